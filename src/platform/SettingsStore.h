@@ -1,0 +1,19 @@
+#pragma once
+// The per-user settings store of application "KWT_VXE7": texts addressed by
+// section and key. A value never written reads as "". Section and key names
+// compare without regard to letter case.
+
+#include <string>
+
+namespace vxe {
+
+inline constexpr const char* kSettingsApplication = "KWT_VXE7";
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual std::string get(const std::string& section, const std::string& key) const = 0;
+  virtual void set(const std::string& section, const std::string& key, const std::string& value) = 0;
+};
+
+}  // namespace vxe
