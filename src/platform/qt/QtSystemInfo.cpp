@@ -8,6 +8,9 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <pwd.h>
+#include <unistd.h>
 #endif
 
 namespace vxe {
@@ -31,6 +34,10 @@ QString userName() {
     const QString value = qEnvironmentVariable(name);
     if (!value.isEmpty()) return value;
   }
+#ifndef Q_OS_WIN
+  // Services and containers often run without those variables.
+  if (const passwd* entry = getpwuid(geteuid())) return QString::fromLocal8Bit(entry->pw_name);
+#endif
   return {};
 }
 
