@@ -15,6 +15,10 @@ std::filesystem::path pathFromUtf8(const std::string& text) {
   return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
+struct CloseFile {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
 std::FILE* openForWriting(const std::string& path, bool append) {
 #ifdef _WIN32
   return _wfopen(pathFromUtf8(path).c_str(), append ? L"ab" : L"wb");
@@ -73,7 +77,7 @@ bool writeFile(const WriteFileContext& context, const std::string& file, const s
     line = append ? 11683 : 11684;
     if (path.empty()) raise(err::PathFileAccessError);
     errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(openForWriting(path, append), &std::fclose);
+    std::unique_ptr<std::FILE, CloseFile> out(openForWriting(path, append));
     if (!out) raiseFileError(errno, err::PathFileAccessError);
 
     line = 11686;
