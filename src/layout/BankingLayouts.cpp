@@ -11,13 +11,17 @@ namespace {
 using C = LayoutTarget::Ctl;
 
 LayoutTable check() {
-  const Captions header = join({{"TxnId", "Bank Account", "Check Number", "TxnDate", "Payee"}, payeeAddress(""),
+  const Captions header = join({{"TxnId", "Bank Account", "Check Number", "TxnDate", "Payee"},
+                                payeeAddress(""),
                                 {"Amount", "To be printed", "Memo"}});
   LayoutTable t;
   t.exportType = "Check";
   t.twoModes = true;
   t.base = {suppressed(header),
-            linesTaxCode(join({header, expenseLine("TxnExpLine"), {"TxnExpLine Sales Tax Code"}, itemLine(),
+            linesTaxCode(join({header,
+                               expenseLine("TxnExpLine"),
+                               {"TxnExpLine Sales Tax Code"},
+                               itemLine(),
                                {"TxnItemLine Sales Tax Code"}})),
             linesNoTaxCode(join({header, expenseLine("TxnExpLine"), itemLine()}))};
   // The inventory columns follow either line layout.
@@ -30,13 +34,16 @@ LayoutTable check() {
 
 // Charges and credits share one layout.
 LayoutTable creditCard(const std::string& exportType) {
-  const Captions header = join({{"TxnId", "Credit Card", "Ref Number", "TxnDate", "Payee"}, payeeAddress(""),
-                                {"Amount", "Memo"}});
+  const Captions header = join(
+      {{"TxnId", "Credit Card", "Ref Number", "TxnDate", "Payee"}, payeeAddress(""), {"Amount", "Memo"}});
   LayoutTable t;
   t.exportType = exportType;
   t.twoModes = true;
   t.base = {suppressed(header),
-            linesTaxCode(join({header, expenseLine("ExpLine"), {"ExpLine Sales Tax Code"}, itemLine(),
+            linesTaxCode(join({header,
+                               expenseLine("ExpLine"),
+                               {"ExpLine Sales Tax Code"},
+                               itemLine(),
                                {"TxnItemLine Sales Tax Code"}})),
             linesNoTaxCode(join({header, expenseLine("ExpLine"), itemLine()}))};
   // The credit card rows of the tax-code editions end with the item's sales
@@ -79,8 +86,9 @@ LayoutTable journalEntry() {
   t.exportType = "Journal Entry";
   t.base = {always({"TxnId", "TxnDate", "RefNumber", "Line Account", "Line Debit", "Line Credit", "Line Memo",
                     "Line Entity", "Line Class", "Billable", "Is Adjustment"})};
-  t.optional = {pair("Currency", "Exchange Rate", {versionAtLeast(8.0f), flag(&LayoutContext::multiCurrency)}),
-                pair("Home Currency Adjustment", "Amounts In Home Currency", {countryNotUS(), versionAtLeast(7.0f)})};
+  t.optional = {
+      pair("Currency", "Exchange Rate", {versionAtLeast(8.0f), flag(&LayoutContext::multiCurrency)}),
+      pair("Home Currency Adjustment", "Amounts In Home Currency", {countryNotUS(), versionAtLeast(7.0f)})};
   t.panel = {disable(C::chkSuppress), enable(C::optFilter0), enable(C::optFilter1)};
   t.firstLine = 1457;
   t.lastLine = 1481;
@@ -90,7 +98,8 @@ LayoutTable journalEntry() {
 LayoutTable transfer() {
   LayoutTable t;
   t.exportType = "Transfer";
-  t.base = {always({"TxnID", "TxnDate", "Transfer from Acct", "Transfer to Acct", "Class", "Amount", "Memo"})};
+  t.base = {
+      always({"TxnID", "TxnDate", "Transfer from Acct", "Transfer to Acct", "Class", "Amount", "Memo"})};
   t.panel = {disable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};
   t.firstLine = 1125;
   t.lastLine = 1135;
@@ -113,8 +122,14 @@ LayoutTable timeTracking() {
 }  // namespace
 
 std::vector<LayoutTable> bankingLayouts() {
-  return {check(),      creditCard("Credit Card Charge"), creditCard("Credit Card Credit"), deposit(), depositABA(),
-          journalEntry(), transfer(),                     timeTracking()};
+  return {check(),
+          creditCard("Credit Card Charge"),
+          creditCard("Credit Card Credit"),
+          deposit(),
+          depositABA(),
+          journalEntry(),
+          transfer(),
+          timeTracking()};
 }
 
 }  // namespace vxe::layout_parts

@@ -17,7 +17,9 @@ class ListSink : public column_engine::ColumnSink {
   int suppressValue() override { return suppressValue_; }
   int cols() override { return static_cast<int>(columns.size()); }
   void setCols(int count) override { columns.resize(static_cast<std::size_t>(count)); }
-  void write(int col, const LayoutColumn& column) override { columns.at(static_cast<std::size_t>(col)) = column; }
+  void write(int col, const LayoutColumn& column) override {
+    columns.at(static_cast<std::size_t>(col)) = column;
+  }
 
   std::vector<LayoutColumn> columns{LayoutColumn{}};
 
@@ -46,7 +48,8 @@ std::vector<std::string> ColumnList::captions() const {
 
 ColumnList columnsFor(std::string_view exportType, LayoutMode mode, const LayoutContext& context) {
   ListSink sink(mode);
-  if (const LayoutTable* table = findLayoutTable(exportType)) column_engine::layOutColumns(*table, context, sink);
+  if (const LayoutTable* table = findLayoutTable(exportType))
+    column_engine::layOutColumns(*table, context, sink);
   column_engine::appendUserDefinedColumns(context, sink);
 
   ColumnList list{std::move(sink.columns)};

@@ -26,7 +26,8 @@ LayoutContext everyColumn(const std::string& country) {
   LayoutContext context;
   context.multiCurrency = context.unitsOfMeasure = context.inventorySites = true;
   context.serialLotNumbers = context.serialLotNumbersPO = context.inventoryBins = true;
-  context.showEmail = context.showTemplate = context.showCustomerMessage = context.showToBePrintedEmailed = true;
+  context.showEmail = context.showTemplate = context.showCustomerMessage = context.showToBePrintedEmailed =
+      true;
   context.interfaceVersion = [] { return 13.0f; };
   context.qbxmlVersion = [] { return std::string("13.0"); };
   context.country = [country] { return country; };
@@ -36,10 +37,16 @@ LayoutContext everyColumn(const std::string& country) {
 }  // namespace
 
 int dataDictionaryCode(std::string_view caption) {
-  static constexpr std::array<std::string_view, 10> kAmounts{
-      "Applied To Invoice Amount", "Applied To Invoice Disc Amount", "TxnExpLine Amount", "txnItemLine Cost",
-      "txnItemLine Amount",        "TxnLine Cost",                   "TxnLine Amount",    "Subtotal",
-      "SalesTaxTotal",             "BalanceRemaining"};
+  static constexpr std::array<std::string_view, 10> kAmounts{"Applied To Invoice Amount",
+                                                             "Applied To Invoice Disc Amount",
+                                                             "TxnExpLine Amount",
+                                                             "txnItemLine Cost",
+                                                             "txnItemLine Amount",
+                                                             "TxnLine Cost",
+                                                             "TxnLine Amount",
+                                                             "Subtotal",
+                                                             "SalesTaxTotal",
+                                                             "BalanceRemaining"};
   for (auto amount : kAmounts)
     if (equalsIgnoringCase(caption, amount)) return 5;
   return 0;
@@ -55,7 +62,8 @@ std::string dataDictionaryText() {
     for (LayoutMode mode : {LayoutMode::Line, LayoutMode::Suppressed}) {
       for (const auto& context : editions) {
         for (const auto& caption : columnsFor(exportType, mode, context).captions()) {
-          if (caption.empty() || std::find(captions.begin(), captions.end(), caption) != captions.end()) continue;
+          if (caption.empty() || std::find(captions.begin(), captions.end(), caption) != captions.end())
+            continue;
           captions.push_back(caption);
         }
       }

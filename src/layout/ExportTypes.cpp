@@ -51,15 +51,15 @@ constexpr std::array<CatalogueEntry, 34> kCatalogue{{
     {"Vendor List", O::Always},
 }};
 
-constexpr std::array<std::string_view, 5> kAccountNumberGroup{
-    "Invoice", "Credit Memo", "Estimate", "Invoice with Payments", "Sales Order"};
-constexpr std::array<std::string_view, 3> kReportGroup{
-    "Payroll Detail Report", "Journal Report", "Transaction Detail Report"};
+constexpr std::array<std::string_view, 5> kAccountNumberGroup{"Invoice", "Credit Memo", "Estimate",
+                                                              "Invoice with Payments", "Sales Order"};
+constexpr std::array<std::string_view, 3> kReportGroup{"Payroll Detail Report", "Journal Report",
+                                                       "Transaction Detail Report"};
 // "Other Name List" is a list type but not in this group: its range boxes
 // keep the caption "Ref No".
 constexpr std::array<std::string_view, 8> kNameRangeGroup{
-    "Account List", "Customer List",      "Employee List",     "Item List",
-    "Vendor List",  "Price Level List",   "Assembly Item List", "Group Item List"};
+    "Account List", "Customer List",    "Employee List",      "Item List",
+    "Vendor List",  "Price Level List", "Assembly Item List", "Group Item List"};
 
 template <std::size_t N>
 bool contains(const std::array<std::string_view, N>& group, std::string_view type) {
@@ -78,9 +78,7 @@ std::vector<std::string> exportTypeCatalogue(bool quendleBill, bool depositABA) 
   return list;
 }
 
-bool isListType(std::string_view exportType) {
-  return exportType.find("List") != std::string_view::npos;
-}
+bool isListType(std::string_view exportType) { return exportType.find("List") != std::string_view::npos; }
 
 PanelGroup panelGroupOf(std::string_view exportType) {
   if (contains(kAccountNumberGroup, exportType)) return PanelGroup::AccountNumber;

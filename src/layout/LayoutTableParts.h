@@ -26,21 +26,21 @@ inline Captions firstOf(const Captions& run, std::size_t count) {
 
 // "Bill To Line1" ... "Bill To Country", "Ship To Line1" ... (sales documents).
 inline Captions documentAddress(const std::string& prefix) {
-  return {prefix + " Line1", prefix + " Line2", prefix + " Line3", prefix + " Line4",
+  return {prefix + " Line1", prefix + " Line2", prefix + " Line3",       prefix + " Line4",
           prefix + " City",  prefix + " State", prefix + " Postal Code", prefix + " Country"};
 }
 
 // "Address Line 1" (with a blank) then "Address Line2" ... (payees and vendors).
 inline Captions payeeAddress(const std::string& prefix) {
-  return {prefix + "Address Line 1", prefix + "Address Line2",       prefix + "Address Line3",
-          prefix + "Address Line4",  prefix + "Address City",        prefix + "Address State",
+  return {prefix + "Address Line 1",      prefix + "Address Line2",  prefix + "Address Line3",
+          prefix + "Address Line4",       prefix + "Address City",   prefix + "Address State",
           prefix + "Address Postal Code", prefix + "Address Country"};
 }
 
 // "Address Line1" ... "Address Line5", city, state, country, postal code (name lists).
 inline Captions listAddress(const std::string& prefix) {
-  return {prefix + "Address Line1", prefix + "Address Line2", prefix + "Address Line3",
-          prefix + "Address Line4", prefix + "Address Line5", prefix + "Address City",
+  return {prefix + "Address Line1", prefix + "Address Line2",   prefix + "Address Line3",
+          prefix + "Address Line4", prefix + "Address Line5",   prefix + "Address City",
           prefix + "Address State", prefix + "Address Country", prefix + "Address Postal Code"};
 }
 
@@ -51,9 +51,9 @@ inline Captions expenseLine(const std::string& prefix) {
           prefix + " Customer", prefix + " Billable Status", prefix + " Class"};
 }
 inline Captions itemLine() {
-  return {"TxnItemLine Item",     "TxnItemLine Description", "TxnItemLine Quantity",
-          "TxnItemLine Cost",     "TxnItemLine Amount",      "TxnItemLine Customer",
-          "TxnItemLine Billable Status", "TxnItemLine Class"};
+  return {
+      "TxnItemLine Item",   "TxnItemLine Description", "TxnItemLine Quantity",        "TxnItemLine Cost",
+      "TxnItemLine Amount", "TxnItemLine Customer",    "TxnItemLine Billable Status", "TxnItemLine Class"};
 }
 
 // The four inventory columns that follow the line captions, line layout only.

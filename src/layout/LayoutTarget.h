@@ -16,15 +16,15 @@ class LayoutTarget {
  public:
   // The controls of the search panel that the layouts and their handlers set.
   enum class Ctl {
-    chkIncludeAcctNo,    // "Include Customer Acct No"
-    lblCustAcctNo,       // its note
-    optFilter0,          // "Ref No" or "Name"
-    optFilter1,          // "Date"
-    optFilter2,          // "Since Last Export"
-    chkSuppress,         // "Suppress Transaction Lines"
+    chkIncludeAcctNo,  // "Include Customer Acct No"
+    lblCustAcctNo,     // its note
+    optFilter0,        // "Ref No" or "Name"
+    optFilter1,        // "Date"
+    optFilter2,        // "Since Last Export"
+    chkSuppress,       // "Suppress Transaction Lines"
     lblRefNoFrom,
     lblRefNoTo,
-    lblLastDate,         // the last-export time of the selected type
+    lblLastDate,  // the last-export time of the selected type
     txtRefNoFrom,
     txtRefNoTo,
     dtpFrom,
@@ -48,11 +48,11 @@ class LayoutTarget {
   virtual void clearGrid() = 0;
   virtual int cols() = 0;
   virtual void setCols(int count) = 0;
-  virtual std::string columnCaption(int col) = 0;           // row 0
+  virtual std::string columnCaption(int col) = 0;  // row 0
   virtual void setColumnCaption(int col, const std::string& caption) = 0;
   virtual void setColKey(int col, const std::string& key) = 0;
   virtual void setColDataType(int col, int dataType) = 0;
-  virtual void autoSize() = 0;     // every column fitted to its caption
+  virtual void autoSize() = 0;  // every column fitted to its caption
   virtual void redrawOn() = 0;
   virtual void refreshGrid() = 0;
 

@@ -11,8 +11,8 @@ namespace {
 using C = LayoutTarget::Ctl;
 
 const Captions& contactNames() {
-  static const Captions run{"Contact", "Alt Contact", "Email",       "Phone",      "Alt Phone",
-                            "Fax",     "Saluation",   "First Name",  "Middle Name", "Last Name"};
+  static const Captions run{"Contact", "Alt Contact", "Email",      "Phone",       "Alt Phone",
+                            "Fax",     "Saluation",   "First Name", "Middle Name", "Last Name"};
   return run;
 }
 
@@ -38,18 +38,19 @@ LayoutTable list(const std::string& exportType, Captions captions, std::vector<O
 }
 
 LayoutTable customerList() {
-  return list("Customer List",
-              join({{"ListID", "Is Active", "Customer", "Company Name"},
-                    listAddress("Bill To "),
-                    listAddress("Ship To "),
-                    {"Account Number"},
-                    contactNames(),
-                    {"Balance", "Credit Limit", "Notes", "Terms", "Customer Type", "Sales Rep", "Sales Tax Code",
-                     "Sales Tax Item", "Resale Number", "Price Level", "Job Status", "Job Start Date",
-                     "Job Projected End", "Job End Date", "Job Description", "Job Type", "Payment Method"}}),
-              {column("Currency", {flag(&LayoutContext::multiCurrency)}),
-               customFieldColumns({"Customer"}, {"Customer"})},
-              nameListPanel(), 2015, 2080);
+  return list(
+      "Customer List",
+      join({{"ListID", "Is Active", "Customer", "Company Name"},
+            listAddress("Bill To "),
+            listAddress("Ship To "),
+            {"Account Number"},
+            contactNames(),
+            {"Balance", "Credit Limit", "Notes", "Terms", "Customer Type", "Sales Rep", "Sales Tax Code",
+             "Sales Tax Item", "Resale Number", "Price Level", "Job Status", "Job Start Date",
+             "Job Projected End", "Job End Date", "Job Description", "Job Type", "Payment Method"}}),
+      {column("Currency", {flag(&LayoutContext::multiCurrency)}),
+       customFieldColumns({"Customer"}, {"Customer"})},
+      nameListPanel(), 2015, 2080);
 }
 
 LayoutTable vendorList() {
@@ -61,8 +62,7 @@ LayoutTable vendorList() {
                     {"Balance", "Credit Limit", "Name on Check", "Notes", "Terms", "Vendor Type", "TaxID",
                      "Eligible for 1099"}}),
               {column("Currency", {flag(&LayoutContext::multiCurrency)}),
-               column("Prefill Account", {versionAtLeast(8.0f)}),
-               customFieldColumns({"Vendor"}, {"Vendor"})},
+               column("Prefill Account", {versionAtLeast(8.0f)}), customFieldColumns({"Vendor"}, {"Vendor"})},
               nameListPanel(), 2092, 2127);
 }
 
@@ -95,20 +95,36 @@ LayoutTable accountList() {
 LayoutTable itemList() {
   // "Unit of Measure" belongs to the base layout here, whatever the flag says.
   return list("Item List",
-              {"ListID",           "Item Type",   "Item Name",      "Is Active",
-               "Purchase Description", "Purchase Cost", "Sales Description", "Sales Cost",
-               "Preferred Vendor", "Sales Tax Code", "Account/Income Account", "Expense/COGS Account",
-               "Asset Account",    "Reorder Point", "Qty on Hand",   "Qty on Order",
-               "Qty on Sales Order", "Average Cost", "Max",          "MFG Part No",
+              {"ListID",
+               "Item Type",
+               "Item Name",
+               "Is Active",
+               "Purchase Description",
+               "Purchase Cost",
+               "Sales Description",
+               "Sales Cost",
+               "Preferred Vendor",
+               "Sales Tax Code",
+               "Account/Income Account",
+               "Expense/COGS Account",
+               "Asset Account",
+               "Reorder Point",
+               "Qty on Hand",
+               "Qty on Order",
+               "Qty on Sales Order",
+               "Average Cost",
+               "Max",
+               "MFG Part No",
                "Unit of Measure"},
               {column("BarCodeValue", {versionAtLeast(12.0f)}), customFieldColumns({"Item"}, {"Item"})},
               itemListPanel(), 1978, 2014);
 }
 
 LayoutTable groupItemList() {
-  return list("Group Item List",
-              {"ListID", "Group Name", "Is Active", "Description", "Group Line Item Name", "Group Line Item Qty"},
-              {customFieldColumns({"Item"}, {"Item"})}, itemListPanel(), 2128, 2145);
+  return list(
+      "Group Item List",
+      {"ListID", "Group Name", "Is Active", "Description", "Group Line Item Name", "Group Line Item Qty"},
+      {customFieldColumns({"Item"}, {"Item"})}, itemListPanel(), 2128, 2145);
 }
 
 LayoutTable assemblyItemList() {

@@ -17,7 +17,10 @@ LayoutTable bill(const std::string& exportType) {
   t.exportType = exportType;
   t.twoModes = true;
   t.base = {suppressed(header),
-            linesTaxCode(join({header, expenseLine("TxnExpLine"), {"TxnExpLine Sales Tax Code"}, itemLine(),
+            linesTaxCode(join({header,
+                               expenseLine("TxnExpLine"),
+                               {"TxnExpLine Sales Tax Code"},
+                               itemLine(),
                                {"TxnItemLine Sales Tax Code"}})),
             linesNoTaxCode(join({header, expenseLine("TxnExpLine"), itemLine()}))};
   t.optional = inventoryColumns(&LayoutContext::serialLotNumbers);
@@ -28,19 +31,31 @@ LayoutTable bill(const std::string& exportType) {
 }
 
 LayoutTable purchaseOrder() {
-  const Captions header = join({{"TxnId", "Terms", "RefNumber", "TxnDate", "Vendor"},
-                                payeeAddress("Vendor "),
-                                {"Ship To Entity"},
-                                documentAddress("Ship To"),
-                                {"Class", "Due Date", "Expected Date", "FOB", "Is Fully Received",
-                                 "Is Manually Closed", "Is To Be Printed", "Memo", "Ship Method", "Total Amount",
-                                 "Vendor Message", "Other1", "Other2"}});
-  const Captions line{"TxnLine Amount",           "TxnLine Billable Status", "TxnLine Class",
-                      "TxnLine Cost",             "TxnLine Cost Is Percent", "TxnLine Customer",
-                      "TxnLine Description",      "TxnLine Invoiced",        "TxnLine Is Manually Closed",
-                      "TxnLine Is Taxable",       "TxnLine Item",            "TxnLine Markup",
-                      "TxnLine Markup Is Percent", "TxnLine Other1",         "TxnLine Other2",
-                      "TxnLine Quantity",         "TxnLine Received Quantity", "TxnLine Sales Tax Code",
+  const Captions header = join(
+      {{"TxnId", "Terms", "RefNumber", "TxnDate", "Vendor"},
+       payeeAddress("Vendor "),
+       {"Ship To Entity"},
+       documentAddress("Ship To"),
+       {"Class", "Due Date", "Expected Date", "FOB", "Is Fully Received", "Is Manually Closed",
+        "Is To Be Printed", "Memo", "Ship Method", "Total Amount", "Vendor Message", "Other1", "Other2"}});
+  const Captions line{"TxnLine Amount",
+                      "TxnLine Billable Status",
+                      "TxnLine Class",
+                      "TxnLine Cost",
+                      "TxnLine Cost Is Percent",
+                      "TxnLine Customer",
+                      "TxnLine Description",
+                      "TxnLine Invoiced",
+                      "TxnLine Is Manually Closed",
+                      "TxnLine Is Taxable",
+                      "TxnLine Item",
+                      "TxnLine Markup",
+                      "TxnLine Markup Is Percent",
+                      "TxnLine Other1",
+                      "TxnLine Other2",
+                      "TxnLine Quantity",
+                      "TxnLine Received Quantity",
+                      "TxnLine Sales Tax Code",
                       "TxnLine Service Date"};
   LayoutTable t;
   t.exportType = "Purchase Order";
@@ -62,8 +77,8 @@ LayoutTable purchaseOrder() {
 // variants; the vendor credit has the two amounts of the bill.
 LayoutTable receiptOrCredit(const std::string& exportType, const Captions& amounts, int firstLine,
                             int lastLine) {
-  const Captions header = join({{"TxnId", "RefNumber", "TxnDate", "Vendor"}, payeeAddress(""), amounts,
-                                {"Memo", "AP Account"}});
+  const Captions header =
+      join({{"TxnId", "RefNumber", "TxnDate", "Vendor"}, payeeAddress(""), amounts, {"Memo", "AP Account"}});
   LayoutTable t;
   t.exportType = exportType;
   t.twoModes = true;
@@ -82,9 +97,9 @@ LayoutTable billPayment() {
   LayoutTable t;
   t.exportType = "Bill Payment";
   t.twoModes = true;
-  t.base = {suppressed(payment),
-            lines(join({payment, {"Bill TxnDate", "Applied to Bill Ref Number", "Amount", "Balance Remaining",
-                                  "Discount Account", "Discount Amount"}}))};
+  t.base = {suppressed(payment), lines(join({payment,
+                                             {"Bill TxnDate", "Applied to Bill Ref Number", "Amount",
+                                              "Balance Remaining", "Discount Account", "Discount Amount"}}))};
   t.optional = {currencyPair()};
   t.panel = transactionPanel();
   t.firstLine = 1202;

@@ -33,21 +33,21 @@ std::vector<OptionalColumns> salesOptional() {
   optional.push_back(column("Customer Email", {flag(&LayoutContext::showEmail)}));
   optional.push_back(column("Template Name", {flag(&LayoutContext::showTemplate)}));
   optional.push_back(column("Customer Message", {flag(&LayoutContext::showCustomerMessage)}));
-  optional.push_back(pair("To Be Printed", "To Be E-Mailed",
-                          {lineOnly(), flag(&LayoutContext::showToBePrintedEmailed)}));
+  optional.push_back(
+      pair("To Be Printed", "To Be E-Mailed", {lineOnly(), flag(&LayoutContext::showToBePrintedEmailed)}));
   return optional;
 }
 
 LayoutTable invoice() {
   // "Class" twice: the retrieval fills both with the invoice's class.
-  const Captions header = join({{"TxnId", "Customer", "Customer Account Number", "TxnDate", "RefNumber",
-                                 "Class", "ARAccount", "BalanceRemaining"},
-                                documentAddress("Bill To"),
-                                documentAddress("Ship To"),
-                                {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method",
-                                 "FOB", "Class", "Memo"},
-                                salesTax(),
-                                {"Other"}});
+  const Captions header = join(
+      {{"TxnId", "Customer", "Customer Account Number", "TxnDate", "RefNumber", "Class", "ARAccount",
+        "BalanceRemaining"},
+       documentAddress("Bill To"),
+       documentAddress("Ship To"),
+       {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method", "FOB", "Class", "Memo"},
+       salesTax(),
+       {"Other"}});
   LayoutTable t;
   t.exportType = "Invoice";
   t.twoModes = true;
@@ -59,18 +59,19 @@ LayoutTable invoice() {
 }
 
 LayoutTable salesOrder() {
-  const Captions header = join({{"TxnId", "Customer", "TxnDate", "RefNumber", "Class"},
-                                documentAddress("Bill To"),
-                                documentAddress("Ship To"),
-                                {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method",
-                                 "FOB", "Class"},
-                                salesTax(),
-                                {"Memo", "Other"}});
+  const Captions header =
+      join({{"TxnId", "Customer", "TxnDate", "RefNumber", "Class"},
+            documentAddress("Bill To"),
+            documentAddress("Ship To"),
+            {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method", "FOB", "Class"},
+            salesTax(),
+            {"Memo", "Other"}});
   LayoutTable t;
   t.exportType = "Sales Order";
   t.twoModes = true;
   t.base = {suppressed(join({header, {"SubTotal", "Customer Account Number"}})),
-            lines(join({header, firstOf(salesLine(), 11),
+            lines(join({header,
+                        firstOf(salesLine(), 11),
                         {"SubTotal", "TxnLine Qty Invoiced", "Customer Account Number"}}))};
   t.optional = salesOptional();
   t.panel = transactionPanel();
@@ -99,14 +100,13 @@ LayoutTable salesReceipt() {
 }
 
 LayoutTable creditMemo() {
-  const Captions header = join({{"TxnId", "Customer", "Customer Account Number", "TxnDate", "RefNumber",
-                                 "Class", "ARAccount"},
-                                documentAddress("Bill To"),
-                                documentAddress("Ship To"),
-                                {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method",
-                                 "FOB", "Class", "Memo"},
-                                salesTax(),
-                                {"Other"}});
+  const Captions header = join(
+      {{"TxnId", "Customer", "Customer Account Number", "TxnDate", "RefNumber", "Class", "ARAccount"},
+       documentAddress("Bill To"),
+       documentAddress("Ship To"),
+       {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method", "FOB", "Class", "Memo"},
+       salesTax(),
+       {"Other"}});
   LayoutTable t;
   t.exportType = "Credit Memo";
   t.twoModes = true;
@@ -116,8 +116,8 @@ LayoutTable creditMemo() {
   t.optional.push_back(customFieldColumns({"Customer"}, {"Customer", "Item"}));
   t.optional.push_back(currencyPair());
   t.optional.push_back(column("Customer Email", {flag(&LayoutContext::showEmail)}));
-  t.optional.push_back(pair("To Be Printed", "To Be E-Mailed",
-                            {lineOnly(), flag(&LayoutContext::showToBePrintedEmailed)}));
+  t.optional.push_back(
+      pair("To Be Printed", "To Be E-Mailed", {lineOnly(), flag(&LayoutContext::showToBePrintedEmailed)}));
   t.optional.push_back(column("Template Name", {flag(&LayoutContext::showTemplate)}));
   t.panel = transactionPanel();
   t.firstLine = 951;
@@ -143,8 +143,8 @@ LayoutTable estimate() {
   t.optional.push_back(column("Customer Email", {flag(&LayoutContext::showEmail)}));
   t.optional.push_back(column("Template Name", {flag(&LayoutContext::showTemplate)}));
   t.optional.push_back(column("Customer Message", {flag(&LayoutContext::showCustomerMessage)}));
-  t.optional.push_back(pair("To Be Printed", "To Be E-Mailed",
-                            {lineOnly(), flag(&LayoutContext::showToBePrintedEmailed)}));
+  t.optional.push_back(
+      pair("To Be Printed", "To Be E-Mailed", {lineOnly(), flag(&LayoutContext::showToBePrintedEmailed)}));
   t.panel = transactionPanel();
   t.firstLine = 837;
   t.lastLine = 950;
@@ -154,15 +154,14 @@ LayoutTable estimate() {
 LayoutTable invoiceWithPayments() {
   LayoutTable t;
   t.exportType = "Invoice with Payments";
-  t.base = {always(join({{"TxnId", "Customer", "Customer Acct Number", "TxnDate", "RefNumber", "Class",
-                          "ARAccount", "BalanceRemaining"},
-                         documentAddress("Bill To"),
-                         documentAddress("Ship To"),
-                         {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method", "FOB",
-                          "Class"},
-                         salesTax(),
-                         {"SubTotal", "Payment Txn Date", "Payment TxnType", "Payment RefNumber",
-                          "Payment Amount"}}))};
+  t.base = {always(
+      join({{"TxnId", "Customer", "Customer Acct Number", "TxnDate", "RefNumber", "Class", "ARAccount",
+             "BalanceRemaining"},
+            documentAddress("Bill To"),
+            documentAddress("Ship To"),
+            {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method", "FOB", "Class"},
+            salesTax(),
+            {"SubTotal", "Payment Txn Date", "Payment TxnType", "Payment RefNumber", "Payment Amount"}}))};
   // Its retrieval searches by reference number or by date, so both options
   // are enabled as for every other type of its group; one layout only.
   t.panel = {enable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};
@@ -172,16 +171,16 @@ LayoutTable invoiceWithPayments() {
 }
 
 LayoutTable receivePayment() {
-  const Captions payment{"TxnID",          "Customer",       "Date",
-                         "AR Account",     "RefNumber",      "Payment Method",
+  const Captions payment{"TxnID",          "Customer",           "Date",
+                         "AR Account",     "RefNumber",          "Payment Method",
                          "Payment Amount", "Deposit To Account", "Memo"};
   LayoutTable t;
   t.exportType = "Receive Payment";
   t.twoModes = true;
   t.base = {suppressed(payment),
             lines(join({payment,
-                        {"Applied to Invoice Ref", "Applied to Invoice Amount", "Applied to Invoice Disc Account",
-                         "Applied to Invoice Disc Amount"}}))};
+                        {"Applied to Invoice Ref", "Applied to Invoice Amount",
+                         "Applied to Invoice Disc Account", "Applied to Invoice Disc Amount"}}))};
   t.optional = {pair("Customer Email", "Customer Account Number", {flag(&LayoutContext::showEmail)}),
                 currencyPair()};
   t.panel = transactionPanel();

@@ -8,7 +8,8 @@ namespace {
 using Ctl = LayoutTarget::Ctl;
 }  // namespace
 
-void chkIncludeAcctNo_Click(LayoutTarget& target, const LayoutContext& context, bool& includeAcctNoConfirmed) {
+void chkIncludeAcctNo_Click(LayoutTarget& target, const LayoutContext& context,
+                            bool& includeAcctNoConfirmed) {
   Procedure proc("Error in frmMain: Sub chkIncludeAcctNo_Click");
   try {
     // The store, not the flag, decides on every click.
@@ -19,7 +20,8 @@ void chkIncludeAcctNo_Click(LayoutTarget& target, const LayoutContext& context, 
     if (target.includeAcctNoValue() != 1 || includeAcctNoConfirmed) return;
     proc.at(3);
     MessageBoxRequest question{
-        "Do you want to retrieve customer account numbers? If you have a lot of customers this may take a very "
+        "Do you want to retrieve customer account numbers? If you have a lot of customers this may take a "
+        "very "
         "long time!",
         MsgButtons::YesNo, MsgIcon::Question, 2, context.appTitle};
     const MsgAnswer answer = context.dialogs ? context.dialogs->message(question) : defaultAnswer(question);
@@ -47,7 +49,8 @@ void optFilter_Click(LayoutTarget& target, const LayoutContext& context, int ind
     target.setEnabled(Ctl::txtRefNoFrom, range);
     proc.at(2);
     target.setEnabled(Ctl::txtRefNoTo, range);
-    const auto color = range ? LayoutTarget::SystemColor::WindowBackground : LayoutTarget::SystemColor::ButtonFace;
+    const auto color =
+        range ? LayoutTarget::SystemColor::WindowBackground : LayoutTarget::SystemColor::ButtonFace;
     proc.at(3);
     target.setBackColor(Ctl::txtRefNoFrom, color);
     proc.at(4);

@@ -257,7 +257,7 @@ TEST(LayoutTail, KeysAreTrimmedCaptionsAndDataTypesComeFromTheLastMatchingRow) {
   EXPECT_EQ(form.keys[39], "Region");
   EXPECT_EQ(form.captions[39], " Region ");
   EXPECT_EQ(form.dataTypes, (std::map<int, int>{{0, 8}, {5, 4}, {31, 4}, {38, 5}, {39, 2}}));
-  for (int c = 0; c < form.cols(); ++c) EXPECT_EQ(form.keys[c], form.captions[c] == " Region " ? "Region" : form.captions[c]);
+  for (int c = 0; c < 39; ++c) EXPECT_EQ(form.keys[c], form.captions[c]);
   EXPECT_EQ(form.logOf({"autosize", "redraw", "refresh", "status"}),
             (Log{"autosize", "redraw", "refresh", "status Idle"}));
 }
