@@ -43,7 +43,10 @@ class LayoutTarget {
   virtual int includeAcctNoValue() = 0;
 
   // The result grid. `clearGrid` empties it to one row and one column.
-  // Columns that `setCols` adds start with the grid's default data type.
+  // A layout sets a data type only where the field-type table names the
+  // column, so the grid is expected to give the column that `clearGrid`
+  // keeps and the columns that `setCols` adds its default data type and no
+  // key: nothing carries over from an earlier layout.
   // Asking for a column that does not exist raises the grid's run-time error.
   virtual void clearGrid() = 0;
   virtual int cols() = 0;

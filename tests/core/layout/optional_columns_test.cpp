@@ -432,7 +432,10 @@ TEST(UserDefinedColumns, AppendedLastOnceAndNumberedFromOne) {
     form.context.userFieldCount = c.count;
     laidOut(form, c.type, 0);
     ASSERT_EQ(form.cols(), c.base + c.count) << c.type;
-    for (int i = 1; i <= c.count; ++i) EXPECT_EQ(form.captions[c.base + i - 1], "User Defined " + std::to_string(i));
+    for (int i = 1; i <= c.count; ++i) {
+      EXPECT_EQ(form.captions[c.base + i - 1], "User Defined " + std::to_string(i));
+      EXPECT_EQ(form.keys[c.base + i - 1], "User Defined " + std::to_string(i));  // keyed like every column
+    }
   }
   FakeForm off;
   off.context.userFieldCount = 5;  // without the switch the count means nothing
