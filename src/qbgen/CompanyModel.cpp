@@ -591,7 +591,8 @@ CompanyModel buildCompanyModel(const GeneratorOptions& o, const Edition& e, cons
       }
       case ItemKind::Group: {
         it.desc = it.name + " (complete)";
-        it.printItemsInGroup = rng.chance(50);
+        // The first group prints its components, the second does not.
+        it.printItemsInGroup = seq == 0 || (seq > 1 && rng.chance(50));
         for (int c = 0, n = static_cast<int>(rng.between(2, 4)); c < n; ++c)
           if (int part = pickItem({ItemKind::Service, ItemKind::Inventory, ItemKind::NonInventory,
                                    ItemKind::OtherCharge});

@@ -119,7 +119,8 @@ class InvoiceWriter {
     const bool financeCharge = rng_.chance(1);
     if (e_.has(3.0) && rng_.chance(92)) ctx_.ref("TemplateRef", m_.templates[financeCharge ? 3 : rng_.below(3)]);
     out_.date("TxnDate", day);
-    if (!rng_.chance(1) || index == 0) out_.integer("RefNumber", 1000 + index + 1);
+    // About one invoice in a hundred was saved without a number.
+    if (index % 97 != 50) out_.integer("RefNumber", 1000 + index + 1);
     if (c.hasBill) {
       ctx_.address("BillAddress", c.bill);
       ctx_.addressBlock("BillAddressBlock", c.bill);
