@@ -65,11 +65,18 @@ void validate(const GeneratorOptions& o) {
 
 std::string generateCompany(const GeneratorOptions& options) {
   XmlStream out;
-  // Roughly 2 kB per invoice and 700 bytes per line; a close guess saves
-  // copying a large text several times over.
-  const double guess = 200000.0 + options.invoices * (2000.0 + 700.0 * options.linesPerInvoice) +
+  // Up to about 2.5 kB per invoice and 1.3 kB per line with every feature
+  // on. Reserving more than is used costs nothing (untouched pages are
+  // never mapped); growing a large text copies it.
+  const double guess = 200000.0 + options.invoices * (2500.0 + 1300.0 * options.linesPerInvoice) +
                        3000.0 * (options.customers + options.vendors + options.items);
-  if (guess > 0 && guess < 4e9) out.buffer().reserve(static_cast<std::size_t>(guess));
+  if (guess > 0 && guess < 8e9) {
+    try {
+      out.buffer().reserve(static_cast<std::size_t>(guess));
+    } catch (const std::exception&) {
+      // Only a hint: the text grows as needed.
+    }
+  }
   generateInto(out, options);
   return std::move(out.buffer());
 }

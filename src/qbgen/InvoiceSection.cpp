@@ -164,7 +164,7 @@ class InvoiceWriter {
     }
     if (e_.has(6.0) && rng_.chance(10)) out_.text("Other", "Job #" + std::to_string(rng_.between(100, 999)));
     if (e_.has(9.0) && rng_.chance(3)) out_.text("ExternalGUID", "{5A7C0E52-0000-4C1B-9D3E-" + std::to_string(100000000000 + index) + "}");
-    if (applied != 0) linkedPayment(day, created.utcSeconds, applied);
+    if (applied != 0 && e_.has(1.1)) linkedPayment(day, created.utcSeconds, applied);
     writeLines();
     if (!c.custom.empty()) {
       // The invoice keeps its own copy of the customer's fields; now and
@@ -350,7 +350,7 @@ class InvoiceWriter {
       }
       const Item& group = m_.items[static_cast<std::size_t>(l.item)];
       out_.open("InvoiceLineGroupRet");
-      out_.preEscaped("TxnLineID", l.txnLineId);
+      if (e_.has(2.1)) out_.preEscaped("TxnLineID", l.txnLineId);
       ctx_.ref("ItemGroupRef", group.ref);
       out_.text("Desc", group.desc);
       out_.decimal("Quantity", l.qtyMilli, 3);

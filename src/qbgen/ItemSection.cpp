@@ -141,7 +141,7 @@ class ItemWriter {
     out_.decimal("QuantityOnHand", it.onHandMilli, 3);
     out_.decimal("AverageCost", it.costCents, 2);
     out_.decimal("QuantityOnOrder", rng_.between(0, 40), 0);
-    if (e_.has(2.0)) out_.decimal("QuantityOnSalesOrder", rng_.between(0, 20), 0);
+    if (assembly || e_.has(2.0)) out_.decimal("QuantityOnSalesOrder", rng_.between(0, 20), 0);
     externalGuid();
     if (assembly) {
       for (const auto& c : it.components) {
