@@ -8,6 +8,11 @@
 // carries its elements in protocol order and only the elements its edition
 // and version have. The same options give the same bytes on every run and
 // platform: the generator has its own random numbers and a fixed calendar.
+//
+// Invoices carry their lines (InvoiceLineRet, InvoiceLineGroupRet with its
+// component lines) and, when paid in part or whole, a LinkedTxn naming the
+// payment; a reader answering a query strips what the request did not ask
+// for (IncludeLineItems, IncludeLinkedTxns, OwnerID).
 
 #include <cstdint>
 #include <string>

@@ -67,6 +67,34 @@ TEST(CompanyGenerator, SameOptionsGiveTheSameBytesAndAnotherSeedAnotherCompany) 
   EXPECT_EQ(count(company(o).doc, "//InvoiceRet"), 150u);
 }
 
+// The bytes of two small companies, pinned. Snapshots generated on one
+// machine are compared with exports made on another, so a seed must give
+// the same text everywhere: a change here is either a deliberate change of
+// the generator (then update the numbers) or a platform drawing or
+// formatting differently (a fault - e.g. two random draws in one
+// expression, whose order C++ leaves open).
+TEST(CompanyGenerator, OutputIsPinnedAcrossPlatforms) {
+  struct Case { bool everyFeature; const char* edition; std::size_t size; std::uint64_t fnv1a; };
+  const Case cases[] = {{true, "US", 277084, 0x7f7f4328265289a5ull}, {false, "AU3.0", 212110, 0xc8baf443a75d9201ull}};
+  for (const auto& c : cases) {
+    GeneratorOptions o;
+    o.customers = 25;
+    o.vendors = 5;
+    o.items = 30;
+    o.invoices = 20;
+    o.linesPerInvoice = 4;
+    o.seed = 2024;
+    o.edition = c.edition;
+    o.customFields = true;
+    if (c.everyFeature) o.multicurrency = o.sites = o.bins = o.serialLot = o.groups = o.unitsOfMeasure = true;
+    const std::string text = generateCompany(o);
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (unsigned char ch : text) hash = (hash ^ ch) * 0x100000001B3ull;
+    EXPECT_EQ(text.size(), c.size) << c.edition;
+    EXPECT_EQ(hash, c.fnv1a) << c.edition << std::hex << " got 0x" << hash;
+  }
+}
+
 TEST(CompanyGenerator, RecordCountsFollowTheOptions) {
   struct Case { int customers, vendors, items, invoices, lines; bool groups; };
   const Case cases[] = {

@@ -88,6 +88,11 @@ TEST(SnapshotEditions, EachEditionCarriesItsOwnElementsOnly) {
 TEST(SnapshotEditions, UsFeaturesArriveWithTheVersionsThatAddedThem) {
   struct Feature { const char* xpath; double since; };
   const Feature features[] = {
+      {"//PreferencesRet", 1.1},            {"//InvoiceRet/LinkedTxn", 1.1},
+      {"//InvoiceRet/IsPaid", 2.0},         {"//DataExtDefRet", 2.0},
+      {"//InvoiceLineGroupRet/TxnLineID", 2.1}, {"//AccountRet/CashFlowClassification", 2.1},
+      {"//HostRet/Country", 3.0},           {"//HostRet/QBFileMode", 3.0},
+      {"//InvoiceRet/TemplateRef", 3.0},    {"//ItemFixedAssetRet", 3.0},
       {"//BillAddressBlock", 6.0},          {"//InvoiceRet/IsToBeEmailed", 6.0},
       {"//UnitOfMeasureSetQueryRs", 7.0},   {"//InvoiceLineRet/UnitOfMeasure", 7.0},
       {"//InvoiceRet/CurrencyRef", 8.0},    {"//MultiCurrencyPreferences", 8.0},
@@ -97,12 +102,15 @@ TEST(SnapshotEditions, UsFeaturesArriveWithTheVersionsThatAddedThem) {
       {"//BarCodeValue", 12.0},             {"//CustomerRet/ClassRef", 12.0},
       {"//ItemInventoryRet/Max", 13.0},
   };
-  for (const char* version : {"5.0", "6.0", "7.0", "8.0", "10.0", "11.0", "12.0", "13.0"}) {
+  for (const char* version : {"1.0", "1.1", "2.0", "2.1", "3.0", "5.0", "6.0", "7.0", "8.0", "10.0", "11.0", "12.0", "13.0"}) {
     const auto& doc = company(everyFeature("US", version)).doc;
     const double v = std::stod(version);
     for (const auto& f : features) {
-      if (v >= f.since) EXPECT_GT(count(doc, f.xpath), 0u) << version << " lacks " << f.xpath;
-      else EXPECT_EQ(count(doc, f.xpath), 0u) << version << " has " << f.xpath;
+      if (v >= f.since) {
+        EXPECT_GT(count(doc, f.xpath), 0u) << version << " lacks " << f.xpath;
+      } else {
+        EXPECT_EQ(count(doc, f.xpath), 0u) << version << " has " << f.xpath;
+      }
     }
   }
 }

@@ -232,7 +232,7 @@ struct EditionCase {
   const char* edition;
   const char* version;
 };
-const EditionCase kEditions[] = {{"US", "13.0"}, {"US", "7.0"}, {"US", "2.0"}, {"UK3.0", ""},
+const EditionCase kEditions[] = {{"US", "13.0"}, {"US", "7.0"}, {"US", "2.0"}, {"US", "1.0"}, {"UK3.0", ""},
                                  {"CA3.0", ""},  {"AU3.0", ""}};
 
 TEST(SnapshotSchema, ChildrenFollowProtocolOrderAndRequiredOnesArePresent) {
