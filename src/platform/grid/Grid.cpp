@@ -44,6 +44,17 @@ void Grid::checkCol(int col) const {
   if (col < 0 || col >= Cols()) raise(err::InvalidColumnValue);
 }
 
+void Grid::compactIfWasteful() {
+  // Edits leave dead blocks behind. Copying the live rows out once the dead
+  // outweigh them keeps the grid within about twice its size, at a cost
+  // spread thinly over the edits that made the waste.
+  constexpr std::size_t kTolerated = 16u << 20;
+  if (arena_.deadBytes() < kTolerated || arena_.deadBytes() < arena_.liveBytes()) return;
+  RowArena fresh;
+  for (RowData& row : rows_) row.cells.moveTo(fresh);
+  arena_ = std::move(fresh);
+}
+
 void Grid::keepCurrentCellInside() {
   row_ = std::clamp(row_, 0, std::max(Rows() - 1, 0));
   col_ = std::clamp(col_, 0, std::max(Cols() - 1, 0));
@@ -59,7 +70,9 @@ void Grid::setRows(int count) {
     if (listener_) listener_->gridRowsAppended(old, count - 1);
   } else if (count < old) {
     if (listener_) listener_->gridRowsAboutToBeRemoved(count, old - 1);
+    for (std::size_t r = static_cast<std::size_t>(count); r < rows_.size(); ++r) rows_[r].cells.release(arena_);
     rows_.resize(static_cast<std::size_t>(count));
+    compactIfWasteful();
     selected_.erase(std::lower_bound(selected_.begin(), selected_.end(), count), selected_.end());
     keepCurrentCellInside();
     if (listener_) listener_->gridRowsRemoved(count, old - 1);
@@ -71,7 +84,7 @@ void Grid::setCols(int count) {
   if (count == Cols()) return;
   if (count < Cols()) {
     for (RowData& row : rows_) {
-      row.cells.truncate(count);
+      row.cells.truncate(arena_, count);
       if (row.format) {
         std::erase_if(*row.format, [&](const CellFormat& f) { return f.col >= count; });
         if (row.format->empty()) row.format.reset();
@@ -80,11 +93,13 @@ void Grid::setCols(int count) {
   }
   columns_.resize(static_cast<std::size_t>(count));
   keepCurrentCellInside();
+  compactIfWasteful();
   if (listener_) listener_->gridReset();
 }
 
 void Grid::Clear() {
   for (RowData& row : rows_) row = RowData{};
+  arena_.clear();
   for (ColumnData& column : columns_) column = ColumnData{};
   selected_.clear();
   if (listener_) listener_->gridReset();
@@ -101,7 +116,8 @@ std::string_view Grid::cellView(int row, int col) const {
 void Grid::setTextMatrix(int row, int col, std::string_view text) {
   checkRow(row);
   checkCol(col);
-  rows_[static_cast<std::size_t>(row)].cells.setCell(col, text);
+  rows_[static_cast<std::size_t>(row)].cells.setCell(arena_, col, text);
+  compactIfWasteful();
   if (listener_) listener_->gridCellsChanged(row, col, row, col);
 }
 
@@ -112,21 +128,23 @@ void Grid::appendRow(RowCells cells) {
 }
 
 void Grid::AddItem(std::string_view tabSeparatedCells) {
-  appendRow(RowCells::fromTabText(tabSeparatedCells, Cols()));
+  appendRow(RowCells::fromTabText(arena_, tabSeparatedCells, Cols()));
 }
 
-void Grid::AddItem(std::span<const std::string_view> cells) { appendRow(RowCells::fromCells(cells, Cols())); }
+void Grid::AddItem(std::span<const std::string_view> cells) { appendRow(RowCells::fromCells(arena_, cells, Cols())); }
 
 void Grid::AddItem(std::span<const std::string> cells) {
   thread_local std::vector<std::string_view> views;
   views.assign(cells.begin(), cells.end());
-  appendRow(RowCells::fromCells(views, Cols()));
+  appendRow(RowCells::fromCells(arena_, views, Cols()));
 }
 
 void Grid::RemoveItem(int row) {
   checkRow(row);
   if (listener_) listener_->gridRowsAboutToBeRemoved(row, row);
+  rows_[static_cast<std::size_t>(row)].cells.release(arena_);
   rows_.erase(rows_.begin() + row);
+  compactIfWasteful();
   const auto at = std::lower_bound(selected_.begin(), selected_.end(), row);
   const auto after = (at != selected_.end() && *at == row) ? selected_.erase(at) : at;
   for (auto it = after; it != selected_.end(); ++it) --*it;
@@ -138,7 +156,10 @@ int Grid::compactRows(const std::vector<bool>& keep) {
   std::vector<int> newIndex(rows_.size(), -1);
   std::size_t kept = 0;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (!keep[i]) continue;
+    if (!keep[i]) {
+      rows_[i].cells.release(arena_);
+      continue;
+    }
     if (kept != i) rows_[kept] = std::move(rows_[i]);
     newIndex[i] = static_cast<int>(kept++);
   }
@@ -150,6 +171,7 @@ int Grid::compactRows(const std::vector<bool>& keep) {
     if (newIndex[static_cast<std::size_t>(row)] >= 0) selected.push_back(newIndex[static_cast<std::size_t>(row)]);
   selected_.swap(selected);
   keepCurrentCellInside();
+  compactIfWasteful();
   if (listener_) listener_->gridReset();
   return removed;
 }
@@ -210,7 +232,7 @@ void Grid::setColPosition(int col, int position) {
   checkCol(position);
   if (col == position) return;
   for (RowData& row : rows_) {
-    row.cells.moveCell(col, position);
+    row.cells.moveCell(arena_, col, position);
     if (row.format)
       for (CellFormat& f : *row.format) f.col = movedIndex(f.col, col, position);
   }
@@ -221,6 +243,7 @@ void Grid::setColPosition(int col, int position) {
   } else {
     std::rotate(to, from, from + 1);
   }
+  compactIfWasteful();
   if (listener_) listener_->gridReset();
 }
 

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/grid/RowArena.h"
 #include "platform/grid/RowCells.h"
 
 namespace vxe {
@@ -174,6 +175,9 @@ class Grid {
   void setListener(GridListener* listener) noexcept { listener_ = listener; }
   GridListener* listener() const noexcept { return listener_; }
 
+  // Bytes the rows' cells take up, dead blocks not yet reclaimed included.
+  std::size_t storageBytes() const noexcept { return arena_.liveBytes() + arena_.deadBytes(); }
+
  private:
   struct CellFormat {
     int col = 0;
@@ -201,10 +205,13 @@ class Grid {
   int compactRows(const std::vector<bool>& keep);
   void keepCurrentCellInside();
   const CellFormat* formatOf(int row, int col) const;
+  // Copies the live rows into fresh memory once dead blocks outweigh them.
+  void compactIfWasteful();
 
   void saveText(const std::string& file, int kind, bool captions) const;
   void saveWorkbook(const std::string& file, bool captions) const;
 
+  RowArena arena_;  // holds the cells of every row
   std::vector<RowData> rows_;
   std::vector<ColumnData> columns_;
   std::vector<int> selected_;  // ascending, no repeats

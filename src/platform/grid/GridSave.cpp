@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/RuntimeError.h"
@@ -48,33 +50,65 @@ class DelimitedWriter {
     special_.fill(false);
     for (char c : {'"', '\r', '\n'}) special_[static_cast<unsigned char>(c)] = true;
     if (singleByte_) special_[static_cast<unsigned char>(sep_.column[0])] = true;
-    buffer_.reserve(kFlushAt + 64 * 1024);
   }
 
   void writeRow(const RowCells& cells, int cols) {
     const int stored = std::min(cells.size(), cols);
-    // Most rows need no quotes at all: one scan over the row's text tells.
-    const bool plain = singleByte_ && !hasSpecial(cells.textOfFirst(stored));
+    const std::string_view text = cells.textOfFirst(stored);
+    // Most rows need no quotes at all: one scan over the row's text tells,
+    // and such a row is copied cell after cell without further checks.
+    if (singleByte_ && !hasSpecial(text)) {
+      const char sep = sep_.column[0];
+      char* out = room(text.size() + static_cast<std::size_t>(cols) + sep_.rowEnd.size());
+      for (int c = 0; c < cols; ++c) {
+        if (c < stored) {
+          const std::string_view cell = cells.cell(c);
+          std::memcpy(out, cell.data(), cell.size());
+          out += cell.size();
+        }
+        *out++ = sep;
+      }
+      if (cols > 0) --out;  // no separator after the last cell
+      std::memcpy(out, sep_.rowEnd.data(), sep_.rowEnd.size());
+      used_ = static_cast<std::size_t>(out - buffer_.get()) + sep_.rowEnd.size();
+      return;
+    }
     for (int c = 0; c < cols; ++c) {
-      if (c > 0) buffer_ += sep_.column;
+      if (c > 0) append(sep_.column);
       const std::string_view cell = c < stored ? cells.cell(c) : std::string_view();
-      if (plain || !needsQuotes(cell)) {
-        buffer_ += cell;
-      } else {
+      if (needsQuotes(cell)) {
         appendQuoted(cell);
+      } else {
+        append(cell);
       }
     }
-    buffer_ += sep_.rowEnd;
-    if (buffer_.size() >= kFlushAt) flush();
+    append(sep_.rowEnd);
   }
 
   void flush() {
-    file_.write(buffer_);
-    buffer_.clear();
+    file_.write(std::string_view(buffer_.get(), used_));
+    used_ = 0;
   }
 
  private:
-  static constexpr std::size_t kFlushAt = 1 << 20;
+  static constexpr std::size_t kBufferSize = 1 << 20;
+
+  // Space for n more bytes at the end of the buffer (written out first when full).
+  char* room(std::size_t n) {
+    if (used_ + n > capacity_) {
+      if (used_ > 0) flush();
+      if (n > capacity_) {
+        capacity_ = std::max(n, kBufferSize);
+        buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+      }
+    }
+    return buffer_.get() + used_;
+  }
+
+  void append(std::string_view bytes) {
+    std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+    used_ += bytes.size();
+  }
 
   bool hasSpecial(std::string_view text) const {
     bool found = false;
@@ -90,19 +124,23 @@ class DelimitedWriter {
   }
 
   void appendQuoted(std::string_view cell) {
-    buffer_ += '"';
+    char* out = room(cell.size() * 2 + 2);
+    *out++ = '"';
     for (char c : cell) {
-      if (c == '"') buffer_ += '"';
-      buffer_ += c;
+      if (c == '"') *out++ = '"';
+      *out++ = c;
     }
-    buffer_ += '"';
+    *out++ = '"';
+    used_ = static_cast<std::size_t>(out - buffer_.get());
   }
 
   AtomicFile& file_;
   Separators sep_;
   bool singleByte_ = false;
   std::array<bool, 256> special_{};
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
+  std::size_t used_ = 0;
 };
 
 bool optionsAskForCaptions(std::string_view options) {

@@ -17,41 +17,41 @@ void putWord(char* block, std::size_t index, std::size_t value) {
   std::memcpy(block + index * kWord, &v, kWord);
 }
 
-// Builds a row of n cells, cellAt(i) giving the text of cell i. Trailing empty
-// cells are not stored: they read as empty anyway.
+// Builds a block of n cells, cellAt(i) giving the text of cell i; nullptr
+// when every cell is empty. Trailing empty cells are not stored: they read as
+// empty anyway.
 template <class CellAt>
-std::unique_ptr<char[]> buildBlock(std::size_t n, CellAt cellAt) {
+char* buildBlock(RowArena& arena, std::size_t n, CellAt cellAt) {
   while (n > 0 && cellAt(n - 1).empty()) --n;
   if (n == 0) return nullptr;
   std::size_t chars = 0;
   for (std::size_t i = 0; i < n; ++i) chars += cellAt(i).size();
   // Offsets are 32-bit; a row past 4 GB of text cannot be held.
-  if (chars > std::numeric_limits<std::uint32_t>::max() || n > std::numeric_limits<std::uint32_t>::max() / 2)
-    raise(err::Overflow);
+  if (chars > std::numeric_limits<std::uint32_t>::max() - (n + 1) * kWord) raise(err::Overflow);
 
-  auto block = std::make_unique_for_overwrite<char[]>((n + 1) * kWord + chars);
-  putWord(block.get(), 0, n);
-  char* text = block.get() + (n + 1) * kWord;
+  char* block = arena.allocate((n + 1) * kWord + chars);
+  putWord(block, 0, n);
+  char* text = block + (n + 1) * kWord;
   std::size_t end = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const std::string_view cell = cellAt(i);
     if (!cell.empty()) std::memcpy(text + end, cell.data(), cell.size());
     end += cell.size();
-    putWord(block.get(), i + 1, end);
+    putWord(block, i + 1, end);
   }
   return block;
 }
 
 }  // namespace
 
-RowCells RowCells::fromCells(std::span<const std::string_view> cells, int limit) {
+RowCells RowCells::fromCells(RowArena& arena, std::span<const std::string_view> cells, int limit) {
   const std::size_t n = std::min(cells.size(), static_cast<std::size_t>(std::max(limit, 0)));
   RowCells row;
-  row.data_ = buildBlock(n, [&](std::size_t i) { return cells[i]; });
+  row.data_ = buildBlock(arena, n, [&](std::size_t i) { return cells[i]; });
   return row;
 }
 
-RowCells RowCells::fromTabText(std::string_view text, int limit) {
+RowCells RowCells::fromTabText(RowArena& arena, std::string_view text, int limit) {
   // Rows arrive by the million; reuse one list of pieces per thread.
   thread_local std::vector<std::string_view> pieces;
   pieces.clear();
@@ -66,36 +66,56 @@ RowCells RowCells::fromTabText(std::string_view text, int limit) {
     pieces.push_back(text.substr(start, tab - start));
     start = tab + 1;
   }
-  return fromCells(pieces, limit);
+  return fromCells(arena, pieces, limit);
 }
 
-void RowCells::setCell(int index, std::string_view text) {
+std::size_t RowCells::blockBytes() const noexcept {
+  const std::size_t n = header(0);
+  return (n + 1) * kWord + header(n);
+}
+
+void RowCells::replace(RowArena& arena, char* block) noexcept {
+  release(arena);
+  data_ = block;
+}
+
+void RowCells::release(RowArena& arena) noexcept {
+  if (data_) arena.release(blockBytes());
+  data_ = nullptr;
+}
+
+void RowCells::moveTo(RowArena& arena) {
+  if (!data_) return;
+  const std::size_t bytes = blockBytes();
+  char* block = arena.allocate(bytes);
+  std::memcpy(block, data_, bytes);
+  data_ = block;
+}
+
+void RowCells::setCell(RowArena& arena, int index, std::string_view text) {
   const int n = size();
   if (index < n) {
     const std::string_view old = cell(index);
     if (old.size() == text.size()) {  // same length: overwrite in place
-      if (!text.empty()) std::memcpy(const_cast<char*>(old.data()), text.data(), text.size());
+      if (!text.empty()) std::memcpy(data_ + (old.data() - data_), text.data(), text.size());
       return;
     }
   } else if (text.empty()) {
     return;  // already reads as empty
   }
   const auto count = static_cast<std::size_t>(std::max(n, index + 1));
-  data_ = buildBlock(count, [&](std::size_t i) {
-    return static_cast<int>(i) == index ? text : cell(static_cast<int>(i));
-  });
+  replace(arena, buildBlock(arena, count, [&](std::size_t i) {
+            return static_cast<int>(i) == index ? text : cell(static_cast<int>(i));
+          }));
 }
 
-void RowCells::truncate(int count) {
+void RowCells::truncate(RowArena& arena, int count) {
   if (count >= size()) return;
-  if (count <= 0) {
-    data_.reset();
-    return;
-  }
-  data_ = buildBlock(static_cast<std::size_t>(count), [&](std::size_t i) { return cell(static_cast<int>(i)); });
+  replace(arena, buildBlock(arena, static_cast<std::size_t>(std::max(count, 0)),
+                            [&](std::size_t i) { return cell(static_cast<int>(i)); }));
 }
 
-void RowCells::moveCell(int from, int to) {
+void RowCells::moveCell(RowArena& arena, int from, int to) {
   const int n = size();
   if (from == to || (from >= n && to >= n)) return;  // only empty cells would move
   const auto count = static_cast<std::size_t>(std::max({n, from + 1, to + 1}));
@@ -104,7 +124,7 @@ void RowCells::moveCell(int from, int to) {
     if (from < to) return (i < from || i > to) ? i : (i == to ? from : i + 1);
     return (i < to || i > from) ? i : (i == to ? from : i - 1);
   };
-  data_ = buildBlock(count, [&](std::size_t i) { return cell(source(static_cast<int>(i))); });
+  replace(arena, buildBlock(arena, count, [&](std::size_t i) { return cell(source(static_cast<int>(i))); }));
 }
 
 }  // namespace vxe

@@ -1,32 +1,42 @@
 #pragma once
-// The cells of one grid row in a single heap block.
+// The cells of one grid row in a single block of the grid's RowArena.
 //
 // A company can yield millions of rows of dozens of cells, so a row is one
-// allocation, never one object per cell: a count n, the n end offsets of the
+// block, never one object per cell: a count n, the n end offsets of the
 // cells, then the cell texts back to back (UTF-8, no terminators).
 //
 //   [uint32 n][uint32 end[0]] ... [uint32 end[n-1]][text of cell 0][text of cell 1]...
 //
 // A row may hold fewer cells than the grid has columns; the missing cells at
 // the end read as empty, so adding columns costs nothing per row. An empty
-// row holds no block at all.
+// row holds no block at all. A change builds a new block and releases the
+// old one to the arena.
 
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <span>
 #include <string_view>
+
+#include "platform/grid/RowArena.h"
 
 namespace vxe {
 
 class RowCells {
  public:
   RowCells() = default;
+  RowCells(RowCells&& other) noexcept : data_(other.data_) { other.data_ = nullptr; }
+  RowCells& operator=(RowCells&& other) noexcept {
+    data_ = other.data_;
+    other.data_ = nullptr;
+    return *this;
+  }
+  RowCells(const RowCells&) = delete;
+  RowCells& operator=(const RowCells&) = delete;
 
   // The first `limit` cells of the list (cells beyond it are dropped).
-  static RowCells fromCells(std::span<const std::string_view> cells, int limit);
+  static RowCells fromCells(RowArena& arena, std::span<const std::string_view> cells, int limit);
   // The text split at each TAB into cells; pieces beyond `limit` are dropped.
-  static RowCells fromTabText(std::string_view text, int limit);
+  static RowCells fromTabText(RowArena& arena, std::string_view text, int limit);
 
   // Number of cells stored; cells from here on read as empty.
   int size() const noexcept { return data_ ? static_cast<int>(header(0)) : 0; }
@@ -47,21 +57,28 @@ class RowCells {
   }
 
   // Sets one cell; the row grows with empty cells when index is past its end.
-  void setCell(int index, std::string_view text);
+  void setCell(RowArena& arena, int index, std::string_view text);
   // Keeps the first `count` cells.
-  void truncate(int count);
+  void truncate(RowArena& arena, int count);
   // Moves the cell at `from` to position `to`; the cells between shift by one.
-  void moveCell(int from, int to);
+  void moveCell(RowArena& arena, int from, int to);
+  // Gives the block back to the arena; the row is empty afterwards.
+  void release(RowArena& arena) noexcept;
+  // Copies the block into another arena (the grid's compaction).
+  void moveTo(RowArena& arena);
 
  private:
+  std::size_t blockBytes() const noexcept;
   std::uint32_t header(std::size_t i) const noexcept {
     std::uint32_t v;
-    std::memcpy(&v, data_.get() + i * sizeof(std::uint32_t), sizeof v);
+    std::memcpy(&v, data_ + i * sizeof(std::uint32_t), sizeof v);
     return v;
   }
-  const char* textStart() const noexcept { return data_.get() + (header(0) + 1) * sizeof(std::uint32_t); }
+  const char* textStart() const noexcept { return data_ + (header(0) + 1) * sizeof(std::uint32_t); }
+  // Replaces the block by a new one, releasing the old.
+  void replace(RowArena& arena, char* block) noexcept;
 
-  std::unique_ptr<char[]> data_;
+  char* data_ = nullptr;
 };
 
 }  // namespace vxe
