@@ -133,11 +133,7 @@ void Grid::AddItem(std::string_view tabSeparatedCells) {
 
 void Grid::AddItem(std::span<const std::string_view> cells) { appendRow(RowCells::fromCells(arena_, cells, Cols())); }
 
-void Grid::AddItem(std::span<const std::string> cells) {
-  thread_local std::vector<std::string_view> views;
-  views.assign(cells.begin(), cells.end());
-  appendRow(RowCells::fromCells(arena_, views, Cols()));
-}
+void Grid::AddItem(std::span<const std::string> cells) { appendRow(RowCells::fromCells(arena_, cells, Cols())); }
 
 void Grid::RemoveItem(int row) {
   checkRow(row);

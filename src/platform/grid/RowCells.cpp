@@ -10,11 +10,12 @@ namespace vxe {
 
 namespace {
 
-constexpr std::size_t kWord = sizeof(std::uint32_t);
+constexpr std::uint32_t kWide = 0x80000000u;
 
-void putWord(char* block, std::size_t index, std::size_t value) {
-  const auto v = static_cast<std::uint32_t>(value);
-  std::memcpy(block + index * kWord, &v, kWord);
+template <class Word>
+void putWord(char* at, std::size_t value) {
+  const auto v = static_cast<Word>(value);
+  std::memcpy(at, &v, sizeof v);
 }
 
 // Builds a block of n cells, cellAt(i) giving the text of cell i; nullptr
@@ -26,18 +27,25 @@ char* buildBlock(RowArena& arena, std::size_t n, CellAt cellAt) {
   if (n == 0) return nullptr;
   std::size_t chars = 0;
   for (std::size_t i = 0; i < n; ++i) chars += cellAt(i).size();
-  // Offsets are 32-bit; a row past 4 GB of text cannot be held.
-  if (chars > std::numeric_limits<std::uint32_t>::max() - (n + 1) * kWord) raise(err::Overflow);
+  // Offsets are at most 32-bit; a row past 4 GB of text cannot be held.
+  if (chars > std::numeric_limits<std::uint32_t>::max() || n >= kWide) raise(err::Overflow);
+  const bool wide = chars > std::numeric_limits<std::uint16_t>::max();
+  const std::size_t offsetSize = wide ? 4 : 2;
 
-  char* block = arena.allocate((n + 1) * kWord + chars);
-  putWord(block, 0, n);
-  char* text = block + (n + 1) * kWord;
+  char* block = arena.allocate(4 + offsetSize * n + chars);
+  putWord<std::uint32_t>(block, n | (wide ? kWide : 0));
+  char* offsets = block + 4;
+  char* text = offsets + offsetSize * n;
   std::size_t end = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const std::string_view cell = cellAt(i);
     if (!cell.empty()) std::memcpy(text + end, cell.data(), cell.size());
     end += cell.size();
-    putWord(block, i + 1, end);
+    if (wide) {
+      putWord<std::uint32_t>(offsets + 4 * i, end);
+    } else {
+      putWord<std::uint16_t>(offsets + 2 * i, end);
+    }
   }
   return block;
 }
@@ -48,6 +56,13 @@ RowCells RowCells::fromCells(RowArena& arena, std::span<const std::string_view> 
   const std::size_t n = std::min(cells.size(), static_cast<std::size_t>(std::max(limit, 0)));
   RowCells row;
   row.data_ = buildBlock(arena, n, [&](std::size_t i) { return cells[i]; });
+  return row;
+}
+
+RowCells RowCells::fromCells(RowArena& arena, std::span<const std::string> cells, int limit) {
+  const std::size_t n = std::min(cells.size(), static_cast<std::size_t>(std::max(limit, 0)));
+  RowCells row;
+  row.data_ = buildBlock(arena, n, [&](std::size_t i) { return std::string_view(cells[i]); });
   return row;
 }
 
@@ -70,8 +85,8 @@ RowCells RowCells::fromTabText(RowArena& arena, std::string_view text, int limit
 }
 
 std::size_t RowCells::blockBytes() const noexcept {
-  const std::size_t n = header(0);
-  return (n + 1) * kWord + header(n);
+  const std::size_t n = countWord() & kCountMask;
+  return 4 + (wide() ? 4 : 2) * n + endOf(n - 1);
 }
 
 void RowCells::replace(RowArena& arena, char* block) noexcept {

@@ -5,7 +5,10 @@
 // block, never one object per cell: a count n, the n end offsets of the
 // cells, then the cell texts back to back (UTF-8, no terminators).
 //
-//   [uint32 n][uint32 end[0]] ... [uint32 end[n-1]][text of cell 0][text of cell 1]...
+//   [uint32 n | wide][end[0]] ... [end[n-1]][text of cell 0][text of cell 1]...
+//
+// The offsets take 16 bits when the row's text fits in 64 KB, as nearly every
+// row's does, and 32 bits (the top bit of the count word set) otherwise.
 //
 // A row may hold fewer cells than the grid has columns; the missing cells at
 // the end read as empty, so adding columns costs nothing per row. An empty
@@ -15,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/grid/RowArena.h"
@@ -35,17 +39,18 @@ class RowCells {
 
   // The first `limit` cells of the list (cells beyond it are dropped).
   static RowCells fromCells(RowArena& arena, std::span<const std::string_view> cells, int limit);
+  static RowCells fromCells(RowArena& arena, std::span<const std::string> cells, int limit);
   // The text split at each TAB into cells; pieces beyond `limit` are dropped.
   static RowCells fromTabText(RowArena& arena, std::string_view text, int limit);
 
   // Number of cells stored; cells from here on read as empty.
-  int size() const noexcept { return data_ ? static_cast<int>(header(0)) : 0; }
+  int size() const noexcept { return data_ ? static_cast<int>(countWord() & kCountMask) : 0; }
 
   std::string_view cell(int index) const noexcept {
     if (index >= size()) return {};
-    const std::uint32_t begin = index == 0 ? 0 : header(static_cast<std::size_t>(index));
-    const std::uint32_t end = header(static_cast<std::size_t>(index) + 1);
-    return {textStart() + begin, end - begin};
+    const auto i = static_cast<std::size_t>(index);
+    const std::size_t begin = i == 0 ? 0 : endOf(i - 1);
+    return {textStart() + begin, endOf(i) - begin};
   }
 
   // The texts of the first `count` stored cells as one run of bytes, for
@@ -53,7 +58,7 @@ class RowCells {
   std::string_view textOfFirst(int count) const noexcept {
     count = count < size() ? count : size();
     if (count <= 0) return {};
-    return {textStart(), header(static_cast<std::size_t>(count))};
+    return {textStart(), endOf(static_cast<std::size_t>(count) - 1)};
   }
 
   // Sets one cell; the row grows with empty cells when index is past its end.
@@ -68,13 +73,28 @@ class RowCells {
   void moveTo(RowArena& arena);
 
  private:
+  static constexpr std::uint32_t kWide = 0x80000000u;
+  static constexpr std::uint32_t kCountMask = 0x7FFFFFFFu;
+
   std::size_t blockBytes() const noexcept;
-  std::uint32_t header(std::size_t i) const noexcept {
+  std::uint32_t countWord() const noexcept {
     std::uint32_t v;
-    std::memcpy(&v, data_ + i * sizeof(std::uint32_t), sizeof v);
+    std::memcpy(&v, data_, sizeof v);
     return v;
   }
-  const char* textStart() const noexcept { return data_ + (header(0) + 1) * sizeof(std::uint32_t); }
+  bool wide() const noexcept { return (countWord() & kWide) != 0; }
+  // End offset of cell i within the text.
+  std::size_t endOf(std::size_t i) const noexcept {
+    if (wide()) {
+      std::uint32_t v;
+      std::memcpy(&v, data_ + 4 + 4 * i, sizeof v);
+      return v;
+    }
+    std::uint16_t v;
+    std::memcpy(&v, data_ + 4 + 2 * i, sizeof v);
+    return v;
+  }
+  const char* textStart() const noexcept { return data_ + 4 + (wide() ? 4 : 2) * (countWord() & kCountMask); }
   // Replaces the block by a new one, releasing the old.
   void replace(RowArena& arena, char* block) noexcept;
 

@@ -85,6 +85,24 @@ TEST(GridCells, SettingACellLeavesItsNeighboursAlone) {
   }
 }
 
+TEST(GridCells, RowsPastSixtyFourKilobytesKeepEveryCell) {
+  // Short rows keep 16-bit offsets; a row whose text outgrows them changes
+  // form, and changes back.
+  Grid grid;
+  test::fillGrid(grid, {{"A", "B", "C"}, {"a", "b", "c"}});
+  const std::string big(70000, 'w');
+  grid.setTextMatrix(1, 1, big);
+  EXPECT_EQ(test::tableOf(grid)[1], (std::vector<std::string>{"a", big, "c"}));
+  grid.setTextMatrix(1, 1, "b");
+  EXPECT_EQ(test::tableOf(grid)[1], (std::vector<std::string>{"a", "b", "c"}));
+
+  const std::string part(30000, 'p');
+  grid.AddItem({part, part + "q", part + "rr"});
+  EXPECT_EQ(test::tableOf(grid)[2], (std::vector<std::string>{part, part + "q", part + "rr"}));
+  grid.setColPosition(2, 0);
+  EXPECT_EQ(test::tableOf(grid)[2], (std::vector<std::string>{part + "rr", part, part + "q"}));
+}
+
 TEST(GridCells, AddItemSplitsTextAtTabsButNeverSplitsAListCell) {
   Grid grid;
   test::fillGrid(grid, {{"A", "B", "C"}});
