@@ -35,7 +35,10 @@ std::string tempNameFor(const std::string& target) {
   const fs::path path(target);
   char suffix[32];
   std::snprintf(suffix, sizeof suffix, ".%08x%04x.tmp", static_cast<unsigned>(random()), counter++ & 0xFFFFu);
-  return (path.parent_path() / ("." + path.filename().string() + suffix)).string();
+  std::string name(".");
+  name += path.filename().string();
+  name += suffix;
+  return (path.parent_path() / name).string();
 }
 
 }  // namespace
