@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/grid/Grid.h"
+
 namespace vxe {
 
 namespace {
@@ -49,6 +51,21 @@ std::vector<PlannedColumn> planColumns(std::vector<MappedRow> rows, int columnCo
     }
   }
   return columns;
+}
+
+void applyColumnPlan(Grid& grid, const std::vector<PlannedColumn>& plan) {
+  std::vector<int> from;
+  std::vector<std::optional<std::string>> fill;
+  for (const PlannedColumn& column : plan) {
+    from.push_back(column.source);
+    fill.push_back(column.fill);
+  }
+  grid.arrangeColumns(from, fill);
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    const int col = static_cast<int>(i);
+    grid.setTextMatrix(0, col, plan[i].caption);
+    grid.setColKey(col, plan[i].key);
+  }
 }
 
 }  // namespace vxe

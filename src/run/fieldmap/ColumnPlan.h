@@ -19,6 +19,8 @@
 
 namespace vxe {
 
+class Grid;
+
 // One dialog row, validated.
 struct MappedRow {
   int sourceColumn = 0;  // the grid column the row stands for
@@ -39,5 +41,9 @@ struct PlannedColumn {
 // The columns of the mapped grid, left to right. columnCount is the number
 // of grid columns; every sourceColumn is below it and appears once.
 std::vector<PlannedColumn> planColumns(std::vector<MappedRow> rows, int columnCount);
+
+// Gives the grid the planned columns, in one pass over its rows: cells, fixed
+// texts, captions (row 0) and keys.
+void applyColumnPlan(Grid& grid, const std::vector<PlannedColumn>& plan);
 
 }  // namespace vxe
