@@ -22,7 +22,9 @@
 // gFieldMapApplied = True and "Select Fields" disabled; Cancelled means
 // gFieldMapApplied = False and "Select Fields" enabled; Closed (the close
 // box) changes neither. When OK refuses (a blank label, a cell that does
-// not read), the dialog stays loaded and the callback does not run.
+// not read), the dialog stays loaded and the callback does not run. The
+// callback runs inside the handler: keep the form alive until the handler
+// has returned (drop it after exec() returns, or later in the event loop).
 //
 // Handlers with an error report show it and return; OKButton_Click and
 // SaveMap let a run-time error travel to their caller.
