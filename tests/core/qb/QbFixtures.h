@@ -8,6 +8,9 @@
 #include <string>
 
 #include "qb/CompanySnapshot.h"
+#include "qb/QBConnection.h"
+#include "qb/QBGlobals.h"
+#include "qb/RecordingTransport.h"
 #include "qb/SnapshotProcessor.h"
 
 namespace vxe::qb::test {
@@ -129,5 +132,28 @@ inline std::string requestDocument(const std::string& body, const std::string& v
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<?qbxml version=\"" + version +
          "\"?>\n<QBXML><QBXMLMsgsRq onError=\"stopOnError\">" + body + "</QBXMLMsgsRq></QBXML>";
 }
+
+inline constexpr const char* kAppName = "Kestrow Consulting";
+inline constexpr const char* kAccessCode = "3141592653";
+
+// A library with an open connection to a snapshot, through a transport
+// that records every request.
+struct OpenLibrary {
+  explicit OpenLibrary(std::shared_ptr<const CompanySnapshot> snapshot = smallCompany(), int pageSize = 500) {
+    globals.SetPageSize(pageSize);
+    processor = std::make_shared<SnapshotProcessor>(std::move(snapshot));
+    transport = std::make_shared<RecordingTransport>(processor);
+    globals.SetCompanyOpener([this](const std::string&, bool) { return transport; });
+    connection = globals.NewConnection();
+    connection->Open(kAppName, kAppName, 2, kAccessCode, "company", 0);
+    transport->clearRequests();
+  }
+  const std::string& lastRequest() const { return transport->requests().back(); }
+
+  QBGlobals globals;
+  std::shared_ptr<SnapshotProcessor> processor;
+  std::shared_ptr<RecordingTransport> transport;
+  std::shared_ptr<QBConnection> connection;
+};
 
 }  // namespace vxe::qb::test
