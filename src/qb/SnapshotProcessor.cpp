@@ -446,10 +446,12 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
   const std::string indexName = kind && kind->family == Family::List && kind->name.rfind("Item", 0) == 0
                                     ? std::string("Item")
                                     : std::string(kindName);
-  const SnapshotKind* index = snapshot_->kind(indexName);
+  static const SnapshotKind kNoRecords;
+  const SnapshotKind* stored = snapshot_->kind(indexName);
+  const SnapshotKind* index = stored ? stored : &kNoRecords;
   Family family = kind ? kind->family : Family::List;
   if (!kind) {
-    if (!index || index->records.empty()) return noMatch(out, request);
+    if (index->records.empty()) return noMatch(out, request);
     if (index->records.front().node.child("TxnID")) family = Family::Txn;
   }
   ParsedQuery q = readQuery(request, kind, family);
@@ -480,9 +482,8 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
 
   std::string missing;
   std::string extra;
-  std::vector<std::uint32_t> found;
-  if (index) found = select(*index, kind, family, q, missing);
-  if (found.empty() && missing.empty()) return noMatch(out, request);
+  std::vector<std::uint32_t> matches = select(*index, kind, family, q, missing);
+  if (matches.empty() && missing.empty()) return noMatch(out, request);
 
   int code = 0;
   std::string_view severity = "Info";
@@ -500,18 +501,18 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
   }
 
   if (q.metaData == MetaData::MetaDataOnly)
-    return statusOnly(out, request, code, severity, message, " retCount=\"" + std::to_string(found.size()) + "\"");
+    return statusOnly(out, request, code, severity, message, " retCount=\"" + std::to_string(matches.size()) + "\"");
 
-  const std::size_t limit = q.maxReturned ? static_cast<std::size_t>(*q.maxReturned) : found.size();
+  const std::size_t limit = q.maxReturned ? static_cast<std::size_t>(*q.maxReturned) : matches.size();
   std::vector<std::uint32_t> page;
   if (q.iterate == Iterate::Start) {
-    const std::size_t first = std::min(limit, found.size());
+    const std::size_t first = std::min(limit, matches.size());
     const std::string id = newIteratorID();
-    extra = " iteratorRemainingCount=\"" + std::to_string(found.size() - first) + "\" iteratorID=\"" + id + "\"";
-    page.assign(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(first));
-    if (first < found.size()) iterators_[id] = Iterator{request.name(), std::move(found), first, q};
+    extra = " iteratorRemainingCount=\"" + std::to_string(matches.size() - first) + "\" iteratorID=\"" + id + "\"";
+    page.assign(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(first));
+    if (first < matches.size()) iterators_[id] = Iterator{request.name(), std::move(matches), first, q};
   } else {
-    page.assign(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(std::min(limit, found.size())));
+    page.assign(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(std::min(limit, matches.size())));
   }
   if (q.metaData == MetaData::MetaDataAndResponseData) extra += " retCount=\"" + std::to_string(page.size()) + "\"";
   writePage(out, request, code, severity, message, extra, page, *index, kind, q);

@@ -141,6 +141,7 @@ TEST(SnapshotProcessor, SelectsTheRecordsEachFilterAsksFor) {
       {"an item of another kind is not found", "<ItemServiceQueryRq><FullName>Widget</FullName></ItemServiceQueryRq>",
        500, {}},
       {"a kind the company has none of", "<VendorQueryRq/>", 1, {}},
+      {"a lookup in a kind the company has none of", "<BillQueryRq><TxnID>5-1</TxnID></BillQueryRq>", 500, {}},
       {"a query outside the kind table", "<SalesRepQueryRq requestID=\"4\"/>", 1, {}},
   };
   for (const SelectCase& c : cases) {
