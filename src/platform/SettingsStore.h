@@ -1,7 +1,8 @@
 #pragma once
 // The per-user settings store of application "KWT_VXE7": texts addressed by
 // section and key. A value never written reads as "". Section and key names
-// compare without regard to letter case.
+// compare without regard to letter case. Setting a value under an empty
+// section or key name raises run-time error 5 (invalid procedure call).
 
 #include <string>
 

@@ -9,9 +9,11 @@ namespace vxe {
 struct SystemFacts {
   std::string osName;
   std::string osVersion;
-  std::string processor;
+  std::string processor;          // the processor's architecture, e.g. "x86_64"
+  int processorCount = 0;
   std::uint64_t memoryTotalBytes = 0;
   std::uint64_t memoryAvailableBytes = 0;
+  std::uint64_t pageFileAvailableBytes = 0;  // free swap / page file
   std::string user;
   std::string machine;
 };

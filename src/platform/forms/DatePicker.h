@@ -1,0 +1,34 @@
+#pragma once
+// A date picker (dtpFrom, dtpTo): its value is a calendar date without a
+// time of day. A new date, picked by the user or set by code, runs the change
+// handler at once; setting the date it already has runs nothing.
+
+#include <functional>
+
+#include "platform/DateTime.h"
+#include "platform/forms/Control.h"
+
+namespace vxe {
+
+class DatePicker : public Control {
+ public:
+  // The dates a picker accepts.
+  static constexpr Date MinDate{1601, 1, 1};
+  static constexpr Date MaxDate{9999, 12, 31};
+
+  DatePicker() = default;
+  explicit DatePicker(Date value);
+
+  Date value() const { return value_; }
+  // A date that does not exist (30 February) or lies outside MinDate to
+  // MaxDate raises error 380 (invalid property value) and changes nothing.
+  void setValue(Date value);
+
+  void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
+
+ private:
+  Date value_{};
+  std::function<void()> onChange_;
+};
+
+}  // namespace vxe

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/RuntimeError.h"
+#include "platform/forms/Button.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/DatePicker.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/OptionGroup.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/TextBox.h"
+
+namespace vxe {
+namespace {
+
+int errorNumberOf(const std::function<void()>& act) {
+  try {
+    act();
+  } catch (const RuntimeError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST(ControlValues, RejectedValuesRaiseTheirErrorAndLeaveTheControlAsItWas) {
+  CheckBox check("Suppress Transaction Lines", CheckBox::Checked);
+  DatePicker date(Date{2024, 2, 29});
+  OptionGroup options({"CSV", "Tab"}, 1);
+  StatusBar sta(1);
+  int handlerRuns = 0;
+  check.setClickHandler([&] { ++handlerRuns; });
+  date.setChangeHandler([&] { ++handlerRuns; });
+  options.setClickHandler([&](int) { ++handlerRuns; });
+
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int error;
+  };
+  const Case cases[] = {
+      {"check value 3", [&] { check.setValue(3); }, err::InvalidPropertyValue},
+      {"check value -1", [&] { check.setValue(-1); }, err::InvalidPropertyValue},
+      {"29 Feb of a common year", [&] { date.setValue({2023, 2, 29}); }, err::InvalidPropertyValue},
+      {"29 Feb 1900 (no leap year)", [&] { date.setValue({1900, 2, 29}); }, err::InvalidPropertyValue},
+      {"31 April", [&] { date.setValue({2024, 4, 31}); }, err::InvalidPropertyValue},
+      {"month 13", [&] { date.setValue({2024, 13, 1}); }, err::InvalidPropertyValue},
+      {"day 0", [&] { date.setValue({2024, 1, 0}); }, err::InvalidPropertyValue},
+      {"before the first date", [&] { date.setValue({1600, 12, 31}); }, err::InvalidPropertyValue},
+      {"after the last date", [&] { date.setValue({10000, 1, 1}); }, err::InvalidPropertyValue},
+      {"the zero date is an ordinary date", [&] { date.setValue(Date{}); }, 0},
+      {"option 2 of 2", [&] { options.select(2); }, 340},
+      {"option -1", [&] { options.select(-1); }, 340},
+      {"caption of option 5", [&] { options.setCaption(5, "x"); }, 340},
+      {"panel 0", [&] { sta.setPanelText(0, "x"); }, 35600},
+      {"panel 2 of 1", [&] { (void)sta.panelText(2); }, 35600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Date before = date.value();
+    EXPECT_EQ(errorNumberOf(c.act), c.error);
+    if (c.error != 0) {
+      EXPECT_EQ(date.value(), before);
+    }
+  }
+  EXPECT_EQ(check.value(), CheckBox::Checked);
+  EXPECT_EQ(options.selected(), 1);
+  EXPECT_EQ(handlerRuns, 1) << "only the zero date was accepted";
+  EXPECT_EQ(errorNumberOf([] { CheckBox bad("x", 5); }), err::InvalidPropertyValue);
+  EXPECT_EQ(errorNumberOf([] { OptionGroup bad({"a"}, 1); }), 340);
+}
+
+TEST(ControlValues, DatePickerAcceptsLeapDaysAndTheWholeRange) {
+  DatePicker date;
+  for (Date d : {Date{2000, 2, 29}, Date{2024, 2, 29}, Date{1601, 1, 1}, Date{9999, 12, 31}, Date{1899, 12, 30}}) {
+    EXPECT_NO_THROW(date.setValue(d));
+    EXPECT_EQ(date.value(), d);
+  }
+}
+
+TEST(ControlProperties, EachPropertyIsToldOnceWhenItChangesAndNeverWhenItDoesNot) {
+  TextBox text;
+  Button button("Retrieve &Data");
+  Label label;
+  StatusBar sta(2);
+  OptionGroup format({"CSV", "Tab", "Excel", "Pipe"}, 1);
+  Form form("Varnley Exporter 7.0");
+  std::vector<std::string> told;
+  auto recorder = [&told](const char* who) {
+    return [&told, who](const ControlChange& c) {
+      told.push_back(std::string(who) + " " + std::to_string(static_cast<int>(c.aspect)) + " " + std::to_string(c.index));
+    };
+  };
+  std::vector<Subscription> subs;
+  subs.push_back(text.observe(recorder("text")));
+  subs.push_back(button.observe(recorder("button")));
+  subs.push_back(label.observe(recorder("label")));
+  subs.push_back(sta.observe(recorder("sta")));
+  subs.push_back(format.observe(recorder("format")));
+  subs.push_back(form.observe(recorder("form")));
+
+  const auto n = [](Aspect a) { return std::to_string(static_cast<int>(a)); };
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"text " + n(Aspect::BackColor) + " -1", [&] { text.setBackColor(SystemColor::ButtonFace); }},
+      {"text " + n(Aspect::Enabled) + " -1", [&] { text.setEnabled(false); }},
+      {"button " + n(Aspect::Caption) + " -1", [&] { button.setCaption("Retrieve"); }},
+      {"button " + n(Aspect::ToolTip) + " -1", [&] { button.setToolTipText("Retrieves the transactions"); }},
+      {"label " + n(Aspect::Caption) + " -1", [&] { label.setCaption("1/2/2024 10:00:00 AM"); }},
+      {"label " + n(Aspect::Visible) + " -1", [&] { label.setVisible(false); }},
+      {"sta " + n(Aspect::Value) + " -1", [&] { sta.setSimpleText("Idle"); }},
+      {"sta " + n(Aspect::PanelText) + " 2", [&] { sta.setPanelText(2, "AutoRun - Loading Data..."); }},
+      {"format " + n(Aspect::Visible) + " 3", [&] { format.setVisible(3, false); }},
+      {"format " + n(Aspect::Enabled) + " 0", [&] { format.setEnabled(0, false); }},
+      {"format " + n(Aspect::Caption) + " 2", [&] { format.setCaption(2, "Excel 2007"); }},
+      {"format " + n(Aspect::ToolTip) + " 1", [&] { format.setToolTipText(1, "Tab delimited"); }},
+      {"form " + n(Aspect::MousePointer) + " -1", [&] { form.setMousePointer(MousePointer::Hourglass); }},
+      {"form " + n(Aspect::Caption) + " -1", [&] { form.setCaption("Varnley Exporter 7.0 Server Edition"); }},
+  };
+  for (const auto& [expected, set] : cases) {
+    SCOPED_TRACE(expected);
+    told.clear();
+    set();
+    EXPECT_EQ(told, std::vector<std::string>{expected});
+    told.clear();
+    set();
+    EXPECT_TRUE(told.empty());
+  }
+  told.clear();
+  form.repaint();
+  form.repaint();
+  EXPECT_EQ(told.size(), 2u) << "every repaint request is passed on";
+
+  EXPECT_EQ(text.backColor(), SystemColor::ButtonFace);
+  EXPECT_FALSE(format.visible(3));
+  EXPECT_FALSE(format.enabled(0));
+  EXPECT_EQ(sta.panelText(2), "AutoRun - Loading Data...");
+  EXPECT_EQ(sta.panelText(1), "");
+  EXPECT_EQ(form.mousePointer(), MousePointer::Hourglass);
+}
+
+}  // namespace
+}  // namespace vxe

@@ -1,0 +1,327 @@
+// The Qt side of the platform services: the settings store on a real INI
+// file, the dialogs on real (offscreen) windows, the shell's address check,
+// the standard folders and the machine facts.
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "platform/RuntimeError.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtFolders.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/QtShell.h"
+#include "platform/qt/QtSystemInfo.h"
+
+Q_DECLARE_METATYPE(vxe::MsgButtons)
+Q_DECLARE_METATYPE(vxe::MsgIcon)
+Q_DECLARE_METATYPE(vxe::MsgAnswer)
+
+using namespace vxe;
+
+namespace {
+
+// Runs `inspect` on the first modal window of type W once it is up (the
+// dialog's own event loop is running then), so a test can look at it and
+// close it. A window the inspection left open (a failed check returns
+// early) is closed, so a failure never hangs the test.
+template <class W>
+void whenModal(std::function<void(W*)> inspect) {
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [timer, inspect] {
+    if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      inspect(window);
+      if (window->isVisible()) QMetaObject::invokeMethod(window, "reject", Qt::QueuedConnection);
+    }
+  });
+  timer->start(10);
+}
+
+}  // namespace
+
+class PlatformServicesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void settingsSurviveAReopen();
+  void settingsNamesIgnoreCase();
+  void settingsSlashesInNamesDoNotNest();
+  void qtFilterFromTheDialogForm_data();
+  void qtFilterFromTheDialogForm();
+  void onlyHttpsAndMailtoOpen_data();
+  void onlyHttpsAndMailtoOpen();
+  void messageBoxHasTheAskedButtons_data();
+  void messageBoxHasTheAskedButtons();
+  void fileDialogPresetsAndAnswers();
+  void foldersArePlausible();
+  void memoryFiguresFromMeminfo();
+  void machineFactsArePlausible();
+};
+
+void PlatformServicesTest::settingsSurviveAReopen() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("KWT_VXE7.ini"));
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"TxnType", "Invoice with Payments"},
+      {"MapPath", "C:\\Users\\me\\Documents\\01 Varnley Exporter 7.0\\Invoice map.dat"},
+      {"Comma", "a, b,c"},
+      {"Padded", "  both ends  "},
+      {"Variantish", "@Invalid()"},
+      {"Accents", "Caf\xC3\xA9 \xE2\x9C\x93"},
+      {"Lines", "one\r\ntwo"},
+      {"Symbols", "=;#[x]\"q\""},
+      {"Empty", ""},
+  };
+  {
+    QtSettingsStore store(path);
+    for (const auto& [key, value] : values) store.set("Settings", key, value);
+    store.set("FilterLastDate", "Invoice", "1/5/2018 3:04:05 PM");
+  }
+  QVERIFY(QFileInfo::exists(path));
+  QtSettingsStore reopened(path);
+  for (const auto& [key, value] : values) QCOMPARE(reopened.get("Settings", key), value);
+  QCOMPARE(reopened.get("FilterLastDate", "Invoice"), std::string("1/5/2018 3:04:05 PM"));
+  QCOMPARE(reopened.get("FilterLastDate", "Bill"), std::string());
+  QCOMPARE(reopened.get("NoSuchSection", "TxnType"), std::string());
+}
+
+void PlatformServicesTest::settingsNamesIgnoreCase() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("store.ini"));
+  QtSettingsStore store(path);
+  store.set("Settings", "Dateto", "1/31/2024");  // written under one spelling...
+  QCOMPARE(store.get("SETTINGS", "DateTo"), std::string("1/31/2024"));  // ...read under another
+  store.set("settings", "DATETO", "2/1/2024");
+  QCOMPARE(store.get("Settings", "Dateto"), std::string("2/1/2024"));
+
+  QSettings raw(path, QSettings::IniFormat);
+  QCOMPARE(raw.childGroups(), QStringList{QStringLiteral("settings")});
+  raw.beginGroup(QStringLiteral("settings"));
+  QCOMPARE(raw.childKeys(), QStringList{QStringLiteral("dateto")});
+
+  bool raised = false;
+  try {
+    store.set("Settings", "", "x");
+  } catch (const RuntimeError& e) {
+    raised = e.number() == err::InvalidProcedureCall;
+  }
+  QVERIFY(raised);
+  QCOMPARE(store.get("", ""), std::string());
+}
+
+void PlatformServicesTest::settingsSlashesInNamesDoNotNest() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("store.ini"));
+  QtSettingsStore store(path);
+  store.set("MapFiles", "Credit/Debit", "one");
+  store.set("MapFiles", "Back\\Slash", "two");
+  store.set("MapFiles", "100%", "three");
+  QCOMPARE(store.get("MapFiles", "credit/debit"), std::string("one"));
+  QCOMPARE(store.get("MapFiles", "Back\\Slash"), std::string("two"));
+  QCOMPARE(store.get("MapFiles", "100%"), std::string("three"));
+  QCOMPARE(store.get("MapFiles", "Credit"), std::string());
+  QCOMPARE(store.get("MapFiles/Credit", "Debit"), std::string());
+
+  QSettings raw(path, QSettings::IniFormat);
+  raw.beginGroup(QStringLiteral("mapfiles"));
+  QVERIFY(raw.childGroups().isEmpty());
+  QCOMPARE(raw.childKeys().size(), 3);
+}
+
+void PlatformServicesTest::qtFilterFromTheDialogForm_data() {
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<QStringList>("expected");
+  QTest::newRow("one") << "Comma Delimited Text (*.csv)|*.csv" << QStringList{"Comma Delimited Text (*.csv)"};
+  QTest::newRow("two, every file") << "Pipe Delimited Text (*.txt)|*.txt|All Files (*.*)|*.*"
+                                   << QStringList{"Pipe Delimited Text (*.txt)", "All Files (*)"};
+  QTest::newRow("several patterns") << "Map Files (*.dat;*.map)|*.dat;*.map"
+                                    << QStringList{"Map Files (*.dat *.map)"};
+  QTest::newRow("pattern decides") << "Workbook (*.xls)|*.xlsx" << QStringList{"Workbook (*.xlsx)"};
+  QTest::newRow("name without patterns") << "Map Files|*.dat" << QStringList{"Map Files (*.dat)"};
+  QTest::newRow("no pattern part") << "Text (*.txt)" << QStringList{"Text (*.txt)"};
+  QTest::newRow("nothing named") << "|*.csv" << QStringList{"*.csv (*.csv)"};
+  QTest::newRow("empty") << "" << QStringList{};
+}
+
+void PlatformServicesTest::qtFilterFromTheDialogForm() {
+  QFETCH(QString, filter);
+  QFETCH(QStringList, expected);
+  QCOMPARE(QtDialogs::nameFilters(filter.toStdString()), expected);
+}
+
+void PlatformServicesTest::onlyHttpsAndMailtoOpen_data() {
+  QTest::addColumn<QString>("url");
+  QTest::addColumn<bool>("openable");
+  QTest::newRow("https") << "https://www.example.com/downloads/update.asp?BUILDNUM=2" << true;
+  QTest::newRow("https upper") << "HTTPS://www.example.com/" << true;
+  QTest::newRow("mailto") << "mailto:support@example.com" << true;
+  QTest::newRow("http") << "http://www.example.com/" << false;
+  QTest::newRow("https without host") << "https:///etc/passwd" << false;
+  QTest::newRow("file") << "file:///etc/passwd" << false;
+  QTest::newRow("javascript") << "javascript:alert(1)" << false;
+  QTest::newRow("bare path") << "/usr/bin/xterm" << false;
+  QTest::newRow("empty mailto") << "mailto:" << false;
+  QTest::newRow("empty") << "" << false;
+}
+
+void PlatformServicesTest::onlyHttpsAndMailtoOpen() {
+  QFETCH(QString, url);
+  QFETCH(bool, openable);
+  QCOMPARE(QtShell::isOpenableUrl(url.toStdString()), openable);
+  if (!openable) QVERIFY(!QtShell().openUrl(url.toStdString()));  // refused before the desktop is asked
+}
+
+void PlatformServicesTest::messageBoxHasTheAskedButtons_data() {
+  QTest::addColumn<MsgButtons>("buttons");
+  QTest::addColumn<int>("defaultButton");
+  QTest::addColumn<MsgIcon>("icon");
+  QTest::addColumn<QList<int>>("qtButtons");  // QMessageBox::StandardButton, first then second
+  QTest::addColumn<int>("qtIcon");
+  QTest::addColumn<bool>("pressDefault");     // else the other button
+  QTest::addColumn<MsgAnswer>("answer");
+  const int ok = QMessageBox::Ok, cancel = QMessageBox::Cancel, yes = QMessageBox::Yes, no = QMessageBox::No;
+  QTest::newRow("OK") << MsgButtons::OK << 1 << MsgIcon::Critical << QList<int>{ok} << int(QMessageBox::Critical)
+                      << true << MsgAnswer::OK;
+  QTest::newRow("OK Cancel, OK default, Cancel pressed")
+      << MsgButtons::OKCancel << 1 << MsgIcon::Question << QList<int>{ok, cancel} << int(QMessageBox::Question)
+      << false << MsgAnswer::Cancel;
+  QTest::newRow("Yes No, No default") << MsgButtons::YesNo << 2 << MsgIcon::Exclamation << QList<int>{yes, no}
+                                      << int(QMessageBox::Warning) << true << MsgAnswer::No;
+  QTest::newRow("Yes No, Yes pressed") << MsgButtons::YesNo << 2 << MsgIcon::Information << QList<int>{yes, no}
+                                       << int(QMessageBox::Information) << false << MsgAnswer::Yes;
+  QTest::newRow("no icon") << MsgButtons::OK << 1 << MsgIcon::None << QList<int>{ok} << int(QMessageBox::NoIcon)
+                           << true << MsgAnswer::OK;
+}
+
+void PlatformServicesTest::messageBoxHasTheAskedButtons() {
+  QFETCH(MsgButtons, buttons);
+  QFETCH(int, defaultButton);
+  QFETCH(MsgIcon, icon);
+  QFETCH(QList<int>, qtButtons);
+  QFETCH(int, qtIcon);
+  QFETCH(bool, pressDefault);
+  QFETCH(MsgAnswer, answer);
+
+  bool inspected = false;
+  whenModal<QMessageBox>([&](QMessageBox* box) {
+    inspected = true;
+    QCOMPARE(box->windowTitle(), QStringLiteral("Error in frmMain: Sub X"));
+    QCOMPARE(box->text(), QStringLiteral("Line: 7 <b>Overflow</b>\n\n(Error #6)"));
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(int(box->icon()), qtIcon);
+    QList<int> shown;
+    for (QAbstractButton* b : box->buttons()) shown << int(box->standardButton(b));
+    std::sort(shown.begin(), shown.end());
+    QList<int> wanted = qtButtons;
+    std::sort(wanted.begin(), wanted.end());
+    QCOMPARE(shown, wanted);
+    const int wantedDefault = qtButtons.value(defaultButton - 1);
+    QCOMPARE(int(box->standardButton(box->defaultButton())), wantedDefault);
+    if (pressDefault) {
+      box->defaultButton()->click();
+    } else {
+      box->button(QMessageBox::StandardButton(qtButtons.value(defaultButton == 1 ? 1 : 0)))->click();
+    }
+  });
+  QtDialogs dialogs;
+  const MsgAnswer got = dialogs.message("Line: 7 <b>Overflow</b>\r\r(Error #6)", buttons, icon,
+                                        "Error in frmMain: Sub X", defaultButton);
+  QVERIFY(inspected);
+  QCOMPARE(got, answer);
+}
+
+void PlatformServicesTest::fileDialogPresetsAndAnswers() {
+  QTemporaryDir dir;
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Save;
+  request.title = "Save Export File";
+  request.filter = "Pipe Delimited Text (*.txt)|*.txt|All Files (*.*)|*.*";
+  request.filterIndex = 2;
+  request.fileName = "export.txt";
+  request.initialDir = dir.path().toStdString();
+  QtDialogs dialogs;
+
+  // Cancelled: "".
+  bool inspected = false;
+  whenModal<QFileDialog>([&](QFileDialog* dialog) {
+    inspected = true;
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Save Export File"));
+    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+    QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(dialog->nameFilters(), (QStringList{"Pipe Delimited Text (*.txt)", "All Files (*)"}));
+    QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("All Files (*)"));
+    QCOMPARE(QFileInfo(dialog->selectedFiles().value(0)).fileName(), QStringLiteral("export.txt"));
+    dialog->reject();
+  });
+  QCOMPARE(dialogs.fileDialog(request), std::string());
+  QVERIFY(inspected);
+
+  // Accepted: the chosen path, even when the file exists (the caller asks
+  // about overwriting).
+  const QString existing = dir.filePath(QStringLiteral("export.txt"));
+  QFile file(existing);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  whenModal<QFileDialog>([](QFileDialog* dialog) { QMetaObject::invokeMethod(dialog, "accept"); });
+  QCOMPARE(dialogs.fileDialog(request), QDir::toNativeSeparators(existing).toStdString());
+}
+
+void PlatformServicesTest::foldersArePlausible() {
+  QtFolders folders;
+  const QString documents = QString::fromStdString(folders.documents());
+  const QString userData = QString::fromStdString(folders.userAppData());
+  const QString common = QString::fromStdString(folders.commonAppData());
+  QVERIFY(QDir::isAbsolutePath(documents));
+  QVERIFY(QDir::isAbsolutePath(userData));
+  QVERIFY(documents != userData);
+  QVERIFY(!documents.endsWith(QDir::separator()));
+  if (!common.isEmpty()) {
+    QVERIFY(QDir::isAbsolutePath(common));
+    QVERIFY(QFileInfo(common).isDir() && QFileInfo(common).isWritable());
+    QVERIFY(!QDir::cleanPath(common).startsWith(QDir::homePath() + QLatin1Char('/')));
+  }
+  QCOMPARE(QDir::cleanPath(QString::fromStdString(folders.programFolder())),
+           QDir::cleanPath(QStringLiteral(VXE_BIN_DIR)));
+}
+
+void PlatformServicesTest::memoryFiguresFromMeminfo() {
+  const QByteArray meminfo =
+      "MemTotal:       16303420 kB\n"
+      "MemFree:         1021348 kB\n"
+      "MemAvailable:    9876543 kB\n"
+      "Buffers:          411200 kB\n"
+      "SwapTotal:       2097148 kB\n"
+      "SwapFree:        2000000 kB\n"
+      "HugePages_Total:       0\n";
+  const auto figures = QtSystemInfo::parseMeminfo(meminfo);
+  QCOMPARE(figures.totalBytes, std::uint64_t(16303420) * 1024);
+  QCOMPARE(figures.availableBytes, std::uint64_t(9876543) * 1024);
+  QCOMPARE(figures.swapFreeBytes, std::uint64_t(2000000) * 1024);
+  QCOMPARE(QtSystemInfo::parseMeminfo("garbage\n:\nMemTotal: lots kB\n").totalBytes, std::uint64_t(0));
+}
+
+void PlatformServicesTest::machineFactsArePlausible() {
+  const SystemFacts facts = QtSystemInfo().facts();
+  QVERIFY(!facts.osName.empty());
+  QVERIFY(!facts.processor.empty());
+  QVERIFY(facts.processorCount >= 1);
+  QVERIFY(!facts.machine.empty());
+  QVERIFY(!facts.user.empty());
+#ifdef Q_OS_LINUX
+  QVERIFY(facts.memoryTotalBytes > 0);
+  QVERIFY(facts.memoryAvailableBytes <= facts.memoryTotalBytes);
+#endif
+}
+
+QTEST_MAIN(PlatformServicesTest)
+#include "platform_services_test.moc"

@@ -1,0 +1,37 @@
+#pragma once
+// An in-memory settings store. Section and key names compare without letter
+// case, as in the real store; every write is also logged as given, so a test
+// can check the order and the spelling a caller used.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/SettingsStore.h"
+
+namespace vxe::test {
+
+class FakeSettingsStore : public SettingsStore {
+ public:
+  struct Write {
+    std::string section, key, value;
+    bool operator==(const Write&) const = default;
+  };
+  using Name = std::pair<std::string, std::string>;  // (section, key), lower case
+
+  std::string get(const std::string& section, const std::string& key) const override;
+  void set(const std::string& section, const std::string& key, const std::string& value) override;
+
+  // Every stored value, by lower-cased section and key.
+  const std::map<Name, std::string>& entries() const { return entries_; }
+  // Every set call in order, names as the caller spelled them.
+  const std::vector<Write>& writes() const { return writes_; }
+  void clear();
+
+ private:
+  std::map<Name, std::string> entries_;
+  std::vector<Write> writes_;
+};
+
+}  // namespace vxe::test
