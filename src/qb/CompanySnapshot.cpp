@@ -6,7 +6,6 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 #include "platform/RuntimeError.h"
 #include "qb/QbErrors.h"
@@ -44,13 +43,24 @@ void locate(std::string_view text, std::size_t offset, int& line, std::string& e
   }
 }
 
-std::string readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+// The file's bytes in a buffer of their own (left uninitialised before the
+// read: a company can be hundreds of megabytes).
+std::unique_ptr<char[]> readWholeFile(const std::string& path, std::size_t& size) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) qberr::raiseCompanyNotOpen(path, "cannot be read.");
-  std::ostringstream s;
-  s << in.rdbuf();
-  if (!in && !in.eof()) qberr::raiseCompanyNotOpen(path, "cannot be read.");
-  return s.str();
+  const std::streamoff end = in.tellg();
+  if (end < 0) qberr::raiseCompanyNotOpen(path, "cannot be read.");
+  size = static_cast<std::size_t>(end);
+  std::unique_ptr<char[]> text(new char[size + 1]);
+  in.seekg(0);
+  if (!in.read(text.get(), end)) qberr::raiseCompanyNotOpen(path, "cannot be read.");
+  return text;
+}
+
+std::string readWholeFile(const std::string& path) {
+  std::size_t size = 0;
+  const std::unique_ptr<char[]> text = readWholeFile(path, size);
+  return std::string(text.get(), size);
 }
 
 struct CacheEntry {
@@ -91,7 +101,9 @@ std::shared_ptr<const CompanySnapshot> CompanySnapshot::load(const std::string& 
   entries.erase(key);
   std::shared_ptr<CompanySnapshot> snapshot(new CompanySnapshot());
   snapshot->source_ = path;
-  snapshot->build(readWholeFile(path), [path] { return readWholeFile(path); });
+  std::size_t bytes = 0;
+  std::unique_ptr<char[]> text = readWholeFile(path, bytes);
+  snapshot->build(std::move(text), bytes, [path] { return readWholeFile(path); });
   entries[key] = CacheEntry{size, time, snapshot};
   return snapshot;
 }
@@ -99,25 +111,28 @@ std::shared_ptr<const CompanySnapshot> CompanySnapshot::load(const std::string& 
 std::shared_ptr<const CompanySnapshot> CompanySnapshot::fromText(std::string text, const std::string& sourceName) {
   std::shared_ptr<CompanySnapshot> snapshot(new CompanySnapshot());
   snapshot->source_ = sourceName;
-  auto copy = std::make_shared<const std::string>(text);
-  snapshot->build(std::move(text), [copy] { return *copy; });
+  std::unique_ptr<char[]> buffer(new char[text.size() + 1]);
+  std::copy(text.begin(), text.end(), buffer.get());
+  const std::size_t bytes = text.size();
+  auto original = std::make_shared<const std::string>(std::move(text));
+  snapshot->build(std::move(buffer), bytes, [original] { return *original; });
   return snapshot;
 }
 
 void CompanySnapshot::fail(pugi::xml_node at, const std::string& what) const {
   int line = 0;
   std::string element;
-  locate(original_ ? original_() : text_, static_cast<std::size_t>(at.offset_debug() < 0 ? 0 : at.offset_debug()), line, element);
+  locate(original_(), static_cast<std::size_t>(at.offset_debug() < 0 ? 0 : at.offset_debug()), line, element);
   throw RuntimeError(qberr::BadSnapshot, "The company snapshot \"" + source_ + "\" is not valid: line " +
                                              std::to_string(line) + ", element <" + at.name() + ">: " + what);
 }
 
-void CompanySnapshot::build(std::string text, std::function<std::string()> original) {
-  size_ = text.size();
+void CompanySnapshot::build(std::unique_ptr<char[]> text, std::size_t size, std::function<std::string()> original) {
+  size_ = size;
   text_ = std::move(text);
   original_ = std::move(original);
   const pugi::xml_parse_result parsed = doc_.load_buffer_inplace(
-      text_.data(), text_.size(), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+      text_.get(), size_, pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
   if (!parsed) {
     int line = 0;
     std::string element;

@@ -72,13 +72,13 @@ class CompanySnapshot {
   CompanySnapshot() = default;
   // original gives the text as written (in-place parsing rewrites the
   // buffer); it is only asked for when an error must name a line.
-  void build(std::string text, std::function<std::string()> original);
+  void build(std::unique_ptr<char[]> text, std::size_t size, std::function<std::string()> original);
   void index(pugi::xml_node rs, std::string_view kindName);
   [[noreturn]] void fail(pugi::xml_node at, const std::string& what) const;
 
   std::string source_;
   std::size_t size_ = 0;
-  std::string text_;  // parsed in place: the document points into it
+  std::unique_ptr<char[]> text_;  // parsed in place: the document points into it
   std::function<std::string()> original_;
   pugi::xml_document doc_;
   pugi::xml_node host_, company_, preferences_;
