@@ -180,7 +180,9 @@ bool CompanySnapshot::isSimpleStart() const {
 }
 
 void CompanySnapshot::index(pugi::xml_node rs, std::string_view kindName) {
-  SnapshotKind* kind = const_cast<SnapshotKind*>(this->kind(kindName));
+  SnapshotKind* kind = nullptr;
+  for (const auto& k : kinds_)
+    if (k->name == kindName) kind = k.get();
   if (!kind) {
     kinds_.push_back(std::make_unique<SnapshotKind>());
     kind = kinds_.back().get();

@@ -44,8 +44,7 @@ const QueryKind& QueryCollection::kindFor(int itemType) const {
 
 void QueryCollection::run(const QueryKind& kind, QueryRequest request, int limit) {
   result_.reset();  // ends the previous result's iterator before the next query starts
-  result_ = std::make_unique<QueryResult>(globals_.activeSession(), kind, std::move(request), std::string(), limit,
-                                          pageSize_);
+  result_ = std::make_unique<QueryResult>(globals_.activeSession(), kind, std::move(request), limit, pageSize_);
 }
 
 void QueryCollection::RunWholeList(int limit) {

@@ -144,9 +144,8 @@ void writeTxnBody(XmlOut& x, const QueryKind& kind, const QueryRequest& r) {
 
 }  // namespace
 
-std::string writeQueryRequest(const QueryKind& kind, const QueryRequest& request, std::string_view qbxmlVersion,
-                              std::string_view requestElement) {
-  const std::string_view element = requestElement.empty() ? kind.request : requestElement;
+std::string writeQueryRequest(const QueryKind& kind, const QueryRequest& request, std::string_view qbxmlVersion) {
+  const std::string_view element = kind.request;
   const std::string attributes = requestAttributes(request);
   XmlOut body(3);
   // A Stop needs nothing but the iterator's identity.

@@ -40,11 +40,9 @@ struct QueryRequest {
   bool customFields = false;     // OwnerID 0
 };
 
-// The whole request document for one query of a kind. requestElement names
-// the query element when it differs from the kind's own (for the item-kind
-// queries the item list uses); the parts the kind does not take are left out.
-std::string writeQueryRequest(const QueryKind& kind, const QueryRequest& request, std::string_view qbxmlVersion,
-                              std::string_view requestElement = {});
+// The whole request document for one query of a kind; the parts the kind's
+// query does not take are left out.
+std::string writeQueryRequest(const QueryKind& kind, const QueryRequest& request, std::string_view qbxmlVersion);
 
 // A request document around one request element's XML.
 std::string writeRequestDocument(std::string_view body, std::string_view qbxmlVersion);

@@ -11,11 +11,10 @@
 namespace vxe::qb {
 
 QueryResult::QueryResult(std::shared_ptr<QuerySession> session, const QueryKind& kind, QueryRequest request,
-                         std::string requestElement, int limit, int pageSize)
+                         int limit, int pageSize)
     : session_(std::move(session)),
       kind_(kind),
       request_(std::move(request)),
-      requestElement_(std::move(requestElement)),
       limit_(std::max(limit, 0)),
       pageSize_(std::max(pageSize, 0)) {
   iterating_ = pageSize_ > 0 && kind_.has(feature::Iterator) && session_->supportsIterators();
@@ -26,7 +25,7 @@ QueryResult::QueryResult(std::shared_ptr<QuerySession> session, const QueryKind&
   } else {
     QueryRequest r = request_;
     r.maxReturned = limit_;
-    page_ = session_->query(kind_, r, requestElement_);
+    page_ = session_->query(kind_, r);
     count_ = static_cast<int>(page_->records().size());
   }
 }
@@ -47,7 +46,7 @@ void QueryResult::start() {
   QueryRequest r = request_;
   r.iterate = Iterate::Start;
   r.maxReturned = pageLimit(1);
-  page_ = session_->query(kind_, r, requestElement_);
+  page_ = session_->query(kind_, r);
   pageFirst_ = 1;
   iteratorID_ = page_->iteratorID();
   remaining_ = page_->iteratorRemainingCount();
@@ -62,7 +61,7 @@ void QueryResult::next() {
   r.iteratorID = iteratorID_;
   const int first = pageFirst_ + static_cast<int>(page_->records().size());
   r.maxReturned = pageLimit(first);
-  page_ = session_->query(kind_, r, requestElement_);
+  page_ = session_->query(kind_, r);
   pageFirst_ = first;
   remaining_ = page_->iteratorRemainingCount();
   if (page_->records().empty())
@@ -75,7 +74,7 @@ void QueryResult::stop() {
   r.iterate = Iterate::Stop;
   r.iteratorID = iteratorID_;
   remaining_ = 0;
-  session_->query(kind_, r, requestElement_);
+  session_->query(kind_, r);
 }
 
 Record QueryResult::Item(int i) {

@@ -18,8 +18,8 @@ class ResponsePage;
 class QueryResult {
  public:
   // limit 0: no limit. pageSize 0: one request for everything.
-  QueryResult(std::shared_ptr<QuerySession> session, const QueryKind& kind, QueryRequest request,
-              std::string requestElement, int limit, int pageSize);
+  QueryResult(std::shared_ptr<QuerySession> session, const QueryKind& kind, QueryRequest request, int limit,
+              int pageSize);
   ~QueryResult();
   QueryResult(const QueryResult&) = delete;
   QueryResult& operator=(const QueryResult&) = delete;
@@ -37,7 +37,6 @@ class QueryResult {
   std::shared_ptr<QuerySession> session_;
   const QueryKind& kind_;
   QueryRequest request_;
-  std::string requestElement_;
   int limit_;
   int pageSize_;
   bool iterating_ = false;

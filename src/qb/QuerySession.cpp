@@ -48,14 +48,11 @@ std::shared_ptr<const ResponsePage> QuerySession::send(const std::string& body, 
                              weak_from_this());
 }
 
-std::shared_ptr<const ResponsePage> QuerySession::query(const QueryKind& kind, const QueryRequest& request,
-                                                        std::string_view requestElement) {
+std::shared_ptr<const ResponsePage> QuerySession::query(const QueryKind& kind, const QueryRequest& request) {
   QueryRequest r = request;
   if (!supportsCustomFields()) r.customFields = false;
-  const std::string text = writeQueryRequest(kind, r, host_.qbxmlVersion, requestElement);
-  std::string expected = requestElement.empty() ? std::string(kind.response) : std::string(requestElement);
-  if (!requestElement.empty()) expected.replace(expected.size() - 2, 2, "Rs");
-  return ResponsePage::parse(exchange(text), expected, &kind, weak_from_this());
+  return ResponsePage::parse(exchange(writeQueryRequest(kind, r, host_.qbxmlVersion)), kind.response, &kind,
+                             weak_from_this());
 }
 
 void QuerySession::handshake() {

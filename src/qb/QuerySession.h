@@ -49,8 +49,7 @@ class QuerySession : public std::enable_shared_from_this<QuerySession> {
   // Sends a request document and returns the response text; both go to the log.
   std::string exchange(const std::string& request);
   // Sends one query and parses its answer.
-  std::shared_ptr<const ResponsePage> query(const QueryKind& kind, const QueryRequest& request,
-                                            std::string_view requestElement = {});
+  std::shared_ptr<const ResponsePage> query(const QueryKind& kind, const QueryRequest& request);
   // Sends a request document whose single answer is expectedResponse.
   std::shared_ptr<const ResponsePage> send(const std::string& body, std::string_view expectedResponse,
                                            const QueryKind* kind = nullptr);

@@ -143,6 +143,9 @@ TEST(SnapshotProcessor, SelectsTheRecordsEachFilterAsksFor) {
       {"a kind the company has none of", "<VendorQueryRq/>", 1, {}},
       {"a lookup in a kind the company has none of", "<BillQueryRq><TxnID>5-1</TxnID></BillQueryRq>", 500, {}},
       {"a query outside the kind table", "<SalesRepQueryRq requestID=\"4\"/>", 1, {}},
+      {"a valid filter this processor does not apply is answered with a warning",
+       "<InvoiceQueryRq><EntityFilter><FullName>Acme</FullName></EntityFilter></InvoiceQueryRq>", 530,
+       {I1, I2, I9, I10, IA}},
   };
   for (const SelectCase& c : cases) {
     const Answer a = askOne(c.request);
