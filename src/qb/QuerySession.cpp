@@ -30,6 +30,7 @@ void appendLog(const std::string& file, const std::string& text) {
 void QuerySession::log(const std::string& text) const { appendLog(logFile_, text); }
 
 std::string QuerySession::exchange(const std::string& request) {
+  if (logFile_.empty()) return transport_->processRequest(request);
   log("Request:\n" + request);
   try {
     std::string response = transport_->processRequest(request);

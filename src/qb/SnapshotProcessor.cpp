@@ -1,6 +1,7 @@
 #include "qb/SnapshotProcessor.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -91,6 +92,19 @@ int compareRef(std::string_view a, std::string_view b) {
     return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
   }
   return compareNoCase(a, b);
+}
+
+// QuickBooks' object IDs: hexadecimal digits, a dash, decimal digits
+// ("80000028-1646382240"), at most 36 characters.
+bool isObjectID(std::string_view id) {
+  const std::size_t dash = id.find('-');
+  if (id.size() > 36 || dash == 0 || dash == std::string_view::npos || dash + 1 == id.size()) return false;
+  for (std::size_t i = 0; i < id.size(); ++i) {
+    const char c = id[i];
+    const bool ok = i < dash ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : (i == dash || (c >= '0' && c <= '9'));
+    if (!ok) return false;
+  }
+  return true;
 }
 
 bool textMatches(std::string_view value, const TextMatch& match) {
@@ -192,7 +206,9 @@ std::string SnapshotProcessor::processRequest(const std::string& qbxml) {
   if (onError != "stopOnError" && onError != "continueOnError" && onError != "rollbackOnError")
     schemaError("QBXMLMsgsRq needs onError=\"stopOnError\", \"continueOnError\" or \"rollbackOnError\"");
 
-  std::string out = "<?xml version=\"1.0\" ?>\n<QBXML>\n<QBXMLMsgsRs>\n";
+  std::string out;
+  out.reserve(lastResponseSize_ + lastResponseSize_ / 8);
+  out = "<?xml version=\"1.0\" ?>\n<QBXML>\n<QBXMLMsgsRs>\n";
   for (pugi::xml_node request = msgs.first_child(); request; request = request.next_sibling()) {
     if (request.type() != pugi::node_element) continue;
     if (!endsWith(request.name(), "Rq")) schemaError(std::string("the element \"") + request.name() + "\" is no request");
@@ -200,6 +216,7 @@ std::string SnapshotProcessor::processRequest(const std::string& qbxml) {
     if (!ok && onError != "continueOnError") break;
   }
   out += "</QBXMLMsgsRs>\n</QBXML>\n";
+  lastResponseSize_ = out.size();
   return out;
 }
 
@@ -386,10 +403,13 @@ std::vector<std::uint32_t> SnapshotProcessor::select(const SnapshotKind& index, 
   auto ofKind = [&](std::uint32_t i) { return !subKind || index.records[i].node.name() == ret; };
 
   if (q.identity()) {
+    const char* idField = family == Family::List ? "ListID" : "TxnID";
     for (const std::string& id : q.ids) {
       auto it = index.byId.find(id);
       if (it != index.byId.end() && ofKind(it->second)) {
         found.push_back(it->second);
+      } else if (!isObjectID(id)) {
+        throw StatusError{3000, "The given object ID \"" + id + "\" in the field \"" + idField + "\" is invalid."};
       } else if (missing.empty()) {
         missing = id;
       }

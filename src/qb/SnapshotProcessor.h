@@ -68,6 +68,7 @@ class SnapshotProcessor : public QbTransport {
   std::map<std::string, Iterator> iterators_;
   std::uint64_t iteratorSeed_;
   std::uint64_t iteratorCount_ = 0;
+  std::size_t lastResponseSize_ = 0;  // the next page is about as long as the last
 };
 
 }  // namespace vxe::qb

@@ -188,6 +188,8 @@ TEST(SnapshotProcessor, WrongValuesFailTheirRequestWithQuickBooksCodes) {
        "<ToModifiedDate>2024-02-02T09:00:00</ToModifiedDate></ModifiedDateRangeFilter></InvoiceQueryRq>",
        3030},
       {"<InvoiceQueryRq><IncludeLineItems>yes</IncludeLineItems></InvoiceQueryRq>", 3010},
+      {"<InvoiceQueryRq><TxnID>not an id</TxnID></InvoiceQueryRq>", 3000},
+      {"<CustomerQueryRq><ListID>80000001-1700000001</ListID><ListID>8000G-1</ListID></CustomerQueryRq>", 3000},
       {"<CustomerQueryRq iterator=\"Continue\" iteratorID=\"{00000000-0000-0000-0000-000000000000}\"/>", 3120},
       {"<CustomerAddRq requestID=\"1\"><CustomerAdd><Name>New</Name></CustomerAdd></CustomerAddRq>", 1030},
   };
