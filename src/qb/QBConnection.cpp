@@ -8,7 +8,11 @@ namespace vxe::qb {
 
 namespace {
 
+// An installation may leave the access code unset: the company snapshots
+// this library reads ask for none. A code that is given must have the form
+// a live QuickBooks expects, ten decimal digits.
 bool isAccessCode(const std::string& code) {
+  if (code.empty()) return true;
   if (code.size() != 10) return false;
   for (char c : code)
     if (c < '0' || c > '9') return false;

@@ -253,3 +253,17 @@ TEST(QBCompany, CustomFieldDefinitionsOfOneOwnerDefinedInQuickBooks) {
 
 }  // namespace
 }  // namespace vxe::qb
+
+namespace vxe::qb {
+namespace {
+
+TEST(QBConnection, AnInstallationWithoutAnAccessCodeStillOpensASnapshot) {
+  QBGlobals globals;
+  globals.SetDefaultCompanyPath(std::string(VXE_SOURCE_DIR) + "/data/sample-company.qbxml");
+  auto connection = globals.NewConnection();
+  connection->Open(kAppName, kAppName, 2, "", "", 0);
+  EXPECT_TRUE(connection->IsOpen());
+}
+
+}  // namespace
+}  // namespace vxe::qb
