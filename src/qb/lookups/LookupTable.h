@@ -26,9 +26,12 @@ class LookupTable {
  public:
   // columns: the name column and the value columns (at least 1).
   explicit LookupTable(int columns);
-  // The index points into the table's own cells, so a copy would dangle.
+  // The index points into the table's own cells, so a copy would dangle; a
+  // move takes the cells along where they are.
   LookupTable(const LookupTable&) = delete;
   LookupTable& operator=(const LookupTable&) = delete;
+  LookupTable(LookupTable&&) = default;
+  LookupTable& operator=(LookupTable&&) = default;
 
   int Columns() const { return columns_; }
   std::size_t Rows() const { return rows_; }
