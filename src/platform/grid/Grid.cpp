@@ -1,0 +1,428 @@
+#include "platform/grid/Grid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "platform/RuntimeError.h"
+#include "platform/grid/GridListener.h"
+#include "platform/grid/GridNumbers.h"
+#include "platform/grid/TextWidth.h"
+
+namespace vxe {
+
+namespace {
+
+char foldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool lessIgnoringCase(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return foldCase(x) < foldCase(y); });
+}
+
+// New index of column i when the column at `from` moves to `to`.
+int movedIndex(int i, int from, int to) {
+  if (i == from) return to;
+  if (from < to && i > from && i <= to) return i - 1;
+  if (to < from && i >= to && i < from) return i + 1;
+  return i;
+}
+
+}  // namespace
+
+Grid::Grid() : rows_(1) {}
+
+Grid::~Grid() = default;
+
+// --- checks ---------------------------------------------------------------
+
+void Grid::checkRow(int row) const {
+  if (row < 0 || row >= Rows()) raise(err::InvalidRowValue);
+}
+
+void Grid::checkCol(int col) const {
+  if (col < 0 || col >= Cols()) raise(err::InvalidColumnValue);
+}
+
+void Grid::compactIfWasteful() {
+  // Edits leave dead blocks behind. Copying the live rows out once the dead
+  // outweigh them keeps the grid within about twice its size, at a cost
+  // spread thinly over the edits that made the waste.
+  constexpr std::size_t kTolerated = 16u << 20;
+  if (arena_.deadBytes() < kTolerated || arena_.deadBytes() < arena_.liveBytes()) return;
+  RowArena fresh;
+  for (RowData& row : rows_) row.cells.moveTo(fresh);
+  arena_ = std::move(fresh);
+}
+
+void Grid::keepCurrentCellInside() {
+  row_ = std::clamp(row_, 0, std::max(Rows() - 1, 0));
+  col_ = std::clamp(col_, 0, std::max(Cols() - 1, 0));
+}
+
+// --- shape ----------------------------------------------------------------
+
+void Grid::setRows(int count) {
+  if (count < 0) raise(err::InvalidPropertyValue);
+  const int old = Rows();
+  if (count > old) {
+    rows_.resize(static_cast<std::size_t>(count));
+    if (listener_) listener_->gridRowsAppended(old, count - 1);
+  } else if (count < old) {
+    if (listener_) listener_->gridRowsAboutToBeRemoved(count, old - 1);
+    for (std::size_t r = static_cast<std::size_t>(count); r < rows_.size(); ++r) rows_[r].cells.release(arena_);
+    rows_.resize(static_cast<std::size_t>(count));
+    compactIfWasteful();
+    selected_.erase(std::lower_bound(selected_.begin(), selected_.end(), count), selected_.end());
+    keepCurrentCellInside();
+    if (listener_) listener_->gridRowsRemoved(count, old - 1);
+  }
+}
+
+void Grid::setCols(int count) {
+  if (count < 0) raise(err::InvalidPropertyValue);
+  if (count == Cols()) return;
+  if (count < Cols()) {
+    for (RowData& row : rows_) {
+      row.cells.truncate(arena_, count);
+      if (row.format) {
+        std::erase_if(*row.format, [&](const CellFormat& f) { return f.col >= count; });
+        if (row.format->empty()) row.format.reset();
+      }
+    }
+  }
+  columns_.resize(static_cast<std::size_t>(count));
+  keepCurrentCellInside();
+  compactIfWasteful();
+  if (listener_) listener_->gridReset();
+}
+
+void Grid::Clear() {
+  for (RowData& row : rows_) row = RowData{};
+  arena_.clear();
+  for (ColumnData& column : columns_) column = ColumnData{};
+  selected_.clear();
+  if (listener_) listener_->gridReset();
+}
+
+// --- cells ----------------------------------------------------------------
+
+std::string_view Grid::cellView(int row, int col) const {
+  checkRow(row);
+  checkCol(col);
+  return rows_[static_cast<std::size_t>(row)].cells.cell(col);
+}
+
+void Grid::setTextMatrix(int row, int col, std::string_view text) {
+  checkRow(row);
+  checkCol(col);
+  rows_[static_cast<std::size_t>(row)].cells.setCell(arena_, col, text);
+  compactIfWasteful();
+  if (listener_) listener_->gridCellsChanged(row, col, row, col);
+}
+
+void Grid::appendRow(RowCells cells) {
+  rows_.push_back(RowData{std::move(cells), nullptr});
+  const int row = Rows() - 1;
+  if (listener_) listener_->gridRowsAppended(row, row);
+}
+
+void Grid::AddItem(std::string_view tabSeparatedCells) {
+  appendRow(RowCells::fromTabText(arena_, tabSeparatedCells, Cols()));
+}
+
+void Grid::AddItem(std::span<const std::string_view> cells) { appendRow(RowCells::fromCells(arena_, cells, Cols())); }
+
+void Grid::AddItem(std::span<const std::string> cells) { appendRow(RowCells::fromCells(arena_, cells, Cols())); }
+
+void Grid::RemoveItem(int row) {
+  checkRow(row);
+  if (listener_) listener_->gridRowsAboutToBeRemoved(row, row);
+  rows_[static_cast<std::size_t>(row)].cells.release(arena_);
+  rows_.erase(rows_.begin() + row);
+  compactIfWasteful();
+  const auto at = std::lower_bound(selected_.begin(), selected_.end(), row);
+  const auto after = (at != selected_.end() && *at == row) ? selected_.erase(at) : at;
+  for (auto it = after; it != selected_.end(); ++it) --*it;
+  keepCurrentCellInside();
+  if (listener_) listener_->gridRowsRemoved(row, row);
+}
+
+int Grid::compactRows(const std::vector<bool>& keep) {
+  std::vector<int> newIndex(rows_.size(), -1);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (!keep[i]) {
+      rows_[i].cells.release(arena_);
+      continue;
+    }
+    if (kept != i) rows_[kept] = std::move(rows_[i]);
+    newIndex[i] = static_cast<int>(kept++);
+  }
+  const int removed = static_cast<int>(rows_.size() - kept);
+  if (removed == 0) return 0;
+  rows_.resize(kept);
+  std::vector<int> selected;
+  for (int row : selected_)
+    if (newIndex[static_cast<std::size_t>(row)] >= 0) selected.push_back(newIndex[static_cast<std::size_t>(row)]);
+  selected_.swap(selected);
+  keepCurrentCellInside();
+  compactIfWasteful();
+  if (listener_) listener_->gridReset();
+  return removed;
+}
+
+int Grid::removeRows(const std::function<bool(int row)>& remove) {
+  std::vector<bool> keep(rows_.size(), true);
+  for (int row = 1; row < Rows(); ++row) keep[static_cast<std::size_t>(row)] = !remove(row);
+  return compactRows(keep);
+}
+
+int Grid::removeRows(std::span<const int> rows) {
+  for (int row : rows) checkRow(row);
+  std::vector<bool> keep(rows_.size(), true);
+  for (int row : rows) keep[static_cast<std::size_t>(row)] = false;
+  return compactRows(keep);
+}
+
+// --- columns --------------------------------------------------------------
+
+std::string Grid::ColKey(int col) const {
+  checkCol(col);
+  return columns_[static_cast<std::size_t>(col)].key;
+}
+
+void Grid::setColKey(int col, std::string key) {
+  checkCol(col);
+  columns_[static_cast<std::size_t>(col)].key = std::move(key);
+}
+
+int Grid::ColIndex(std::string_view key) const {
+  for (std::size_t c = 0; c < columns_.size(); ++c)
+    if (columns_[c].key == key) return static_cast<int>(c);
+  return -1;
+}
+
+int Grid::ColDataType(int col) const {
+  checkCol(col);
+  return columns_[static_cast<std::size_t>(col)].dataType;
+}
+
+void Grid::setColDataType(int col, int type) {
+  checkCol(col);
+  columns_[static_cast<std::size_t>(col)].dataType = type;
+}
+
+std::string Grid::ColComboList(int col) const {
+  checkCol(col);
+  return columns_[static_cast<std::size_t>(col)].comboList;
+}
+
+void Grid::setColComboList(int col, std::string list) {
+  checkCol(col);
+  columns_[static_cast<std::size_t>(col)].comboList = std::move(list);
+}
+
+void Grid::setColPosition(int col, int position) {
+  checkCol(col);
+  checkCol(position);
+  if (col == position) return;
+  for (RowData& row : rows_) {
+    row.cells.moveCell(arena_, col, position);
+    if (row.format)
+      for (CellFormat& f : *row.format) f.col = movedIndex(f.col, col, position);
+  }
+  const auto from = columns_.begin() + col;
+  const auto to = columns_.begin() + position;
+  if (col < position) {
+    std::rotate(from, from + 1, to + 1);
+  } else {
+    std::rotate(to, from, from + 1);
+  }
+  compactIfWasteful();
+  if (listener_) listener_->gridReset();
+}
+
+void Grid::AutoSize(int first, int last, bool equal, int extra) {
+  checkCol(first);
+  checkCol(last);
+  if (first > last) std::swap(first, last);
+  std::vector<int> widths(static_cast<std::size_t>(last - first + 1), 0);
+  for (const RowData& row : rows_) {
+    const int end = std::min(last, row.cells.size() - 1);
+    for (int c = first; c <= end; ++c) {
+      int& width = widths[static_cast<std::size_t>(c - first)];
+      width = std::max(width, longestLineLength(row.cells.cell(c)));
+    }
+  }
+  const int widest = *std::max_element(widths.begin(), widths.end());
+  for (int c = first; c <= last; ++c)
+    columns_[static_cast<std::size_t>(c)].width = (equal ? widest : widths[static_cast<std::size_t>(c - first)]) + extra;
+  if (listener_) listener_->gridColumnWidthsChanged(first, last);
+}
+
+int Grid::colWidth(int col) const {
+  checkCol(col);
+  return columns_[static_cast<std::size_t>(col)].width;
+}
+
+// --- current cell, sort ---------------------------------------------------
+
+void Grid::setRow(int row) {
+  checkRow(row);
+  row_ = row;
+}
+
+void Grid::setCol(int col) {
+  checkCol(col);
+  col_ = col;
+}
+
+void Grid::Sort(int setting) {
+  using namespace sortset;
+  if (setting != GenericAscending && setting != GenericDescending && setting != NumericAscending &&
+      setting != StringAscending)
+    raise(err::InvalidPropertyValue);
+  checkCol(col_);
+  const std::size_t first = 1;  // the caption row stays on top
+  if (rows_.size() < first + 2) return;
+
+  const auto cellOf = [&](std::size_t row) { return rows_[row].cells.cell(col_); };
+  std::vector<std::size_t> order(rows_.size() - first);
+  std::iota(order.begin(), order.end(), first);
+
+  if (setting == StringAscending) {
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return cellOf(a) < cellOf(b); });
+  } else {
+    // Read every cell as a number once; NaN marks a cell that is no number.
+    std::vector<double> number(rows_.size(), std::nan(""));
+    for (std::size_t row = first; row < rows_.size(); ++row)
+      if (const auto value = readGridNumber(cellOf(row))) number[row] = *value;
+    const auto ascending = [&](std::size_t a, std::size_t b) {
+      const bool aNumber = !std::isnan(number[a]);
+      const bool bNumber = !std::isnan(number[b]);
+      if (aNumber && bNumber) return number[a] < number[b];
+      if (aNumber != bNumber) return aNumber;  // numbers before texts
+      return setting != NumericAscending && lessIgnoringCase(cellOf(a), cellOf(b));
+    };
+    if (setting == GenericDescending) {
+      std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ascending(b, a); });
+    } else {
+      std::stable_sort(order.begin(), order.end(), ascending);
+    }
+  }
+
+  std::vector<RowData> sorted;
+  sorted.reserve(rows_.size());
+  std::vector<int> newIndex(rows_.size());
+  for (std::size_t i = 0; i < first; ++i) {
+    sorted.push_back(std::move(rows_[i]));
+    newIndex[i] = static_cast<int>(i);
+  }
+  for (std::size_t row : order) {
+    newIndex[row] = static_cast<int>(sorted.size());
+    sorted.push_back(std::move(rows_[row]));
+  }
+  rows_.swap(sorted);
+  // The selection follows its rows.
+  for (int& row : selected_) row = newIndex[static_cast<std::size_t>(row)];
+  std::sort(selected_.begin(), selected_.end());
+  if (listener_) listener_->gridReset();
+}
+
+// --- formatting -----------------------------------------------------------
+
+void Grid::setCell(int setting, int row1, int col1, int row2, int col2, std::uint32_t value) {
+  if (setting != cellprop::BackColor && setting != cellprop::FontBold) raise(err::InvalidPropertyValue);
+  checkRow(row1);
+  checkRow(row2);
+  checkCol(col1);
+  checkCol(col2);
+  if (row1 > row2) std::swap(row1, row2);
+  if (col1 > col2) std::swap(col1, col2);
+  for (int r = row1; r <= row2; ++r) {
+    auto& format = rows_[static_cast<std::size_t>(r)].format;
+    if (!format) format = std::make_unique<std::vector<CellFormat>>();
+    for (int c = col1; c <= col2; ++c) {
+      auto it = std::find_if(format->begin(), format->end(), [&](const CellFormat& f) { return f.col == c; });
+      if (it == format->end()) it = format->insert(format->end(), CellFormat{c});
+      if (setting == cellprop::FontBold) {
+        it->bold = value != 0;
+      } else {
+        it->hasBackColor = true;
+        it->backColor = value;
+      }
+    }
+    std::erase_if(*format, [](const CellFormat& f) { return !f.bold && !f.hasBackColor; });
+    if (format->empty()) format.reset();
+  }
+  if (listener_) listener_->gridCellsChanged(row1, col1, row2, col2);
+}
+
+const Grid::CellFormat* Grid::formatOf(int row, int col) const {
+  checkRow(row);
+  checkCol(col);
+  const auto& format = rows_[static_cast<std::size_t>(row)].format;
+  if (!format) return nullptr;
+  for (const CellFormat& f : *format)
+    if (f.col == col) return &f;
+  return nullptr;
+}
+
+bool Grid::cellBold(int row, int col) const {
+  const CellFormat* f = formatOf(row, col);
+  return f && f->bold;
+}
+
+std::optional<std::uint32_t> Grid::cellBackColor(int row, int col) const {
+  const CellFormat* f = formatOf(row, col);
+  if (!f || !f->hasBackColor) return std::nullopt;
+  return f->backColor;
+}
+
+// --- selection ------------------------------------------------------------
+
+int Grid::SelectedRow(int i) const {
+  if (i < 0 || i >= SelectedRows()) raise(err::SubscriptOutOfRange);
+  return selected_[static_cast<std::size_t>(i)];
+}
+
+void Grid::setSelectedRows(std::span<const int> rows) {
+  for (int row : rows) checkRow(row);
+  selected_.assign(rows.begin(), rows.end());
+  std::sort(selected_.begin(), selected_.end());
+  selected_.erase(std::unique(selected_.begin(), selected_.end()), selected_.end());
+  if (listener_) listener_->gridSelectionChanged();
+}
+
+void Grid::setRowSelected(int row, bool selected) {
+  checkRow(row);
+  const auto at = std::lower_bound(selected_.begin(), selected_.end(), row);
+  const bool present = at != selected_.end() && *at == row;
+  if (selected == present) return;
+  if (selected) {
+    selected_.insert(at, row);
+  } else {
+    selected_.erase(at);
+  }
+  if (listener_) listener_->gridSelectionChanged();
+}
+
+bool Grid::isRowSelected(int row) const {
+  checkRow(row);
+  return std::binary_search(selected_.begin(), selected_.end(), row);
+}
+
+// --- drawing --------------------------------------------------------------
+
+void Grid::setRedraw(bool on) {
+  if (on == redraw_) return;
+  redraw_ = on;
+  if (listener_) listener_->gridRedrawChanged(on);
+}
+
+void Grid::Refresh() {
+  if (listener_ && Rows() > 0 && Cols() > 0) listener_->gridCellsChanged(0, 0, Rows() - 1, Cols() - 1);
+}
+
+}  // namespace vxe

@@ -1,0 +1,191 @@
+// SaveGrid: choosing the kind, and the delimited text kinds.
+//
+// Text files are UTF-8 without BOM. A cell that holds the column separator,
+// a double quote, CR or LF is written in double quotes with its quotes
+// doubled, captions included, so that no value ever shifts a column or a
+// row. Every row ends with CR LF; a custom row separator other than CR or LF
+// is written as given (and quoted against like the column separator).
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/RuntimeError.h"
+#include "platform/grid/AtomicFile.h"
+#include "platform/grid/Grid.h"
+
+namespace vxe {
+
+namespace {
+
+struct Separators {
+  std::string column;
+  std::string rowEnd;
+  bool customRowEnd = false;
+};
+
+std::size_t firstCharacterLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return std::min(length, text.size());
+}
+
+Separators separatorsFor(int kind, std::string_view clip) {
+  if (kind == savekind::CommaText) return {",", "\r\n"};
+  if (kind == savekind::TabText || clip.empty()) return {"\t", "\r\n"};
+  const std::size_t length = firstCharacterLength(clip);
+  const std::string_view rowSeparator = clip.substr(length);
+  if (rowSeparator.empty() || rowSeparator == "\r" || rowSeparator == "\n" || rowSeparator == "\r\n")
+    return {std::string(clip.substr(0, length)), "\r\n"};
+  return {std::string(clip.substr(0, length)), std::string(rowSeparator), true};
+}
+
+class DelimitedWriter {
+ public:
+  DelimitedWriter(AtomicFile& file, Separators separators) : file_(file), sep_(std::move(separators)) {
+    singleByte_ = sep_.column.size() == 1 && !sep_.customRowEnd;
+    special_.fill(false);
+    for (char c : {'"', '\r', '\n'}) special_[static_cast<unsigned char>(c)] = true;
+    if (singleByte_) special_[static_cast<unsigned char>(sep_.column[0])] = true;
+  }
+
+  void writeRow(const RowCells& cells, int cols) {
+    const int stored = std::min(cells.size(), cols);
+    const std::string_view text = cells.textOfFirst(stored);
+    // Most rows need no quotes at all: one scan over the row's text tells,
+    // and such a row is copied cell after cell without further checks.
+    if (singleByte_ && !hasSpecial(text)) {
+      const char sep = sep_.column[0];
+      char* out = room(text.size() + static_cast<std::size_t>(cols) + sep_.rowEnd.size());
+      for (int c = 0; c < cols; ++c) {
+        if (c < stored) {
+          const std::string_view cell = cells.cell(c);
+          std::memcpy(out, cell.data(), cell.size());
+          out += cell.size();
+        }
+        *out++ = sep;
+      }
+      if (cols > 0) --out;  // no separator after the last cell
+      std::memcpy(out, sep_.rowEnd.data(), sep_.rowEnd.size());
+      used_ = static_cast<std::size_t>(out - buffer_.get()) + sep_.rowEnd.size();
+      return;
+    }
+    for (int c = 0; c < cols; ++c) {
+      if (c > 0) append(sep_.column);
+      const std::string_view cell = c < stored ? cells.cell(c) : std::string_view();
+      if (needsQuotes(cell)) {
+        appendQuoted(cell);
+      } else {
+        append(cell);
+      }
+    }
+    append(sep_.rowEnd);
+  }
+
+  void flush() {
+    file_.write(std::string_view(buffer_.get(), used_));
+    used_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kBufferSize = 1 << 20;
+
+  // Space for n more bytes at the end of the buffer (written out first when full).
+  char* room(std::size_t n) {
+    if (used_ + n > capacity_) {
+      if (used_ > 0) flush();
+      if (n > capacity_) {
+        capacity_ = std::max(n, kBufferSize);
+        buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+      }
+    }
+    return buffer_.get() + used_;
+  }
+
+  void append(std::string_view bytes) {
+    std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+    used_ += bytes.size();
+  }
+
+  bool hasSpecial(std::string_view text) const {
+    bool found = false;
+    for (char c : text) found |= special_[static_cast<unsigned char>(c)];
+    return found;
+  }
+
+  bool needsQuotes(std::string_view cell) const {
+    if (singleByte_) return hasSpecial(cell);
+    return cell.find_first_of("\"\r\n") != std::string_view::npos ||
+           cell.find(sep_.column) != std::string_view::npos ||
+           (sep_.customRowEnd && cell.find(sep_.rowEnd) != std::string_view::npos);
+  }
+
+  void appendQuoted(std::string_view cell) {
+    char* out = room(cell.size() * 2 + 2);
+    *out++ = '"';
+    for (char c : cell) {
+      if (c == '"') *out++ = '"';
+      *out++ = c;
+    }
+    *out++ = '"';
+    used_ = static_cast<std::size_t>(out - buffer_.get());
+  }
+
+  AtomicFile& file_;
+  Separators sep_;
+  bool singleByte_ = false;
+  std::array<bool, 256> special_{};
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
+  std::size_t used_ = 0;
+};
+
+bool optionsAskForCaptions(std::string_view options) {
+  return options.find_first_of("fF") != std::string_view::npos;
+}
+
+}  // namespace
+
+void Grid::SaveGrid(const std::string& file, int kind) {
+  if (kind == savekind::Workbook) {
+    saveWorkbook(file, false);
+  } else {
+    SaveGrid(file, kind, std::string_view());
+  }
+}
+
+void Grid::SaveGrid(const std::string& file, int kind, std::string_view options) {
+  if (kind == savekind::Workbook) {
+    // The workbook's option is a number; a text must read as one.
+    int number = 0;
+    const auto [end, ec] = std::from_chars(options.data(), options.data() + options.size(), number);
+    if (!options.empty() && (ec != std::errc() || end != options.data() + options.size())) raise(err::TypeMismatch);
+    SaveGrid(file, kind, number);
+    return;
+  }
+  if (kind < savekind::CommaText || kind > savekind::ClipText) raise(err::InvalidProcedureCall);
+  saveText(file, kind, optionsAskForCaptions(options));
+}
+
+void Grid::SaveGrid(const std::string& file, int kind, int options) {
+  if (kind != savekind::Workbook) {
+    SaveGrid(file, kind, std::to_string(options));
+    return;
+  }
+  if (options != 0 && options != 3) raise(err::InvalidPropertyValue);
+  saveWorkbook(file, options == 3);
+}
+
+void Grid::saveText(const std::string& file, int kind, bool captions) const {
+  AtomicFile out(file);
+  out.open();
+  DelimitedWriter writer(out, separatorsFor(kind, clipSeparators_));
+  for (std::size_t r = captions ? 0 : 1; r < rows_.size(); ++r) writer.writeRow(rows_[r].cells, Cols());
+  writer.flush();
+  out.commit();
+}
+
+}  // namespace vxe

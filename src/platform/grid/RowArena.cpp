@@ -1,0 +1,66 @@
+#include "platform/grid/RowArena.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace vxe {
+
+namespace {
+
+constexpr std::size_t kWordAlign = 4;
+constexpr std::size_t kLargestSlab = 64u << 20;
+constexpr std::size_t kHugePage = 2u << 20;
+
+char* allocateSlab(std::size_t size) {
+#ifdef __linux__
+  if (size >= kHugePage) {
+    // Huge pages turn the page faults of a large grid from hundreds of
+    // thousands into hundreds.
+    if (void* memory = std::aligned_alloc(kHugePage, size)) {
+      ::madvise(memory, size, MADV_HUGEPAGE);
+      return static_cast<char*>(memory);
+    }
+    throw std::bad_alloc();
+  }
+#endif
+  if (void* memory = std::malloc(size)) return static_cast<char*>(memory);
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void RowArena::FreeSlab::operator()(char* memory) const noexcept { std::free(memory); }
+
+char* RowArena::allocate(std::size_t bytes) {
+  bytes = (bytes + kWordAlign - 1) & ~(kWordAlign - 1);
+  if (static_cast<std::size_t>(end_ - next_) < bytes) {
+    std::size_t size = std::max(nextSlabSize_, bytes);
+    if (size >= kHugePage) size = (size + kHugePage - 1) & ~(kHugePage - 1);
+    slabs_.emplace_back(allocateSlab(size));
+    // The tail of the slab left behind is never used.
+    const auto tail = static_cast<std::size_t>(end_ - next_);
+    used_ += tail;
+    dead_ += tail;
+    next_ = slabs_.back().get();
+    end_ = next_ + size;
+    nextSlabSize_ = std::min(size * 2, kLargestSlab);
+  }
+  char* block = next_;
+  next_ += bytes;
+  used_ += bytes;
+  return block;
+}
+
+void RowArena::clear() noexcept {
+  slabs_.clear();
+  next_ = end_ = nullptr;
+  used_ = dead_ = 0;
+  nextSlabSize_ = 64 * 1024;
+}
+
+}  // namespace vxe

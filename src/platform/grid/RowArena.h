@@ -1,0 +1,51 @@
+#pragma once
+// The memory the grid's rows live in.
+//
+// Filling a grid of a million rows one heap allocation per row spent most of
+// its time in the allocator and in page faults for fresh memory. Row blocks
+// therefore come from large slabs handed out front to back (on Linux backed
+// by huge pages where the system offers them). A block that is replaced or
+// dropped is only counted as dead here; the grid copies its live rows into a
+// fresh arena once the dead bytes outweigh the live ones (see
+// Grid::compactIfWasteful), so edits never make the grid grow without bound.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace vxe {
+
+class RowArena {
+ public:
+  RowArena() = default;
+  RowArena(RowArena&&) noexcept = default;
+  RowArena& operator=(RowArena&&) noexcept = default;
+  RowArena(const RowArena&) = delete;
+  RowArena& operator=(const RowArena&) = delete;
+
+  // A block of bytes aligned for 32-bit words, valid until the arena is
+  // cleared or destroyed.
+  char* allocate(std::size_t bytes);
+  // Counts a block that is no longer used.
+  void release(std::size_t bytes) noexcept { dead_ += (bytes + 3) & ~std::size_t{3}; }
+  // Frees every block.
+  void clear() noexcept;
+
+  std::size_t liveBytes() const noexcept { return used_ - dead_; }
+  std::size_t deadBytes() const noexcept { return dead_; }
+
+ private:
+  struct FreeSlab {
+    void operator()(char* memory) const noexcept;
+  };
+  using Slab = std::unique_ptr<char, FreeSlab>;
+
+  std::vector<Slab> slabs_;
+  char* next_ = nullptr;
+  char* end_ = nullptr;
+  std::size_t used_ = 0;  // bytes handed out, including the unused tails of full slabs
+  std::size_t dead_ = 0;
+  std::size_t nextSlabSize_ = 64 * 1024;
+};
+
+}  // namespace vxe

@@ -1,0 +1,109 @@
+#include "qbgen/CompanyGenerator.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "qbgen/CompanyModel.h"
+#include "qbgen/Edition.h"
+#include "qbgen/GeneratorContext.h"
+#include "qbgen/XmlStream.h"
+
+namespace vxe::qbgen {
+
+namespace {
+
+// The snapshot's sections in document order. A new record kind is one more
+// writer here; each draws its own random numbers, so the others stay as they were.
+using SectionWriter = void (*)(GeneratorContext&);
+constexpr SectionWriter kSections[] = {
+    writeHost,     writeCompanyInfo, writePreferences, writeCustomFieldDefs,
+    writeUnitOfMeasureSets, writeAccounts, writeClasses, writeCustomers,
+    writeVendors,  writeItems,       writeInvoices,
+};
+
+constexpr int kMaxCount = 10'000'000;
+constexpr int kMaxLines = 1'000'000;
+
+void checkCount(const char* what, int value, int max) {
+  if (value < 0 || value > max)
+    throw std::invalid_argument(std::string(what) + " must be between 0 and " + std::to_string(max) + ", not " +
+                                std::to_string(value));
+}
+
+void generateInto(XmlStream& out, const GeneratorOptions& options) {
+  validate(options);
+  const Edition edition(options.edition, options.qbxmlVersion);
+  const Features features = resolveFeatures(options, edition);
+  const CompanyModel model = buildCompanyModel(options, edition, features);
+  GeneratorContext ctx{options, edition, features, model, out};
+
+  out.raw("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<?qbxml version=\"");
+  out.raw(edition.versionText());
+  out.raw("\"?>\n<QBXML>\n<QBXMLMsgsRs>\n");
+  for (SectionWriter write : kSections) write(ctx);
+  out.raw("</QBXMLMsgsRs>\n</QBXML>\n");
+  out.finish();
+}
+
+}  // namespace
+
+void validate(const GeneratorOptions& o) {
+  checkCount("customers", o.customers, kMaxCount);
+  checkCount("vendors", o.vendors, kMaxCount);
+  checkCount("items", o.items, kMaxCount);
+  checkCount("invoices", o.invoices, kMaxCount);
+  checkCount("lines per invoice", o.linesPerInvoice, kMaxLines);
+  if (o.invoices > 0 && o.customers == 0)
+    throw std::invalid_argument("invoices need at least one customer");
+  if (o.bins && !o.sites) throw std::invalid_argument("inventory bins need inventory sites");
+  if (o.lotNumbers && !o.serialLot) throw std::invalid_argument("lot numbers need serial/lot tracking");
+  static_cast<void>(Edition(o.edition, o.qbxmlVersion));  // throws for an unknown edition or version
+}
+
+std::string generateCompany(const GeneratorOptions& options) {
+  XmlStream out;
+  // Up to about 2.5 kB per invoice and 1.3 kB per line with every feature
+  // on. Reserving more than is used costs nothing (untouched pages are
+  // never mapped); growing a large text copies it.
+  const double guess = 200000.0 + options.invoices * (2500.0 + 1300.0 * options.linesPerInvoice) +
+                       3000.0 * (options.customers + options.vendors + options.items);
+  if (guess > 0 && guess < 8e9) {
+    try {
+      out.buffer().reserve(static_cast<std::size_t>(guess));
+    } catch (const std::exception&) {
+      // Only a hint: the text grows as needed.
+    }
+  }
+  generateInto(out, options);
+  return std::move(out.buffer());
+}
+
+void writeCompany(const std::string& path, const GeneratorOptions& options) {
+  validate(options);
+  const std::string temp = path + ".tmp";
+  std::FILE* file = std::fopen(temp.c_str(), "wb");
+  if (!file) throw std::runtime_error("cannot create " + temp + ": " + std::strerror(errno));
+  try {
+    XmlStream out(file);
+    generateInto(out, options);
+  } catch (...) {
+    std::fclose(file);
+    std::remove(temp.c_str());
+    throw;
+  }
+  if (std::fclose(file) != 0) {
+    std::remove(temp.c_str());
+    throw std::runtime_error("could not write " + temp + ": " + std::strerror(errno));
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::remove(temp.c_str());
+    throw std::runtime_error("cannot replace " + path + ": " + ec.message());
+  }
+}
+
+}  // namespace vxe::qbgen

@@ -1,0 +1,56 @@
+#pragma once
+// Writes deterministic company snapshots (qbXML response documents) of any
+// size and edition, for tests, benchmarks and the sample company.
+//
+// A snapshot holds one *QueryRs per record kind inside QBXML/QBXMLMsgsRs:
+// host, company, preferences, custom-field definitions, units of measure,
+// accounts, classes, customers, vendors, items and invoices. Every record
+// carries its elements in protocol order and only the elements its edition
+// and version have. The same options give the same bytes on every run and
+// platform: the generator has its own random numbers and a fixed calendar.
+//
+// Invoices carry their lines (InvoiceLineRet, InvoiceLineGroupRet with its
+// component lines) and, when paid in part or whole, a LinkedTxn naming the
+// payment; a reader answering a query strips what the request did not ask
+// for (IncludeLineItems, IncludeLinkedTxns, OwnerID).
+
+#include <cstdint>
+#include <string>
+
+namespace vxe::qbgen {
+
+struct GeneratorOptions {
+  int customers = 50;        // CustomerRet records, jobs ("Parent:Job") included
+  int vendors = 20;          // VendorRet records
+  int items = 40;            // item records of every kind, mixed
+  int invoices = 200;        // InvoiceRet records (needs at least one customer)
+  int linesPerInvoice = 5;   // top-level lines of each invoice; a group line counts once
+  std::string edition = "US";        // US | UK3.0 | CA3.0 | AU3.0
+  std::string qbxmlVersion = "13.0"; // a US company's highest qbXML version
+  std::uint64_t seed = 1;
+  // Features. Each is written only where the edition and version have it
+  // (sites from 10.0, serial/lot numbers from 11.0, bins from 12.0, units of
+  // measure from 7.0, currencies from 8.0 and on the non-US editions).
+  bool multicurrency = false;
+  bool sites = false;
+  bool bins = false;           // needs sites
+  bool serialLot = false;
+  bool lotNumbers = false;     // with serialLot: track lot numbers rather than serial numbers
+  bool customFields = false;
+  bool groups = false;         // group items and group lines on invoices
+  bool unitsOfMeasure = false;
+};
+
+// Throws std::invalid_argument with a message naming the bad option.
+void validate(const GeneratorOptions& options);
+
+// The whole snapshot as UTF-8 text. Throws std::invalid_argument for bad options.
+std::string generateCompany(const GeneratorOptions& options);
+
+// Writes the snapshot to `path` through a temporary file beside it that is
+// renamed over the target when complete, so a failure leaves any previous
+// file as it was. Throws std::invalid_argument for bad options and
+// std::runtime_error when the file cannot be written.
+void writeCompany(const std::string& path, const GeneratorOptions& options);
+
+}  // namespace vxe::qbgen

@@ -1,0 +1,71 @@
+#pragma once
+// What every section writer of the generator shares: the options, the
+// edition, the company's list entries and the output, plus the writers of
+// the aggregates many records carry (addresses, custom-field values).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qbgen/CompanyGenerator.h"
+#include "qbgen/CompanyModel.h"
+#include "qbgen/Edition.h"
+#include "qbgen/XmlStream.h"
+
+namespace vxe::qbgen {
+
+struct GeneratorContext {
+  const GeneratorOptions& options;
+  const Edition& edition;
+  const Features& features;
+  const CompanyModel& model;
+  XmlStream& out;
+
+  // Transactions and their lines draw IDs from one sequence, as QuickBooks does.
+  std::uint64_t txnSequence = 0;
+  std::string nextTxnId(std::int64_t utcSeconds);
+
+  // <NameQueryRs statusCode="0" ...> and its end tag.
+  void beginResponse(std::string_view responseName);
+  void endResponse(std::string_view responseName);
+
+  void ref(std::string_view tag, const RefValue& value) { out.ref(tag, value); }
+  // The ref when `index` names an entry; nothing for -1.
+  template <class T>
+  void refIf(std::string_view tag, const std::vector<T>& list, int index) {
+    if (index >= 0) out.ref(tag, refOf(list[static_cast<std::size_t>(index)]));
+  }
+
+  // ListID, TimeCreated, TimeModified, EditSequence, Name and, for the
+  // kinds that have one, FullName: how every list record begins.
+  void listHead(const ListEntry& e, bool withFullName);
+
+  void address(std::string_view tag, const Address& a);
+  // The printed form of an address (AddressBlock), since 6.0.
+  void addressBlock(std::string_view tag, const Address& a);
+  // DataExtRet elements for custom-field values with OwnerID 0.
+  void customValues(const std::vector<CustomValue>& values);
+
+ private:
+  static const RefValue& refOf(const RefValue& r) { return r; }
+  static const RefValue& refOf(const ListEntry& e) { return e.ref; }
+  static const RefValue& refOf(const Currency& c) { return c.ref; }
+  static const RefValue& refOf(const TaxCode& t) { return t.ref; }
+};
+
+// One writer per record kind; each writes its whole *QueryRs, or nothing
+// when the company has no such records in its edition.
+void writeHost(GeneratorContext& ctx);
+void writeCompanyInfo(GeneratorContext& ctx);
+void writePreferences(GeneratorContext& ctx);
+void writeCustomFieldDefs(GeneratorContext& ctx);
+void writeUnitOfMeasureSets(GeneratorContext& ctx);
+void writeAccounts(GeneratorContext& ctx);
+void writeClasses(GeneratorContext& ctx);
+void writeCustomers(GeneratorContext& ctx);
+void writeVendors(GeneratorContext& ctx);
+void writeItems(GeneratorContext& ctx);
+void writeInvoices(GeneratorContext& ctx);
+
+}  // namespace vxe::qbgen

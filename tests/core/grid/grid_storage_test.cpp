@@ -1,0 +1,99 @@
+// The compact row storage under a long run of mixed edits: the grid must
+// read exactly like a plain table of strings put through the same edits, and
+// the memory that replaced cells leave behind must be reclaimed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "GridFixture.h"
+
+namespace vxe {
+namespace {
+
+using test::Table;
+
+TEST(GridStorage, ManyEditsReadLikeAPlainTableAndStaySmall) {
+  std::mt19937 random(20240601);
+  auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+  // Texts of every length class: empty, short, long enough that replacing
+  // them leaves megabytes of dead blocks.
+  auto someText = [&] {
+    switch (pick(4)) {
+      case 0: return std::string();
+      case 1: return std::string(1 + pick(8), static_cast<char>('a' + pick(26)));
+      case 2: return std::string("Zoë ") + std::to_string(pick(1000));
+      default: return std::string(500 + pick(1500), static_cast<char>('A' + pick(26)));
+    }
+  };
+
+  Grid grid;
+  Table reference{{"A", "B", "C", "D", "E"}};
+  test::fillGrid(grid, reference);
+  std::size_t largest = 0;
+
+  for (int step = 0; step < 40000; ++step) {
+    const int rows = static_cast<int>(reference.size());
+    const int cols = static_cast<int>(reference[0].size());
+    const int op = pick(100);
+    if (op < 60 && rows > 1 && cols > 0) {
+      const int r = pick(rows);
+      const int c = pick(cols);
+      const std::string text = someText();
+      grid.setTextMatrix(r, c, text);
+      reference[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = text;
+    } else if (op < 80 || rows < 50) {
+      std::vector<std::string> cells;
+      for (int c = 0, n = pick(cols + 2); c < n; ++c) cells.push_back(someText());
+      grid.AddItem(cells);
+      cells.resize(static_cast<std::size_t>(cols));
+      reference.push_back(cells);
+    } else if (op < 88) {
+      const int r = 1 + pick(rows - 1);
+      grid.RemoveItem(r);
+      reference.erase(reference.begin() + r);
+    } else if (op < 93 && cols > 1) {
+      const int from = pick(cols);
+      const int to = pick(cols);
+      grid.setColPosition(from, to);
+      for (auto& row : reference) {
+        const std::string moved = row[static_cast<std::size_t>(from)];
+        row.erase(row.begin() + from);
+        row.insert(row.begin() + to, moved);
+      }
+    } else if (op < 96) {
+      const int n = std::clamp(cols + (pick(2) ? 1 : -1), 1, 8);
+      grid.setCols(n);
+      for (auto& row : reference) row.resize(static_cast<std::size_t>(n));
+    } else if (op < 98) {
+      const char letter = static_cast<char>('A' + pick(26));
+      grid.removeRows([&](int row) { return !grid.cellView(row, 0).empty() && grid.cellView(row, 0)[0] == letter; });
+      reference.erase(std::remove_if(reference.begin() + 1, reference.end(),
+                                     [&](const auto& row) { return !row[0].empty() && row[0][0] == letter; }),
+                      reference.end());
+    } else if (cols > 0) {
+      const int col = pick(cols);
+      grid.setCol(col);
+      grid.Sort(sortset::StringAscending);
+      std::stable_sort(reference.begin() + 1, reference.end(), [&](const auto& a, const auto& b) {
+        return a[static_cast<std::size_t>(col)] < b[static_cast<std::size_t>(col)];
+      });
+    }
+    largest = std::max(largest, grid.storageBytes());
+    if (step % 5000 == 0) {
+      ASSERT_EQ(test::tableOf(grid), reference) << "after step " << step;
+    }
+  }
+  ASSERT_EQ(test::tableOf(grid), reference);
+
+  std::size_t live = 0;
+  for (const auto& row : reference)
+    for (const auto& cell : row) live += cell.size() + 4;
+  // Far more than this was replaced over the run; the dead blocks were
+  // reclaimed along the way.
+  EXPECT_LT(largest, std::max<std::size_t>(3 * live, 40u << 20)) << "live bytes " << live;
+}
+
+}  // namespace
+}  // namespace vxe

@@ -1,0 +1,156 @@
+// The .xlsx workbook SaveGrid writes, read back by an independent reader
+// (openpyxl), and a workbook write that fails.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "GridFixture.h"
+#include "platform/RuntimeError.h"
+#include "support/TestSupport.h"
+
+namespace vxe {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Prints the sheet count, then one line per written cell: row,col,type,value
+// (type "n" number, "s" text, "f" formula), then the fitted column widths.
+constexpr const char* kDumpScript = R"(
+import sys, openpyxl
+sys.stdout.reconfigure(encoding="utf-8")
+wb = openpyxl.load_workbook(sys.argv[1])
+print("sheets", len(wb.worksheets))
+ws = wb.worksheets[0]
+for row in ws.iter_rows():
+    for c in row:
+        if c.value is not None:
+            print(f"{c.row},{c.column},{c.data_type},{c.value!r}")
+for key, dim in sorted(ws.column_dimensions.items()):
+    if dim.width:
+        print(f"width {key} {dim.width:.2f}")
+)";
+
+std::string python() { return fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
+
+std::string dumpWorkbook(const test::ScratchDir& dir, const std::string& workbook) {
+  const std::string script = dir.file("dump.py");
+  const std::string out = dir.file("dump.txt");
+  test::writeFileBytes(script, kDumpScript);
+  const std::string command = python() + " " + script + " " + workbook + " > " + out + " 2>&1";
+  const int status = std::system(command.c_str());
+  const std::string text = test::readFileBytes(out);
+  EXPECT_EQ(status, 0) << text;
+  return text;
+}
+
+// Ref is typed text, Amount double, Price currency, Postal text, Memo never
+// typed. The caption of the double column looks like a number.
+void fillTypedGrid(Grid& grid) {
+  test::fillGrid(grid, {{"Ref", "2024", "Price", "Postal", "Memo"},
+                        {"42", "12.5", "19.99", "02134", "=SUM(A1:A2)"},
+                        {"007", "007", "-3", "90210", " padded "},
+                        {"x", "1,000", "0.5", "", "Zoë"},
+                        {"", "", "12345678901234567", "1e5", ""},
+                        {"", "-0.25", "", "", "東京\nline two"}});
+  const int types[] = {coltype::Text, coltype::Double, coltype::Currency, coltype::Text, coltype::Default};
+  for (int c = 0; c < 5; ++c) grid.setColDataType(c, types[c]);
+}
+
+TEST(GridWorkbook, NumbersOnlyInNumberColumnsAndOnlyWhenTheyReadBackTheSame) {
+  Grid grid;
+  fillTypedGrid(grid);
+  test::ScratchDir dir;
+  const std::string path = dir.file("out.xlsx");
+  grid.SaveGrid(path, savekind::Workbook, 3);
+
+  const std::string dump = dumpWorkbook(dir, path);
+  const std::string cells =
+      "sheets 1\n"
+      "1,1,s,'Ref'\n1,2,s,'2024'\n1,3,s,'Price'\n1,4,s,'Postal'\n1,5,s,'Memo'\n"
+      "2,1,s,'42'\n2,2,n,12.5\n2,3,n,19.99\n2,4,s,'02134'\n2,5,s,'=SUM(A1:A2)'\n"
+      "3,1,s,'007'\n3,2,s,'007'\n3,3,n,-3\n3,4,s,'90210'\n3,5,s,' padded '\n"
+      "4,1,s,'x'\n4,2,s,'1,000'\n4,3,n,0.5\n4,5,s,'Zoë'\n"
+      "5,3,s,'12345678901234567'\n5,4,s,'1e5'\n"
+      "6,2,n,-0.25\n6,5,s,'東京\\nline two'\n";
+  ASSERT_EQ(dump.substr(0, cells.size()), cells) << dump;
+  // Widths fit the longest text of each column (E: "=SUM(A1:A2)").
+  EXPECT_NE(dump.find("width A "), std::string::npos) << dump;
+  const std::size_t e = dump.find("width E ");
+  ASSERT_NE(e, std::string::npos) << dump;
+  const double width = std::stod(dump.substr(e + 8));
+  EXPECT_GT(width, 11.0);
+  EXPECT_LT(width, 14.0);
+}
+
+TEST(GridWorkbook, WithoutTheOptionTheDataRowsStartTheSheet) {
+  Grid grid;
+  test::fillGrid(grid, {{"Amount"}, {"1.5"}, {"2"}});
+  grid.setColDataType(0, coltype::Double);
+  test::ScratchDir dir;
+  const std::string path = dir.file("out.xlsx");
+  grid.SaveGrid(path, savekind::Workbook);
+  EXPECT_EQ(dumpWorkbook(dir, path), "sheets 1\n1,1,n,1.5\n2,1,n,2\nwidth A 4.71\n");
+}
+
+TEST(GridWorkbook, AFailedWorkbookLeavesTheOldFileAndNoTemporaryFile) {
+  struct Case {
+    const char* what;
+    std::function<void(Grid&)> prepare;
+  };
+  const Case cases[] = {
+      {"a cell longer than a worksheet cell takes",
+       [](Grid& grid) { grid.setTextMatrix(2, 0, std::string(40000, 'm')); }},
+      {"more rows than a worksheet holds", [](Grid& grid) { grid.setRows(1048578); }},
+  };
+  for (const Case& c : cases) {
+    Grid grid;
+    test::fillGrid(grid, {{"Memo"}, {"a"}, {"b"}, {"c"}});
+    c.prepare(grid);
+    test::ScratchDir dir;
+    const std::string path = dir.file("out.xlsx");
+    test::writeFileBytes(path, "old workbook");
+    try {
+      grid.SaveGrid(path, savekind::Workbook, 3);
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const RuntimeError& e) {
+      EXPECT_NE(e.description().find(path), std::string::npos) << c.what << ": " << e.description();
+    }
+    EXPECT_EQ(test::readFileBytes(path), "old workbook") << c.what;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{"out.xlsx"})) << c.what;
+  }
+}
+
+TEST(GridWorkbook, OptionsOtherThanTheCaptionRowAreRefused) {
+  Grid grid;
+  test::fillGrid(grid, {{"A"}, {"1"}});
+  test::ScratchDir dir;
+  const std::string path = dir.file("out.xlsx");
+  struct Case {
+    std::function<void()> call;
+    int number;
+  };
+  const Case cases[] = {
+      {[&] { grid.SaveGrid(path, savekind::Workbook, 7); }, err::InvalidPropertyValue},
+      {[&] { grid.SaveGrid(path, savekind::Workbook, "fv"); }, err::TypeMismatch},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), c.number);
+    }
+  }
+  EXPECT_FALSE(fs::exists(path));
+  grid.SaveGrid(path, savekind::Workbook, "3");  // the number as text
+  EXPECT_EQ(dumpWorkbook(dir, path).substr(0, 21), "sheets 1\n1,1,s,'A'\n2,");
+}
+
+}  // namespace
+}  // namespace vxe
