@@ -67,6 +67,10 @@ void checkOneFolder(const Folders& folders, const std::string& folderName, const
 
 }  // namespace
 
+std::string inFolder(const std::string& folder, const std::string& name) {
+  return folder + static_cast<char>(fs::path::preferred_separator) + name;
+}
+
 bool isServerEditionName(const std::string& executableName) {
   return upperCase(executableName).find("SERVER EDITION") != std::string::npos;
 }

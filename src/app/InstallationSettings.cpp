@@ -1,0 +1,24 @@
+#include "app/InstallationSettings.h"
+
+namespace vxe {
+namespace {
+
+std::string valueOr(const SettingsStore& settings, const char* key, const char* fallback) {
+  std::string value = settings.get(kInstallationSection, key);
+  return value.empty() ? std::string(fallback) : value;
+}
+
+}  // namespace
+
+InstallationSettings InstallationSettings::read(const SettingsStore& settings) {
+  InstallationSettings result;
+  result.applicationId = valueOr(settings, "ApplicationId", "Kestrow Consulting");
+  result.accessCode = valueOr(settings, "AccessCode", "7203948156");
+  result.downloadSite = valueOr(settings, "DownloadSite", "https://www.varnley.example");
+  result.supportEmail = valueOr(settings, "SupportEmail", "mailto:support@varnley.example");
+  result.homePage = valueOr(settings, "HomePage", "https://www.varnley.example");
+  result.orderPage = valueOr(settings, "OrderPage", "https://www.varnley.example/order");
+  return result;
+}
+
+}  // namespace vxe

@@ -1,0 +1,31 @@
+#pragma once
+// Settings of the installation rather than of the user's choices: the
+// application's id and access code that the connection hands to QuickBooks,
+// and the maker's addresses. They live in the settings store's section
+// "Installation" and fall back to the values the product ships with. The
+// access code and the application id are secrets: nothing writes them to the
+// settings dump, a log or a message.
+
+#include <string>
+
+#include "platform/SettingsStore.h"
+
+namespace vxe {
+
+inline constexpr const char* kInstallationSection = "Installation";
+
+struct InstallationSettings {
+  std::string applicationId;
+  std::string accessCode;    // ten decimal digits
+  std::string downloadSite;  // https scheme and host, no trailing "/"
+  std::string supportEmail;  // mailto: address
+  std::string homePage;
+  std::string orderPage;
+
+  static InstallationSettings read(const SettingsStore& settings);
+
+  // The download page opened when the connection cannot be made.
+  std::string downloadPageAddress() const { return downloadSite + "/download.asp?exporter"; }
+};
+
+}  // namespace vxe
