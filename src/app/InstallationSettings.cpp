@@ -1,5 +1,7 @@
 #include "app/InstallationSettings.h"
 
+#include "app/Startup.h"
+
 namespace vxe {
 namespace {
 
@@ -18,7 +20,12 @@ InstallationSettings InstallationSettings::read(const SettingsStore& settings) {
   result.supportEmail = valueOr(settings, "SupportEmail", "mailto:support@varnley.example");
   result.homePage = valueOr(settings, "HomePage", "https://www.varnley.example");
   result.orderPage = valueOr(settings, "OrderPage", "https://www.varnley.example/order");
+  result.openCompanyPath = settings.get(kInstallationSection, "OpenCompany");
   return result;
+}
+
+std::string InstallationSettings::openCompany(const std::string& programFolder) const {
+  return openCompanyPath.empty() ? inFolder(programFolder, "sample-company.qbxml") : openCompanyPath;
 }
 
 }  // namespace vxe

@@ -1,7 +1,8 @@
 #pragma once
 // Settings of the installation rather than of the user's choices: the
 // application's id and access code that the connection hands to QuickBooks,
-// and the maker's addresses. They live in the settings store's section
+// the maker's addresses, and the company that stands for the one open in
+// QuickBooks. They live in the settings store's section
 // "Installation" and fall back to the values the product ships with. The
 // access code and the application id are secrets: nothing writes them to the
 // settings dump, a log or a message.
@@ -23,6 +24,11 @@ struct InstallationSettings {
   std::string orderPage;
 
   static InstallationSettings read(const SettingsStore& settings);
+
+  // The company "open in QuickBooks", which a connection reaches when no
+  // company path is given: by default the sample company in the program folder.
+  std::string openCompanyPath;
+  std::string openCompany(const std::string& programFolder) const;
 
   // The download page opened when the connection cannot be made.
   std::string downloadPageAddress() const { return downloadSite + "/download.asp?exporter"; }

@@ -114,7 +114,7 @@ class ShellFixture {
   MainForm& makeForm(const std::vector<std::string>& arguments = {},
                      const std::string& executableName = "varnley-exporter") {
     form.reset();
-    platform = std::make_unique<Platform>(Platform{dialogs, settings, shell, folders, clock, systemInfo,
+    platform = std::make_unique<Platform>(Platform{dialogs, store ? *store : settings, shell, folders, clock, systemInfo,
                                                    folders.programFolderPath, executableName,
                                                    CommandLine::fromArguments(arguments)});
     form = std::make_unique<MainForm>(*platform, connections);
@@ -151,6 +151,9 @@ class ShellFixture {
     for (int c = 0; c < form->fg.Cols(); ++c) out.push_back(form->fg.TextMatrix(0, c));
     return out;
   }
+
+  // A store to use instead of the in-memory one (a real settings file).
+  SettingsStore* store = nullptr;
 
   ScratchDir scratch;
   FakeDialogs dialogs;

@@ -1,0 +1,43 @@
+#include "ui/QtStartupWindows.h"
+
+#include <QCoreApplication>
+
+#include "platform/qt/QtDialogs.h"
+#include "ui/AboutPlaceholder.h"
+
+namespace vxe {
+
+QtStartupWindows::~QtStartupWindows() {
+  if (splash_) delete splash_.data();
+}
+
+void QtStartupWindows::showSplash(SplashForm& splash) {
+  splash_ = new SplashWindow(splash);
+  splash_->show();
+  splash_->repaint();
+  QCoreApplication::processEvents();
+}
+
+void QtStartupWindows::loadMainWindow(MainForm& form) {
+  mainWindow_ = std::make_unique<MainWindow>(form);
+  MainWindow* window = mainWindow_.get();
+  form.onUnloaded = [window] { window->close(); };
+  form.showAboutBox = [window](const AboutBoxTexts& texts) {
+    AboutPlaceholder about(texts, window);
+    about.exec();
+  };
+  if (dialogs_) dialogs_->setParentWindow(window);
+}
+
+void QtStartupWindows::showMainWindow(MainForm&) {
+  mainWindow_->show();
+  mainWindow_->raise();
+  mainWindow_->activateWindow();
+  mainWindow_->repaint();
+}
+
+void QtStartupWindows::unloadSplash(SplashForm&) {
+  if (splash_) splash_->close();
+}
+
+}  // namespace vxe
