@@ -307,10 +307,11 @@ void MainWindow::bindFilterTabs() {
 }
 
 void MainWindow::fitColumns(int first, int last) {
-  const int charWidth = gridView_->fontMetrics().averageCharWidth();
+  // The grid measures in characters; a wide letter keeps captions in capitals whole.
+  const QFontMetrics metrics = gridView_->horizontalHeader()->fontMetrics();
   for (int col = first; col <= last && col < gridModel_->columnCount(); ++col) {
     const int chars = form_.fg.colWidth(col);
-    if (chars >= 0) gridView_->setColumnWidth(col, chars * charWidth + 16);
+    if (chars >= 0) gridView_->setColumnWidth(col, metrics.horizontalAdvance(QString(chars, QLatin1Char('n'))) + 20);
   }
 }
 

@@ -34,7 +34,9 @@ class MainWindow : public QMainWindow {
   // The design size of the window's area, in twips.
   static constexpr int kDesignWidth = 10770;
   static constexpr int kDesignHeight = 8610;
-  static constexpr int kTwipsPerPixel = 15;
+  // The design was drawn for a smaller system font than today's desktops
+  // use; the window opens at 12 twips a pixel (not 15) so the captions fit.
+  static constexpr int kTwipsPerPixel = 12;
 
   explicit MainWindow(MainForm& form, QWidget* parent = nullptr);
   ~MainWindow() override;

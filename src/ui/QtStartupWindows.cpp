@@ -1,6 +1,7 @@
 #include "ui/QtStartupWindows.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "platform/qt/QtDialogs.h"
 #include "ui/AboutPlaceholder.h"
@@ -31,8 +32,11 @@ void QtStartupWindows::loadMainWindow(MainForm& form) {
 
 void QtStartupWindows::showMainWindow(MainForm&) {
   mainWindow_->show();
-  mainWindow_->raise();
-  mainWindow_->activateWindow();
+  // A window off any screen cannot be raised or activated.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    mainWindow_->raise();
+    mainWindow_->activateWindow();
+  }
   mainWindow_->repaint();
 }
 

@@ -112,7 +112,7 @@ class MainWindowTest : public QObject {
     MainForm& form = f.start();
     auto window = openWindow(form);
     QWidget* canvas = window->centralWidget();
-    for (const QSize size : {QSize(718, 574), QSize(1436, 1148), QSize(900, 500)}) {
+    for (const QSize size : {QSize(898, 718), QSize(1436, 1148), QSize(700, 500)}) {
       window->resize(size);
       QTRY_COMPARE(canvas->size().width() > 0, true);
       QCoreApplication::processEvents();
