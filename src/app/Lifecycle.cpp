@@ -5,6 +5,11 @@
 #include "app/MainForm.h"
 
 namespace vxe {
+namespace {
+
+constexpr const char* kRetrievalFailed = "AutoRun - The retrieval reported an error. Nothing was exported.";
+
+}  // namespace
 
 void MainForm::Form_Activate() {
   Procedure proc("Error in frmMain: Sub Form_Activate");
@@ -49,6 +54,13 @@ std::string MainForm::AutoRun(int iType) {
     sta.setPanelText(1, "AutoRun - Loading Data...");
     proc.at(7046);
     cmdRetrieveTxns_Click();
+    // The run has shown its failure already; exporting what it left would
+    // pass a partial or empty file off as a good one.
+    if (gRunReportedError) {
+      sta.setSimpleText("AutoRun - Retrieval failed");
+      autoRunResult_ = kRetrievalFailed;
+      return *autoRunResult_;
+    }
     proc.at(7047);
     if (fg.Rows() < 2) {
       proc.at(7058);

@@ -144,6 +144,10 @@ class MainForm : public LayoutTarget {
   bool gSaveFilterSelections = false;
   bool gIncludeAcctNoConfirmed = false;
   bool gFieldMapApplied = false;
+  // Set by the retrieval run when it, or the retrieval routine it ran,
+  // reported an error: an unattended run then exports nothing and does not
+  // end "OK".
+  bool gRunReportedError = false;
   // The flags, tables and connection answers the layouts read: the
   // capability flags (gMultiCurrency, gUnitsOfMeasure, ...), the switch flags
   // they use (gQuendleBill, gDepositABA, gShowEmail, gUserFields,

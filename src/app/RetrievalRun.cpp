@@ -9,6 +9,7 @@
 namespace vxe {
 
 void MainForm::cmdRetrieveTxns_Click() {
+  gRunReportedError = false;
   lstTxn_Click();
 
   if (optFilter.value(0) && trimBlanks(txtRefNoFrom.text()).empty() && trimBlanks(txtRefNoTo.text()).empty()) {
@@ -22,6 +23,7 @@ void MainForm::cmdRetrieveTxns_Click() {
 
   frm.setMousePointer(MousePointer::Hourglass);
   if (!fnQBConnect()) {
+    gRunReportedError = true;
     frm.setMousePointer(MousePointer::Default);
     return;
   }

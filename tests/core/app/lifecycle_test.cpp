@@ -65,16 +65,23 @@ TEST(LifecycleTest, TheUnattendedRunNeedsTheSwitchWithItsSlash) {
   }
 }
 
-TEST(LifecycleTest, AnUnattendedRunWhoseConnectionFailsStillEndsOK) {
+TEST(LifecycleTest, AnUnattendedRunWhoseConnectionFailsIsNoSuccess) {
   ShellFixture f;
-  MainForm& form = f.start({"/AUTORUN", "1", "/FILTER=REFNO", "/RANGEFROM=1"});
+  const std::string out = f.scratch.file("out.csv");
+  MainForm& form = f.start({"/AUTORUN", "1", "/FILTER=REFNO", "/RANGEFROM=1", "/FILENAME=" + out});
   f.company().openFailures.push_back(RuntimeError(-2147220457, "Not open"));
   form.Form_Activate();
-  EXPECT_EQ(f.dialogs.texts(), std::vector<std::string>{"Please open a QuickBooks file before starting this utility"});
-  EXPECT_EQ(form.sta.simpleText(), "AutoRun - No Records Found");
-  EXPECT_EQ(form.autoRunResult(), std::optional<std::string>("OK"));
-  EXPECT_TRUE(form.unloaded());
-  EXPECT_EQ(f.company().closes, 0);
+  EXPECT_EQ(f.dialogs.texts(),
+            (std::vector<std::string>{"Please open a QuickBooks file before starting this utility",
+                                      "AutoRun - The retrieval reported an error. Nothing was exported."}));
+  EXPECT_EQ(f.dialogs.lastBox().title, "VXE AutoRun");
+  EXPECT_EQ(form.sta.simpleText(), "AutoRun - Retrieval failed");
+  EXPECT_FALSE(fs::exists(out));
+  EXPECT_EQ(f.settings.get("FilterLastDate", "Invoice"), "");
+  EXPECT_NE(form.exitStatus(), 0);
+  // The window stays for the user to see what happened.
+  EXPECT_FALSE(form.unloaded());
+  EXPECT_TRUE(f.clock.pauses().empty());
 }
 
 TEST(LifecycleTest, AnErrorInsideTheRunIsReportedAndTheWindowStays) {
