@@ -117,6 +117,13 @@ class Grid {
   // Moves column col, with its cells, key, type, width and list, to position
   // p; the columns between shift by one.
   void setColPosition(int col, int position);
+  // Rebuilds the columns in one pass over the rows: column i becomes the
+  // present column from[i], with its cells, key, type, width, list and cell
+  // formats; columns not listed are dropped with their cells. When fill has
+  // a text for column i (fill may be shorter than from, or empty), every
+  // data row (1 on) gets that text in it. Every index is checked first:
+  // a column that does not exist raises 30010, one listed twice 5.
+  void arrangeColumns(std::span<const int> from, std::span<const std::optional<std::string>> fill = {});
 
   // Fits the widths of columns first..last to their contents (captions
   // included): the width of a column is the number of characters of its

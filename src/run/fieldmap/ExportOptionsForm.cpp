@@ -1,0 +1,297 @@
+#include "run/fieldmap/ExportOptionsForm.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/ErrorBox.h"
+#include "platform/RuntimeError.h"
+#include "platform/grid/Grid.h"
+#include "run/fieldmap/ColumnPlan.h"
+#include "run/fieldmap/FieldMapCheck.h"
+#include "run/fieldmap/MapFileChoice.h"
+#include "run/fieldmap/MapFileFormat.h"
+
+namespace vxe {
+
+namespace {
+
+constexpr const char* kBlankLabels =
+    "Field Labels cannot be blank. Please correct the cells in yellow or click cancel to keep the current selection "
+    "of fields.";
+constexpr const char* kClearMapQuestion =
+    "This will clear all default/static values and reset all the field labels and the default order. Continue?";
+
+std::filesystem::path pathFromUtf8(const std::string& text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+// The report of the handlers whose box gives the error without a line.
+void reportWithoutLine(Dialogs& dialogs, const std::string& title) {
+  const RuntimeError error = asRuntimeError(std::current_exception());
+  dialogs.message(error.description() + "\r\r(Error #" + std::to_string(error.number()) + ")", MsgButtons::OK,
+                  MsgIcon::Critical, title);
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+  std::ifstream in(pathFromUtf8(path), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(bytes).str();
+}
+
+}  // namespace
+
+ExportOptionsForm::ExportOptionsForm(ExportOptionsContext context) : context_(std::move(context)) {
+  chkSelectAll.setClickHandler([this] { chkSelectAll_Click(); });
+  cmdClearMap.setClickHandler([this] { cmdClearMap_Click(); });
+  cmdLoadMap.setClickHandler([this] { cmdLoadMap_Click(); });
+  cmdSaveMap.setClickHandler([this] { cmdSaveMap_Click(); });
+  CancelButton.setClickHandler([this] { CancelButton_Click(); });
+  OKButton.setClickHandler([this] { OKButton_Click(); });
+}
+
+ExportOptionsForm::~ExportOptionsForm() {
+  // A view still showing the dialog must let go of it.
+  if (loaded()) observers_.notify({Aspect::Visible});
+}
+
+void ExportOptionsForm::unload(FieldMapOutcome outcome) {
+  if (!loaded()) return;
+  outcome_ = outcome;
+  if (context_.unloaded) context_.unloaded(outcome);
+  observers_.notify({Aspect::Visible});
+}
+
+std::vector<std::string> ExportOptionsForm::gridCaptions() const {
+  std::vector<std::string> captions;
+  for (int c = 0; c < context_.mainGrid.Cols(); ++c) captions.push_back(context_.mainGrid.TextMatrix(0, c));
+  return captions;
+}
+
+// --- handlers --------------------------------------------------------------
+
+void ExportOptionsForm::Form_Load() {
+  try {
+    const std::vector<std::string> captions = gridCaptions();
+    std::vector<FieldMapGrid::Row> rows;
+    std::string orders;
+    for (std::size_t c = 0; c < captions.size(); ++c) {
+      const std::string& caption = captions[c];
+      // The layouts' spare "User Defined" columns stay out until chosen.
+      const bool userDefined = caption.find("User Defined") != std::string::npos;
+      const std::string order = std::to_string(c + 1);
+      rows.push_back({{caption, userDefined ? "False" : "True", caption, "", order}, static_cast<int>(c), caption});
+      orders += (c == 0 ? "" : "|") + order;
+    }
+
+    // The invoice-like layouts have two "Class" columns; the second is named
+    // "Class1" so that a map file can tell them apart.
+    int classRows = 0;
+    FieldMapGrid::Row* lastClass = nullptr;
+    for (FieldMapGrid::Row& row : rows) {
+      if (row.entry.FieldName != "Class") continue;
+      ++classRows;
+      lastClass = &row;
+    }
+    if (classRows > 1) lastClass->entry.FieldName = "Class1";
+
+    fg.setColComboList(mapcol::FieldOrder, orders);
+    fg.setRows(std::move(rows));
+    LoadMap();
+  } catch (...) {
+    reportWithoutLine(context_.dialogs, "Error in frmExportOptions: Sub Form_Load");
+  }
+}
+
+void ExportOptionsForm::chkSelectAll_Click() {
+  Procedure proc("Error in frmMain: Sub chkSelectAll_Click");
+  try {
+    const std::string include = chkSelectAll.value() == CheckBox::Checked ? "True" : "False";
+    std::vector<FieldMapEntry> entries = fg.entries();
+    for (FieldMapEntry& entry : entries) entry.IncludeField = include;
+    fg.setEntries(entries);
+  } catch (...) {
+    proc.report(context_.dialogs);
+  }
+}
+
+void ExportOptionsForm::cmdClearMap_Click() {
+  try {
+    if (context_.dialogs.message(kClearMapQuestion, MsgButtons::OKCancel, MsgIcon::Question, title(), 2) !=
+        MsgAnswer::OK)
+      return;
+    std::vector<FieldMapEntry> entries = fg.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      entries[i] = {entries[i].FieldName, "True", entries[i].FieldName, "", std::to_string(i + 1)};
+    fg.setEntries(entries);
+  } catch (...) {
+    reportWithoutLine(context_.dialogs, "Error in frmExportOptions: Sub cmdClearFieldOrder_Click");
+  }
+}
+
+void ExportOptionsForm::CancelButton_Click() {
+  Procedure proc("Error in frmExportOptions: Sub CancelButton_Click");
+  try {
+    unload(FieldMapOutcome::Cancelled);
+  } catch (...) {
+    proc.report(context_.dialogs);
+  }
+}
+
+void ExportOptionsForm::closeBox() { unload(FieldMapOutcome::Closed); }
+
+void ExportOptionsForm::OKButton_Click() {
+  // A blank label would leave a column without a caption. The cells stay
+  // yellow while the dialog is open, even once filled.
+  bool blank = false;
+  for (int r = 1; r < fg.Rows(); ++r) {
+    if (!fg.row(r).entry.FieldLabel.empty()) continue;
+    fg.setCellBackColor(r, mapcol::FieldLabel, kYellow);
+    blank = true;
+  }
+  if (blank) {
+    context_.dialogs.message(kBlankLabels, MsgButtons::OK, MsgIcon::Critical, title());
+    return;
+  }
+
+  // Every row must read before anything is saved or moved.
+  const FieldMapCheck check = checkFieldMap(fg, gridCaptions());
+  if (!check.passed()) {
+    for (const auto& [row, col] : check.badCells) fg.setCellBackColor(row, col, kYellow);
+    context_.dialogs.message(check.message, MsgButtons::OK, MsgIcon::Critical, title());
+    return;
+  }
+
+  // The map keeps the rows in their dialog order.
+  if (chkSaveMap.value() == CheckBox::Checked) SaveMap();
+
+  Grid& grid = context_.mainGrid;
+  applyColumnPlan(grid, planColumns(check.rows, grid.Cols()));
+  if (grid.Cols() > 0) grid.AutoSize(0, grid.Cols() - 1);
+  unload(FieldMapOutcome::Applied);
+}
+
+void ExportOptionsForm::cmdLoadMap_Click() {
+  Procedure proc("Error in frmExportOptions: Sub cmdLoadMap_Click");
+  try {
+    FileDialogRequest request;
+    request.kind = FileDialogKind::Open;
+    request.filter = kMapFilter;
+    request.fileName = dlg1FileName_;
+    const std::string file = context_.dialogs.fileDialog(request);
+    if (file.empty()) return;
+    dlg1FileName_ = file;
+    lblCurrentMap.setCaption(file);
+    LoadSavedMap(file);
+  } catch (...) {
+    proc.report(context_.dialogs);
+  }
+}
+
+void ExportOptionsForm::cmdSaveMap_Click() {
+  Procedure proc("Error in frmExportOptions: Sub cmdSaveMap_Click");
+  try {
+    for (;;) {
+      FileDialogRequest request;
+      request.kind = FileDialogKind::Save;
+      request.filter = kMapFilter;
+      request.fileName = dlg1FileName_;
+      const std::string file = context_.dialogs.fileDialog(request);
+      if (file.empty()) return;
+      dlg1FileName_ = file;
+      if (FileExists(file) && context_.dialogs.message("Overwrite existing file?", MsgButtons::OKCancel,
+                                                       MsgIcon::Question, title()) != MsgAnswer::OK) {
+        dlg1FileName_.clear();
+        continue;
+      }
+      lblCurrentMap.setCaption(file);
+      SaveMap();
+      return;
+    }
+  } catch (...) {
+    proc.report(context_.dialogs);
+  }
+}
+
+// --- the map file ------------------------------------------------------------
+
+void ExportOptionsForm::LoadMap() {
+  // Nothing here is worth a message: without a usable map the dialog shows
+  // the columns as they are.
+  try {
+    const MapFileChoice choice =
+        chooseMapFile(context_.commandLineParts, context_.settings, context_.userFolder, context_.exportType);
+    lblCurrentMap.setCaption(choice.path);
+    readMapFile(choice.openPath);
+  } catch (...) {
+  }
+}
+
+void ExportOptionsForm::LoadSavedMap(const std::string& path) {
+  try {
+    std::vector<FieldMapEntry> entries = fg.entries();
+    for (FieldMapEntry& entry : entries) entry.IncludeField = entry.FieldLabel = entry.StaticDefault = "";
+    fg.setEntries(entries);
+    lblCurrentMap.setCaption(path);
+    readMapFile(path);
+  } catch (...) {
+  }
+}
+
+void ExportOptionsForm::readMapFile(const std::string& path) {
+  const std::optional<std::string> bytes = readWholeFile(path);
+  if (!bytes || bytes->empty()) return;
+  const std::string text = mapTextFromBytes(*bytes);
+  const MapFileBody body = mapFileBody(text);
+  if (body.versioned) {
+    LoadMap3(body.text);
+    return;
+  }
+  std::vector<FieldMapEntry> entries = fg.entries();
+  applyLegacyLines(entries, body.text);
+  fg.setEntries(entries);
+}
+
+void ExportOptionsForm::LoadMap3(std::string_view text) {
+  Procedure proc("Error in frmExportOptions: Sub LoadMap3");
+  std::vector<FieldMapEntry> entries = fg.entries();
+  try {
+    applyVersionedLines(entries, text);
+    fg.setEntries(entries);
+  } catch (...) {
+    // The lines before the faulty one stay applied.
+    fg.setEntries(entries);
+    proc.report(context_.dialogs);
+  }
+}
+
+void ExportOptionsForm::SaveMap() {
+  const std::string path = lblCurrentMap.caption();
+  if (writeMapFile(path, mapFileText(fg.entries())))
+    context_.settings.set(kMapFilesSection, context_.exportType, path);
+}
+
+bool ExportOptionsForm::writeMapFile(const std::string& path, const std::string& text) {
+  // The new map goes to a file beside the old one and replaces it only when
+  // complete, so a failed save never leaves half a map behind.
+  const std::string temporary = path + ".vxe-new";
+  std::error_code ignored;
+  if (!writeFile(context_.writeFileContext, temporary, text, 0, true)) {
+    std::filesystem::remove(pathFromUtf8(temporary), ignored);
+    return false;
+  }
+  std::error_code failed;
+  std::filesystem::rename(pathFromUtf8(temporary), pathFromUtf8(path), failed);
+  if (!failed) return true;
+  std::filesystem::remove(pathFromUtf8(temporary), ignored);
+  const int number = failed == std::errc::permission_denied       ? err::PermissionDenied
+                     : failed == std::errc::no_such_file_or_directory ? err::PathNotFound
+                                                                      : err::PathFileAccessError;
+  context_.dialogs.message(standardErrorDescription(number) + ": " + path, MsgButtons::OK, MsgIcon::None, title());
+  return false;
+}
+
+}  // namespace vxe

@@ -1,0 +1,98 @@
+#include "run/fieldmap/FieldMapCheck.h"
+
+#include <cctype>
+#include <climits>
+
+#include "platform/values/Locale.h"
+
+namespace vxe {
+
+namespace {
+
+std::string_view trimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) {
+    if (!out.empty()) out += ", ";
+    out += name;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<bool> readIncludeFlag(std::string_view text) {
+  const std::string_view flag = trimBlanks(text);
+  if (flag.empty() || equalsIgnoringCase(flag, "False")) return false;
+  if (equalsIgnoringCase(flag, "True")) return true;
+  if (const auto number = Locale::enUS().readNumber(flag)) return *number != 0;
+  return std::nullopt;
+}
+
+std::optional<int> readFieldOrder(std::string_view text) {
+  const std::string_view digits = trimBlanks(text);
+  if (digits.empty()) return std::nullopt;
+  long long value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = std::min<long long>(value * 10 + (c - '0'), INT_MAX);
+  }
+  if (value < 1) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+FieldMapCheck checkFieldMap(const FieldMapGrid& fg, std::span<const std::string> gridCaptions) {
+  FieldMapCheck check;
+  std::vector<std::string> badInclude, badOrder, missing;
+  const bool sameShape = gridCaptions.size() == fg.rows().size();
+
+  for (int r = 1; r < fg.Rows(); ++r) {
+    const FieldMapGrid::Row& row = fg.row(r);
+    const auto include = readIncludeFlag(row.entry.IncludeField);
+    const auto order = readFieldOrder(row.entry.FieldOrder);
+    const auto source = static_cast<std::size_t>(row.sourceColumn);
+    const bool found = sameShape && source < gridCaptions.size() && gridCaptions[source] == row.sourceCaption;
+
+    if (!include) {
+      check.badCells.emplace_back(r, mapcol::IncludeField);
+      badInclude.push_back(row.entry.FieldName);
+    }
+    if (!order) {
+      check.badCells.emplace_back(r, mapcol::FieldOrder);
+      badOrder.push_back(row.entry.FieldName);
+    }
+    if (!found) {
+      check.badCells.emplace_back(r, mapcol::FieldName);
+      missing.push_back(row.entry.FieldName);
+    }
+    if (include && order && found)
+      check.rows.push_back({row.sourceColumn, *include, *order, row.entry.FieldLabel, row.entry.StaticDefault});
+  }
+
+  if (check.passed()) return check;
+  check.rows.clear();
+  check.message =
+      "The field map cannot be applied. Please correct the cells in yellow or click cancel to keep the current "
+      "selection of fields.";
+  if (!badInclude.empty()) check.message += "\r\n\r\nInclude Field must be True or False: " + joined(badInclude);
+  if (!badOrder.empty()) check.message += "\r\n\r\nField Order must be a whole number from 1: " + joined(badOrder);
+  if (!missing.empty())
+    check.message +=
+        "\r\n\r\nThe grid no longer has these columns; retrieve the records and select the fields again: " +
+        joined(missing);
+  return check;
+}
+
+}  // namespace vxe

@@ -1,0 +1,72 @@
+#pragma once
+// The map file: the field map of one export type kept as text.
+//
+//   [VXE 5.0 Map]
+//   FieldName,IncludeField,FieldLabel,StaticDefault,FieldOrder     one line per row
+//   ...
+//
+// Lines end with CR LF. A comma inside any field is written as the macron
+// "¯" (character 175, U+00AF) and read back as a comma, so labels and static
+// texts with commas survive; a macron typed by the user comes back as a comma.
+// Files are written as UTF-8. Files of the program's earlier versions ("[VXE
+// 3.0 Map]" and the older files without a header, read by position) were
+// written in the Windows code page; a file that is not valid UTF-8 is read
+// as that code page.
+//
+// The readers never fail on odd content, with one exception kept on purpose:
+// a versioned line that names a row but has fewer than five fields raises
+// run-time error 9 after filling the fields it has (see applyVersionedLines).
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "run/fieldmap/FieldMapEntry.h"
+
+namespace vxe {
+
+inline constexpr std::string_view kMapHeader = "[VXE 5.0 Map]";
+inline constexpr std::string_view kMapHeaderVersion3 = "[VXE 3.0 Map]";
+// The escape of a comma: character 175 of the Windows code page, U+00AF.
+inline constexpr std::string_view kCommaEscape = "\xC2\xAF";
+
+std::string escapeCommas(std::string_view field);
+std::string restoreCommas(std::string_view field);
+
+// The whole file for these rows: the header, then CR LF and one line per
+// row. No line end follows the last line; writeFile adds it.
+std::string mapFileText(std::span<const FieldMapEntry> rows);
+
+// The file's bytes as UTF-8 text: unchanged when they are valid UTF-8 (a
+// leading byte-order mark dropped), else read as Windows-1252.
+std::string mapTextFromBytes(std::string bytes);
+
+// The text split at LF, a CR before each LF removed. A text without LF is
+// one line; a text ending in a line end has an empty last line.
+std::vector<std::string_view> mapFileLines(std::string_view text);
+
+// Which reader a file's text goes to, and the text it reads: for a versioned
+// file everything after the header (what precedes the header is ignored;
+// "[VXE 3.0 Map]" is looked for first), for a legacy file the whole text.
+struct MapFileBody {
+  bool versioned = false;
+  std::string_view text;
+};
+MapFileBody mapFileBody(std::string_view fileText);
+
+// Versioned lines, in file order: every row whose FieldName equals the
+// line's first field exactly gets the next four fields; a later line naming
+// the same row wins. Blank lines, lines naming no row and fields after the
+// fifth are ignored. A line that names a row but lacks a field fills the
+// fields it has and raises error 9; the rows already filled keep their new
+// values and the lines after it are not read.
+void applyVersionedLines(std::span<FieldMapEntry> rows, std::string_view body);
+
+// Legacy lines, by position: line k (from 0, empty lines counted) fills row
+// k with Include, Label, then Order (its line number from 1 when missing) and
+// Static (empty when missing). A line with a single field leaves Label as it
+// was; lines beyond the last row are ignored.
+void applyLegacyLines(std::span<FieldMapEntry> rows, std::string_view body);
+
+}  // namespace vxe

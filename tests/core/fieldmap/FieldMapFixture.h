@@ -1,0 +1,97 @@
+#pragma once
+// A main grid laid out like a small invoice export (two "Class" columns and
+// a spare user-defined column, each with its own data so that a mix-up
+// shows), a user folder, scripted dialogs and settings, and the field-map
+// dialog opened over them as the main form opens it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/grid/Grid.h"
+#include "run/fieldmap/ExportOptionsForm.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeSettingsStore.h"
+#include "support/TestSupport.h"
+
+namespace vxe::test {
+
+using Table = std::vector<std::vector<std::string>>;
+
+inline const Table kInvoiceGrid = {
+    {"TxnId", "Customer", "Class", "Memo", "Class", "Amount", "User Defined 1"},
+    {"T1", "Acme", "East", "first", "Retail", "10.50", ""},
+    {"T2", "Bolt", "West", "second", "Trade", "20.00", ""},
+};
+
+inline void fillGrid(Grid& grid, const Table& table) {
+  grid.Clear();
+  grid.setRows(1);
+  grid.setCols(static_cast<int>(table[0].size()));
+  for (int c = 0; c < grid.Cols(); ++c) {
+    grid.setTextMatrix(0, c, table[0][static_cast<std::size_t>(c)]);
+    grid.setColKey(c, table[0][static_cast<std::size_t>(c)]);
+  }
+  for (std::size_t r = 1; r < table.size(); ++r) grid.AddItem(table[r]);
+}
+
+inline Table tableOf(const Grid& grid) {
+  Table table;
+  for (int r = 0; r < grid.Rows(); ++r) {
+    std::vector<std::string> row;
+    for (int c = 0; c < grid.Cols(); ++c) row.push_back(grid.TextMatrix(r, c));
+    table.push_back(row);
+  }
+  return table;
+}
+
+inline std::vector<std::string> keysOf(const Grid& grid) {
+  std::vector<std::string> keys;
+  for (int c = 0; c < grid.Cols(); ++c) keys.push_back(grid.ColKey(c));
+  return keys;
+}
+
+struct FieldMapFixture : ::testing::Test {
+  static constexpr const char* kTitle = "Varnley Exporter 7.0";
+
+  ScratchDir scratch;
+  Grid grid;
+  FakeDialogs dialogs;
+  FakeSettingsStore settings;
+  std::vector<std::string> commandLineParts{""};
+  std::string exportType = "Invoice";
+  std::vector<FieldMapOutcome> outcomes;
+
+  void SetUp() override { fillGrid(grid, kInvoiceGrid); }
+
+  std::string userFolder() const { return scratch.path().string(); }
+  std::string defaultMap() const { return scratch.file("Invoice map.dat"); }
+
+  // A dialog built and loaded as the main form does it.
+  std::unique_ptr<ExportOptionsForm> open() {
+    WriteFileContext writeContext;
+    writeContext.userFolder = userFolder();
+    writeContext.applicationTitle = kTitle;
+    writeContext.dialogs = &dialogs;
+    auto form = std::make_unique<ExportOptionsForm>(ExportOptionsContext{
+        grid, exportType, commandLineParts, userFolder(), dialogs, settings, writeContext,
+        [this](FieldMapOutcome outcome) { outcomes.push_back(outcome); }});
+    form->Form_Load();
+    return form;
+  }
+};
+
+// Sets one cell of a dialog row found by its field name.
+inline void edit(ExportOptionsForm& form, const std::string& fieldName, int col, const std::string& text) {
+  for (int r = 1; r < form.fg.Rows(); ++r) {
+    if (form.fg.TextMatrix(r, mapcol::FieldName) != fieldName) continue;
+    form.fg.setTextMatrix(r, col, text);
+    return;
+  }
+  ADD_FAILURE() << "no row " << fieldName;
+}
+
+}  // namespace vxe::test

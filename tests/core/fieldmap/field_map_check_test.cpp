@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "run/fieldmap/FieldMapCheck.h"
+
+namespace vxe {
+namespace {
+
+TEST(FieldMapCheck, IncludeFlagsReadAsBooleans) {
+  const std::vector<std::pair<std::string, std::optional<bool>>> cases = {
+      {"True", true},  {"true", true},    {" TRUE ", true}, {"False", false}, {"fALSE", false},
+      {"", false},     {"   ", false},    {"-1", true},     {"1", true},      {"0", false},
+      {"0.0", false},  {"Yes", std::nullopt}, {"T", std::nullopt}, {"Truex", std::nullopt}, {"1 2", std::nullopt},
+  };
+  for (const auto& [text, flag] : cases) EXPECT_EQ(readIncludeFlag(text), flag) << '"' << text << '"';
+}
+
+TEST(FieldMapCheck, OrdersAreWholeNumbersFromOne) {
+  const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+      {"1", 1},           {" 12 ", 12},        {"007", 7},           {"99999999999999999999", INT_MAX},
+      {"0", std::nullopt}, {"", std::nullopt}, {"-2", std::nullopt}, {"2.5", std::nullopt},
+      {"+3", std::nullopt}, {"3a", std::nullopt}, {"1 2", std::nullopt},
+  };
+  for (const auto& [text, order] : cases) EXPECT_EQ(readFieldOrder(text), order) << '"' << text << '"';
+}
+
+// Rows bound to grid columns 0, 1, ... whose captions were the field names
+// ("Class" for "Class1").
+void fill(FieldMapGrid& fg, const std::vector<FieldMapEntry>& entries) {
+  std::vector<FieldMapGrid::Row> rows;
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    rows.push_back({entries[i], static_cast<int>(i), entries[i].FieldName == "Class1" ? "Class" : entries[i].FieldName});
+  fg.setRows(std::move(rows));
+}
+
+TEST(FieldMapCheck, AGoodMapGivesEveryRowBoundToItsColumn) {
+  FieldMapGrid fg;
+  fill(fg, {{"Class", "True", "Class A", "", "2"}, {"Memo", "false", "Note", " x ", "1"}, {"Class1", "", "Class B", "", "3"}});
+  const FieldMapCheck check = checkFieldMap(fg, std::vector<std::string>{"Class", "Memo", "Class"});
+  ASSERT_TRUE(check.passed()) << check.message;
+  ASSERT_EQ(check.rows.size(), 3u);
+  EXPECT_EQ(check.rows[0].sourceColumn, 0);
+  EXPECT_EQ(check.rows[1].staticValue, " x ");
+  EXPECT_FALSE(check.rows[1].include);
+  EXPECT_EQ(check.rows[2].sourceColumn, 2);
+  EXPECT_FALSE(check.rows[2].include) << "an empty include reads as not included";
+  EXPECT_EQ(check.rows[2].order, 3);
+}
+
+TEST(FieldMapCheck, EveryBadCellIsNamedAndNoRowIsGiven) {
+  FieldMapGrid fg;
+  fill(fg, {{"A", "True", "A", "", "1"}, {"B", "Maybe", "B", "", "0"}, {"C", "True", "C", "", "two"},
+            {"D", "False", "D", "", "x"}});
+  const FieldMapCheck check = checkFieldMap(fg, std::vector<std::string>{"A", "B", "C", "D"});
+  EXPECT_FALSE(check.passed());
+  EXPECT_TRUE(check.rows.empty());
+  EXPECT_EQ(check.badCells, (std::vector<std::pair<int, int>>{{2, mapcol::IncludeField},
+                                                              {2, mapcol::FieldOrder},
+                                                              {3, mapcol::FieldOrder},
+                                                              {4, mapcol::FieldOrder}}));
+  EXPECT_NE(check.message.find("Include Field must be True or False: B"), std::string::npos) << check.message;
+  EXPECT_NE(check.message.find("Field Order must be a whole number from 1: B, C, D"), std::string::npos)
+      << check.message;
+}
+
+TEST(FieldMapCheck, AGridLaidOutAgainUnderTheDialogIsNoticed) {
+  FieldMapGrid fg;
+  fill(fg, {{"A", "True", "A", "", "1"}, {"B", "True", "B", "", "2"}});
+  struct Case {
+    const char* what;
+    std::vector<std::string> captions;
+    std::vector<std::pair<int, int>> bad;
+  };
+  const std::vector<Case> cases = {
+      {"same captions", {"A", "B"}, {}},
+      {"a caption changed", {"A", "Bee"}, {{2, mapcol::FieldName}}},
+      {"a column added", {"A", "B", "C"}, {{1, mapcol::FieldName}, {2, mapcol::FieldName}}},
+      {"a column gone", {"A"}, {{1, mapcol::FieldName}, {2, mapcol::FieldName}}},
+  };
+  for (const Case& c : cases) {
+    const FieldMapCheck check = checkFieldMap(fg, c.captions);
+    EXPECT_EQ(check.badCells, c.bad) << c.what;
+    if (!c.bad.empty()) {
+      EXPECT_NE(check.message.find("no longer has these columns"), std::string::npos) << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vxe

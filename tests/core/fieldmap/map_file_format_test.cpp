@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/RuntimeError.h"
+#include "run/fieldmap/MapFileFormat.h"
+
+namespace vxe {
+namespace {
+
+const std::string kMacron = "\xC2\xAF";
+
+// Rows as the dialog builds them before any map: name, True, name, "", order.
+std::vector<FieldMapEntry> defaultRows(const std::vector<std::string>& names) {
+  std::vector<FieldMapEntry> rows;
+  for (std::size_t i = 0; i < names.size(); ++i) rows.push_back({names[i], "True", names[i], "", std::to_string(i + 1)});
+  return rows;
+}
+
+// The rows after reading a whole file's text, whichever reader it takes.
+std::vector<FieldMapEntry> afterReading(std::vector<FieldMapEntry> rows, const std::string& fileText) {
+  const MapFileBody body = mapFileBody(fileText);
+  if (body.versioned)
+    applyVersionedLines(rows, body.text);
+  else
+    applyLegacyLines(rows, body.text);
+  return rows;
+}
+
+TEST(MapFileFormat, WritesTheHeaderAndOneLinePerRowWithCommasEscaped) {
+  const std::vector<FieldMapEntry> rows = {
+      {"TxnId", "False", "TxnId", "", "1"},
+      {"Customer", "True", "Name, Full", "a,b", "3"},
+      {"Class1", "True", "Class", "", "2"},
+  };
+  EXPECT_EQ(mapFileText(rows),
+            "[VXE 5.0 Map]\r\n"
+            "TxnId,False,TxnId,,1\r\n"
+            "Customer,True,Name" + kMacron + " Full,a" + kMacron + "b,3\r\n"
+            "Class1,True,Class,,2");
+  EXPECT_EQ(mapFileText({}), "[VXE 5.0 Map]");
+}
+
+TEST(MapFileFormat, EveryFieldSurvivesAWriteAndARead) {
+  // Commas anywhere, a label that is only blanks, an empty static: the line
+  // keeps its five fields. A macron typed by the user comes back as a comma.
+  std::vector<FieldMapEntry> saved = defaultRows({"Memo", "Ship, To", "Amount"});
+  saved[0] = {"Memo", "True", "Note, internal", "N/A, none", "2"};
+  saved[1] = {"Ship, To", "False", "   ", "", "3"};
+  saved[2] = {"Amount", "True", "Total" + kMacron, " x,", "1"};
+
+  std::vector<FieldMapEntry> expected = saved;
+  expected[2].FieldLabel = "Total,";
+
+  EXPECT_EQ(afterReading(defaultRows({"Memo", "Ship, To", "Amount"}), mapFileText(saved) + "\r\n"), expected);
+}
+
+TEST(MapFileFormat, FindsTheHeaderAnywhereAndReadsWhatFollows) {
+  const std::vector<FieldMapEntry> fresh = defaultRows({"A", "B"});
+  std::vector<FieldMapEntry> mapped = fresh;
+  mapped[1] = {"B", "False", "Bee", "s", "1"};
+
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<FieldMapEntry> rows;
+  };
+  const std::vector<Case> cases = {
+      {"current header", "[VXE 5.0 Map]\r\nB,False,Bee,s,1\r\n", mapped},
+      {"earlier version's header", "[VXE 3.0 Map]\r\nB,False,Bee,s,1\r\n", mapped},
+      {"line feeds only", "[VXE 5.0 Map]\nB,False,Bee,s,1\n", mapped},
+      {"no line end at all", "[VXE 5.0 Map]\r\nB,False,Bee,s,1", mapped},
+      {"header on a later line", "A,False,Ignored,x,2\r\n[VXE 5.0 Map]\r\nB,False,Bee,s,1\r\n", mapped},
+      {"data on the header's own line", "[VXE 5.0 Map]B,False,Bee,s,1\r\n", mapped},
+      {"both headers: the earlier version's is the one used",
+       "[VXE 3.0 Map]\r\nB,False,Bee,s,1\r\n[VXE 5.0 Map]\r\nA,False,Later,,2\r\n",
+       {{"A", "False", "Later", "", "2"}, mapped[1]}},
+      {"header alone", "[VXE 5.0 Map]\r\n", fresh},
+      {"empty file", "", fresh},
+  };
+  for (const Case& c : cases) EXPECT_EQ(afterReading(fresh, c.text), c.rows) << c.what;
+}
+
+TEST(MapFileFormat, VersionedLinesMatchRowsByExactName) {
+  std::vector<FieldMapEntry> rows = defaultRows({"Class", "Memo", "Class", "Class1"});
+  applyVersionedLines(rows,
+                      "\r\n"
+                      "   \r\n"                          // blank: skipped
+                      "Memo,False,First,,4\r\n"
+                      "memo,True,WrongCase,,1\r\n"       // names compare with case
+                      "Other,True,NoSuchRow,,1\r\n"      // names no row
+                      "Class,True,Both Class rows,,2,extra,fields\r\n"
+                      "Memo,True,Second,st,3\r\n");      // the later line wins
+  EXPECT_EQ(rows, (std::vector<FieldMapEntry>{
+                      {"Class", "True", "Both Class rows", "", "2"},
+                      {"Memo", "True", "Second", "st", "3"},
+                      {"Class", "True", "Both Class rows", "", "2"},
+                      {"Class1", "True", "Class1", "", "4"},
+                  }));
+}
+
+TEST(MapFileFormat, AShortLineNamingARowStopsTheReadingWithError9) {
+  std::vector<FieldMapEntry> rows = defaultRows({"A", "B", "C"});
+  try {
+    applyVersionedLines(rows,
+                        "\r\nA,False,Ay,,3"
+                        "\r\nNobody,x"  // short, but names no row: harmless
+                        "\r\nB,False,Bee"
+                        "\r\nC,False,Cee,,1");
+    FAIL() << "no error";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), err::SubscriptOutOfRange);
+  }
+  EXPECT_EQ(rows[0], (FieldMapEntry{"A", "False", "Ay", "", "3"}));
+  EXPECT_EQ(rows[1], (FieldMapEntry{"B", "False", "Bee", "", "2"})) << "filled up to the missing field";
+  EXPECT_EQ(rows[2], (FieldMapEntry{"C", "True", "C", "", "3"})) << "lines after it are not read";
+}
+
+TEST(MapFileFormat, LegacyLinesFillRowsByPosition) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<FieldMapEntry> rows;
+  };
+  const std::vector<Case> cases = {
+      {"include and label: order is the line number, static empty",
+       "False,Ay\r\nTrue,Amount\r\n",
+       {{"A", "False", "Ay", "", "1"}, {"B", "True", "Amount", "", "2"}, {"C", "True", "C", "", "3"}}},
+      {"order and static",
+       "True,Ay,3,fixed" + kMacron + "value\r\nFalse,Bee,1\r\n",
+       {{"A", "True", "Ay", "fixed,value", "3"}, {"B", "False", "Bee", "", "1"}, {"C", "True", "C", "", "3"}}},
+      {"an empty line still counts, a single field leaves the label",
+       "\r\nFalse\r\nTrue,Cee,1,s,extra\r\n",
+       {{"A", "True", "A", "", "1"}, {"B", "False", "B", "", "2"}, {"C", "True", "Cee", "s", "1"}}},
+      {"lines past the last row are ignored",
+       "True,1\nTrue,2\nTrue,3\nTrue,4\nTrue,5\n",
+       {{"A", "True", "1", "", "1"}, {"B", "True", "2", "", "2"}, {"C", "True", "3", "", "3"}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<FieldMapEntry> rows = defaultRows({"A", "B", "C"});
+    rows[1].StaticDefault = "old";
+    applyLegacyLines(rows, c.text);
+    EXPECT_EQ(rows, c.rows) << c.what;
+  }
+}
+
+TEST(MapFileFormat, BytesThatAreNotUtf8AreReadInTheWindowsCodePage) {
+  struct Case {
+    std::string bytes, text;
+  };
+  const std::vector<Case> cases = {
+      {"Caf\xC3\xA9 \xC2\xAF", "Caf\xC3\xA9 \xC2\xAF"},             // UTF-8 as it is
+      {"\xEF\xBB\xBF[VXE 5.0 Map]", "[VXE 5.0 Map]"},             // byte-order mark dropped
+      {"N/A\xAF none", "N/A\xC2\xAF none"},                       // the escape byte of older files
+      {"Caf\xE9 \x80\x93\x81", "Caf\xC3\xA9 \xE2\x82\xAC\xE2\x80\x9C\xC2\x81"},
+      {"\xC3", "\xC3\x83"},                                       // a sequence cut short
+  };
+  for (const Case& c : cases) EXPECT_EQ(mapTextFromBytes(c.bytes), c.text) << c.bytes;
+  EXPECT_EQ(restoreCommas(mapTextFromBytes("N/A\xAF none")), "N/A, none");
+}
+
+}  // namespace
+}  // namespace vxe

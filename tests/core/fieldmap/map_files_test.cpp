@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FieldMapFixture.h"
+
+namespace vxe {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FieldMapFixture;
+using test::readFileBytes;
+using test::tableOf;
+using test::writeFileBytes;
+
+using MapFilesTest = FieldMapFixture;
+
+const std::string kMacron = "\xC2\xAF";
+
+std::string fixture(const std::string& name) { return std::string(VXE_TEST_DATA_DIR) + "/fieldmap/" + name; }
+
+TEST_F(MapFilesTest, OkSavesTheRowsInDialogOrderAndRecordsThePath) {
+  const auto form = open();
+  test::edit(*form, "Customer", mapcol::FieldLabel, "Name, Full");
+  test::edit(*form, "Customer", mapcol::FieldOrder, "1");
+  test::edit(*form, "Memo", mapcol::StaticDefault, "N/A, none");
+  test::edit(*form, "TxnId", mapcol::IncludeField, "False");
+  form->OKButton.click();
+
+  EXPECT_EQ(readFileBytes(defaultMap()),
+            "[VXE 5.0 Map]\r\n"
+            "TxnId,False,TxnId,,1\r\n"
+            "Customer,True,Name" + kMacron + " Full,,1\r\n"
+            "Class,True,Class,,3\r\n"
+            "Memo,True,Memo,N/A" + kMacron + " none,4\r\n"
+            "Class1,True,Class,,5\r\n"
+            "Amount,True,Amount,,6\r\n"
+            "User Defined 1,False,User Defined 1,,7\r\n");
+  EXPECT_EQ(settings.writes(), (std::vector<test::FakeSettingsStore::Write>{{"MapFiles", "Invoice", defaultMap()}}));
+  EXPECT_EQ(grid.TextMatrix(0, 0), "Name, Full");
+  EXPECT_EQ(grid.TextMatrix(1, 2), "N/A, none");
+}
+
+TEST_F(MapFilesTest, TheSavedMapComesBackAtTheNextLoadAndAppliesUnattended) {
+  {
+    const auto form = open();
+    test::edit(*form, "Customer", mapcol::FieldLabel, "Name, Full");
+    test::edit(*form, "Memo", mapcol::IncludeField, "False");
+    test::edit(*form, "User Defined 1", mapcol::IncludeField, "True");
+    test::edit(*form, "User Defined 1", mapcol::StaticDefault, "x,y");
+    form->OKButton.click();
+  }
+  const std::vector<FieldMapEntry> saved = [&] {
+    test::fillGrid(grid, test::kInvoiceGrid);
+    return open()->fg.entries();
+  }();
+  EXPECT_EQ(saved[1], (FieldMapEntry{"Customer", "True", "Name, Full", "", "2"}));
+  EXPECT_EQ(saved[6], (FieldMapEntry{"User Defined 1", "True", "User Defined 1", "x,y", "7"}));
+
+  // The unattended run: load, then OK at once, with no one to answer.
+  test::fillGrid(grid, test::kInvoiceGrid);
+  open()->OKButton_Click();
+  EXPECT_EQ(tableOf(grid), (test::Table{{"TxnId", "Name, Full", "Class", "Class", "Amount", "User Defined 1"},
+                                        {"T1", "Acme", "East", "Retail", "10.50", "x,y"},
+                                        {"T2", "Bolt", "West", "Trade", "20.00", "x,y"}}));
+  EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(MapFilesTest, AFailedSaveIsReportedAndRecordsNothing) {
+  const std::string folderAsTarget = scratch.file("a folder.dat");
+  fs::create_directory(folderAsTarget);
+  for (const std::string& target : {scratch.file("no such folder/Invoice map.dat"), folderAsTarget}) {
+    test::fillGrid(grid, test::kInvoiceGrid);
+    settings.clear();
+    dialogs = test::FakeDialogs();
+    const auto form = open();
+    form->lblCurrentMap.setCaption(target);
+    form->OKButton.click();
+
+    ASSERT_EQ(dialogs.boxes().size(), 1u) << target;
+    EXPECT_EQ(dialogs.lastBox().title, FieldMapFixture::kTitle);
+    EXPECT_TRUE(settings.writes().empty()) << target;
+    EXPECT_EQ(form->outcome(), FieldMapOutcome::Applied) << "the map is applied all the same";
+    EXPECT_EQ(grid.Cols(), 6);
+    for (const auto& entry : fs::directory_iterator(scratch.path()))
+      EXPECT_EQ(entry.path().string().find(".vxe-new"), std::string::npos) << "no temporary file is left";
+  }
+}
+
+TEST_F(MapFilesTest, EachFormatIsReadAtLoad) {
+  struct Case {
+    const char* file;
+    std::vector<FieldMapEntry> changed;  // rows 2 to 4; the others keep their defaults
+  };
+  const std::vector<Case> cases = {
+      {"versioned.dat",
+       {{"Customer", "True", "Name, Full", "", "4"},
+        {"Class", "False", "Class", "", "3"},
+        {"Memo", "True", "Note", "N/A, none", "2"}}},
+      {"version3.dat",
+       {{"Customer", "True", "Client", "a, b", "2"},
+        {"Class", "True", "Header Class", "", "3"},
+        {"Memo", "False", "Memo", "", "4"}}},
+      {"legacy.dat",
+       {{"Customer", "True", "Client", "Acme, Inc", "3"},
+        {"Class", "False", "Class", "", "3"},
+        {"Memo", "True", "Note", "", "4"}}},
+  };
+  for (const Case& c : cases) {
+    settings.clear();
+    settings.set("MapFiles", "Invoice", fixture(c.file));
+    const auto form = open();
+    const std::vector<FieldMapEntry> rows = form->fg.entries();
+    EXPECT_EQ(rows[0], (FieldMapEntry{"TxnId", "True", "TxnId", "", "1"})) << c.file;
+    EXPECT_EQ(std::vector<FieldMapEntry>(rows.begin() + 1, rows.begin() + 4), c.changed) << c.file;
+    EXPECT_EQ(rows[4], (FieldMapEntry{"Class1", "True", "Class", "", "5"})) << c.file;
+    EXPECT_EQ(form->lblCurrentMap.caption(), fixture(c.file));
+  }
+  EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(MapFilesTest, TheMapFileSwitchWinsAndIsRecordedOnceSaved) {
+  const std::string named = scratch.file("switch map.dat");
+  writeFileBytes(named, "[VXE 5.0 Map]\r\nMemo,True,From switch,,4\r\n");
+  writeFileBytes(defaultMap(), "[VXE 5.0 Map]\r\nMemo,True,From default,,4\r\n");
+  const std::string recorded = scratch.file("recorded.dat");
+  writeFileBytes(recorded, "[VXE 5.0 Map]\r\nMemo,True,From record,,4\r\n");
+
+  auto memoLabel = [&] { return open()->fg.TextMatrix(4, mapcol::FieldLabel); };
+  EXPECT_EQ(memoLabel(), "From default");
+  settings.set("MapFiles", "Invoice", recorded);
+  EXPECT_EQ(memoLabel(), "From record");
+  commandLineParts = {"", "AUTORUN 1", "MAP_FILE=" + named};
+  EXPECT_EQ(memoLabel(), "From switch");
+  commandLineParts = {"", "MAP_FILE=" + scratch.file("missing.dat")};
+  EXPECT_EQ(memoLabel(), "From record");
+
+  commandLineParts = {"", "MAP_FILE=" + named};
+  const auto form = open();
+  EXPECT_EQ(form->lblCurrentMap.caption(), named);
+  form->OKButton.click();
+  EXPECT_EQ(settings.get("MapFiles", "Invoice"), named);
+  EXPECT_NE(readFileBytes(named).find("Memo,True,From switch,,4\r\n"), std::string::npos);
+}
+
+TEST_F(MapFilesTest, NothingToReadLeavesTheDefaults) {
+  const auto fresh = open()->fg.entries();
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"empty file", ""},
+      {"another type's map", "[VXE 5.0 Map]\r\nVendor,False,Supplier,,1\r\nDue Date,True,Due,,2\r\n"},
+  };
+  for (const Case& c : cases) {
+    writeFileBytes(defaultMap(), c.bytes);
+    EXPECT_EQ(open()->fg.entries(), fresh) << c.what;
+  }
+  fs::remove(defaultMap());
+  fs::create_directory(defaultMap());  // not a file at all
+  EXPECT_EQ(open()->fg.entries(), fresh);
+  EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+TEST_F(MapFilesTest, AShortLineIsReportedAndTheLinesAfterItAreNotRead) {
+  writeFileBytes(defaultMap(), "[VXE 5.0 Map]\r\nCustomer,True,Client,,2\r\nMemo,False\r\nAmount,True,Total,,6\r\n");
+  const auto form = open();
+  ASSERT_EQ(dialogs.boxes().size(), 1u);
+  EXPECT_EQ(dialogs.lastBox().title, "Error in frmExportOptions: Sub LoadMap3");
+  EXPECT_EQ(dialogs.lastBox().text, "Line: 0 Subscript out of range\r\r(Error #9)");
+  EXPECT_EQ(form->fg.TextMatrix(2, mapcol::FieldLabel), "Client");
+  EXPECT_EQ(form->fg.TextMatrix(4, mapcol::IncludeField), "False");
+  EXPECT_EQ(form->fg.TextMatrix(6, mapcol::FieldLabel), "Amount");
+}
+
+TEST_F(MapFilesTest, LoadMapEmptiesTheRowsTheFileDoesNotName) {
+  const auto form = open();
+  const std::string file = scratch.file("partial.dat");
+  writeFileBytes(file, "[VXE 5.0 Map]\r\nMemo,True,Note,,1\r\n");
+
+  form->cmdLoadMap.click();  // cancelled: nothing happens
+  EXPECT_EQ(form->lblCurrentMap.caption(), defaultMap());
+
+  dialogs.chooseFileNext(file);
+  form->cmdLoadMap.click();
+  ASSERT_EQ(dialogs.fileRequests().size(), 2u);
+  EXPECT_EQ(dialogs.fileRequests()[1].kind, FileDialogKind::Open);
+  EXPECT_EQ(dialogs.fileRequests()[1].filter, "Map Files (*.dat)|*.dat");
+  EXPECT_EQ(form->lblCurrentMap.caption(), file);
+  EXPECT_EQ(form->fg.row(4).entry, (FieldMapEntry{"Memo", "True", "Note", "", "1"}));
+  EXPECT_EQ(form->fg.row(2).entry, (FieldMapEntry{"Customer", "", "", "", "2"}));
+  EXPECT_TRUE(settings.writes().empty()) << "loading records nothing";
+
+  form->OKButton.click();  // the emptied labels must be filled first
+  EXPECT_EQ(dialogs.lastBox().icon, MsgIcon::Critical);
+  EXPECT_TRUE(form->loaded());
+}
+
+TEST_F(MapFilesTest, SaveAsAsksBeforeReplacingAFileAndAsksAgainOnCancel) {
+  const auto form = open();
+  const std::string existing = scratch.file("existing.dat");
+  writeFileBytes(existing, "keep");
+  const std::string chosen = scratch.file("chosen.dat");
+
+  dialogs.chooseFileNext(existing);
+  dialogs.answerNext(MsgAnswer::Cancel);
+  dialogs.chooseFileNext(existing);
+  dialogs.answerNext(MsgAnswer::OK);
+  form->cmdSaveMap.click();
+  ASSERT_EQ(dialogs.fileRequests().size(), 2u);
+  EXPECT_EQ(dialogs.fileRequests()[0].kind, FileDialogKind::Save);
+  EXPECT_EQ(dialogs.fileRequests()[0].filter, "Map Files (*.dat)|*.dat");
+  EXPECT_EQ(dialogs.fileRequests()[1].fileName, "") << "the name is cleared after Cancel";
+  EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"Overwrite existing file?", "Overwrite existing file?"}));
+  EXPECT_EQ(dialogs.lastBox().icon, MsgIcon::Question);
+  EXPECT_EQ(form->lblCurrentMap.caption(), existing);
+  EXPECT_TRUE(readFileBytes(existing).starts_with("[VXE 5.0 Map]\r\nTxnId,True,TxnId,,1\r\n"));
+  EXPECT_EQ(settings.get("MapFiles", "Invoice"), existing);
+
+  dialogs.chooseFileNext(chosen);
+  form->cmdSaveMap.click();
+  EXPECT_EQ(dialogs.fileRequests().back().fileName, existing) << "the dialog offers the last name";
+  EXPECT_EQ(dialogs.boxes().size(), 2u) << "a new file needs no question";
+  EXPECT_EQ(settings.get("MapFiles", "Invoice"), chosen);
+  EXPECT_TRUE(form->loaded()) << "Save As leaves the dialog open";
+}
+
+}  // namespace
+}  // namespace vxe

@@ -1,0 +1,191 @@
+// The field-map window mirrors its form model: rows, check boxes, the order
+// drop-down and marked cells show what the model holds, the user's edits and
+// clicks reach the model, and the window closes when the model unloads.
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/grid/Grid.h"
+#include "run/fieldmap/ExportOptionsForm.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeSettingsStore.h"
+#include "support/TestSupport.h"
+#include "ui/ExportOptionsDialog.h"
+
+using namespace vxe;
+
+namespace {
+
+// A main grid of four columns, one of them a spare user-defined one, and the
+// field-map dialog loaded over it.
+struct Setup {
+  test::ScratchDir scratch;
+  Grid grid;
+  test::FakeDialogs dialogs;
+  test::FakeSettingsStore settings;
+  std::vector<FieldMapOutcome> outcomes;
+  std::unique_ptr<ExportOptionsForm> form;
+
+  Setup() {
+    grid.setCols(4);
+    const std::vector<std::string> captions = {"TxnId", "Customer", "Memo", "User Defined 1"};
+    for (int c = 0; c < 4; ++c) {
+      grid.setTextMatrix(0, c, captions[static_cast<std::size_t>(c)]);
+      grid.setColKey(c, captions[static_cast<std::size_t>(c)]);
+    }
+    grid.AddItem({"T1", "Acme", "first", ""});
+    WriteFileContext writeContext{scratch.path().string(), "Varnley Exporter 7.0", &dialogs, {}};
+    form = std::make_unique<ExportOptionsForm>(
+        ExportOptionsContext{grid, "Invoice", {""}, scratch.path().string(), dialogs, settings, writeContext,
+                             [this](FieldMapOutcome outcome) { outcomes.push_back(outcome); }});
+    form->Form_Load();
+  }
+};
+
+QModelIndex cell(const ExportOptionsDialog& dialog, int row, int col) { return dialog.tableModel()->index(row, col); }
+
+template <typename W>
+W* child(const QWidget& dialog, const char* name) {
+  W* widget = dialog.findChild<W*>(QString::fromLatin1(name));
+  if (!widget) qFatal("no widget %s", name);
+  return widget;
+}
+
+}  // namespace
+
+class ExportOptionsDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void showsTheRowsOfTheModel() {
+    Setup s;
+    ExportOptionsDialog dialog(*s.form);
+    QAbstractItemModelTester tester(dialog.tableModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QAbstractItemModel& model = *dialog.tableModel();
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Export File Options"));
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(model.columnCount(), 5);
+    QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Field Order"));
+    QCOMPARE(cell(dialog, 3, mapcol::FieldName).data().toString(), QStringLiteral("User Defined 1"));
+    QCOMPARE(cell(dialog, 0, mapcol::IncludeField).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+    QCOMPARE(cell(dialog, 3, mapcol::IncludeField).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+    QVERIFY(!(model.flags(cell(dialog, 0, mapcol::FieldName)) & Qt::ItemIsEditable));
+    QVERIFY(model.flags(cell(dialog, 0, mapcol::FieldLabel)) & Qt::ItemIsEditable);
+    QCOMPARE(child<QLabel>(dialog, "lblCurrentMap")->text(), QString::fromStdString(s.form->lblCurrentMap.caption()));
+    QCOMPARE(child<QPushButton>(dialog, "OKButton")->text(), QStringLiteral("O&K"));
+    QVERIFY(child<QCheckBox>(dialog, "chkSaveMap")->isChecked());
+  }
+
+  void editsReachTheModel() {
+    Setup s;
+    ExportOptionsDialog dialog(*s.form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QAbstractItemModel& model = *dialog.tableModel();
+
+    QVERIFY(model.setData(cell(dialog, 1, mapcol::FieldLabel), QStringLiteral("Client")));
+    QVERIFY(model.setData(cell(dialog, 0, mapcol::IncludeField), Qt::Unchecked, Qt::CheckStateRole));
+    QVERIFY(!model.setData(cell(dialog, 0, mapcol::FieldName), QStringLiteral("Renamed")));
+    QCOMPARE(s.form->fg.TextMatrix(2, mapcol::FieldLabel), std::string("Client"));
+    QCOMPARE(s.form->fg.TextMatrix(1, mapcol::IncludeField), std::string("False"));
+    QCOMPARE(s.form->fg.TextMatrix(1, mapcol::FieldName), std::string("TxnId"));
+
+    // The order is chosen from the numbers 1 to n.
+    QTableView* table = dialog.table();
+    const QModelIndex order = cell(dialog, 2, mapcol::FieldOrder);
+    table->edit(order);
+    auto* combo = table->findChild<QComboBox*>();
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 4);
+    QCOMPARE(combo->itemText(3), QStringLiteral("4"));
+    combo->setCurrentIndex(0);
+    emit table->itemDelegateForColumn(mapcol::FieldOrder)->commitData(combo);
+    QCOMPARE(s.form->fg.TextMatrix(3, mapcol::FieldOrder), std::string("1"));
+  }
+
+  void codeChangesShowInTheWindow() {
+    Setup s;
+    ExportOptionsDialog dialog(*s.form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy changed(dialog.tableModel(), &QAbstractItemModel::dataChanged);
+
+    QTest::mouseClick(child<QCheckBox>(dialog, "chkSelectAll"), Qt::LeftButton);
+    QVERIFY(!changed.isEmpty());
+    for (int r = 0; r < 4; ++r)
+      QCOMPARE(cell(dialog, r, mapcol::IncludeField).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+
+    s.form->fg.setTextMatrix(3, mapcol::FieldLabel, "");
+    s.form->chkSelectAll.setValue(CheckBox::Checked);
+    QTest::mouseClick(child<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
+    QCOMPARE(cell(dialog, 2, mapcol::FieldLabel).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    QVERIFY(!cell(dialog, 1, mapcol::FieldLabel).data(Qt::BackgroundRole).isValid());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(s.dialogs.boxes().size(), std::size_t{1});
+  }
+
+  void okAppliesTheMapAndEndsTheModalDialog() {
+    Setup s;
+    ExportOptionsDialog dialog(*s.form);
+    s.form->chkSaveMap.setValue(CheckBox::Unchecked);
+    s.form->fg.setTextMatrix(3, mapcol::FieldOrder, "1");
+    QTimer::singleShot(0, &dialog, [&] {
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      QTest::mouseClick(child<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(s.outcomes, std::vector<FieldMapOutcome>{FieldMapOutcome::Applied});
+    QCOMPARE(s.grid.Cols(), 3);
+    QCOMPARE(s.grid.TextMatrix(0, 0), std::string("Memo"));
+  }
+
+  void escapeIsTheCloseBox() {
+    Setup s;
+    ExportOptionsDialog dialog(*s.form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(s.outcomes, std::vector<FieldMapOutcome>{FieldMapOutcome::Closed});
+    QCOMPARE(s.grid.Cols(), 4);
+  }
+
+  void cancelEndsAModelessDialog() {
+    Setup s;
+    ExportOptionsDialog dialog(*s.form);
+    dialog.setModal(false);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(child<QPushButton>(dialog, "CancelButton"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(s.outcomes, std::vector<FieldMapOutcome>{FieldMapOutcome::Cancelled});
+  }
+
+  void aModelThatGoesFirstLeavesAnEmptyClosedWindow() {
+    Setup s;
+    ExportOptionsDialog dialog(*s.form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    s.form.reset();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.tableModel()->rowCount(), 0);
+    QVERIFY(s.outcomes.empty());
+    dialog.reject();  // nothing left to tell
+  }
+};
+
+QTEST_MAIN(ExportOptionsDialogTest)
+#include "export_options_dialog_test.moc"
