@@ -2,6 +2,7 @@
 
 #include "app/ProductInfo.h"
 #include "platform/RuntimeError.h"
+#include "run/fieldmap/ExportOptionsForm.h"
 
 namespace vxe {
 

@@ -44,6 +44,7 @@
 
 namespace vxe {
 
+class ExportOptionsForm;
 class SplashForm;
 
 // What the about box is handed.
@@ -211,6 +212,12 @@ class MainForm : public LayoutTarget {
   std::function<void()> onUnloaded;
   // Set by the view: shows the about box, modal.
   std::function<void(const AboutBoxTexts&)> showAboutBox;
+  // Set by the view: shows the field-map dialog, modal (waiting until it
+  // closes) or modeless.
+  std::function<void(ExportOptionsForm& dialog, bool modal)> showExportOptions;
+
+  // The field-map dialog of the last "Select Fields", while it exists.
+  std::unique_ptr<ExportOptionsForm> frmExportOptions;
 
   // The process's exit status: non-zero when start-up could not open the
   // company or find its field-type file, or when an unattended run did not

@@ -4,7 +4,9 @@
 #include <QGuiApplication>
 
 #include "platform/qt/QtDialogs.h"
+#include "run/fieldmap/ExportOptionsForm.h"
 #include "ui/AboutPlaceholder.h"
+#include "ui/ExportOptionsDialog.h"
 
 namespace vxe {
 
@@ -26,6 +28,17 @@ void QtStartupWindows::loadMainWindow(MainForm& form) {
   form.showAboutBox = [window](const AboutBoxTexts& texts) {
     AboutPlaceholder about(texts, window);
     about.exec();
+  };
+  form.showExportOptions = [window](ExportOptionsForm& dialog, bool modal) {
+    if (modal) {
+      ExportOptionsDialog view(dialog, window);
+      view.exec();
+      return;
+    }
+    // Modeless: it closes itself when the dialog unloads.
+    auto* view = new ExportOptionsDialog(dialog, window);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->show();
   };
   if (dialogs_) dialogs_->setParentWindow(window);
 }

@@ -6,6 +6,7 @@
 
 #include "ShellFixture.h"
 #include "platform/forms/ControlChange.h"
+#include "run/fieldmap/ExportOptionsForm.h"
 
 namespace vxe {
 namespace {
@@ -193,6 +194,31 @@ TEST(LifecycleTest, AboutHandsOverTheAddresses) {
   EXPECT_TRUE(shown[0].m_EMailURLText.starts_with("mailto:"));
   EXPECT_TRUE(shown[0].m_HomeURLText.starts_with("https://"));
   EXPECT_TRUE(shown[0].m_OrderURLText.starts_with("https://"));
+}
+
+TEST(LifecycleTest, SelectFieldsOpensTheMapWithoutWaitingUnderAutoRun) {
+  for (const bool unattended : {true, false}) {
+    ShellFixture f;
+    MainForm& form = f.start(unattended ? std::vector<std::string>{"/AUTORUN", "1"} : std::vector<std::string>{});
+    f.selectType("Account List");
+    form.fg.AddItem({"80000001", "true", "Bank", "Checking"});
+    std::vector<bool> shown;
+    form.showExportOptions = [&shown](ExportOptionsForm&, bool modal) { shown.push_back(modal); };
+
+    form.cmdSelectFields.click();
+    ASSERT_TRUE(form.frmExportOptions);
+    EXPECT_EQ(shown, std::vector<bool>{!unattended});
+    EXPECT_EQ(form.frmExportOptions->fg.Rows(), form.fg.Cols() + 1);
+
+    // OK applies the map and "Select Fields" waits for the next retrieval.
+    form.OKButton_Click();
+    EXPECT_FALSE(form.frmExportOptions->loaded());
+    EXPECT_TRUE(form.gFieldMapApplied);
+    EXPECT_FALSE(form.cmdSelectFields.enabled());
+    form.enableButtons();
+    EXPECT_TRUE(form.cmdSelectFields.enabled());
+    EXPECT_TRUE(f.dialogs.boxes().empty());
+  }
 }
 
 }  // namespace
