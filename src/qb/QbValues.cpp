@@ -1,0 +1,191 @@
+#include "qb/QbValues.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace vxe::qb {
+
+namespace {
+
+bool readDigits(std::string_view text, std::size_t pos, std::size_t count, int& value) {
+  if (pos + count > text.size()) return false;
+  value = 0;
+  for (std::size_t i = pos; i < pos + count; ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return true;
+}
+
+int daysInMonth(int year, int month) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month == 2) {
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return leap ? 29 : 28;
+  }
+  return days[month - 1];
+}
+
+}  // namespace
+
+bool isValidDate(const Date& date) {
+  return date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+         date.day <= daysInMonth(date.year, date.month);
+}
+
+std::optional<Date> parseQbDate(std::string_view text) {
+  Date date;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  if (!readDigits(text, 0, 4, date.year) || !readDigits(text, 5, 2, date.month) ||
+      !readDigits(text, 8, 2, date.day))
+    return std::nullopt;
+  if (!isValidDate(date)) return std::nullopt;
+  return date;
+}
+
+std::optional<QbDateTime> parseQbDateTime(std::string_view text) {
+  QbDateTime result;
+  auto date = parseQbDate(text.substr(0, 10));
+  if (!date) return std::nullopt;
+  result.local.date = *date;
+  std::size_t pos = 10;
+  if (pos == text.size()) return result;
+  if (text[pos] != 'T') return std::nullopt;
+  ++pos;
+  int* parts[] = {&result.local.hour, &result.local.minute, &result.local.second};
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) {
+      if (pos == text.size() || text[pos] != ':') break;
+      ++pos;
+    }
+    if (!readDigits(text, pos, 2, *parts[i])) return std::nullopt;
+    pos += 2;
+  }
+  if (result.local.hour > 23 || result.local.minute > 59 || result.local.second > 59) return std::nullopt;
+  if (pos == text.size()) return result;
+  if (text[pos] == 'Z' && pos + 1 == text.size()) {
+    result.offsetMinutes = 0;
+    return result;
+  }
+  if (text[pos] != '+' && text[pos] != '-') return std::nullopt;
+  const int sign = text[pos] == '-' ? -1 : 1;
+  int hours = 0;
+  int minutes = 0;
+  if (pos + 6 != text.size() || !readDigits(text, pos + 1, 2, hours) || text[pos + 3] != ':' ||
+      !readDigits(text, pos + 4, 2, minutes) || hours > 14 || minutes > 59)
+    return std::nullopt;
+  result.offsetMinutes = sign * (hours * 60 + minutes);
+  return result;
+}
+
+std::optional<double> parseQbNumber(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  // Only plain decimal notation: no exponent, no "inf"/"nan".
+  bool digit = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (!(c == '.' || (c == '-' && i == 0))) {
+      return std::nullopt;
+    }
+  }
+  if (!digit) return std::nullopt;
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<long long> parseQbInteger(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  long long value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<bool> parseQbBoolean(std::string_view text) {
+  if (text == "true" || text == "1") return true;
+  if (text == "false" || text == "0") return false;
+  return std::nullopt;
+}
+
+std::string formatQbDate(const Date& date) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year % 10000, date.month % 100, date.day % 100);
+  return buffer;
+}
+
+std::string formatQbDateTime(const DateTime& dateTime) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "T%02d:%02d:%02d", dateTime.hour % 100, dateTime.minute % 100,
+                dateTime.second % 100);
+  return formatQbDate(dateTime.date) + buffer;
+}
+
+std::int64_t dayNumber(const Date& date) {
+  // Days from civil (proleptic Gregorian), 1970-01-01 = 0.
+  const std::int64_t y = date.year - (date.month <= 2 ? 1 : 0);
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const std::int64_t yoe = y - era * 400;
+  const std::int64_t mp = (date.month + 9) % 12;
+  const std::int64_t doy = (153 * mp + 2) / 5 + date.day - 1;
+  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+std::int64_t secondsOf(const DateTime& dateTime) {
+  return dayNumber(dateTime.date) * 86400 + dateTime.hour * 3600 + dateTime.minute * 60 + dateTime.second;
+}
+
+void appendXmlEscaped(std::string& out, std::string_view text, bool attribute) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char* replacement = nullptr;
+    switch (text[i]) {
+      case '&': replacement = "&amp;"; break;
+      case '<': replacement = "&lt;"; break;
+      case '>': replacement = "&gt;"; break;
+      case '"': replacement = attribute ? "&quot;" : nullptr; break;
+      default: break;
+    }
+    if (replacement) {
+      out.append(text.data() + start, i - start);
+      out.append(replacement);
+      start = i + 1;
+    }
+  }
+  out.append(text.data() + start, text.size() - start);
+}
+
+std::string xmlEscaped(std::string_view text, bool attribute) {
+  std::string out;
+  out.reserve(text.size());
+  appendXmlEscaped(out, text, attribute);
+  return out;
+}
+
+std::string lowerAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+int compareNoCase(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]);
+    unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+}  // namespace vxe::qb

@@ -1,0 +1,52 @@
+#pragma once
+// The lexical forms of qbXML values (dates, date-times, numbers, Booleans)
+// and the escaping of XML text. Requests are written and responses read
+// through these, so the library has one idea of what "2024-01-31" means.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/DateTime.h"
+
+namespace vxe::qb {
+
+// A date-time as qbXML carries it: the local wall-clock time and, when the
+// text has one, its offset from UTC ("2022-03-04T00:24:19-08:00").
+struct QbDateTime {
+  DateTime local;
+  std::optional<int> offsetMinutes;
+};
+
+// "YYYY-MM-DD"; nullopt for anything else (including an impossible date).
+std::optional<Date> parseQbDate(std::string_view text);
+// "YYYY-MM-DD[THH[:MM[:SS[(+|-)HH:MM|Z]]]]"; nullopt for anything else.
+std::optional<QbDateTime> parseQbDateTime(std::string_view text);
+// AMTTYPE, PRICETYPE, QUANTYPE, PERCENTTYPE, FLOATTYPE: optional sign,
+// digits, optional decimals. nullopt for empty or malformed text.
+std::optional<double> parseQbNumber(std::string_view text);
+// INTTYPE.
+std::optional<long long> parseQbInteger(std::string_view text);
+// "true"/"false" (also "1"/"0", as xsd:boolean allows).
+std::optional<bool> parseQbBoolean(std::string_view text);
+
+std::string formatQbDate(const Date& date);               // 2024-01-31
+std::string formatQbDateTime(const DateTime& dateTime);   // 2024-01-31T23:59:59
+
+// Days since 1 January 1970 (negative before), for comparing dates.
+std::int64_t dayNumber(const Date& date);
+// Seconds since 1 January 1970 00:00 of the wall-clock time.
+std::int64_t secondsOf(const DateTime& dateTime);
+bool isValidDate(const Date& date);
+
+// Appends text with &, < and > escaped (and " when for an attribute).
+void appendXmlEscaped(std::string& out, std::string_view text, bool attribute = false);
+std::string xmlEscaped(std::string_view text, bool attribute = false);
+
+// ASCII letters folded to lower case; other bytes (UTF-8 included) as they are.
+std::string lowerAscii(std::string_view text);
+// Compares without regard to ASCII letter case: <0, 0, >0.
+int compareNoCase(std::string_view a, std::string_view b);
+
+}  // namespace vxe::qb

@@ -1,0 +1,99 @@
+#include "qb/QuerySession.h"
+
+#include <charconv>
+#include <fstream>
+
+#include "qb/QueryKinds.h"
+#include "qb/ResponsePage.h"
+
+namespace vxe::qb {
+
+float interfaceVersionOf(std::string_view qbxmlVersion) {
+  std::string_view number = qbxmlVersion;
+  if (number.size() >= 2 && !(number[0] >= '0' && number[0] <= '9') && !(number[1] >= '0' && number[1] <= '9'))
+    number.remove_prefix(2);
+  float value = 0;
+  std::from_chars(number.data(), number.data() + number.size(), value);
+  return value;
+}
+
+QuerySession::QuerySession(std::shared_ptr<QbTransport> transport, std::string logFile)
+    : transport_(std::move(transport)), logFile_(std::move(logFile)) {}
+
+void appendLog(const std::string& file, const std::string& text) {
+  if (file.empty()) return;
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  out << text;
+  if (!text.empty() && text.back() != '\n') out << '\n';
+}
+
+void QuerySession::log(const std::string& text) const { appendLog(logFile_, text); }
+
+std::string QuerySession::exchange(const std::string& request) {
+  if (logFile_.empty()) return transport_->processRequest(request);
+  log("Request:\n" + request);
+  try {
+    std::string response = transport_->processRequest(request);
+    log("Response:\n" + response);
+    return response;
+  } catch (const std::exception& e) {
+    log(std::string("Failed: ") + e.what());
+    throw;
+  }
+}
+
+std::shared_ptr<const ResponsePage> QuerySession::send(const std::string& body, std::string_view expectedResponse,
+                                                       const QueryKind* kind) {
+  const std::string version = host_.qbxmlVersion.empty() ? std::string("1.0") : host_.qbxmlVersion;
+  return ResponsePage::parse(exchange(writeRequestDocument(body, version)), expectedResponse, kind,
+                             weak_from_this());
+}
+
+std::shared_ptr<const ResponsePage> QuerySession::query(const QueryKind& kind, const QueryRequest& request) {
+  QueryRequest r = request;
+  if (!supportsCustomFields()) r.customFields = false;
+  return ResponsePage::parse(exchange(writeQueryRequest(kind, r, host_.qbxmlVersion)), kind.response, &kind,
+                             weak_from_this());
+}
+
+void QuerySession::handshake() {
+  const auto page = send("    <HostQueryRq requestID=\"1\"/>\n", "HostQueryRs");
+  const pugi::xml_node ret = page->responseElement().child("HostRet");
+  host_.productName = ret.child_value("ProductName");
+  host_.majorVersion = ret.child_value("MajorVersion");
+  host_.minorVersion = ret.child_value("MinorVersion");
+  host_.country = ret.child("Country") ? ret.child_value("Country") : "US";
+  for (pugi::xml_node v = ret.child("SupportedQBXMLVersion"); v; v = v.next_sibling("SupportedQBXMLVersion"))
+    host_.qbxmlVersion = v.child_value();
+  if (host_.qbxmlVersion.empty()) host_.qbxmlVersion = "1.0";
+  host_.interfaceVersion = interfaceVersionOf(host_.qbxmlVersion);
+}
+
+std::optional<Record> QuerySession::preferences() {
+  if (!preferencesAsked_) {
+    const auto page = send("    <PreferencesQueryRq requestID=\"1\"/>\n", "PreferencesQueryRs");
+    if (const pugi::xml_node ret = page->responseElement().child("PreferencesRet")) preferences_ = Record(page, ret);
+    preferencesAsked_ = true;
+  }
+  return preferences_;
+}
+
+std::optional<Record> QuerySession::referencedRecord(std::string_view kindName, const Ref& ref) {
+  const QueryKind& kind = queryKind(kindName);
+  std::string key(kindName);
+  key += ref.ListID ? "\x1fid\x1f" + *ref.ListID : "\x1fname\x1f" + ref.FullName.value_or("");
+  if (auto it = referenced_.find(key); it != referenced_.end()) return it->second;
+
+  QueryRequest request;
+  if (ref.ListID)
+    request.listIDs.push_back(*ref.ListID);
+  else
+    request.fullNames.push_back(ref.FullName.value_or(""));
+  const auto page = query(kind, request);
+  std::optional<Record> found;
+  if (!page->records().empty()) found = Record(page, page->records().front());
+  referenced_.emplace(std::move(key), found);
+  return found;
+}
+
+}  // namespace vxe::qb

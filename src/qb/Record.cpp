@@ -1,0 +1,238 @@
+#include "qb/Record.h"
+
+#include <cstring>
+
+#include "platform/RuntimeError.h"
+#include "qb/QbErrors.h"
+#include "qb/QbValues.h"
+#include "qb/QueryKinds.h"
+#include "qb/QuerySession.h"
+#include "qb/ResponsePage.h"
+
+namespace vxe::qb {
+
+namespace {
+
+bool nameIs(const char* name, std::string_view wanted) {
+  return std::strncmp(name, wanted.data(), wanted.size()) == 0 && name[wanted.size()] == '\0';
+}
+
+pugi::xml_node childNamed(pugi::xml_node parent, std::string_view name) {
+  for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element && nameIs(c.name(), name)) return c;
+  return {};
+}
+
+std::optional<std::string> optionalText(pugi::xml_node parent, const char* name) {
+  const pugi::xml_node c = parent.child(name);
+  if (!c) return std::nullopt;
+  return std::string(c.child_value());
+}
+
+std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, std::initializer_list<std::string_view> names) {
+  std::vector<pugi::xml_node> nodes;
+  for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
+    if (c.type() != pugi::node_element) continue;
+    for (std::string_view n : names) {
+      if (!n.empty() && nameIs(c.name(), n)) {
+        nodes.push_back(c);
+        break;
+      }
+    }
+  }
+  return nodes;
+}
+
+}  // namespace
+
+Record::Record(std::shared_ptr<const ResponsePage> page, pugi::xml_node node)
+    : page_(std::move(page)), node_(node) {}
+
+const QueryKind* Record::kind() const { return page_ ? page_->kind() : nullptr; }
+
+pugi::xml_node Record::find(std::string_view path) const {
+  pugi::xml_node n = node_;
+  while (n && !path.empty()) {
+    const std::size_t dot = path.find('.');
+    n = childNamed(n, path.substr(0, dot));
+    path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+  }
+  return n;
+}
+
+const char* Record::value(std::string_view path) const {
+  const pugi::xml_node n = find(path);
+  return n ? n.child_value() : nullptr;
+}
+
+void Record::typeMismatch(std::string_view path, const char* text, const char* what) const {
+  throw RuntimeError(err::TypeMismatch, "Type mismatch: " + std::string(element()) + "/" + std::string(path) +
+                                            " holds \"" + text + "\", which is not " + what);
+}
+
+bool Record::has(std::string_view path) const { return static_cast<bool>(find(path)); }
+
+std::optional<std::string> Record::text(std::string_view path) const {
+  const char* v = value(path);
+  if (!v) return std::nullopt;
+  return std::string(v);
+}
+
+std::optional<double> Record::number(std::string_view path, const char* what) const {
+  const char* v = value(path);
+  if (!v || !*v) return std::nullopt;
+  const auto n = parseQbNumber(v);
+  if (!n) typeMismatch(path, v, what);
+  return n;
+}
+
+std::optional<long long> Record::integer(std::string_view path) const {
+  const char* v = value(path);
+  if (!v || !*v) return std::nullopt;
+  const auto n = parseQbInteger(v);
+  if (!n) typeMismatch(path, v, "a whole number");
+  return n;
+}
+
+std::optional<Date> Record::date(std::string_view path) const {
+  const char* v = value(path);
+  if (!v || !*v) return std::nullopt;
+  const auto d = parseQbDate(v);
+  if (!d) typeMismatch(path, v, "a date");
+  return d;
+}
+
+std::optional<DateTime> Record::dateTime(std::string_view path) const {
+  const char* v = value(path);
+  if (!v || !*v) return std::nullopt;
+  const auto d = parseQbDateTime(v);
+  if (!d) typeMismatch(path, v, "a date and time");
+  return d->local;
+}
+
+std::optional<int> Record::utcOffsetMinutes(std::string_view path) const {
+  const char* v = value(path);
+  if (!v || !*v) return std::nullopt;
+  const auto d = parseQbDateTime(v);
+  if (!d) typeMismatch(path, v, "a date and time");
+  return d->offsetMinutes;
+}
+
+std::optional<bool> Record::boolean(std::string_view path) const {
+  const char* v = value(path);
+  if (!v || !*v) return std::nullopt;
+  const auto b = parseQbBoolean(v);
+  if (!b) typeMismatch(path, v, "true or false");
+  return b;
+}
+
+std::optional<int> Record::enumeration(std::string_view path, EnumKind kind) const {
+  const char* v = value(path);
+  if (!v || !*v) return std::nullopt;
+  const auto code = enumCode(v, kind);
+  if (!code) typeMismatch(path, v, "a known enumeration value");
+  return code;
+}
+
+Ref Record::ref(std::string_view path) const {
+  Ref r;
+  const pugi::xml_node n = find(path);
+  if (!n) return r;
+  r.present = true;
+  r.ListID = optionalText(n, "ListID");
+  r.FullName = optionalText(n, "FullName");
+  return r;
+}
+
+Address Record::address(std::string_view path) const {
+  Address a;
+  const pugi::xml_node n = find(path);
+  if (!n) return a;
+  a.present = true;
+  a.Addr1 = optionalText(n, "Addr1");
+  a.Addr2 = optionalText(n, "Addr2");
+  a.Addr3 = optionalText(n, "Addr3");
+  a.Addr4 = optionalText(n, "Addr4");
+  a.Addr5 = optionalText(n, "Addr5");
+  a.City = optionalText(n, "City");
+  a.State = optionalText(n, "State");
+  a.PostalCode = optionalText(n, "PostalCode");
+  a.Country = optionalText(n, "Country");
+  a.Note = optionalText(n, "Note");
+  return a;
+}
+
+std::optional<Record> Record::child(std::string_view path) const {
+  const pugi::xml_node n = find(path);
+  if (!n) return std::nullopt;
+  return Record(page_, n);
+}
+
+std::vector<Record> Record::children(std::string_view name) const {
+  std::vector<Record> result;
+  for (pugi::xml_node n : childrenNamed(node_, {name})) result.emplace_back(page_, n);
+  return result;
+}
+
+LineList Record::itemLines() const {
+  const QueryKind* k = kind();
+  if (!k) return {};
+  if (isGroupLine()) return LineList(page_, childrenNamed(node_, {k->itemLine}));
+  return LineList(page_, childrenNamed(node_, {k->itemLine, k->itemGroupLine}));
+}
+
+LineList Record::expenseLines() const {
+  const QueryKind* k = kind();
+  if (!k) return {};
+  return LineList(page_, childrenNamed(node_, {k->expenseLine}));
+}
+
+LineList Record::lines(std::initializer_list<std::string_view> elements) const {
+  return LineList(page_, childrenNamed(node_, elements));
+}
+
+LineList Record::linkedTxns() const { return LineList(page_, childrenNamed(node_, {"LinkedTxn"})); }
+
+bool Record::isGroupLine() const {
+  const QueryKind* k = kind();
+  return k && node_ && !k->itemGroupLine.empty() && nameIs(node_.name(), k->itemGroupLine);
+}
+
+CustomFieldSet Record::customFields() const {
+  std::vector<CustomFieldValue> values;
+  for (pugi::xml_node n : childrenNamed(node_, {"DataExtRet", "DataExt"})) {
+    CustomFieldValue v;
+    v.OwnerID = n.child("OwnerID") ? n.child_value("OwnerID") : "0";
+    v.DataExtName = n.child_value("DataExtName");
+    v.DataExtType = n.child_value("DataExtType");
+    v.DataExtValue = n.child_value("DataExtValue");
+    values.push_back(std::move(v));
+  }
+  return CustomFieldSet(std::move(values));
+}
+
+int Record::ItemType() const { return node_ ? itemTypeOfRet(node_.name()) : 0; }
+
+std::optional<Record> Record::ItemRecord() const {
+  return referenced(isGroupLine() ? "ItemGroupRef" : "ItemRef", "Item");
+}
+
+std::optional<Record> Record::referenced(std::string_view refPath, std::string_view kindName) const {
+  const Ref r = ref(refPath);
+  if (!r.present || (!r.ListID && !r.FullName)) return std::nullopt;
+  const std::shared_ptr<QuerySession> session = page_ ? page_->session() : nullptr;
+  if (!session) qberr::raiseNotOpen();
+  return session->referencedRecord(kindName, r);
+}
+
+Record LineList::Item(int j) const {
+  if (j < 1 || j > Count()) raise(err::SubscriptOutOfRange);
+  return Record(page_, nodes_[static_cast<std::size_t>(j - 1)]);
+}
+
+RecordList::RecordList(std::shared_ptr<const ResponsePage> page) {
+  std::vector<pugi::xml_node> nodes = page->records();
+  lines_ = LineList(std::move(page), std::move(nodes));
+}
+
+}  // namespace vxe::qb

@@ -1,0 +1,123 @@
+#pragma once
+// A report request, made new for every report: its kind, the columns asked
+// for, its filter (accounts, names, classes by full name), its period and
+// basis; after Run its rows, each a text row or a row of cells that name
+// the report column they belong to.
+
+#include <string>
+#include <vector>
+
+#include "platform/DateTime.h"
+
+namespace vxe::qb {
+
+class QBGlobals;
+
+namespace report {
+inline constexpr int Journal = 14;            // GeneralDetailReportQueryRq, Journal
+inline constexpr int PayrollDetail = 81;      // PayrollDetailReportQueryRq, PayrollTransactionDetail
+inline constexpr int TransactionDetail = 88;  // CustomDetailReportQueryRq, CustomTxnDetail
+// Period codes: 1 to 24 are the report date macros in qbXML's order (All,
+// Today, ThisWeek, ...); 25 is the period from..to.
+inline constexpr int PeriodFromTo = 25;
+// Row types.
+inline constexpr int TextRow = 1;
+inline constexpr int DataRow = 2;
+inline constexpr int SubtotalRow = 3;
+inline constexpr int TotalRow = 4;
+}  // namespace report
+
+class FullNameList {
+ public:
+  void Add(std::string fullName) { names_.push_back(std::move(fullName)); }
+  void Clear() { names_.clear(); }
+  int Count() const { return static_cast<int>(names_.size()); }
+  const std::vector<std::string>& names() const { return names_; }
+
+ private:
+  std::vector<std::string> names_;
+};
+
+struct ReportAccountFilter {
+  int AccountTypeFilter = 0;  // 0: none; else the code of qbXML's AccountTypeFilter (1-36, its order)
+  FullNameList FullNames;
+};
+
+struct ReportFilter {
+  ReportAccountFilter Account;
+  FullNameList Entity;
+  FullNameList Class;
+  void Clear() { *this = ReportFilter(); }
+};
+
+// Column codes of the report columns the program asks for.
+namespace column {
+inline constexpr int Account = 1, Amount = 8, Class = 12, Credit = 14, Date = 16, Debit = 17, Memo = 24,
+                     Name = 27, PayrollItem = 32, Num = 40, Split = 51, TransNumber = 57, Type = 58,
+                     WageBase = 60, Cleared = 62, TxnID = 87;
+}
+
+class ReportColumnList {
+ public:
+  void Clear() { codes_.clear(); }
+  // Raises error 5 for a code the library does not know.
+  void Add(int code);
+  // The columns asked for; after a run, the report's own column count.
+  int Count() const { return reportColumns_ >= 0 ? reportColumns_ : static_cast<int>(codes_.size()); }
+  const std::vector<int>& codes() const { return codes_; }
+
+ private:
+  friend class ReportQuery;
+  std::vector<int> codes_;
+  int reportColumns_ = -1;
+};
+
+struct ReportCell {
+  int ID = 0;  // the report column (1-based)
+  std::string Text;
+};
+
+class ReportRow {
+ public:
+  int RowType = 0;   // report::TextRow, DataRow, SubtotalRow or TotalRow
+  std::string Text;  // the text of a text row
+  int ColumnCount() const { return static_cast<int>(cells_.size()); }
+  // Cell c, 1 to ColumnCount; raises error 9 outside.
+  const ReportCell& Column(int c) const;
+  std::vector<ReportCell> cells_;
+};
+
+class ReportQuery {
+ public:
+  explicit ReportQuery(QBGlobals& globals);
+  ReportQuery();
+
+  void SetReportKind(int kind) { kind_ = kind; }
+  int ReportKind() const { return kind_; }
+  ReportColumnList& Columns() { return columns_; }
+  ReportFilter& Filter() { return filter_; }
+  void SetPeriod(int code, const Date& from, const Date& to);
+  void SetBasis(std::string basis) { basis_ = std::move(basis); }  // "Accrual", "Cash" or ""
+
+  // The request the run sends (for the connection's qbXML version).
+  std::string requestBody() const;
+  void Run();
+
+  const std::string& Title() const { return title_; }
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+  // Row r, 1 to RowCount; raises error 9 outside.
+  const ReportRow& Row(int r) const;
+
+ private:
+  QBGlobals& globals_;
+  int kind_ = 0;
+  ReportColumnList columns_;
+  ReportFilter filter_;
+  int period_ = 0;
+  Date from_, to_;
+  std::string basis_;
+  std::string title_;
+  std::vector<ReportRow> rows_;
+};
+
+}  // namespace vxe::qb
