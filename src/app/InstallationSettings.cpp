@@ -15,7 +15,8 @@ std::string valueOr(const SettingsStore& settings, const char* key, const char* 
 InstallationSettings InstallationSettings::read(const SettingsStore& settings) {
   InstallationSettings result;
   result.applicationId = valueOr(settings, "ApplicationId", "Kestrow Consulting");
-  result.accessCode = valueOr(settings, "AccessCode", "7203948156");
+  // Unset unless the installation gives one: the company snapshots ask for none.
+  result.accessCode = settings.get(kInstallationSection, "AccessCode");
   result.downloadSite = valueOr(settings, "DownloadSite", "https://www.varnley.example");
   result.supportEmail = valueOr(settings, "SupportEmail", "mailto:support@varnley.example");
   result.homePage = valueOr(settings, "HomePage", "https://www.varnley.example");

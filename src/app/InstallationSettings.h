@@ -17,7 +17,7 @@ inline constexpr const char* kInstallationSection = "Installation";
 
 struct InstallationSettings {
   std::string applicationId;
-  std::string accessCode;    // ten decimal digits
+  std::string accessCode;    // ten decimal digits, or unset
   std::string downloadSite;  // https scheme and host, no trailing "/"
   std::string supportEmail;  // mailto: address
   std::string homePage;

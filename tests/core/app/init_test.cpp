@@ -54,9 +54,18 @@ TEST(InitTest, TheConnectionOpensWithTheApplicationsArguments) {
   EXPECT_EQ(open.applicationId, "Kestrow Consulting");
   EXPECT_EQ(open.applicationName, "Kestrow Consulting");
   EXPECT_EQ(open.mode, 2);
-  EXPECT_EQ(open.accessCode.size(), 10u);
+  EXPECT_EQ(open.accessCode, "");
   EXPECT_EQ(open.companyPath, "/data/company one.qbxml");
   EXPECT_EQ(open.last, 0);
+
+  // The installation's own identity and code, when it sets them.
+  ShellFixture h;
+  h.settings.set("Installation", "AccessCode", "0123456789");
+  h.settings.set("Installation", "ApplicationId", "Site Id");
+  h.start();
+  EXPECT_EQ(h.company().opens.front().accessCode, "0123456789");
+  EXPECT_EQ(h.company().opens.front().applicationId, "Site Id");
+  EXPECT_EQ(h.company().opens.front().applicationName, "Kestrow Consulting");
 
   // An empty value empties the path; the last part carrying it wins.
   ShellFixture g;
