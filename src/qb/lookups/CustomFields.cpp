@@ -7,7 +7,16 @@
 
 namespace vxe {
 
-bool GetCustomFields(const qb::QBConnection& gConn, CustomFieldTable& gCustomFieldTable, Dialogs& dialogs,
+std::vector<std::string> customFieldNames(const qb::QBConnection& connection, int ownerCode) {
+  const qb::RecordList definitions = connection.Company().CustomFieldDefQuery(ownerCode);
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(definitions.Count()));
+  for (int k = 1; k <= definitions.Count(); ++k)
+    names.push_back(definitions.Item(k).text("DataExtName").value_or(std::string()));
+  return names;
+}
+
+bool GetCustomFields(const CustomFieldNames& definitions, CustomFieldTable& gCustomFieldTable, Dialogs& dialogs,
                      const StatusText& status) {
   Procedure proc("Error in frmMain: Function GetCustomFields");
   try {
@@ -20,16 +29,15 @@ bool GetCustomFields(const qb::QBConnection& gConn, CustomFieldTable& gCustomFie
     int base = 7070;
     for (const CustomFieldOwner& owner : kCustomFieldOwners) {
       proc.at(base);
-      const qb::RecordList definitions = gConn.Company().CustomFieldDefQuery(owner.code);
+      const std::vector<std::string> names = definitions(owner.code);
       proc.at(base + 1);
       const std::string word = owner.word;
       proc.at(base + 2);
-      const int count = definitions.Count();
-      for (int k = 1; k <= count; ++k) {
+      for (const std::string& name : names) {
         proc.at(base + 3);
         gCustomFieldTable.push_back(CustomFieldDef{word, {}});
         proc.at(base + 4);
-        gCustomFieldTable.back().name = definitions.Item(k).text("DataExtName").value_or(std::string());
+        gCustomFieldTable.back().name = name;
         proc.at(base + 5);
       }
       base += 7;
@@ -42,6 +50,12 @@ bool GetCustomFields(const qb::QBConnection& gConn, CustomFieldTable& gCustomFie
     proc.report(dialogs);
     return false;
   }
+}
+
+bool GetCustomFields(const qb::QBConnection& gConn, CustomFieldTable& gCustomFieldTable, Dialogs& dialogs,
+                     const StatusText& status) {
+  return GetCustomFields([&gConn](int ownerCode) { return customFieldNames(gConn, ownerCode); }, gCustomFieldTable,
+                         dialogs, status);
 }
 
 std::string GetCustomFieldValueCustomer(const std::string& strCustomer, const std::string& strCustomField,

@@ -36,11 +36,22 @@ struct CustomFieldOwner {
 inline constexpr CustomFieldOwner kCustomFieldOwners[] = {
     {14, "Customer"}, {20, "Vendor"}, {26, "Employee"}, {45, "Item"}};
 
-// Reads every custom-field definition of the connected company into
+// The names of the custom fields defined in QuickBooks for one owner code,
+// in the company's order (the definition query of the company). Raises the
+// library's run-time errors.
+using CustomFieldNames = std::function<std::vector<std::string>(int ownerCode)>;
+
+// The definition query of the company behind an open library connection.
+std::vector<std::string> customFieldNames(const qb::QBConnection& connection, int ownerCode);
+
+// Reads every custom-field definition of the company into
 // `gCustomFieldTable` (from its first entry; there is no limit on their
 // number) and returns true. A failure shows its error box and returns false;
 // the entries read before it stay, and the status text stays "Getting custom
 // field names..." (start-up sets "Idle" afterwards).
+bool GetCustomFields(const CustomFieldNames& definitions, CustomFieldTable& gCustomFieldTable, Dialogs& dialogs,
+                     const StatusText& status);
+// The same over an open library connection.
 bool GetCustomFields(const qb::QBConnection& gConn, CustomFieldTable& gCustomFieldTable, Dialogs& dialogs,
                      const StatusText& status);
 

@@ -59,6 +59,21 @@ TEST(CustomFields, AreReadOwnerByOwnerEachInTheCompanysOrder) {
   EXPECT_EQ(status.texts, (std::vector<std::string>{"Getting custom field names...", "Idle"}));
 }
 
+TEST(CustomFields, AskTheOwnerCodesInTheirOrder) {
+  std::vector<int> asked;
+  const CustomFieldNames definitions = [&asked](int ownerCode) {
+    asked.push_back(ownerCode);
+    return std::vector<std::string>{'F' + std::to_string(ownerCode)};
+  };
+  test::FakeDialogs dialogs;
+  CustomFieldTable table;
+  EXPECT_TRUE(GetCustomFields(definitions, table, dialogs, nullptr));
+  EXPECT_EQ(asked, (std::vector<int>{14, 20, 26, 45}));
+  std::vector<std::string> rows;
+  for (const CustomFieldDef& d : table) rows.push_back(d.owner + "/" + d.name);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Customer/F14", "Vendor/F20", "Employee/F26", "Item/F45"}));
+}
+
 TEST(CustomFields, ACompanyWithoutCustomFieldsGivesAnEmptyTableAndSuccess) {
   test::LookupLibrary library(companyWithDefinitions(""));
   test::FakeDialogs dialogs;
