@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vxe {
 
@@ -56,6 +57,9 @@ class CompanyConnection {
   virtual CompanyCapabilities capabilities() = 0;
   // The number of unit-of-measure sets (the whole-list query, no limit).
   virtual int unitOfMeasureSetCount() = 0;
+  // The names of the custom fields the company defines for one owner code
+  // (14 customer, 20 vendor, 26 employee, 45 item), in the company's order.
+  virtual std::vector<std::string> customFieldNames(int ownerCode) = 0;
 };
 
 // Makes a new, unopened connection each time it is asked.

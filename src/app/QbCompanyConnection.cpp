@@ -3,6 +3,7 @@
 #include "qb/QBConnection.h"
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
+#include "qb/lookups/CustomFields.h"
 
 namespace vxe {
 
@@ -52,6 +53,10 @@ int QbCompanyConnection::unitOfMeasureSetCount() {
   qb::QueryCollection& units = globals_.UnitOfMeasureSetQuery();
   units.RunWholeList(0);
   return units.Count();
+}
+
+std::vector<std::string> QbCompanyConnection::customFieldNames(int ownerCode) {
+  return vxe::customFieldNames(*connection_, ownerCode);
 }
 
 std::unique_ptr<CompanyConnection> QbConnectionMaker::newConnection() {

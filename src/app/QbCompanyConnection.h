@@ -29,6 +29,7 @@ class QbCompanyConnection : public CompanyConnection {
   std::string quickBooksVersion() override;
   CompanyCapabilities capabilities() override;
   int unitOfMeasureSetCount() override;
+  std::vector<std::string> customFieldNames(int ownerCode) override;
 
  private:
   qb::QBGlobals& globals_;

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -36,6 +37,7 @@ struct FakeCompany {
   std::string quickBooksVersion = "QuickBooks Pro 2024";
   CompanyCapabilities capabilities;
   int unitOfMeasureSets = 0;
+  std::map<int, std::vector<std::string>> customFields;  // owner code -> field names
 
   // The next opens fail with these errors, in turn; an empty entry opens.
   std::deque<std::optional<RuntimeError>> openFailures;
@@ -77,6 +79,10 @@ class FakeConnection : public CompanyConnection {
   std::string quickBooksVersion() override { return ask(company_.quickBooksVersion); }
   CompanyCapabilities capabilities() override { return ask(company_.capabilities); }
   int unitOfMeasureSetCount() override { return ask(company_.unitOfMeasureSets); }
+  std::vector<std::string> customFieldNames(int ownerCode) override {
+    const auto found = company_.customFields.find(ownerCode);
+    return ask(found == company_.customFields.end() ? std::vector<std::string>{} : found->second);
+  }
 
  private:
   template <class T>

@@ -128,6 +128,24 @@ TEST(InitTest, CustomFieldsLoadFromVersion4OrOnTheOlderNonUsEditions) {
   }
 }
 
+TEST(InitTest, TheCompanysCustomFieldsReachTheLayoutsAfterTheFirstGrid) {
+  ShellFixture f;
+  f.company().customFields = {{45, {"Colour"}}, {14, {"Region", "Tier"}}, {20, {"Vendor Code"}}};
+  MainForm& form = f.start({"/TXN=Invoice", "/SUPPRESSLINES=1"});
+  ASSERT_TRUE(form.layout.customFieldsLoaded);
+  std::vector<std::pair<std::string, std::string>> table;
+  for (const CustomFieldDef& def : form.layout.customFields) table.emplace_back(def.owner, def.name);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Customer", "Region"}, {"Customer", "Tier"}, {"Vendor", "Vendor Code"}, {"Item", "Colour"}};
+  EXPECT_EQ(table, expected);
+  // The grid laid out during start-up came before the definitions.
+  EXPECT_EQ(form.fg.ColIndex("Region"), -1);
+  form.lstTxn_Click();
+  EXPECT_EQ(form.fg.ColIndex("Region"), 39);
+  EXPECT_EQ(form.fg.ColIndex("Tier"), 40);
+  EXPECT_EQ(form.fg.ColIndex("Colour"), -1);  // item fields belong to the line layout
+}
+
 TEST(InitTest, TheSwitchedExportTypesJoinTheListInTheirPlaces) {
   ShellFixture f;
   MainForm& form = f.start({"/QUENDLE", "BILL", "/DEPOSIT", "ABA"});
