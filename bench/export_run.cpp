@@ -46,6 +46,7 @@
 #include "qb/QueryCollection.h"
 #include "qb/CompanySnapshot.h"
 #include "qb/SnapshotProcessor.h"
+#include "qb/lookups/Lookups.h"
 #include "qbgen/CompanyGenerator.h"
 #include "run/RetrievalRun.h"
 #include "run/export/ExportFormat.h"
@@ -166,7 +167,7 @@ void invoiceShapedRoutine(RetrievalContext& context) {
       const std::string name = textCell(inv.text("CustomerRef.FullName"));
       row.set(txnId, textCell(inv.text("TxnID")));
       row.set(customer, name);
-      row.set(customerAcct, context.lookups.GetCustomerAccountNumber(name));
+      row.set(customerAcct, GetCustomerAccountNumber(name, context.lookups, context.window.dialogs));
       row.set(txnDate, dateCell(inv.date("TxnDate"), l));
       row.set(ref, textCell(inv.text("RefNumber")));
       const std::string className = textCell(inv.text("ClassRef.FullName"));
@@ -221,14 +222,6 @@ void invoiceShapedRoutine(RetrievalContext& context) {
 }
 
 // ---- the main form, reduced to what the run and the export need ------------
-
-struct NoLookups : Lookups {
-  std::string returnAccountNumber(const std::string&) override { return {}; }
-  std::string GetCustomerAccountNumber(const std::string&) override { return {}; }
-  std::string GetCustomerEmail(const std::string&) override { return {}; }
-  std::string GetCustomerCurrency(const std::string&) override { return {}; }
-  std::string GetVendorCurrency(const std::string&) override { return {}; }
-};
 
 struct Program : RetrievalRunHost {
   Program() {
@@ -311,7 +304,7 @@ struct Program : RetrievalRunHost {
   OptionGroup optExport{{"CSV", "Tab", "Excel", "Pipe"}};
   bool gUseAccountNumbers = false, gSaveFilterSelections = false;
   std::string gPaidStatus;
-  NoLookups lookups;
+  Lookups lookups;
   test::FakeClock clock;
   test::FakeSettingsStore settings;
   test::FakeShell shell;

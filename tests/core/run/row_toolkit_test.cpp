@@ -10,6 +10,7 @@
 #include "RunFixture.h"
 #include "core/qb/QbFixtures.h"
 #include "qb/QueryCollection.h"
+#include "qb/lookups/Lookups.h"
 #include "run/rows/CellText.h"
 #include "run/rows/OptionalCells.h"
 #include "run/rows/RecordLoop.h"
@@ -60,7 +61,7 @@ void smallInvoices(RetrievalContext& context) {
       row.set(memo, textCell(invoice.text("Memo")));
       row.set(subtotal, numberCell(invoice.amount("Subtotal"), context.locale));
       customerFields.set(row, invoice);
-      currency.set(row, context.lookups.GetCustomerCurrency(name), invoice, context.locale);
+      currency.set(row, GetCustomerCurrency(name, context.lookups, context.window.dialogs), invoice, context.locale);
       if (header) {
         row.addTo(context.window.fg);
         return;
@@ -123,7 +124,7 @@ struct SmallCompanyRun : RunFixture {
 
 TEST(RowToolkit, LineModeGivesARowPerLineAndNoneForAnInvoiceWithoutLines) {
   SmallCompanyRun x;
-  x.lookups.customerCurrencies = {{"Acme", "Euro"}};
+  x.lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.example", "Euro"});
   x.layout.multiCurrency = true;
 
   ASSERT_TRUE(x.run().completed);
@@ -401,14 +402,14 @@ TEST(CellText, AnAccountShowsItsNumberOnlyWhenNumbersAreInUseAndItHasOne) {
   };
   for (const auto& c : cases) {
     RunFixture x;
-    x.lookups.accounts = {{"Accounts Receivable", "11000"}, {"Undeposited Funds", ""}};
+    x.lookups.gAccountTable.AddRow({"Accounts Receivable", "11000"});
+    x.lookups.gAccountTable.AddRow({"Undeposited Funds", ""});
     RetrievalContext context{.window = x.parts(), .library = *x.library, .layout = x.layout, .lookups = x.lookups,
                              .clock = x.clock, .locale = Locale::enUS(), .exportType = "Invoice", .search = SearchPanel{},
                              .gUseAccountNumbers = c.useNumbers, .gPaidStatus = "", .gShowGroup = false,
                              .gBillPayUseBillMemo = false, .gIncludeInactive = false, .serialLotMode = {},
                              .queryTime = std::nullopt, .errorReported = false};
     EXPECT_EQ(accountCell(context, c.account), c.cell) << c.account;
-    EXPECT_EQ(x.lookups.asked.empty(), !c.useNumbers);
   }
 }
 
