@@ -1,7 +1,118 @@
-// The program: build the platform services and run.
+// The program: build the platform services, start, and live in the main
+// window's events until it unloads. An unattended run's outcome is the
+// process's exit status: 0 only when it ended "OK".
 #include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include "app/InstallationSettings.h"
+#include "app/MainForm.h"
+#include "app/ProgramStart.h"
+#include "app/QbCompanyConnection.h"
+#include "app/SplashForm.h"
+#include "app/Startup.h"
+#include "platform/ConsoleDialogs.h"
+#include "platform/SystemClock.h"
+#include "platform/qt/ControlBinding.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtFolders.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/QtShell.h"
+#include "platform/qt/QtSystemInfo.h"
+#include "qb/QBGlobals.h"
+#include "ui/QtStartupWindows.h"
+
+namespace {
+
+using namespace vxe;
+
+// Without a display the program runs offscreen and its boxes go to the console.
+bool runsHeadless() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  return platform.startsWith("offscreen") || platform.startsWith("minimal");
+}
+
+CommandLine commandLineOf(const QStringList& arguments) {
+#ifdef _WIN32
+  (void)arguments;
+  return CommandLine::fromRawText(argumentsOfRawCommandLine(QString::fromWCharArray(GetCommandLineW()).toStdString()));
+#else
+  std::vector<std::string> parts;
+  for (qsizetype i = 1; i < arguments.size(); ++i) parts.push_back(arguments[i].toStdString());
+  return CommandLine::fromArguments(parts);
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  const bool headless = runsHeadless();
   QApplication app(argc, argv);
-  return 0;
+  QApplication::setApplicationName(QStringLiteral("Varnley Exporter"));
+
+  QtSettingsStore settings;
+  QtShell shell;
+  QtFolders folders;
+  SystemClock clock;
+  QtSystemInfo systemInfo;
+  ConsoleDialogs consoleDialogs;
+  QtDialogs windowDialogs;
+  Dialogs& dialogs = headless ? static_cast<Dialogs&>(consoleDialogs) : windowDialogs;
+
+  Platform platform{dialogs,
+                    settings,
+                    shell,
+                    folders,
+                    clock,
+                    systemInfo,
+                    folders.programFolder(),
+                    QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString(),
+                    commandLineOf(QCoreApplication::arguments())};
+
+  // The company "open in QuickBooks": by default the sample company installed
+  // beside the program.
+  qb::QBGlobals& globals = qb::QBGlobals::instance();
+  globals.SetDefaultCompanyPath(InstallationSettings::read(settings).openCompany(platform.programFolder));
+  QbConnectionMaker connections(globals);
+
+  MainForm form(platform, connections);
+  SplashForm splash;
+  QtStartupWindows windows(headless ? nullptr : &windowDialogs);
+  // An error that a user's action raised and no handler caught ends that
+  // action with a box, as the original's untrapped errors did.
+  setUnhandledErrorReporter([&dialogs, &form](const RuntimeError& error) {
+    dialogs.message(error.description() + "\r\r(Error #" + std::to_string(error.number()) + ")", MsgButtons::OK,
+                    MsgIcon::Critical, form.applicationTitle());
+  });
+
+  Main(form, splash, windows);
+  if (form.unloaded()) return form.exitStatus();
+
+  const QString screenshot = qEnvironmentVariable("VXE_SCREENSHOT");
+  QTimer::singleShot(0, [&] {
+    if (!screenshot.isEmpty()) {
+      // A picture of the window as it first shows, then the program ends.
+      windows.mainWindow()->grab().save(screenshot);
+      form.unload();
+      return;
+    }
+    form.Form_Activate();
+    // Nobody can close a window that is not on a screen.
+    if (headless && !form.unloaded()) form.unload();
+  });
+  const int status = app.exec();
+  return form.unloaded() ? form.exitStatus() : status;
 }

@@ -14,7 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/values/Locale.h"
-#include "run/Lookups.h"
+#include "qb/lookups/Lookups.h"
 #include "run/WindowParts.h"
 
 namespace vxe {
@@ -41,6 +41,8 @@ struct RetrievalContext {
   // The capability and switch flags, the custom-field table and the
   // connection's edition answers, as the layout read them.
   const LayoutContext& layout;
+  // The run's lookup tables: only those its export type and edition need
+  // are loaded, the others are empty.
   Lookups& lookups;
   Clock& clock;
   const Locale& locale;

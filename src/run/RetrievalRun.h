@@ -20,7 +20,7 @@
 #include "platform/forms/OptionGroup.h"
 #include "platform/forms/TextBox.h"
 #include "platform/values/Locale.h"
-#include "run/Lookups.h"
+#include "qb/lookups/Lookups.h"
 #include "run/RetrievalRoutines.h"
 #include "run/WindowParts.h"
 

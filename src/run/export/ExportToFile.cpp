@@ -87,8 +87,8 @@ ExportResult cmdExportTxns_Click(ExportJob& job) {
 
       proc.at(9);
       if (!job.gAutoRun && FileExists(fileName)) {
-        const MsgAnswer answer =
-            window.dialogs.message("Overwrite existing file?", MsgButtons::OKCancel, MsgIcon::Question, window.appTitle);
+        const MsgAnswer answer = window.dialogs.message("Overwrite existing file?", MsgButtons::OKCancel,
+                                                        MsgIcon::Question, window.appTitle);
         if (answer != MsgAnswer::OK) {
           fileName.clear();
           continue;

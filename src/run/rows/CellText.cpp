@@ -1,5 +1,7 @@
 #include "run/rows/CellText.h"
 
+#include "qb/lookups/Lookups.h"
+
 namespace vxe {
 
 std::string textCell(const std::optional<std::string>& value) { return value.value_or(std::string()); }
@@ -24,7 +26,7 @@ std::string integerCell(const std::optional<long long>& value) { return std::to_
 
 std::string accountCell(RetrievalContext& context, const std::string& accountName) {
   if (!context.gUseAccountNumbers) return accountName;
-  std::string number = context.lookups.returnAccountNumber(accountName);
+  std::string number = returnAccountNumber(accountName, context.lookups, context.window.dialogs);
   return number.empty() ? accountName : number;
 }
 

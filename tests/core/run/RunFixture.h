@@ -1,6 +1,6 @@
 #pragma once
-// A retrieval run over loose controls, a scripted main form and fake
-// lookups. The host's layout clears the grid to the captions of the
+// A retrieval run over loose controls and a scripted main form. The
+// host's layout clears the grid to the captions of the
 // selected type; routines are registered by the test.
 
 #include <map>
@@ -21,44 +21,11 @@
 #include "platform/forms/OptionGroup.h"
 #include "platform/forms/TextBox.h"
 #include "qb/QBGlobals.h"
-#include "run/Lookups.h"
+#include "qb/lookups/Lookups.h"
 #include "run/RetrievalRun.h"
 #include "support/FakeClock.h"
 
 namespace vxe::test {
-
-// Lookup tables as plain maps, first entry of a name kept.
-class FakeLookups : public Lookups {
- public:
-  std::map<std::string, std::string> accounts, customerAccounts, customerEmails, customerCurrencies, vendorCurrencies;
-  std::vector<std::string> asked;  // "table:name", in order
-
-  std::string returnAccountNumber(const std::string& n) override { return find("account", accounts, n); }
-  std::string GetCustomerAccountNumber(const std::string& n) override {
-    return find("customerAccount", customerAccounts, n);
-  }
-  std::string GetCustomerEmail(const std::string& n) override { return find("customerEmail", customerEmails, n); }
-  std::string GetCustomerCurrency(const std::string& n) override {
-    return find("customerCurrency", customerCurrencies, n);
-  }
-  std::string GetVendorCurrency(const std::string& n) override {
-    return find("vendorCurrency", vendorCurrencies, n);
-  }
-  void clear() {
-    accounts.clear();
-    customerAccounts.clear();
-    customerEmails.clear();
-    customerCurrencies.clear();
-    vendorCurrencies.clear();
-  }
-
- private:
-  std::string find(const char* table, const std::map<std::string, std::string>& m, const std::string& name) {
-    asked.push_back(std::string(table) + ":" + name);
-    const auto it = m.find(name);
-    return it == m.end() ? "" : it->second;
-  }
-};
 
 // The main form as the run sees it: every call is logged, with the status
 // text it found where the run is expected to have set one.
@@ -171,7 +138,7 @@ struct RunFixture : WindowFixture {
   FakeRunHost host{*this, lstTxn, layout, suppress};
   std::unique_ptr<qb::QBGlobals> ownLibrary = std::make_unique<qb::QBGlobals>();
   qb::QBGlobals* library = ownLibrary.get();
-  FakeLookups lookups;
+  Lookups lookups;
   FakeClock clock;
   RetrievalRoutines routines;
 

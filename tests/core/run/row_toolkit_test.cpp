@@ -8,8 +8,10 @@
 #include <algorithm>
 
 #include "RunFixture.h"
+#include "SmallInvoices.h"
 #include "core/qb/QbFixtures.h"
 #include "qb/QueryCollection.h"
+#include "qb/lookups/Lookups.h"
 #include "run/rows/CellText.h"
 #include "run/rows/OptionalCells.h"
 #include "run/rows/RecordLoop.h"
@@ -23,68 +25,6 @@ namespace {
 using test::RunFixture;
 using test::Table;
 
-// An invoice retrieval reduced to a few cells of each kind, built the way
-// every retrieval builds its rows.
-void smallInvoices(RetrievalContext& context) {
-  Procedure proc(routineErrorTitle("GetInvoices"));
-  try {
-    proc.at(1);
-    const bool header = headerMode(context);
-    RowBuilder row(columnsFor("Invoice", header ? LayoutMode::Suppressed : LayoutMode::Line, context.layout));
-    const int txnId = row.requireSlot("TxnId"), customer = row.requireSlot("Customer"),
-              txnDate = row.requireSlot("TxnDate"), ref = row.requireSlot("RefNumber"),
-              arAccount = row.requireSlot("ARAccount"), balance = row.requireSlot("BalanceRemaining"),
-              shipDate = row.requireSlot("Ship Date"), memo = row.requireSlot("Memo"),
-              subtotal = row.requireSlot("SubTotal");
-    const int serviceDate = row.slot("TxnLine Service Date"), quantity = row.slot("TxnLine Quantity"),
-              item = row.slot("TxnLine Item"), amount = row.slot("TxnLine Amount");
-    const CustomFieldCells customerFields(row, context.layout, "Customer");
-    const CustomFieldCells itemFields(row, context.layout, "Item");
-    const ItemLineCells lineDetails(row);
-    const CurrencyCells currency(row);
-
-    proc.at(2);
-    qb::QueryCollection& invoices = context.library.InvoiceQuery();
-    runTxnSearch(context, invoices, selectTxnSearch(context, true), true);
-    proc.at(3);
-    forEachRecord(context, invoices, [&](const qb::Record& invoice) {
-      row.beginRecord();
-      row.set(txnId, textCell(invoice.text("TxnID")));
-      const std::string name = textCell(invoice.text("CustomerRef.FullName"));
-      row.set(customer, name);
-      row.set(txnDate, dateCell(invoice.date("TxnDate"), context.locale));
-      row.set(ref, textCell(invoice.text("RefNumber")));
-      row.set(arAccount, accountCell(context, textCell(invoice.text("ARAccountRef.FullName"))));
-      row.set(balance, numberCell(invoice.amount("BalanceRemaining"), context.locale));
-      row.set(shipDate, dateCell(invoice.date("ShipDate"), context.locale));
-      row.set(memo, textCell(invoice.text("Memo")));
-      row.set(subtotal, numberCell(invoice.amount("Subtotal"), context.locale));
-      customerFields.set(row, invoice);
-      currency.set(row, context.lookups.GetCustomerCurrency(name), invoice, context.locale);
-      if (header) {
-        row.addTo(context.window.fg);
-        return;
-      }
-      const qb::LineList lines = invoice.itemLines();
-      for (int j = 1; j <= lines.Count(); ++j) {
-        const qb::Record line = lines.Item(j);
-        row.beginLine();
-        row.set(serviceDate, dateCell(line.date("ServiceDate"), context.locale));
-        if (line.has("Quantity")) row.set(quantity, numberCell(line.quantity("Quantity"), context.locale));
-        if (line.has("ItemRef")) row.set(item, textCell(line.text("ItemRef.FullName")));
-        if (line.has("Amount")) row.set(amount, numberCell(line.amount("Amount"), context.locale));
-        lineDetails.set(row, line, context);
-        itemFields.set(row, line);
-        row.addTo(context.window.fg);
-      }
-    });
-    proc.at(4);
-    fillEnd(context);
-  } catch (...) {
-    reportRoutineError(context, proc);
-  }
-}
-
 // A run over the small company with the routine above.
 struct SmallCompanyRun : RunFixture {
   qb::test::OpenLibrary open;
@@ -92,7 +32,7 @@ struct SmallCompanyRun : RunFixture {
     library = &open.globals;
     layout.customFieldsLoaded = true;
     layout.customFields = {{"Customer", "Region"}, {"Item", "Color"}};
-    routines.set("GetInvoices", smallInvoices);
+    routines.set("GetInvoices", test::smallInvoices);
     txtRefNoFrom.setText("");
     txtRefNoTo.setText("ZZZZ");
   }
@@ -123,7 +63,7 @@ struct SmallCompanyRun : RunFixture {
 
 TEST(RowToolkit, LineModeGivesARowPerLineAndNoneForAnInvoiceWithoutLines) {
   SmallCompanyRun x;
-  x.lookups.customerCurrencies = {{"Acme", "Euro"}};
+  x.lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.example", "Euro"});
   x.layout.multiCurrency = true;
 
   ASSERT_TRUE(x.run().completed);
@@ -261,12 +201,13 @@ TEST(RowToolkit, ALastExportTimeThatIsNoDateIsTheRoutinesReportedError) {
 // bins and serial or lot numbers.
 std::shared_ptr<const qb::CompanySnapshot> companyWithTrackedLines() {
   std::string text = qb::test::kSmallCompany;
-  const std::string invoice = R"(<InvoiceRet><TxnID>150-1700000150</TxnID><TimeCreated>2024-03-01T10:00:00-08:00</TimeCreated>
-    <TimeModified>2024-03-01T10:00:00-08:00</TimeModified><EditSequence>1</EditSequence>
+  const std::string invoice = R"(<InvoiceRet><TxnID>150-1700000150</TxnID>
+    <TimeCreated>2024-03-01T10:00:00-08:00</TimeCreated><TimeModified>2024-03-01T10:00:00-08:00</TimeModified><EditSequence>1</EditSequence>
     <CustomerRef><FullName>Acme</FullName></CustomerRef><TxnDate>2024-03-01</TxnDate><RefNumber>50</RefNumber>
     <InvoiceLineRet><TxnLineID>151-1700000150</TxnLineID><ItemRef><FullName>Widget</FullName></ItemRef>
       <Quantity>1</Quantity><UnitOfMeasure>Box</UnitOfMeasure><Amount>10.00</Amount>
-      <InventorySiteRef><FullName>Main</FullName></InventorySiteRef><InventorySiteLocationRef><FullName>Main:A1</FullName></InventorySiteLocationRef>
+      <InventorySiteRef><FullName>Main</FullName></InventorySiteRef>
+      <InventorySiteLocationRef><FullName>Main:A1</FullName></InventorySiteLocationRef>
       <SerialNumber>SN-1</SerialNumber></InvoiceLineRet>
     <InvoiceLineRet><TxnLineID>152-1700000150</TxnLineID><ItemRef><FullName>Widget</FullName></ItemRef>
       <Quantity>2</Quantity><Amount>20.00</Amount><LotNumber>LOT-7</LotNumber></InvoiceLineRet>
@@ -401,14 +342,15 @@ TEST(CellText, AnAccountShowsItsNumberOnlyWhenNumbersAreInUseAndItHasOne) {
   };
   for (const auto& c : cases) {
     RunFixture x;
-    x.lookups.accounts = {{"Accounts Receivable", "11000"}, {"Undeposited Funds", ""}};
-    RetrievalContext context{.window = x.parts(), .library = *x.library, .layout = x.layout, .lookups = x.lookups,
-                             .clock = x.clock, .locale = Locale::enUS(), .exportType = "Invoice", .search = SearchPanel{},
+    x.lookups.gAccountTable.AddRow({"Accounts Receivable", "11000"});
+    x.lookups.gAccountTable.AddRow({"Undeposited Funds", ""});
+    RetrievalContext context{.window = x.parts(), .library = *x.library, .layout = x.layout,
+                             .lookups = x.lookups, .clock = x.clock, .locale = Locale::enUS(),
+                             .exportType = "Invoice", .search = SearchPanel{},
                              .gUseAccountNumbers = c.useNumbers, .gPaidStatus = "", .gShowGroup = false,
                              .gBillPayUseBillMemo = false, .gIncludeInactive = false, .serialLotMode = {},
                              .queryTime = std::nullopt, .errorReported = false};
     EXPECT_EQ(accountCell(context, c.account), c.cell) << c.account;
-    EXPECT_EQ(x.lookups.asked.empty(), !c.useNumbers);
   }
 }
 

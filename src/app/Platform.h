@@ -1,0 +1,31 @@
+#pragma once
+// Everything the program takes from its surroundings, handed to the main
+// form in one bundle so that tests drive it with fakes.
+
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/Folders.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "platform/SystemInfo.h"
+
+namespace vxe {
+
+struct Platform {
+  Dialogs& dialogs;
+  SettingsStore& settings;
+  Shell& shell;
+  Folders& folders;
+  Clock& clock;
+  SystemInfo& systemInfo;
+  // The folder of the installed files (fields.vxe, the help file, the log).
+  std::string programFolder;
+  // The executable's file name without its extension; it names the edition.
+  std::string executableName;
+  CommandLine commandLine;
+};
+
+}  // namespace vxe

@@ -1,0 +1,364 @@
+#include "ui/MainWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "app/MainForm.h"
+#include "platform/qt/ControlBinding.h"
+#include "platform/qt/GridModel.h"
+#include "run/DeleteRows.h"
+
+namespace vxe {
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* boldLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+QLabel* greyLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setStyleSheet(QStringLiteral("color: gray;"));
+  return label;
+}
+
+template <typename W>
+W* named(W* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
+  return widget;
+}
+
+QDateEdit* datePicker(QWidget* parent, const char* name) {
+  auto* picker = named(new QDateEdit(parent), name);
+  picker->setCalendarPopup(true);
+  picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+  return picker;
+}
+
+// A check box with its box on the right of its caption.
+QCheckBox* boxOnTheRight(QWidget* parent, const char* name) {
+  auto* box = named(new QCheckBox(parent), name);
+  box->setLayoutDirection(Qt::RightToLeft);
+  return box;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+  setObjectName(QStringLiteral("frmMain"));
+  canvas_ = new QWidget(this);
+  canvas_->installEventFilter(this);
+  setCentralWidget(canvas_);
+  resize(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel);
+  bindControl(form_.frm, this);
+
+  auto* lblGridCaption = named(boldLabel(canvas_), "lblGridCaption");
+  bindControl(form_.lblGridCaption, lblGridCaption);
+  place(lblGridCaption, 90, 90, 10410, 240);
+
+  auto* lblTxn = named(boldLabel(canvas_), "lblTxn");
+  bindControl(form_.lblTxn, lblTxn);
+  place(lblTxn, 90, 450, 2685, 345);
+
+  auto* lstTxn = named(new QListWidget(canvas_), "lstTxn");
+  bindControl(form_.lstTxn, lstTxn);
+  place(lstTxn, 90, 810, 2685, 2010);
+
+  tabFilter_ = named(new QTabWidget(canvas_), "tabFilter");
+  tabFilter_->addTab(buildSearchFilterTab(), qs(form_.tabFilter.caption(0)));
+  tabFilter_->addTab(buildOptionsTab(), qs(form_.tabFilter.caption(1)));
+  tabFilter_->addTab(buildListFilterTab(form_.lblNamesFilter, form_.lstNames, form_.cmdRequeryNames),
+                     qs(form_.tabFilter.caption(2)));
+  tabFilter_->addTab(buildListFilterTab(form_.lblAccountsFilter, form_.lstAccounts, form_.cmdRequeryAccounts),
+                     qs(form_.tabFilter.caption(3)));
+  tabFilter_->addTab(buildListFilterTab(form_.lblClassesFilter, form_.lstClasses, form_.cmdRequeryClasses),
+                     qs(form_.tabFilter.caption(4)));
+  tabFilter_->addTab(buildListFilterTab(form_.lblItemsFilter, form_.lstItems, form_.cmdRequeryItems),
+                     qs(form_.tabFilter.caption(5)));
+  bindFilterTabs();
+  place(tabFilter_, 3030, 450, 7500, 2520);
+
+  auto* lblSteps0 = named(boldLabel(canvas_), "lblSteps0");
+  bindControl(form_.lblSteps0, lblSteps0);
+  place(lblSteps0, 90, 3075, 10545, 240);
+
+  auto* cmdRetrieveTxns = named(new QPushButton(canvas_), "cmdRetrieveTxns");
+  bindControl(form_.cmdRetrieveTxns, cmdRetrieveTxns);
+  place(cmdRetrieveTxns, 90, 3480, 1695, 360);
+
+  auto* cmdSelectFields = named(new QPushButton(canvas_), "cmdSelectFields");
+  bindControl(form_.cmdSelectFields, cmdSelectFields);
+  place(cmdSelectFields, 1920, 3480, 1665, 360);
+
+  auto* cmdClearFilters = named(new QPushButton(canvas_), "cmdClearFilters");
+  bindControl(form_.cmdClearFilters, cmdClearFilters);
+  place(cmdClearFilters, 3735, 3480, 1650, 360);
+
+  auto* lblSteps1 = named(new QLabel(canvas_), "lblSteps1");
+  bindControl(form_.lblSteps1, lblSteps1);
+  place(lblSteps1, 5655, 3540, 4875, 300);
+
+  // The grid: a view over the grid's rows, only the visible cells drawn.
+  gridView_ = named(new QTableView(canvas_), "fg");
+  gridModel_ = new GridModel(form_.fg, gridView_);
+  gridView_->setModel(gridModel_);
+  gridView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  gridView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  gridView_->verticalHeader()->setDefaultSectionSize(gridView_->fontMetrics().height() + 4);
+  gridModel_->bindSelection(gridView_->selectionModel());
+  gridView_->installEventFilter(this);  // the Delete key removes the selected rows
+  connect(gridModel_, &GridModel::columnWidthsChanged, this, &MainWindow::fitColumns);
+  place(gridView_, 90, 4080, 10590, 3555);
+
+  auto* cmdAbout = named(new QPushButton(canvas_), "cmdAbout");
+  bindControl(form_.cmdAbout, cmdAbout);
+  place(cmdAbout, 240, 7800, 1290, 330);
+
+  // "Pipe" shares the cell of "Tab": only one of the two is ever shown.
+  auto* fraFormat = named(new QFrame(canvas_), "fraFormat");
+  auto* formatLayout = new QGridLayout(fraFormat);
+  formatLayout->setContentsMargins(4, 0, 4, 0);
+  auto* lblFormat = named(new QLabel(fraFormat), "lblFormat");
+  bindControl(form_.lblFormat, lblFormat);
+  std::vector<QRadioButton*> formats;
+  for (const char* name : {"optExport0", "optExport1", "optExport2", "optExport3"})
+    formats.push_back(named(new QRadioButton(fraFormat), name));
+  formatLayout->addWidget(lblFormat, 0, 0);
+  formatLayout->addWidget(formats[0], 0, 1);
+  formatLayout->addWidget(formats[1], 0, 2);
+  formatLayout->addWidget(formats[3], 0, 2);
+  formatLayout->addWidget(formats[2], 0, 3);
+  bindControl(form_.optExport, formats);
+  place(fraFormat, 1680, 7650, 3585, 480);
+
+  auto* chkOpenExcel = named(new QCheckBox(canvas_), "chkOpenExcel");
+  bindControl(form_.chkOpenExcel, chkOpenExcel);
+  place(chkOpenExcel, 5400, 7800, 2400, 240);
+
+  auto* cmdExportTxns = named(new QPushButton(canvas_), "cmdExportTxns");
+  bindControl(form_.cmdExportTxns, cmdExportTxns);
+  place(cmdExportTxns, 7920, 7800, 1185, 330);
+
+  auto* cmdExit = named(new QPushButton(canvas_), "cmdExit");
+  bindControl(form_.cmdExit, cmdExit);
+  place(cmdExit, 9210, 7800, 1320, 330);
+
+  auto* sta = named(new QStatusBar(canvas_), "sta");
+  sta->setSizeGripEnabled(false);
+  bindControl(form_.sta, sta);
+  place(sta, 90, 8145, 10560, 375);
+
+  layoutPlaces();
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::buildSearchFilterTab() {
+  auto* page = named(new QWidget, "fraFilterBasic");
+  auto* grid = new QGridLayout(page);
+
+  std::vector<QRadioButton*> options;
+  for (const char* name : {"optFilter0", "optFilter1", "optFilter2"})
+    options.push_back(named(new QRadioButton(page), name));
+  bindControl(form_.optFilter, options);
+
+  auto* lblRefNoFrom = named(new QLabel(page), "lblRefNoFrom");
+  auto* txtRefNoFrom = named(new QLineEdit(page), "txtRefNoFrom");
+  auto* lblRefNoTo = named(new QLabel(page), "lblRefNoTo");
+  auto* txtRefNoTo = named(new QLineEdit(page), "txtRefNoTo");
+  bindControl(form_.lblRefNoFrom, lblRefNoFrom);
+  bindControl(form_.txtRefNoFrom, txtRefNoFrom);
+  bindControl(form_.lblRefNoTo, lblRefNoTo);
+  bindControl(form_.txtRefNoTo, txtRefNoTo);
+  grid->addWidget(options[0], 0, 0);
+  grid->addWidget(lblRefNoFrom, 0, 1);
+  grid->addWidget(txtRefNoFrom, 0, 2);
+  grid->addWidget(lblRefNoTo, 0, 3);
+  grid->addWidget(txtRefNoTo, 0, 4);
+
+  auto* lblDateFrom = named(new QLabel(page), "lblDateFrom");
+  auto* dtpFrom = datePicker(page, "dtpFrom");
+  auto* lblDateTo = named(new QLabel(page), "lblDateTo");
+  auto* dtpTo = datePicker(page, "dtpTo");
+  auto* chkUseDateModified = named(new QCheckBox(page), "chkUseDateModified");
+  bindControl(form_.lblDateFrom, lblDateFrom);
+  bindControl(form_.dtpFrom, dtpFrom);
+  bindControl(form_.lblDateTo, lblDateTo);
+  bindControl(form_.dtpTo, dtpTo);
+  bindControl(form_.chkUseDateModified, chkUseDateModified);
+  grid->addWidget(options[1], 1, 0);
+  grid->addWidget(lblDateFrom, 1, 1);
+  grid->addWidget(dtpFrom, 1, 2);
+  grid->addWidget(lblDateTo, 1, 3);
+  grid->addWidget(dtpTo, 1, 4);
+  grid->addWidget(chkUseDateModified, 2, 2, 1, 3);
+
+  auto* lblLastDate = named(greyLabel(page), "lblLastDate");
+  bindControl(form_.lblLastDate, lblLastDate);
+  grid->addWidget(options[2], 3, 0);
+  grid->addWidget(lblLastDate, 3, 1, 1, 4);
+
+  auto* chkSuppress = named(new QCheckBox(page), "chkSuppress");
+  bindControl(form_.chkSuppress, chkSuppress);
+  auto* lblPaidStatus = named(new QLabel(page), "lblPaidStatus");
+  bindControl(form_.lblPaidStatus, lblPaidStatus);
+  auto* cboPaidStatus = named(new QComboBox(page), "cboPaidStatus");
+  bindControl(form_.cboPaidStatus, cboPaidStatus);
+  grid->addWidget(chkSuppress, 4, 0, 1, 2);
+  grid->addWidget(lblPaidStatus, 4, 3);
+  grid->addWidget(cboPaidStatus, 4, 4);
+  grid->setColumnStretch(2, 1);
+  grid->setColumnStretch(4, 1);
+  return page;
+}
+
+QWidget* MainWindow::buildOptionsTab() {
+  auto* page = named(new QWidget, "fraFilterAdvanced");
+  auto* grid = new QGridLayout(page);
+
+  auto* lblBasis = named(new QLabel(page), "lblBasis");
+  bindControl(form_.lblBasis, lblBasis);
+  std::vector<QRadioButton*> basis{named(new QRadioButton(page), "optBasis0"),
+                                   named(new QRadioButton(page), "optBasis1")};
+  bindControl(form_.optBasis, basis);
+  auto* basisRow = new QHBoxLayout;
+  basisRow->addWidget(lblBasis);
+  basisRow->addWidget(basis[0]);
+  basisRow->addWidget(basis[1]);
+  basisRow->addStretch(1);
+  grid->addLayout(basisRow, 0, 0, 1, 2);
+
+  struct Row {
+    CheckBox& box;
+    const char* boxName;
+    Label& note;
+    const char* noteName;
+  };
+  const Row rows[] = {
+      {form_.chkIncludeAcctNo, "chkIncludeAcctNo", form_.lblCustAcctNo, "lblCustAcctNo"},
+      {form_.chkSuppressHeader, "chkSuppressHeader", form_.lblSuppressHeaderNote, "lblSuppressHeaderNote"},
+      {form_.chkFormatDateCurrency, "chkFormatDateCurrency", form_.lblFormatDateCurrencyNote,
+       "lblFormatDateCurrencyNote"},
+  };
+  int r = 1;
+  for (const Row& row : rows) {
+    QCheckBox* box = boxOnTheRight(page, row.boxName);
+    bindControl(row.box, box);
+    QLabel* note = named(greyLabel(page), row.noteName);
+    bindControl(row.note, note);
+    grid->addWidget(box, r, 0, Qt::AlignLeft);
+    grid->addWidget(note, r, 1);
+    ++r;
+  }
+  grid->setColumnStretch(1, 1);
+  grid->setRowStretch(r, 1);
+  return page;
+}
+
+QWidget* MainWindow::buildListFilterTab(Label& caption, ListBox& list, Button& requery) {
+  auto* page = new QWidget;
+  auto* layout = new QGridLayout(page);
+  auto* label = boldLabel(page);
+  bindControl(caption, label);
+  auto* listWidget = new QListWidget(page);
+  bindControl(list, listWidget);
+  auto* button = new QPushButton(page);
+  bindControl(requery, button);
+  layout->addWidget(label, 0, 0);
+  layout->addWidget(listWidget, 1, 0, 2, 1);
+  layout->addWidget(button, 1, 1, Qt::AlignTop);
+  layout->setColumnStretch(0, 1);
+  return page;
+}
+
+void MainWindow::bindFilterTabs() {
+  // Code chooses the tab through the form; the user's choice goes there too.
+  FilterTabs& tabs = form_.tabFilter;
+  tabFilter_->setCurrentIndex(tabs.currentTab());
+  auto* binding = new ControlBinding(tabFilter_);
+  binding->hold(tabs.observe([this, &tabs](const ControlChange& change) {
+    if (change.aspect != Aspect::Value) return;
+    const QSignalBlocker block(tabFilter_);
+    tabFilter_->setCurrentIndex(tabs.currentTab());
+  }));
+  connect(tabFilter_, &QTabWidget::currentChanged, binding, [binding, &tabs](int index) {
+    if (binding->controlAlive() && index >= 0) tabs.setCurrentTab(index);
+  });
+}
+
+void MainWindow::fitColumns(int first, int last) {
+  // The grid measures in characters; a wide letter keeps captions in capitals whole.
+  const QFontMetrics metrics = gridView_->horizontalHeader()->fontMetrics();
+  for (int col = first; col <= last && col < gridModel_->columnCount(); ++col) {
+    const int chars = form_.fg.colWidth(col);
+    if (chars >= 0) gridView_->setColumnWidth(col, metrics.horizontalAdvance(QString(chars, QLatin1Char('n'))) + 20);
+  }
+}
+
+void MainWindow::place(QWidget* widget, int left, int top, int width, int height) {
+  places_.push_back({widget, left, top, width, height});
+}
+
+void MainWindow::layoutPlaces() {
+  const double sx = canvas_->width() / static_cast<double>(kDesignWidth);
+  const double sy = canvas_->height() / static_cast<double>(kDesignHeight);
+  for (const Place& p : places_) {
+    if (!p.widget) continue;
+    const int x = static_cast<int>(std::lround(p.left * sx));
+    const int y = static_cast<int>(std::lround(p.top * sy));
+    const int w = static_cast<int>(std::lround((p.left + p.width) * sx)) - x;
+    const int h = static_cast<int>(std::lround((p.top + p.height) * sy)) - y;
+    p.widget->setGeometry(x, y, w, h);
+  }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == canvas_ && event->type() == QEvent::Resize) layoutPlaces();
+  if (watched == gridView_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete) {
+      const Qt::KeyboardModifiers m = key->modifiers();
+      const int shift =
+          (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+      form_.fg_KeyDown(kKeyDelete, shift);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) form_.Form_Activate();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing the window unloads the form, whoever closes it.
+  if (!form_.unloaded()) form_.unload();
+  event->accept();
+}
+
+}  // namespace vxe

@@ -1,0 +1,60 @@
+#include "ui/QtStartupWindows.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "platform/qt/QtDialogs.h"
+#include "run/fieldmap/ExportOptionsForm.h"
+#include "ui/AboutPlaceholder.h"
+#include "ui/ExportOptionsDialog.h"
+
+namespace vxe {
+
+QtStartupWindows::~QtStartupWindows() {
+  if (splash_) delete splash_.data();
+}
+
+void QtStartupWindows::showSplash(SplashForm& splash) {
+  splash_ = new SplashWindow(splash);
+  splash_->show();
+  splash_->repaint();
+  QCoreApplication::processEvents();
+}
+
+void QtStartupWindows::loadMainWindow(MainForm& form) {
+  mainWindow_ = std::make_unique<MainWindow>(form);
+  MainWindow* window = mainWindow_.get();
+  form.onUnloaded = [window] { window->close(); };
+  form.showAboutBox = [window](const AboutBoxTexts& texts) {
+    AboutPlaceholder about(texts, window);
+    about.exec();
+  };
+  form.showExportOptions = [window](ExportOptionsForm& dialog, bool modal) {
+    if (modal) {
+      ExportOptionsDialog view(dialog, window);
+      view.exec();
+      return;
+    }
+    // Modeless: it closes itself when the dialog unloads.
+    auto* view = new ExportOptionsDialog(dialog, window);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->show();
+  };
+  if (dialogs_) dialogs_->setParentWindow(window);
+}
+
+void QtStartupWindows::showMainWindow(MainForm&) {
+  mainWindow_->show();
+  // A window off any screen cannot be raised or activated.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    mainWindow_->raise();
+    mainWindow_->activateWindow();
+  }
+  mainWindow_->repaint();
+}
+
+void QtStartupWindows::unloadSplash(SplashForm&) {
+  if (splash_) splash_->close();
+}
+
+}  // namespace vxe

@@ -1,0 +1,58 @@
+#include "ui/SplashWindow.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/SplashForm.h"
+#include "platform/qt/ControlBinding.h"
+
+namespace vxe {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QLabel* centredLabel(QWidget* parent, const QString& text = {}) {
+  auto* label = new QLabel(text, parent);
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+SplashWindow::SplashWindow(SplashForm& splash, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("frmSplash"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::WindowText, Qt::black);
+  setPalette(white);
+  setFixedSize(6405 / kTwipsPerPixel, 2805 / kTwipsPerPixel);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+
+  auto* layout = new QVBoxLayout(this);
+  auto* processing = centredLabel(this);
+  processing->setObjectName(QStringLiteral("lblProcessing"));
+  QFont bold = processing->font();
+  bold.setBold(true);
+  processing->setFont(bold);
+  auto* status = centredLabel(this);
+  status->setObjectName(QStringLiteral("lblStatus"));
+
+  layout->addWidget(processing);
+  layout->addWidget(centredLabel(this, QString::fromUtf8(SplashForm::kTagLine)));
+  layout->addWidget(centredLabel(this, QString::fromUtf8(SplashForm::kDesignedFor)));
+  layout->addStretch(1);
+  layout->addWidget(status);
+
+  bindControl(splash.frmSplash, this);
+  bindControl(splash.lblProcessing, processing);
+  bindControl(splash.lblStatus, status);
+}
+
+}  // namespace vxe

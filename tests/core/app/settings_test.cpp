@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+
+namespace vxe {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeSettingsStore;
+using test::ShellFixture;
+
+std::string dumpPath(const ShellFixture& f) { return (fs::path(f.userFolder()) / "settings.txt").string(); }
+
+TEST(SettingsTest, WhatIsSavedComesBackAtTheNextStart) {
+  ShellFixture f;
+  {
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    form.dtpFrom.setValue({2023, 2, 1});
+    form.dtpTo.setValue({2023, 12, 31});
+    form.txtRefNoFrom.setText("INV-100");
+    form.txtRefNoTo.setText("INV-200");
+    form.optExport.select(2);
+    form.chkSuppress.setValue(CheckBox::Checked);
+    form.cboPaidStatus.setListIndex(2);
+    form.chkUseDateModified.setValue(CheckBox::Checked);
+    form.chkOpenExcel.setValue(CheckBox::Checked);
+    form.chkFormatDateCurrency.setValue(CheckBox::Checked);
+    form.gSaveFilterSelections = true;
+    form.SaveSettings();
+    EXPECT_TRUE(f.dialogs.boxes().empty());
+  }
+  f.settings.set("FilterLastDate", "Invoice", "1/10/2024 4:05:06 PM");
+
+  MainForm& form = f.start();
+  EXPECT_EQ(form.lstTxn.text(), "Invoice");
+  EXPECT_EQ(form.optFilter.selected(), 1);
+  EXPECT_EQ(form.dtpFrom.value(), (Date{2023, 2, 1}));
+  EXPECT_EQ(form.dtpTo.value(), (Date{2023, 12, 31}));
+  EXPECT_EQ(form.txtRefNoFrom.text(), "INV-100");
+  EXPECT_EQ(form.txtRefNoTo.text(), "INV-200");
+  EXPECT_EQ(form.optExport.selected(), 2);
+  EXPECT_EQ(form.chkSuppress.value(), CheckBox::Checked);
+  EXPECT_EQ(form.fg.Cols(), 39);
+  EXPECT_EQ(form.cboPaidStatus.text(), "Unpaid");
+  EXPECT_EQ(form.chkUseDateModified.value(), CheckBox::Checked);
+  EXPECT_EQ(form.chkOpenExcel.value(), CheckBox::Checked);
+  EXPECT_EQ(form.chkSuppressHeader.value(), CheckBox::Unchecked);
+  EXPECT_EQ(form.chkFormatDateCurrency.value(), CheckBox::Checked);
+  EXPECT_TRUE(form.gSaveFilterSelections);
+  EXPECT_FALSE(form.gIncludeAcctNoConfirmed);
+  EXPECT_EQ(form.lblLastDate.caption(), "1/10/2024 4:05:06 PM");
+  EXPECT_TRUE(form.optFilter.enabled(2));
+  EXPECT_TRUE(f.dialogs.boxes().empty());
+}
+
+TEST(SettingsTest, KeysAreWrittenInOrderAndTheEndDateReadsBackWhateverItsCase) {
+  ShellFixture f;
+  MainForm& form = f.start();
+  f.settings.clear();
+  form.SaveSettings();
+
+  std::vector<std::string> keys;
+  for (const FakeSettingsStore::Write& write : f.settings.writes()) {
+    EXPECT_EQ(write.section, "Settings");
+    keys.push_back(write.key);
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"TxnType", "FilterBy", "DateFrom", "Dateto", "RefFrom", "RefTo",
+                                            "ExportFormat", "Suppress", "PaidStatus", "UseModifiedDate", "OpenExcel",
+                                            "SuppressHeader", "FormatDateCurrency", "IncludeAcctNo",
+                                            "WarnSaveFilterSelections", "WarnSaveIncludeAcctNo"}));
+  EXPECT_EQ(f.settings.get("Settings", "DateTo"), "1/15/2024");
+}
+
+TEST(SettingsTest, TheDumpListsTheSettingsButNoSecret) {
+  ShellFixture f;
+  f.settings.set("Installation", "AccessCode", "8080808080");
+  f.settings.set("Installation", "ApplicationId", "Private Id");
+  f.company().quickBooksVersion = "QuickBooks Premier 2023";
+  MainForm& form = f.start({"/TXN=Deposit"});
+  form.lstNames.addItem("Zed");
+  form.lstNames.addItem("Abel, Inc.");
+  form.lstNames.setChecked(0, true);
+  form.lstNames.setChecked(1, true);
+  form.lstClasses.addItem("East");
+  form.lstItems.addItem("Widget");
+  form.lstItems.setChecked(0, true);
+  form.chkSuppressHeader.setValue(CheckBox::Grayed);
+
+  form.SaveSettings();
+
+  const std::string dump = test::readFileBytes(dumpPath(f));
+  EXPECT_EQ(dump,
+            "VXE Version\t7.01\r\n"
+            "QB Version\tQuickBooks Premier 2023\r\n"
+            "Country\tUS\r\n"
+            "qbXML Version\t13.0\r\n"
+            "TxnType\tDeposit\r\n"
+            "FilterBy\tFilterBy Date\r\n"
+            "DateFrom\t1/15/2024\r\n"
+            "DateTo\t1/15/2024\r\n"
+            "RefFrom\t\r\n"
+            "RefTo\t\r\n"
+            "ExportFormat\tTAB\r\n"
+            "Suppress\t0\r\n"
+            "PaidStatus\tAll\r\n"
+            "UseModifiedDate\t0\r\n"
+            "OpenExcel\t0\r\n"
+            "SuppressHeader\t2\r\n"
+            "FormatDateCurrency\t0\r\n"
+            "IncludeAcctNo\t0\r\n"
+            "Names Selected\tAbel, Inc.,Zed\r\n");
+  EXPECT_EQ(dump.find("8080808080"), std::string::npos);
+  EXPECT_EQ(dump.find("Private Id"), std::string::npos);
+  // A grey box is stored as "2" and comes back clear.
+  EXPECT_EQ(f.settings.get("Settings", "SuppressHeader"), "2");
+  EXPECT_EQ(f.start().chkSuppressHeader.value(), CheckBox::Unchecked);
+}
+
+TEST(SettingsTest, PipeIsNeverSaved) {
+  ShellFixture f;
+  f.settings.set("Settings", "ExportFormat", "0");
+  MainForm& form = f.start({"/EXPORTFORMAT=PIPE"});
+  ASSERT_EQ(form.optExport.selected(), 3);
+  form.SaveSettings();
+  EXPECT_EQ(f.settings.get("Settings", "ExportFormat"), "0");
+  EXPECT_EQ(test::readFileBytes(dumpPath(f)).find("ExportFormat"), std::string::npos);
+  EXPECT_EQ(f.start().optExport.selected(), 0);
+}
+
+TEST(SettingsTest, StoredValuesThatMatchNothingFallBack) {
+  ShellFixture f;
+  f.settings.set("Settings", "TxnType", "Deposit ABA");  // offered only under its switch
+  f.settings.set("Settings", "PaidStatus", "PAID");      // differs in letter case only
+  f.settings.set("Settings", "FilterBy", "2");           // no stored time for the type
+  f.settings.set("Settings", "ExportFormat", "7");
+  f.settings.set("Settings", "Suppress", "yes");
+  MainForm& form = f.start();
+  EXPECT_EQ(form.lstTxn.text(), "Account List");
+  EXPECT_EQ(form.cboPaidStatus.text(), "All");
+  EXPECT_EQ(form.optFilter.selected(), 2);
+  EXPECT_FALSE(form.optFilter.enabled(2));
+  EXPECT_EQ(form.optExport.selected(), 1);
+  EXPECT_EQ(form.chkSuppress.value(), CheckBox::Unchecked);
+}
+
+TEST(SettingsTest, AStoredTickOfIncludeAcctNoAsksUnlessConfirmed) {
+  {
+    ShellFixture f;
+    f.settings.set("Settings", "IncludeAcctNo", "1");
+    f.dialogs.answerNext(MsgAnswer::No);
+    MainForm& form = f.start();
+    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(f.dialogs.lastBox().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(form.chkIncludeAcctNo.value(), CheckBox::Unchecked);
+  }
+  {
+    ShellFixture f;
+    f.settings.set("Settings", "IncludeAcctNo", "1");
+    f.settings.set("Settings", "WarnSaveIncludeAcctNo", "True");
+    MainForm& form = f.start();
+    EXPECT_TRUE(f.dialogs.boxes().empty());
+    EXPECT_EQ(form.chkIncludeAcctNo.value(), CheckBox::Checked);
+    EXPECT_TRUE(form.gIncludeAcctNoConfirmed);
+  }
+}
+
+TEST(SettingsTest, ARestoreStopsAtAStoredDateThatIsNoDate) {
+  ShellFixture f;
+  f.settings.set("Settings", "TxnType", "Bill");
+  f.settings.set("Settings", "DateFrom", "sometime");
+  f.settings.set("Settings", "RefFrom", "B-1");
+  MainForm& form = f.start();
+  ASSERT_EQ(f.dialogs.boxes().size(), 1u);
+  EXPECT_EQ(f.dialogs.lastBox().title, "Error in frmMain: Function GetProgramSettings");
+  EXPECT_EQ(f.dialogs.lastBox().text, "Line: 0 Type mismatch\r\r(Error #13)");
+  // The steps before it keep their effect, the later ones do not run; the
+  // start-up goes on.
+  EXPECT_EQ(form.lstTxn.text(), "Bill");
+  EXPECT_EQ(form.txtRefNoFrom.text(), "");
+  EXPECT_EQ(form.sta.simpleText(), "Idle");
+}
+
+TEST(SettingsTest, AConnectionThatNoLongerAnswersStopsTheSaveBeforeAnyWrite) {
+  ShellFixture f;
+  MainForm& form = f.start();
+  f.settings.clear();
+  f.company().questionFailure = RuntimeError(-2147220472, "Lost the connection");
+  form.SaveSettings();
+  ASSERT_EQ(f.dialogs.boxes().size(), 1u);
+  EXPECT_EQ(f.dialogs.lastBox().title, "Error in frmMain: Function SaveSettings");
+  EXPECT_EQ(f.dialogs.lastBox().text, "Line: 7482 Lost the connection\r\r(Error #-2147220472)");
+  EXPECT_TRUE(f.settings.writes().empty());
+  EXPECT_FALSE(fs::exists(dumpPath(f)));
+}
+
+}  // namespace
+}  // namespace vxe

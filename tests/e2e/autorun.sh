@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The unattended run of the real program without a display, on a fresh user:
+# it opens the sample company, lays out the export type, runs to the end and
+# exits 0; a company that cannot be opened ends it with a message and a
+# non-zero status. $1: the binary folder.
+set -uo pipefail
+bin="$(cd "$1" && pwd)"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+export QT_QPA_PLATFORM=offscreen
+fail() { echo "autorun: $*" >&2; exit 1; }
+
+timeout 60 "$bin/varnley-exporter" /AUTORUN /TXN=Invoice "/FILENAME=$home/out.csv" 2>"$home/stderr.txt"
+status=$?
+[ "$status" -eq 0 ] || { cat "$home/stderr.txt" >&2; fail "exit status $status"; }
+dump="$home/Documents/01 Varnley Exporter 7.0/settings.txt"
+[ -f "$dump" ] || fail "no settings dump at $dump"
+grep -q $'^TxnType\tInvoice\r$' "$dump" || fail "the run did not lay out Invoice"
+grep -q $'^qbXML Version\t' "$dump" || fail "the dump has no qbXML version"
+
+# The same run against a company that does not exist: the program ends
+# before its window, with the connection's message and a failure status.
+timeout 60 "$bin/varnley-exporter" /AUTORUN "/QB_COMPANY_PATH=$home/missing.qbxml" 2>"$home/stderr.txt"
+status=$?
+[ "$status" -ne 0 ] || fail "a missing company ended with status 0"
+grep -q "Please open a QuickBooks company file before continuing." "$home/stderr.txt" ||
+  { cat "$home/stderr.txt" >&2; fail "no message for the missing company"; }
+echo "autorun: ok"

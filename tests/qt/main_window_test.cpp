@@ -1,0 +1,225 @@
+// The real main window, offscreen, over a main form on fake services: every
+// control is there with its caption, tool tip and place, the window mirrors
+// the form both ways, and closing it unloads the form.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+#include "core/app/ShellFixture.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "ui/MainWindow.h"
+#include "ui/SplashWindow.h"
+
+using namespace vxe;
+using vxe::test::ShellFixture;
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  template <typename W>
+  W* child(QWidget* window, const char* name) {
+    W* widget = window->findChild<W*>(QString::fromLatin1(name));
+    if (!widget) qFatal("no widget %s", name);
+    return widget;
+  }
+
+  std::unique_ptr<MainWindow> openWindow(MainForm& form) {
+    auto window = std::make_unique<MainWindow>(form);
+    MainWindow* raw = window.get();
+    form.onUnloaded = [raw] { raw->close(); };
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
+    return window;
+  }
+
+ private slots:
+  void everyControlHasItsCaptionAndToolTip() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    auto window = openWindow(form);
+
+    QCOMPARE(window->windowTitle(), QStringLiteral("Varnley Exporter 7.0"));
+    QCOMPARE(child<QLabel>(window.get(), "lblTxn")->text(), QStringLiteral("Select Export Type"));
+    QVERIFY(child<QLabel>(window.get(), "lblTxn")->font().bold());
+
+    auto* lstTxn = child<QListWidget>(window.get(), "lstTxn");
+    QCOMPARE(lstTxn->count(), 32);
+    QCOMPARE(lstTxn->item(0)->text(), QStringLiteral("Account List"));
+    QCOMPARE(lstTxn->currentRow(), 0);
+    QCOMPARE(lstTxn->toolTip(), QStringLiteral("Select an export type from the list"));
+
+    const std::pair<const char*, const char*> buttons[] = {
+        {"cmdRetrieveTxns", "Retrieve &Data"}, {"cmdSelectFields", "Select &Fields"},
+        {"cmdClearFilters", "&Clear Filters"}, {"cmdAbout", "&About"},
+        {"cmdExportTxns", "&Export to File"},   {"cmdExit", "E&xit"},
+    };
+    for (const auto& [name, caption] : buttons)
+      QCOMPARE(child<QPushButton>(window.get(), name)->text(), QString::fromLatin1(caption));
+    QCOMPARE(child<QPushButton>(window.get(), "cmdExportTxns")->toolTip(),
+             QStringLiteral("Exports records to a TAB delimited flat text file"));
+    QCOMPARE(child<QPushButton>(window.get(), "cmdExit")->toolTip(), QStringLiteral("Exits the program"));
+
+    auto* tabs = window->filterTabs();
+    const QStringList tabNames{"Search Filter",  "Options",        "Names Filter",
+                               "Accounts Filter", "Classes Filter", "Items Filter"};
+    QCOMPARE(tabs->count(), tabNames.size());
+    for (int i = 0; i < tabs->count(); ++i) QCOMPARE(tabs->tabText(i), tabNames[i]);
+
+    // "Account List" names its range by name.
+    QCOMPARE(child<QRadioButton>(window.get(), "optFilter0")->text(), QStringLiteral("Name"));
+    QVERIFY(child<QRadioButton>(window.get(), "optFilter0")->isChecked());
+    QCOMPARE(child<QRadioButton>(window.get(), "optFilter1")->toolTip(), QStringLiteral("Filter by date"));
+    QVERIFY(!child<QRadioButton>(window.get(), "optFilter2")->isEnabled());
+    QCOMPARE(child<QLineEdit>(window.get(), "txtRefNoFrom")->toolTip(), QStringLiteral("Starting Reference Number"));
+    QVERIFY(!child<QDateEdit>(window.get(), "dtpFrom")->isEnabled());
+    QCOMPARE(child<QDateEdit>(window.get(), "dtpTo")->date(), QDate(2024, 1, 15));
+    QCOMPARE(child<QCheckBox>(window.get(), "chkSuppress")->text(), QStringLiteral("Suppress Transaction Lines"));
+    QCOMPARE(child<QCheckBox>(window.get(), "chkIncludeAcctNo")->layoutDirection(), Qt::RightToLeft);
+
+    // "Pipe" waits hidden in the place of "Tab".
+    QVERIFY(child<QRadioButton>(window.get(), "optExport1")->isChecked());
+    QVERIFY(child<QRadioButton>(window.get(), "optExport1")->isVisible());
+    QVERIFY(!child<QRadioButton>(window.get(), "optExport3")->isVisible());
+    QCOMPARE(child<QRadioButton>(window.get(), "optExport3")->text(), QStringLiteral("Pipe"));
+    QVERIFY(!child<QCheckBox>(window.get(), "chkOpenExcel")->isChecked());
+
+    QCOMPARE(child<QStatusBar>(window.get(), "sta")->findChildren<QLabel*>().front()->text(), QStringLiteral("Idle"));
+
+    // The grid's caption row is the view's header.
+    QAbstractItemModel* model = window->gridView()->model();
+    QCOMPARE(model->columnCount(), form.fg.Cols());
+    QCOMPARE(model->rowCount(), 0);
+    for (int c = 0; c < form.fg.Cols(); ++c)
+      QCOMPARE(model->headerData(c, Qt::Horizontal).toString(), QString::fromStdString(form.fg.TextMatrix(0, c)));
+  }
+
+  void controlsKeepTheirPlacesAsTheWindowResizes() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    auto window = openWindow(form);
+    QWidget* canvas = window->centralWidget();
+    for (const QSize size : {QSize(898, 718), QSize(1436, 1148), QSize(700, 500)}) {
+      window->resize(size);
+      QTRY_COMPARE(canvas->size().width() > 0, true);
+      QCoreApplication::processEvents();
+      const double sx = canvas->width() / 10770.0, sy = canvas->height() / 8610.0;
+      const std::tuple<const char*, int, int, int, int> places[] = {
+          {"lstTxn", 90, 810, 2685, 2010},   {"tabFilter", 3030, 450, 7500, 2520}, {"fg", 90, 4080, 10590, 3555},
+          {"cmdExit", 9210, 7800, 1320, 330}, {"sta", 90, 8145, 10560, 375},
+      };
+      for (const auto& [name, left, top, width, height] : places) {
+        const QRect r = child<QWidget>(window.get(), name)->geometry();
+        QVERIFY2(std::abs(r.x() - left * sx) <= 1 && std::abs(r.y() - top * sy) <= 1, name);
+        QVERIFY2(std::abs(r.width() - width * sx) <= 2 && std::abs(r.height() - height * sy) <= 2, name);
+      }
+    }
+  }
+
+  void theWindowMirrorsTheFormBothWays() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    auto window = openWindow(form);
+
+    // The user's choice of type lays the grid out.
+    auto* lstTxn = child<QListWidget>(window.get(), "lstTxn");
+    const int invoice = lstTxn->row(lstTxn->findItems(QStringLiteral("Invoice"), Qt::MatchExactly).front());
+    QTest::mouseClick(lstTxn->viewport(), Qt::LeftButton, {}, lstTxn->visualItemRect(lstTxn->item(invoice)).center());
+    QCOMPARE(QString::fromStdString(form.lstTxn.text()), QStringLiteral("Invoice"));
+    QCOMPARE(window->gridView()->model()->columnCount(), form.fg.Cols());
+    QCOMPARE(window->gridView()->model()->headerData(0, Qt::Horizontal).toString(),
+             QString::fromStdString(form.fg.TextMatrix(0, 0)));
+
+    // Code's changes show: a layout returns to the first tab.
+    window->filterTabs()->setCurrentIndex(3);
+    QCOMPARE(form.tabFilter.currentTab(), 3);
+    form.lstTxn.setListIndex(0);
+    QCOMPARE(window->filterTabs()->currentIndex(), 0);
+
+    form.disableButtons();
+    QVERIFY(!child<QPushButton>(window.get(), "cmdRetrieveTxns")->isEnabled());
+    form.enableButtons();
+    QVERIFY(child<QPushButton>(window.get(), "cmdRetrieveTxns")->isEnabled());
+  }
+
+  void thePipeSwitchShowsPipeInPlaceOfTab() {
+    ShellFixture f;
+    MainForm& form = f.start({"/EXPORTFORMAT=PIPE"});
+    auto window = openWindow(form);
+    auto* pipe = child<QRadioButton>(window.get(), "optExport3");
+    QVERIFY(pipe->isVisible());
+    QVERIFY(pipe->isChecked());
+    QVERIFY(!child<QRadioButton>(window.get(), "optExport1")->isVisible());
+  }
+
+  void exitAndClosingUnloadTheForm() {
+    {
+      ShellFixture f;
+      MainForm& form = f.start();
+      auto window = openWindow(form);
+      QTest::mouseClick(child<QPushButton>(window.get(), "cmdExit"), Qt::LeftButton);
+      QVERIFY(form.unloaded());
+      QVERIFY(!window->isVisible());
+    }
+    {
+      ShellFixture f;
+      MainForm& form = f.start();
+      auto window = openWindow(form);
+      window->close();
+      QVERIFY(form.unloaded());
+    }
+  }
+
+  void settingsRoundTripThroughASettingsFile() {
+    ShellFixture f;
+    const QString ini = QString::fromStdString(f.scratch.file("settings.ini"));
+    {
+      QtSettingsStore store(ini);
+      f.store = &store;
+      MainForm& form = f.start();
+      f.selectType("Bill");
+      form.txtRefNoTo.setText("B-9");
+      form.dtpTo.setValue({2023, 6, 30});
+      form.optExport.select(0);
+      form.SaveSettings();
+      f.form.reset();
+    }
+    QtSettingsStore store(ini);
+    f.store = &store;
+    MainForm& form = f.start();
+    QCOMPARE(QString::fromStdString(form.lstTxn.text()), QStringLiteral("Bill"));
+    QCOMPARE(QString::fromStdString(form.txtRefNoTo.text()), QStringLiteral("B-9"));
+    QVERIFY(form.dtpTo.value() == (Date{2023, 6, 30}));
+    QCOMPARE(form.optExport.selected(), 0);
+    // Written as "Dateto", read as "DateTo": one value.
+    QCOMPARE(QString::fromStdString(store.get("SETTINGS", "dateto")), QStringLiteral("6/30/2023"));
+  }
+
+  void theSplashShowsTheColourSchemeError() {
+    ShellFixture f;
+    SplashWindow window(f.splash);
+    f.start();
+    window.show();
+    const QString status = window.findChild<QLabel*>(QStringLiteral("lblStatus"))->text();
+    QCOMPARE(status, QStringLiteral("Error loading color scheme file: File not found"));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblProcessing"))->text(),
+             QStringLiteral("Loading Varnley Exporter 7.0... Please Wait"));
+    QCOMPARE(window.size(), QSize(427, 187));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
