@@ -3,17 +3,14 @@
 //
 //  - BM_BareParse: a plain pugixml parse of the response text a full-range
 //    invoice query with lines gives: the yardstick.
-//  - BM_ExportCsv: the retrieval run (fresh connection, the invoice query
-//    walked record by record and line by line into grid rows through the
-//    row-building toolkit, keys, sizing) and the unattended export to CSV.
+//  - BM_ExportCsv: the retrieval run (fresh connection, the invoice
+//    retrieval walking the query record by record and line by line into
+//    grid rows, keys, sizing) and the unattended export to CSV.
 //    Counter x_bare_parse: its time over the yardstick's, side by side.
 //  - BM_XlsxWriterAlone: the cells of that grid written by libxlsxwriter
 //    directly (constant memory, numbers where the export writes numbers).
 //  - BM_ExportXlsx: the same run and export to a workbook. Counter
 //    extra_x_writer: (its time - the CSV export's) / the writer's alone.
-//
-// Until the invoice retrieval exists the run calls a routine of the same
-// shape: every header cell and line cell an invoice row holds.
 //
 // Resident memory is measured once before the benchmarks, over one CSV
 // export in a fresh process: peak resident size against the snapshot's size
@@ -48,15 +45,10 @@
 #include "qb/SnapshotProcessor.h"
 #include "qb/lookups/Lookups.h"
 #include "qbgen/CompanyGenerator.h"
+#include "retrieve/sales/GetInvoices.h"
 #include "run/RetrievalRun.h"
 #include "run/export/ExportFormat.h"
 #include "run/export/ExportToFile.h"
-#include "run/rows/CellText.h"
-#include "run/rows/OptionalCells.h"
-#include "run/rows/RecordLoop.h"
-#include "run/rows/RoutineError.h"
-#include "run/rows/RowBuilder.h"
-#include "run/rows/TxnSearch.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSettingsStore.h"
@@ -120,107 +112,6 @@ long statusKb(const char* key) {
   return 0;
 }
 
-// ---- an invoice retrieval of the real one's shape ---------------------------
-
-void invoiceShapedRoutine(RetrievalContext& context) {
-  Procedure proc(routineErrorTitle("GetInvoices"));
-  try {
-    const bool header = headerMode(context);
-    RowBuilder row(columnsFor("Invoice", header ? LayoutMode::Suppressed : LayoutMode::Line, context.layout));
-    auto slot = [&row](const char* id) { return row.requireSlot(id); };
-    const int txnId = slot("TxnId"), customer = slot("Customer"), customerAcct = slot("Customer Account Number"),
-              txnDate = slot("TxnDate"), ref = slot("RefNumber"), cls = slot("Class"), ar = slot("ARAccount"),
-              balance = slot("BalanceRemaining"), po = slot("PO Number"), terms = slot("Terms"),
-              rep = slot("Sales Rep"), shipDate = slot("Ship Date"), dueDate = slot("Due Date"),
-              shipMethod = slot("Ship Method"), fob = slot("FOB"), cls2 = slot("Class#2"), memo = slot("Memo"),
-              taxCode = slot("SalesTaxCode"), taxItem = slot("SalesTaxItem"), taxPct = slot("SalesTaxPercentage"),
-              taxTotal = slot("SalesTaxTotal"), other = slot("Other"), subtotal = slot("SubTotal");
-    const char* billCaptions[] = {"Bill To Line1", "Bill To Line2", "Bill To Line3", "Bill To Line4",
-                                  "Bill To City",  "Bill To State", "Bill To Postal Code", "Bill To Country"};
-    const char* shipCaptions[] = {"Ship To Line1", "Ship To Line2", "Ship To Line3", "Ship To Line4",
-                                  "Ship To City",  "Ship To State", "Ship To Postal Code", "Ship To Country"};
-    int bill[8], ship[8];
-    for (int k = 0; k < 8; ++k) {
-      bill[k] = slot(billCaptions[k]);
-      ship[k] = slot(shipCaptions[k]);
-    }
-    const int serviceDate = row.slot("TxnLine Service Date"), quantity = row.slot("TxnLine Quantity"),
-              item = row.slot("TxnLine Item"), desc = row.slot("TxnLine Description"),
-              other1 = row.slot("TxnLine Other1"), other2 = row.slot("TxnLine Other2"),
-              cost = row.slot("TxnLine Cost"), amount = row.slot("TxnLine Amount"),
-              lineTax = row.slot("TxnLine SalesTaxCode"), lineClass = row.slot("TxnLine Class");
-    const CustomFieldCells customerFields(row, context.layout, "Customer");
-    const CustomFieldCells itemFields(row, context.layout, "Item");
-    const ItemLineCells details(row);
-    const Locale& l = context.locale;
-
-    auto address = [&row](const qb::Address& a, const int* slots) {
-      const std::optional<std::string>* parts[] = {&a.Addr1, &a.Addr2, &a.Addr3,      &a.Addr4,
-                                                   &a.City,  &a.State, &a.PostalCode, &a.Country};
-      for (int k = 0; k < 8; ++k) row.set(slots[k], textCell(*parts[k]));
-    };
-
-    qb::QueryCollection& invoices = context.library.InvoiceQuery();
-    runTxnSearch(context, invoices, selectTxnSearch(context, true), true);
-    forEachRecord(context, invoices, [&](const qb::Record& inv) {
-      row.beginRecord();
-      const std::string name = textCell(inv.text("CustomerRef.FullName"));
-      row.set(txnId, textCell(inv.text("TxnID")));
-      row.set(customer, name);
-      row.set(customerAcct, GetCustomerAccountNumber(name, context.lookups, context.window.dialogs));
-      row.set(txnDate, dateCell(inv.date("TxnDate"), l));
-      row.set(ref, textCell(inv.text("RefNumber")));
-      const std::string className = textCell(inv.text("ClassRef.FullName"));
-      row.set(cls, className);
-      row.set(ar, accountCell(context, textCell(inv.text("ARAccountRef.FullName"))));
-      row.set(balance, numberCell(inv.amount("BalanceRemaining"), l));
-      address(inv.address("BillAddress"), bill);
-      address(inv.address("ShipAddress"), ship);
-      row.set(po, textCell(inv.text("PONumber")));
-      row.set(terms, textCell(inv.text("TermsRef.FullName")));
-      row.set(rep, textCell(inv.text("SalesRepRef.FullName")));
-      row.set(shipDate, dateCell(inv.date("ShipDate"), l));
-      row.set(dueDate, dateCell(inv.date("DueDate"), l));
-      row.set(shipMethod, textCell(inv.text("ShipMethodRef.FullName")));
-      row.set(fob, textCell(inv.text("FOB")));
-      row.set(cls2, className);
-      row.set(memo, textCell(inv.text("Memo")));
-      row.set(taxCode, textCell(inv.text("CustomerSalesTaxCodeRef.FullName")));
-      row.set(taxItem, textCell(inv.text("ItemSalesTaxRef.FullName")));
-      row.set(taxPct, numberCell(inv.percent("SalesTaxPercentage"), l));
-      row.set(taxTotal, numberCell(inv.amount("SalesTaxTotal"), l));
-      row.set(other, textCell(inv.text("Other")));
-      row.set(subtotal, numberCell(inv.amount("Subtotal"), l));
-      customerFields.set(row, inv);
-      if (header) {
-        row.addTo(context.window.fg);
-        return;
-      }
-      const qb::LineList lines = inv.itemLines();
-      for (int j = 1; j <= lines.Count(); ++j) {
-        const qb::Record line = lines.Item(j);
-        row.beginLine();
-        row.set(serviceDate, FormatNullDate(dateCell(line.date("ServiceDate"), l), context.window.dialogs));
-        row.set(quantity, numberCell(line.quantity("Quantity"), l));
-        row.set(item, textCell(line.text(line.isGroupLine() ? "ItemGroupRef.FullName" : "ItemRef.FullName")));
-        row.set(desc, textCell(line.text("Desc")));
-        row.set(other1, textCell(line.text("Other1")));
-        row.set(other2, textCell(line.text("Other2")));
-        row.set(cost, numberCell(line.price("Rate"), l));
-        row.set(amount, numberCell(line.amount(line.isGroupLine() ? "TotalAmount" : "Amount"), l));
-        row.set(lineTax, textCell(line.text("SalesTaxCodeRef.FullName")));
-        row.set(lineClass, textCell(line.text("ClassRef.FullName")));
-        details.set(row, line, context);
-        itemFields.set(row, line);
-        row.addTo(context.window.fg);
-      }
-    });
-    fillEnd(context);
-  } catch (...) {
-    reportRoutineError(context, proc);
-  }
-}
-
 // ---- the main form, reduced to what the run and the export need ------------
 
 struct Program : RetrievalRunHost {
@@ -239,7 +130,7 @@ struct Program : RetrievalRunHost {
     optFilter.select(1);
     cboPaidStatus.addItem("All");
     cboPaidStatus.setListIndex(0);
-    routines.set("GetInvoices", invoiceShapedRoutine);
+    routines.set("GetInvoices", GetInvoices);
   }
 
   // Retrieve, then export unattended to the file.

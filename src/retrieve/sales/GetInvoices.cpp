@@ -2,6 +2,7 @@
 
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
+#include "qb/lookups/Lookups.h"
 #include "retrieve/sales/AddressCells.h"
 #include "retrieve/sales/InvoiceItemGroup.h"
 #include "retrieve/sales/SalesLine.h"
@@ -75,7 +76,7 @@ class InvoiceCells {
     const Locale& locale = context.locale;
     row.set(txnId_, textCell(invoice.text("TxnID")));
     row.set(customer_, customer);
-    row.set(accountNumber_, context.lookups.GetCustomerAccountNumber(customer));
+    row.set(accountNumber_, GetCustomerAccountNumber(customer, context.lookups, context.window.dialogs));
     row.set(txnDate_, dateCell(invoice.date("TxnDate"), locale));
     row.set(refNumber_, textCell(invoice.text("RefNumber")));
     const std::string className = textCell(invoice.text("ClassRef.FullName"));
@@ -106,7 +107,7 @@ class InvoiceCells {
     row.set(other_, textCell(invoice.text("Other")));
     row.set(subtotal_, numberCell(invoice.amount("Subtotal"), locale));
     customerFields_.set(row, invoice);
-    if (email_ != RowBuilder::kNoColumn) row.set(email_, context.lookups.GetCustomerEmail(customer));
+    if (email_ != RowBuilder::kNoColumn) row.set(email_, GetCustomerEmail(customer, context.lookups, context.window.dialogs));
     row.set(template_, textCell(invoice.text("TemplateRef.FullName")));
     row.set(message_, textCell(invoice.text("CustomerMsgRef.FullName")));
     if (toBePrinted_ != RowBuilder::kNoColumn)
@@ -154,7 +155,7 @@ void GetInvoices(RetrievalContext& context) {
       // currency from the customer table.
       const auto currencyName = [&] {
         if (!currencyColumns) return std::string();
-        return edition.tableCurrency ? context.lookups.GetCustomerCurrency(customer)
+        return edition.tableCurrency ? GetCustomerCurrency(customer, context.lookups, context.window.dialogs)
                                      : textCell(invoice.text("CurrencyRef.FullName"));
       };
       if (header) {

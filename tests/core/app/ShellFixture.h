@@ -17,6 +17,7 @@
 #include "app/MainForm.h"
 #include "app/ProgramStart.h"
 #include "app/SplashForm.h"
+#include "core/qb/QbFixtures.h"
 #include "layout/DataDictionary.h"
 #include "platform/RuntimeError.h"
 #include "support/FakeClock.h"
@@ -93,13 +94,26 @@ class FakeConnection : public CompanyConnection {
   FakeCompany& company_;
 };
 
+// A company whose queries find no records, for the retrievals to read.
+inline std::shared_ptr<const qb::CompanySnapshot> companyWithoutRecords() {
+  return qb::CompanySnapshot::fromText(
+      "<?xml version=\"1.0\"?>\n<?qbxml version=\"13.0\"?>\n<QBXML><QBXMLMsgsRs>"
+      "<HostQueryRs statusCode=\"0\" statusSeverity=\"Info\" statusMessage=\"Status OK\"><HostRet>"
+      "<ProductName>QuickBooks Pro 2024</ProductName><MajorVersion>34</MajorVersion><MinorVersion>0</MinorVersion>"
+      "<Country>US</Country><SupportedQBXMLVersion>13.0</SupportedQBXMLVersion></HostRet></HostQueryRs>"
+      "</QBXMLMsgsRs></QBXML>",
+      "no records");
+}
+
 class FakeConnectionMaker : public ConnectionMaker {
  public:
   std::unique_ptr<CompanyConnection> newConnection() override {
     ++company.connectionsMade;
     return std::make_unique<FakeConnection>(company);
   }
+  qb::QBGlobals* library() override { return &records.globals; }
   FakeCompany company;
+  qb::test::OpenLibrary records{companyWithoutRecords()};
 };
 
 class ShellFixture {

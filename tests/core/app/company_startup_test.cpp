@@ -54,7 +54,7 @@ struct CompanyStartupTest : ::testing::Test {
 
 TEST_F(CompanyStartupTest, TheSampleCompanyOpensAndAnswers) {
   globals.SetDefaultCompanyPath(kSampleCompany);
-  MainForm& form = start({"/AUTORUN", "/TXN=Invoice"});
+  MainForm& form = start({"/AUTORUN", "/TXN=Invoice", "/FILENAME=" + f.scratch.file("invoices.csv")});
   EXPECT_FALSE(form.unloaded());
   EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastBox().text;
   EXPECT_EQ(form.lstTxn.text(), "Invoice");

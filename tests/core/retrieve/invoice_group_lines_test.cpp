@@ -98,7 +98,7 @@ TEST(InvoiceGroupLines, ComponentRowsShowTheInvoicesOwnCurrencyWhereOrdinaryRows
   x.gShowGroup = true;
   x.qbxmlVersion = "AU3.0";
   x.layout.multiCurrency = true;
-  x.lookups.customerCurrencies = {{"Acme", "Australian Dollar"}};
+  x.lookups.gCustomerTable.AddRow({"Acme", "", "", "Australian Dollar"});
 
   x.run();
 

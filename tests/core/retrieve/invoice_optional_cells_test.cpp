@@ -81,7 +81,7 @@ TEST(InvoiceOptionalCells, EachSwitchWritesItsCellsUnderItsOwnCaptions) {
     for (const bool header : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (header ? ", header mode" : ", line mode"));
       InvoiceRun x(kInvoice);
-      x.lookups.customerEmails = {{"Acme", "ap@acme.example"}};
+      x.lookups.gCustomerTable.AddRow({"Acme", "", "ap@acme.example"});
       c.turnOn(x);
       if (header) x.headerMode();
 
@@ -104,7 +104,7 @@ TEST(InvoiceOptionalCells, EachSwitchWritesItsCellsUnderItsOwnCaptions) {
 
 TEST(InvoiceOptionalCells, EverySwitchTogetherKeepsTheLayoutsOrder) {
   InvoiceRun x(kInvoice);
-  x.lookups.customerEmails = {{"Acme", "ap@acme.example"}};
+  x.lookups.gCustomerTable.AddRow({"Acme", "", "ap@acme.example"});
   for (const FlagCase& c : flagCases())
     if (std::string(c.name) != "lot numbers") c.turnOn(x);
   x.layout.customFieldsLoaded = true;
@@ -162,7 +162,7 @@ TEST(InvoiceOptionalCells, TheCurrencyNameComesFromTheCustomerTableInTheTableCur
     InvoiceRun x(invoices);
     x.qbxmlVersion = c.version;
     x.layout.multiCurrency = true;
-    x.lookups.customerCurrencies = {{"Acme", "Canadian Dollar"}};
+    x.lookups.gCustomerTable.AddRow({"Acme", "", "", "Canadian Dollar"});
     x.headerMode();
 
     x.run();
@@ -176,8 +176,8 @@ TEST(InvoiceOptionalCells, CustomerLookupsFollowTheCustomersNameExactly) {
   InvoiceRun x(invoice("A", "1", line("1", "Labor", "")) + invoice("B", "2", line("2", "Labor", ""), "Beta") +
                invoice("C", "3", line("3", "Labor", ""), "acme"));
   x.layout.showEmail = true;
-  x.lookups.customerAccounts = {{"Acme", "C-100"}};
-  x.lookups.customerEmails = {{"Acme", "ap@acme.example"}, {"Beta", ""}};
+  x.lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.example"});
+  x.lookups.gCustomerTable.AddRow({"Beta"});
 
   x.run();
 

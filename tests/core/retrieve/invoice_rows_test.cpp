@@ -46,8 +46,8 @@ std::vector<std::string> join(std::vector<std::string> a, const std::vector<std:
 }
 
 void withClassAndAccount(InvoiceRun& x) {
-  x.lookups.customerAccounts = {{"Acme", "C-100"}};
-  x.lookups.accounts = {{"Accounts Receivable", "11000"}};
+  x.lookups.gCustomerTable.AddRow({"Acme", "C-100"});
+  x.lookups.gAccountTable.AddRow({"Accounts Receivable", "11000"});
   x.host.usesAccountNumbers = true;
 }
 
