@@ -588,10 +588,11 @@ class ModelBuilder {
     }
   }
 
-  // Invoices charge the combined rate in the US, the first rate elsewhere.
+  // Invoices charge the combined rate in the US and the GST/PST group in
+  // Canada (so their tax falls to both GST and PST), the first rate elsewhere.
   void chooseDefaultTaxItem() {
     for (int g : ofKind(ItemKind::SalesTaxGroup)) {
-      if (e_.is(US) && !m_.items[static_cast<std::size_t>(g)].taxItems.empty()) {
+      if (e_.is(US | CA) && !m_.items[static_cast<std::size_t>(g)].taxItems.empty()) {
         m_.defaultTaxItem = g;
         break;
       }

@@ -16,7 +16,8 @@ namespace vxe::test {
 struct InvoiceRun : RunFixture {
   qb::test::OpenLibrary open;
 
-  explicit InvoiceRun(const std::string& invoices) : open(invoiceCompany(invoices)) {
+  explicit InvoiceRun(const std::string& invoices) : InvoiceRun(invoiceCompany(invoices)) {}
+  explicit InvoiceRun(std::shared_ptr<const qb::CompanySnapshot> company) : open(std::move(company)) {
     library = &open.globals;
     routines.set("GetInvoices", GetInvoices);
     txtRefNoFrom.setText("");
