@@ -22,7 +22,7 @@ SalesLineCells::SalesLineCells(const RowBuilder& row, const LayoutContext& layou
       details_(row),
       itemFields_(row, layout, "Item") {}
 
-void SalesLineCells::set(RowBuilder& row, const qb::Record& line, RetrievalContext& context,
+void SalesLineCells::set(RowBuilder& row, const qb::Record& line, const RetrievalContext& context,
                          bool taxEdition) const {
   const Locale& locale = context.locale;
   row.set(serviceDate_, FormatNullDate(dateCell(line.date("ServiceDate"), locale), context.window.dialogs));

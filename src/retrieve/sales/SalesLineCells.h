@@ -26,7 +26,7 @@ class SalesLineCells {
  public:
   SalesLineCells(const RowBuilder& row, const LayoutContext& layout);
 
-  void set(RowBuilder& row, const qb::Record& line, RetrievalContext& context, bool taxEdition) const;
+  void set(RowBuilder& row, const qb::Record& line, const RetrievalContext& context, bool taxEdition) const;
 
  private:
   int serviceDate_, quantity_, item_, description_, other1_, other2_, cost_, amount_, salesTaxCode_, class_,

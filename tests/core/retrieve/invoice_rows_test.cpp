@@ -149,6 +149,19 @@ TEST(InvoiceRows, BothClassColumnsCarryTheInvoicesClass) {
   EXPECT_EQ(x.column("TxnLine Class"), (std::vector<std::string>{"Services"}));
 }
 
+TEST(InvoiceRows, TheStatusBarCountsTheInvoicesAsTheyLoad) {
+  InvoiceRun x(invoice("A", "1", line("1", "Labor", "")) + invoice("B", "2", line("2", "Labor", "")) +
+               invoice("C", "3", line("3", "Labor", "")));
+
+  x.run();
+
+  std::vector<std::string> loading;
+  for (const std::string& text : x.statusLog)
+    if (text.rfind("Loading ", 0) == 0) loading.push_back(text);
+  EXPECT_EQ(loading, (std::vector<std::string>{"Loading 1 of 3 transactions..", "Loading 2 of 3 transactions..",
+                                               "Loading 3 of 3 transactions.."}));
+}
+
 TEST(InvoiceRows, AnInvoiceOfFortyThousandLinesExportsWhole) {
   std::string lines;
   for (int j = 1; j <= 40000; ++j) lines += line(std::to_string(j), "Labor", el("Amount", std::to_string(j) + ".00"));
