@@ -42,7 +42,11 @@ class FormRunHost : public RetrievalRunHost {
   bool LoadPayrollItems() override { return true; }
 
   void SaveFilterSelections() override { form_.SaveFilterSelections(); }
-  bool FilterGrid() override { return form_.FilterGrid(); }
+  // The list filter shows its own failure; the rows it could not filter stay.
+  bool FilterGrid() override {
+    form_.FilterGrid();
+    return true;
+  }
   void SaveSettings() override { form_.SaveSettings(); }
   void disableButtons() override { form_.disableButtons(); }
   void enableButtons() override { form_.enableButtons(); }
