@@ -44,6 +44,19 @@ struct CompanyCapabilities {
   bool serialLotSecondSwitch = false;
 };
 
+// The company lists the filter lists are filled from.
+enum class CompanyList { Customers, Vendors, Employees, OtherNames, Accounts, Classes, Items };
+
+// One entry of a company list, in the company's order: its name (the full
+// name of a customer, account, class or item; the name of a vendor, employee
+// or other name), an account's number and an item's type code (1-12, see
+// ItemTypeSuffix; 0 for any other kind of item).
+struct CompanyListEntry {
+  std::string name;
+  std::string accountNumber;
+  int itemType = 0;
+};
+
 class CompanyConnection {
  public:
   virtual ~CompanyConnection() = default;
@@ -64,6 +77,8 @@ class CompanyConnection {
   // The names of the custom fields the company defines for one owner code
   // (14 customer, 20 vendor, 26 employee, 45 item), in the company's order.
   virtual std::vector<std::string> customFieldNames(int ownerCode) = 0;
+  // Every entry of a list, active and inactive (the whole-list query, no limit).
+  virtual std::vector<CompanyListEntry> listEntries(CompanyList list) = 0;
 };
 
 // Makes a new, unopened connection each time it is asked.

@@ -9,10 +9,22 @@ namespace vxe {
 void MainForm::optExport_Click(int index) { vxe::optExport_Click(cmdExportTxns, platform_.dialogs, index); }
 
 void MainForm::cmdExportTxns_Click() {
-  ExportJob job{windowParts(),    optExport,        chkSuppressHeader, chkOpenExcel, lblLastDate,
-                optFilter,        lstTxn.text(),    gExportFileName,   gAutoRun,     gNoExcel,
-                gNoCRLF,          gRetrievedAt,     platform_.settings, platform_.shell, platform_.clock,
-                [this] { SaveSettings(); }};
+  ExportJob job{.window = windowParts(),
+                .optExport = optExport,
+                .chkSuppressHeader = chkSuppressHeader,
+                .chkOpenExcel = chkOpenExcel,
+                .lblLastDate = lblLastDate,
+                .optFilter = optFilter,
+                .exportType = lstTxn.text(),
+                .gExportFileName = gExportFileName,
+                .gAutoRun = gAutoRun,
+                .gNoExcel = gNoExcel,
+                .gNoCRLF = gNoCRLF,
+                .retrievedAt = gRetrievedAt,
+                .settings = platform_.settings,
+                .shell = platform_.shell,
+                .clock = platform_.clock,
+                .SaveSettings = [this] { SaveSettings(); }};
   lastExport_ = vxe::cmdExportTxns_Click(job);
 }
 

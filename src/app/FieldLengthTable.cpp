@@ -1,11 +1,9 @@
 #include "app/FieldLengthTable.h"
 
-#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
+#include "app/FileHelpers.h"
 #include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
 
@@ -13,18 +11,6 @@ namespace vxe {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readWholeFile(const std::string& path) {
-  const fs::path file(std::u8string(path.begin(), path.end()));
-  std::error_code error;
-  if (!fs::exists(file, error) || error) raise(err::FileNotFound);
-  if (fs::is_directory(file, error)) raise(err::PathFileAccessError);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) raise(err::DeviceIOError);
-  return text;
-}
 
 std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> pieces;
@@ -46,7 +32,7 @@ FieldLengthResult ReadFieldLengths(const std::string& programFolder, const std::
     const char separator = static_cast<char>(fs::path::preferred_separator);
     const std::string path = programFolder.empty() ? sTextFile : programFolder + separator + sTextFile;
     proc.at(9044);
-    const std::string text = readWholeFile(path);
+    const std::string text = readTextFile(path);
     proc.at(9046);
     const std::vector<std::string_view> lines = split(text, "\r\n");
     table.emplace(lines.size());

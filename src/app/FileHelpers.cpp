@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "platform/ErrorBox.h"
@@ -98,6 +100,18 @@ bool writeFile(const WriteFileContext& context, const std::string& file, const s
                                context.applicationTitle);
     return false;
   }
+}
+
+std::string readTextFile(const std::string& path) {
+  const std::filesystem::path file = pathFromUtf8(path);
+  std::error_code error;
+  if (!std::filesystem::exists(file, error) || error) raise(err::FileNotFound);
+  if (std::filesystem::is_directory(file, error)) raise(err::PathFileAccessError);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) raise(err::DeviceIOError);
+  return text;
 }
 
 bool FileExists(const std::string& path) {

@@ -35,6 +35,10 @@ struct WriteFileContext {
 bool writeFile(const WriteFileContext& context, const std::string& file, const std::string& text, int mode,
                bool fullPath);
 
+// The whole file as bytes. A missing file raises error 53, a folder or an
+// unreadable file 75 (70 when access is refused), a failed read 57.
+std::string readTextFile(const std::string& path);
+
 // True when the path names an existing file or folder; never reports.
 bool FileExists(const std::string& path);
 

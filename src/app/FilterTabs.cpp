@@ -1,6 +1,7 @@
 #include "app/FilterTabs.h"
 
 #include "platform/RuntimeError.h"
+#include "platform/forms/HandlerCall.h"
 
 namespace vxe {
 
@@ -12,6 +13,7 @@ void FilterTabs::setCurrentTab(int index) {
   if (index == current_) return;
   current_ = index;
   notify(Aspect::Value);
+  runHandler(onClick_);
 }
 
 }  // namespace vxe

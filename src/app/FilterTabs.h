@@ -1,8 +1,10 @@
 #pragma once
 // The filter tabs of the main window (tabFilter): six fixed tabs, one of them
-// shown. Only code and the user's click change the tab; no handler runs here
-// (the filter lists fill themselves when their tab is chosen, elsewhere).
+// shown. Code and the user's click change the tab; a change runs the click
+// handler at once (the filter lists fill themselves when their tab is
+// chosen); choosing the tab already shown runs nothing.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +22,12 @@ class FilterTabs : public Control {
   // An index outside the tabs raises error 380 (invalid property value).
   void setCurrentTab(int index);
 
+  void setClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
+
  private:
   std::vector<std::string> captions_;
   int current_ = 0;
+  std::function<void()> onClick_;
 };
 
 }  // namespace vxe

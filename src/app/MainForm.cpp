@@ -50,6 +50,12 @@ void MainForm::bindHandlers() {
   cmdExportTxns.setClickHandler([this] { cmdExportTxns_Click(); });
   cmdAbout.setClickHandler([this] { cmdAbout_Click(); });
   cmdExit.setClickHandler([this] { cmdExit_Click(); });
+  tabFilter.setClickHandler([this] { tabFilter_Click(); });
+  cmdNamesRequery.setClickHandler([this] { cmdNamesRequery_Click(); });
+  cmdAccountsRequery.setClickHandler([this] { cmdAccountsRequery_Click(); });
+  cmdClassesRequery.setClickHandler([this] { cmdClassesRequery_Click(); });
+  cmdItemsRequery.setClickHandler([this] { cmdItemsRequery_Click(); });
+  cmdClearFilters.setClickHandler([this] { cmdClearFilters_Click(); });
 }
 
 void MainForm::setInstallation(Installation installation) {

@@ -27,6 +27,7 @@
 #include "app/FilterTabs.h"
 #include "app/Platform.h"
 #include "app/Startup.h"
+#include "filters/FilterLists.h"
 #include "layout/LayoutContext.h"
 #include "layout/LayoutTarget.h"
 #include "platform/ErrorBox.h"
@@ -116,16 +117,16 @@ class MainForm : public LayoutTarget {
   // Tabs 2 to 5, the list filters.
   Label lblNamesFilter{"Names Filter"};
   ListBox lstNames{ListBox::Options{.sorted = true, .checkBoxes = true}};
-  Button cmdRequeryNames{"Requery"};
+  Button cmdNamesRequery{"Requery"};
   Label lblAccountsFilter{"Accounts Filter"};
   ListBox lstAccounts{ListBox::Options{.sorted = true, .checkBoxes = true}};
-  Button cmdRequeryAccounts{"Requery"};
+  Button cmdAccountsRequery{"Requery"};
   Label lblClassesFilter{"Classes Filter"};
   ListBox lstClasses{ListBox::Options{.sorted = true, .checkBoxes = true}};
-  Button cmdRequeryClasses{"Requery"};
+  Button cmdClassesRequery{"Requery"};
   Label lblItemsFilter{"Items Filter"};
   ListBox lstItems{ListBox::Options{.sorted = true, .checkBoxes = true}};
-  Button cmdRequeryItems{"Requery"};
+  Button cmdItemsRequery{"Requery"};
 
   // ---- the program's values set at start-up ---------------------------
   // Edition and folders (gServerEdition, gFolderName, gUserFolder, ...).
@@ -213,11 +214,29 @@ class MainForm : public LayoutTarget {
   void cmdSelectFields_Click();
   void OKButton_Click();
   void cmdExportTxns_Click();
+
+  // ---- the filter lists, their saved selections and the grid filter ----
+  // The first opening of a list's tab fills the list when it is empty; the
+  // Requery buttons fill it afresh; Clear Filters removes every check.
+  void tabFilter_Click();
+  void cmdNamesRequery_Click();
+  void cmdAccountsRequery_Click();
+  void cmdClassesRequery_Click();
+  void cmdItemsRequery_Click();
+  void cmdClearFilters_Click();
+  // Restores the saved selections at the first activation: fills the lists
+  // the file names and checks the saved entries. Reports its own failure.
   void LoadFilterSelections();
-  void SaveFilterSelections();
-  // Removes the rows the checked filter entries exclude; false when it
-  // reported an error.
-  bool FilterGrid();
+  // Writes the checked entries of the four lists to the selections file.
+  // False when nothing was written (the failure has been reported).
+  bool SaveFilterSelections();
+  // Removes the data rows that match no checked entry, kind by kind, by the
+  // columns the selected export type names for each kind. The grid's keys
+  // must be its trimmed captions. Reports its own failure.
+  void FilterGrid();
+  // Removes the data rows whose cell under the key sField equals none of the
+  // TAB-separated values of sFilter (letter case ignored).
+  void FilterGridContents(const std::string& sField, const std::string& sFilter);
   // The grid's key-down event: the Delete key removes the selected rows.
   void fg_KeyDown(int keyCode, int shift);
 
@@ -288,6 +307,7 @@ class MainForm : public LayoutTarget {
   qb::QBGlobals& library();
   CompanyConnection& connection();
   WriteFileContext writeFileContext();
+  FilterLists filterLists();
 
   Platform& platform_;
   ConnectionMaker& connections_;

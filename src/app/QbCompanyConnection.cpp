@@ -59,6 +59,43 @@ std::vector<std::string> QbCompanyConnection::customFieldNames(int ownerCode) {
   return vxe::customFieldNames(*connection_, ownerCode);
 }
 
+std::vector<CompanyListEntry> QbCompanyConnection::listEntries(CompanyList list) {
+  // Which collection, whether its earlier options are reset first, and the
+  // element that names an entry.
+  struct Source {
+    qb::QueryCollection& query;
+    bool reset;
+    const char* name;
+  };
+  const Source source = [&]() -> Source {
+    switch (list) {
+      case CompanyList::Customers: return {globals_.CustomerQuery(), true, "FullName"};
+      case CompanyList::Vendors: return {globals_.VendorQuery(), true, "Name"};
+      case CompanyList::Employees: return {globals_.EmployeeQuery(), true, "Name"};
+      case CompanyList::OtherNames: return {globals_.OtherNameQuery(), true, "Name"};
+      case CompanyList::Accounts: return {globals_.AccountQuery(), false, "FullName"};
+      case CompanyList::Classes: return {globals_.ClassQuery(), false, "FullName"};
+      case CompanyList::Items: break;
+    }
+    return {globals_.ItemQuery(), false, "FullName"};
+  }();
+
+  if (source.reset) source.query.Clear();
+  source.query.RunWholeList(0);
+  const int count = source.query.Count();
+  std::vector<CompanyListEntry> entries;
+  entries.reserve(static_cast<std::size_t>(count));
+  for (int i = 1; i <= count; ++i) {
+    const qb::Record record = source.query.Item(i);
+    CompanyListEntry entry;
+    entry.name = record.text(source.name).value_or("");
+    if (list == CompanyList::Accounts) entry.accountNumber = record.text("AccountNumber").value_or("");
+    if (list == CompanyList::Items) entry.itemType = record.ItemType();
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
 std::unique_ptr<CompanyConnection> QbConnectionMaker::newConnection() {
   return std::make_unique<QbCompanyConnection>(globals_);
 }

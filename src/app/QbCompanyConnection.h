@@ -30,6 +30,7 @@ class QbCompanyConnection : public CompanyConnection {
   CompanyCapabilities capabilities() override;
   int unitOfMeasureSetCount() override;
   std::vector<std::string> customFieldNames(int ownerCode) override;
+  std::vector<CompanyListEntry> listEntries(CompanyList list) override;
 
  private:
   qb::QBGlobals& globals_;

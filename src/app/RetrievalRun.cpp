@@ -42,7 +42,11 @@ class FormRunHost : public RetrievalRunHost {
   bool LoadPayrollItems() override { return true; }
 
   void SaveFilterSelections() override { form_.SaveFilterSelections(); }
-  bool FilterGrid() override { return form_.FilterGrid(); }
+  // The list filter shows its own failure; the rows it could not filter stay.
+  bool FilterGrid() override {
+    form_.FilterGrid();
+    return true;
+  }
   void SaveSettings() override { form_.SaveSettings(); }
   void disableButtons() override { form_.disableButtons(); }
   void enableButtons() override { form_.enableButtons(); }
@@ -65,35 +69,35 @@ void MainForm::cmdRetrieveTxns_Click() {
   gRunReportedError = false;
   gRetrievedAt.reset();
   FormRunHost host(*this, library());
-  RetrievalRun run{windowParts(),
-                   lstTxn,
-                   optFilter,
-                   txtRefNoFrom,
-                   txtRefNoTo,
-                   dtpFrom,
-                   dtpTo,
-                   chkUseDateModified,
-                   lblLastDate,
-                   chkSuppress,
-                   cboPaidStatus,
-                   chkIncludeAcctNo,
-                   chkFormatDateCurrency,
-                   lstNames,
-                   lstAccounts,
-                   lstClasses,
-                   gUseAccountNumbers,
-                   gPaidStatus,
-                   gSaveFilterSelections,
-                   gAutoRun,
-                   gShowGroup,
-                   gBillPayUseBillMemo,
-                   gIncludeInactive,
-                   layout,
-                   host,
-                   library(),
-                   lookups,
-                   platform_.clock,
-                   routines};
+  RetrievalRun run{.window = windowParts(),
+                   .lstTxn = lstTxn,
+                   .optFilter = optFilter,
+                   .txtRefNoFrom = txtRefNoFrom,
+                   .txtRefNoTo = txtRefNoTo,
+                   .dtpFrom = dtpFrom,
+                   .dtpTo = dtpTo,
+                   .chkUseDateModified = chkUseDateModified,
+                   .lblLastDate = lblLastDate,
+                   .chkSuppress = chkSuppress,
+                   .cboPaidStatus = cboPaidStatus,
+                   .chkIncludeAcctNo = chkIncludeAcctNo,
+                   .chkFormatDateCurrency = chkFormatDateCurrency,
+                   .lstNames = lstNames,
+                   .lstAccounts = lstAccounts,
+                   .lstClasses = lstClasses,
+                   .gUseAccountNumbers = gUseAccountNumbers,
+                   .gPaidStatus = gPaidStatus,
+                   .gSaveFilterSelections = gSaveFilterSelections,
+                   .gAutoRun = gAutoRun,
+                   .gShowGroup = gShowGroup,
+                   .gBillPayUseBillMemo = gBillPayUseBillMemo,
+                   .gIncludeInactive = gIncludeInactive,
+                   .layout = layout,
+                   .host = host,
+                   .library = library(),
+                   .lookups = lookups,
+                   .clock = platform_.clock,
+                   .routines = routines};
   // Under the unattended run an error of the run's own steps travels on to
   // AutoRun's report, which then exports nothing.
   const RetrievalOutcome outcome = vxe::cmdRetrieveTxns_Click(run);

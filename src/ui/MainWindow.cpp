@@ -90,13 +90,13 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   tabFilter_ = named(new QTabWidget(canvas_), "tabFilter");
   tabFilter_->addTab(buildSearchFilterTab(), qs(form_.tabFilter.caption(0)));
   tabFilter_->addTab(buildOptionsTab(), qs(form_.tabFilter.caption(1)));
-  tabFilter_->addTab(buildListFilterTab(form_.lblNamesFilter, form_.lstNames, form_.cmdRequeryNames),
+  tabFilter_->addTab(buildListFilterTab(form_.lblNamesFilter, form_.lstNames, form_.cmdNamesRequery),
                      qs(form_.tabFilter.caption(2)));
-  tabFilter_->addTab(buildListFilterTab(form_.lblAccountsFilter, form_.lstAccounts, form_.cmdRequeryAccounts),
+  tabFilter_->addTab(buildListFilterTab(form_.lblAccountsFilter, form_.lstAccounts, form_.cmdAccountsRequery),
                      qs(form_.tabFilter.caption(3)));
-  tabFilter_->addTab(buildListFilterTab(form_.lblClassesFilter, form_.lstClasses, form_.cmdRequeryClasses),
+  tabFilter_->addTab(buildListFilterTab(form_.lblClassesFilter, form_.lstClasses, form_.cmdClassesRequery),
                      qs(form_.tabFilter.caption(4)));
-  tabFilter_->addTab(buildListFilterTab(form_.lblItemsFilter, form_.lstItems, form_.cmdRequeryItems),
+  tabFilter_->addTab(buildListFilterTab(form_.lblItemsFilter, form_.lstItems, form_.cmdItemsRequery),
                      qs(form_.tabFilter.caption(5)));
   bindFilterTabs();
   place(tabFilter_, 3030, 450, 7500, 2520);

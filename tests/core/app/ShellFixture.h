@@ -39,6 +39,7 @@ struct FakeCompany {
   CompanyCapabilities capabilities;
   int unitOfMeasureSets = 0;
   std::map<int, std::vector<std::string>> customFields;  // owner code -> field names
+  std::map<CompanyList, std::vector<CompanyListEntry>> lists;
 
   // The next opens fail with these errors, in turn; an empty entry opens.
   std::deque<std::optional<RuntimeError>> openFailures;
@@ -52,6 +53,7 @@ struct FakeCompany {
   std::optional<SimpleStartOptions> simpleStartOptions;
   std::vector<std::string> logFiles;
   int closes = 0;
+  std::vector<CompanyList> listsRead;
 };
 
 class FakeConnection : public CompanyConnection {
@@ -83,6 +85,11 @@ class FakeConnection : public CompanyConnection {
   std::vector<std::string> customFieldNames(int ownerCode) override {
     const auto found = company_.customFields.find(ownerCode);
     return ask(found == company_.customFields.end() ? std::vector<std::string>{} : found->second);
+  }
+  std::vector<CompanyListEntry> listEntries(CompanyList list) override {
+    company_.listsRead.push_back(list);
+    const auto found = company_.lists.find(list);
+    return ask(found == company_.lists.end() ? std::vector<CompanyListEntry>{} : found->second);
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgramFixture.h"
+#include "core/grid/GridFixture.h"
 #include "run/DeleteRows.h"
 
 namespace vxe {
@@ -147,6 +148,23 @@ TEST(MainFormRun, AnInteractiveSessionRetrievesDeletesRowsAndExports) {
   EXPECT_TRUE(form.optFilter.enabled(2));
   EXPECT_TRUE(p.shell.calls.empty()) << "NOEXCEL";
   EXPECT_EQ(p.settings.get("Settings", "TxnType"), "Invoice");
+}
+
+TEST(MainFormRun, TheCheckedNamesFilterTheRetrievedRows) {
+  ProgramFixture p;
+  MainForm& form = p.start({"/TXN=Invoice"});
+  form.txtRefNoFrom.setText("1");
+  form.lstNames.setChecked(form.lstNames.addItem("Acme:Job 1 [C]"), true);
+  p.dialogs.answerNext(MsgAnswer::No);  // do not save the selections
+
+  form.cmdRetrieveTxns.click();
+
+  EXPECT_EQ(p.dialogs.texts().front(),
+            "Save Name, Account and Class selection filters for future exports? Note these selections are saved to "
+            "the local computer as plain text and are not encrypted.");
+  EXPECT_EQ(test::columnOf(form.fg, form.fg.ColIndex("Customer")),
+            (std::vector<std::string>{"Customer", "Acme:Job 1"}));
+  EXPECT_FALSE(form.gSaveFilterSelections);
 }
 
 TEST(MainFormRun, EveryRunStartsWithEmptyLookupTables) {

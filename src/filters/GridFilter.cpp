@@ -1,0 +1,116 @@
+#include "filters/GridFilter.h"
+
+#include <unordered_set>
+
+namespace vxe {
+
+namespace {
+
+// One row of the keys table: the columns of each kind for one export type,
+// a pair written as two keys. Types not in the table have no columns.
+struct TypeKeys {
+  std::string_view exportType;
+  std::vector<std::string_view> names;
+  std::vector<std::string_view> accounts;
+  std::vector<std::string_view> classes;
+  std::vector<std::string_view> items;
+};
+
+const std::vector<TypeKeys>& keysTable() {
+  static const std::vector<TypeKeys> table = {
+      {"Bill", {"Vendor"}, {"TxnExpLine Account"}, {"TxnExpLine Class", "TxnItemLine Class"}, {"TxnItemLine Item"}},
+      {"Bill Payment", {"Payee"}, {"Bank Account", "Credit Card Account"}, {}, {}},
+      // Accounts of "Check" depend on the suppressed lines: see filterKeys.
+      {"Check", {"Payee"}, {}, {"TxnExpLine Class", "TxnItemLine Class"}, {"TxnItemLine Item"}},
+      {"Credit Card Charge", {"Payee"}, {"ExpLine Account"}, {"ExpLine Class", "TxnItemLine Class"}, {"TxnItemLine Item"}},
+      {"Credit Card Credit", {"Payee"}, {"ExpLine Account"}, {"ExpLine Class", "TxnItemLine Class"}, {"TxnItemLine Item"}},
+      {"Credit Memo", {"Customer"}, {}, {"TxnLine Class"}, {"TxnLine Item"}},
+      // Accounts of "Deposit" depend on the suppressed lines: see filterKeys.
+      {"Deposit", {}, {}, {"Class"}, {}},
+      {"Estimate", {"Customer"}, {}, {"TxnLine Class"}, {"TxnLine Item"}},
+      {"Journal Entry", {"Line Entity"}, {"Line Account"}, {"Line Class"}, {}},
+      {"Journal Report", {"Name"}, {}, {"Class"}, {}},
+      {"Invoice", {"Customer"}, {"ARAccount"}, {"TxnLine Class"}, {"TxnLine Item"}},
+      {"Invoice with Payments", {"Customer"}, {}, {"Class"}, {}},
+      {"Item Receipt", {"Vendor"}, {"TxnExpLine Account"}, {"TxnExpLine Class", "TxnItemLine Class"}, {"TxnItemLine Item"}},
+      {"Payroll Detail Report", {"Source Name"}, {"Payroll Item Expense Account", "Payroll Item Liability Account"}, {}, {}},
+      {"Purchase Order", {"Vendor"}, {}, {}, {"TxnLine Item"}},
+      {"Receive Payment", {"Customer"}, {"AR Account", "Deposit To Account"}, {}, {}},
+      {"Sales Order", {"Customer"}, {}, {"TxnLine Class"}, {"TxnLine Item"}},
+      {"Sales Receipt", {"Customer"}, {"Deposit to Account"}, {"TxnLine Class"}, {"TxnLine Item"}},
+      {"Statement Charge", {"Customer"}, {}, {"Class"}, {}},
+      {"Time Tracking", {"Entity", "Customer"}, {}, {"Class"}, {}},
+      {"Transaction Detail Report", {"Name"}, {}, {"Class"}, {}},
+      // A transfer names no customer or vendor: its names filter has no column.
+      {"Transfer", {}, {}, {"Class"}, {}},
+      {"Vendor Credit", {"Vendor"}, {"TxnExpLine Account"}, {"TxnExpLine Class", "TxnItemLine Class"}, {"TxnItemLine Item"}},
+  };
+  return table;
+}
+
+std::vector<std::string> asStrings(const std::vector<std::string_view>& keys) {
+  return {keys.begin(), keys.end()};
+}
+
+}  // namespace
+
+std::vector<std::string> filterKeys(std::string_view exportType, FilterKind kind, bool linesSuppressed) {
+  if (kind == FilterKind::Accounts) {
+    if (exportType == "Check")
+      return linesSuppressed ? std::vector<std::string>{"Bank Account"}
+                             : std::vector<std::string>{"TxnExpLine Account", "Bank Account"};
+    if (exportType == "Deposit")
+      return linesSuppressed ? std::vector<std::string>{} : std::vector<std::string>{"Deposit To", "From Account"};
+  }
+  for (const TypeKeys& row : keysTable()) {
+    if (row.exportType != exportType) continue;
+    switch (kind) {
+      case FilterKind::Names: return asStrings(row.names);
+      case FilterKind::Accounts: return asStrings(row.accounts);
+      case FilterKind::Classes: return asStrings(row.classes);
+      case FilterKind::Items: return asStrings(row.items);
+    }
+  }
+  return {};
+}
+
+std::vector<std::string> checkedFilterValues(FilterKind kind, const ListBox& list) {
+  std::vector<std::string> values;
+  for (int i = 0; i < list.listCount(); ++i)
+    if (list.isChecked(i)) values.push_back(filterValue(kind, list.list(i)));
+  return values;
+}
+
+std::string filterUpperCase(std::string_view text) {
+  std::string out(text);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    if (c >= 'a' && c <= 'z') {
+      out[i] = static_cast<char>(c - 'a' + 'A');
+    } else if (c == 0xC3 && i + 1 < out.size()) {
+      // U+00E0..U+00FE are C3 A0..C3 BE; their capitals lie 0x20 below, and U+00F7 is the division sign.
+      const auto next = static_cast<unsigned char>(out[i + 1]);
+      if (next >= 0xA0 && next <= 0xBE && next != 0xB7) out[i + 1] = static_cast<char>(next - 0x20);
+      ++i;
+    }
+  }
+  return out;
+}
+
+int removeRowsMatchingNone(Grid& grid, std::span<const std::string> keys, std::span<const std::string> values) {
+  std::vector<int> columns;
+  for (const std::string& key : keys)
+    if (const int col = grid.ColIndex(key); col >= 0) columns.push_back(col);
+  if (columns.empty() || grid.Rows() < 2) return 0;
+
+  std::unordered_set<std::string> wanted;
+  for (const std::string& value : values) wanted.insert(filterUpperCase(value));
+
+  return grid.removeRows([&](int row) {
+    for (const int col : columns)
+      if (wanted.contains(filterUpperCase(grid.cellView(row, col)))) return false;
+    return true;
+  });
+}
+
+}  // namespace vxe

@@ -1,0 +1,42 @@
+#pragma once
+// Narrowing the result grid to the checked filter entries: for each kind
+// with checked entries, a data row stays only when its cell in the kind's
+// column (or in either column of a pair) equals one of the checked values,
+// letter case ignored, whole text against whole text. Row 0, the captions,
+// always stays.
+//
+// Each export type names its own columns for each kind, by column key (the
+// trimmed caption); a kind without columns for a type removes nothing.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "filters/FilterEntries.h"
+#include "platform/forms/ListBox.h"
+#include "platform/grid/Grid.h"
+
+namespace vxe {
+
+// The column keys a kind is compared with for an export type: none, one, or
+// a pair. linesSuppressed is the state of "Suppress Transaction Lines",
+// which changes the accounts columns of "Check" and "Deposit".
+std::vector<std::string> filterKeys(std::string_view exportType, FilterKind kind, bool linesSuppressed);
+
+// The filter values of the list's checked entries, in list order (repeats
+// kept: a customer and a vendor of one name give the same value twice).
+std::vector<std::string> checkedFilterValues(FilterKind kind, const ListBox& list);
+
+// Upper case as the comparison sees it: ASCII letters and the accented
+// Latin letters (U+00E0 to U+00FE but U+00F7) in UTF-8; everything else as it is.
+std::string filterUpperCase(std::string_view text);
+
+// Removes, in one pass, every data row whose cells under the keyed columns
+// match none of the values. Keys the grid has no column for are left out of
+// the comparison; when it has none of them, nothing is removed (a layout
+// without line columns, for instance, keeps its rows rather than lose them
+// all). Returns the number of rows removed.
+int removeRowsMatchingNone(Grid& grid, std::span<const std::string> keys, std::span<const std::string> values);
+
+}  // namespace vxe

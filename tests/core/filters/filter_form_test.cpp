@@ -1,0 +1,490 @@
+// The filter lists on the main form: when each list fills from the company,
+// the saved selections written and restored, Clear Filters, and the grid
+// filter after a retrieval.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../app/ShellFixture.h"
+
+namespace vxe {
+namespace {
+
+namespace fs = std::filesystem;
+using test::readFileBytes;
+using test::ShellFixture;
+using test::writeFileBytes;
+
+std::vector<std::string> entries(const ListBox& list) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list.listCount(); ++i) out.push_back(list.list(i));
+  return out;
+}
+
+std::vector<std::string> checked(const ListBox& list) {
+  std::vector<std::string> out;
+  for (int i = 0; i < list.listCount(); ++i)
+    if (list.isChecked(i)) out.push_back(list.list(i));
+  return out;
+}
+
+void check(ListBox& list, const std::string& text) {
+  for (int i = 0; i < list.listCount(); ++i) {
+    if (list.list(i) == text) {
+      list.setChecked(i, true);
+      return;
+    }
+  }
+  FAIL() << "no entry " << text;
+}
+
+// Entries of a list that carry a name alone.
+std::vector<CompanyListEntry> named(const std::vector<std::string>& names) {
+  std::vector<CompanyListEntry> out;
+  for (const std::string& name : names) out.push_back({name, "", 0});
+  return out;
+}
+
+struct FilterFormTest : ::testing::Test {
+  ShellFixture f;
+  MainForm* form = nullptr;
+
+  void SetUp() override {
+    test::FakeCompany& company = f.company();
+    company.lists[CompanyList::Customers] = named({"Harbor Marine", "Smith"});
+    company.lists[CompanyList::Vendors] = named({"Smith", "Acme Supply"});
+    company.lists[CompanyList::Employees] = named({"Riley Tran"});
+    company.lists[CompanyList::OtherNames] = named({"Zed"});
+    company.lists[CompanyList::Accounts] = {{"Checking", "1000", 0}, {"Savings", "  ", 0}, {"Undeposited Funds", "", 0}};
+    company.lists[CompanyList::Classes] = named({"West", "East"});
+    company.lists[CompanyList::Items] = {
+        {"Labor", "", 1}, {"Bolt", "", 2}, {"Widget [A]", "", 2}, {"Odd", "", 0}, {"Strange", "", 13}};
+    form = &f.start();
+  }
+
+  std::string selectionsFile() const { return (fs::path(f.userFolder()) / "VXE Filter.txt").string(); }
+
+  // Fills all four lists as the Requery buttons do under "Invoice".
+  void fillAll() {
+    f.selectType("Invoice");
+    form->cmdNamesRequery.click();
+    form->cmdAccountsRequery.click();
+    form->cmdClassesRequery.click();
+    form->cmdItemsRequery.click();
+  }
+
+  // Selects the export type and lays the grid out afresh, also when the
+  // type is selected already.
+  void layOut(const std::string& type) {
+    f.selectType(type);
+    form->lstTxn_Click();
+  }
+
+  // A second start of the program on the same user folder and company.
+  MainForm& restart() {
+    form = &f.start();
+    return *form;
+  }
+};
+
+// ---- filling the lists ------------------------------------------------------
+
+TEST_F(FilterFormTest, EachListShowsItsEntriesSortedWithTheirSuffixes) {
+  fillAll();
+  EXPECT_EQ(entries(form->lstNames), (std::vector<std::string>{"Acme Supply [V]", "Harbor Marine [C]", "Riley Tran [E]",
+                                                               "Smith [C]", "Smith [V]", "Zed [O]"}));
+  // With account numbers off every account shows its full name.
+  EXPECT_EQ(entries(form->lstAccounts), (std::vector<std::string>{"Checking", "Savings", "Undeposited Funds"}));
+  EXPECT_EQ(entries(form->lstClasses), (std::vector<std::string>{"East", "West"}));
+  // Items of a type code outside 1..12 get no entry.
+  EXPECT_EQ(entries(form->lstItems),
+            (std::vector<std::string>{"Bolt [Inventory]", "Labor [Service]", "Widget [A] [Inventory]"}));
+  EXPECT_EQ(form->frm.mousePointer(), MousePointer::Default);
+  EXPECT_EQ(form->sta.simpleText(), "Idle");
+  EXPECT_TRUE(f.dialogs.boxes().empty());
+}
+
+TEST_F(FilterFormTest, WithAccountNumbersInUseOnlyNumberedAccountsAreListed) {
+  f.company().capabilities.usesAccountNumbers = true;
+  f.selectType("Check");
+  form->cmdAccountsRequery.click();
+  EXPECT_EQ(entries(form->lstAccounts), std::vector<std::string>{"1000"});
+}
+
+TEST_F(FilterFormTest, OpeningATabFillsItsEmptyListOnlyForTheTypesThatUseIt) {
+  struct Case {
+    const char* type;
+    int tab;
+    bool fills;
+    const char* status;  // the status text afterwards
+  };
+  const Case cases[] = {
+      {"Customer List", 2, true, "Idle"},
+      {"Customer List", 3, false, "Idle"},
+      {"Customer List", 4, false, "Ready"},
+      {"Customer List", 5, false, "Ready"},
+      {"Invoice", 3, true, "Idle"},
+      {"Invoice with Payments", 3, false, "Idle"},
+      {"Item Receipt", 3, true, "Idle"},
+      {"Deposit", 4, true, "Idle"},
+      {"Deposit", 5, false, "Idle"},
+      {"Journal Entry", 5, false, "Idle"},
+      {"Bill", 5, true, "Idle"},
+  };
+  for (const Case& c : cases) {
+    ShellFixture fresh;
+    fresh.company().lists = f.company().lists;
+    MainForm& made = fresh.start();
+    fresh.selectType(c.type);
+    made.sta.setSimpleText("Ready");
+    made.tabFilter.setCurrentTab(c.tab);
+    const ListBox* lists[] = {&made.lstNames, &made.lstAccounts, &made.lstClasses, &made.lstItems};
+    EXPECT_EQ(lists[c.tab - 2]->listCount() > 0, c.fills) << c.type << " tab " << c.tab;
+    EXPECT_EQ(made.sta.simpleText(), c.status) << c.type << " tab " << c.tab;
+    EXPECT_EQ(made.frm.mousePointer(), MousePointer::Default);
+  }
+}
+
+TEST_F(FilterFormTest, RequeryFillsAfreshWhereTheTabWouldNot) {
+  struct Case {
+    const char* type;
+    Button MainForm::*button;
+    ListBox MainForm::*list;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      // Any type that is not a list brings the items in, not only those with item columns.
+      {"Deposit", &MainForm::cmdItemsRequery, &MainForm::lstItems,
+       {"Bolt [Inventory]", "Labor [Service]", "Widget [A] [Inventory]"}},
+      {"Customer List", &MainForm::cmdItemsRequery, &MainForm::lstItems, {}},
+      {"Invoice with Payments", &MainForm::cmdAccountsRequery, &MainForm::lstAccounts, {}},
+      // Classes under a list type: the list, with its checks, is left alone.
+      {"Customer List", &MainForm::cmdClassesRequery, &MainForm::lstClasses, {"East", "West"}},
+  };
+  for (const Case& c : cases) {
+    fillAll();
+    check(form->lstClasses, "East");
+    f.selectType(c.type);
+    (form->*c.button).click();
+    EXPECT_EQ(entries(form->*c.list), c.after) << c.type;
+  }
+  EXPECT_EQ(checked(form->lstClasses), std::vector<std::string>{"East"});
+}
+
+TEST_F(FilterFormTest, AFilledListKeepsItsEntriesAndChecksUntilItsRequery) {
+  fillAll();
+  check(form->lstNames, "Smith [V]");
+  const std::size_t reads = f.company().listsRead.size();
+  f.company().lists[CompanyList::Vendors].push_back({"Newcomer", "", 0});
+
+  f.selectType("Customer List");
+  form->tabFilter.setCurrentTab(2);
+  form->tabFilter.setCurrentTab(0);
+  form->tabFilter.setCurrentTab(2);
+  EXPECT_EQ(f.company().listsRead.size(), reads);
+  EXPECT_EQ(checked(form->lstNames), std::vector<std::string>{"Smith [V]"});
+
+  form->cmdNamesRequery.click();
+  EXPECT_EQ(form->lstNames.listCount(), 7);
+  EXPECT_TRUE(checked(form->lstNames).empty());
+}
+
+TEST_F(FilterFormTest, AFailingFillReportsUnderItsRoutineAndFreesThePointer) {
+  struct Case {
+    const char* title;
+    std::function<void(MainForm&)> act;
+  };
+  const Case cases[] = {
+      {"Error in frmMain: Sub tabFilter_Click", [](MainForm& m) { m.tabFilter.setCurrentTab(2); }},
+      {"Error in frmMain: Sub cmdNamesRequery_Click", [](MainForm& m) { m.cmdNamesRequery.click(); }},
+      {"Error in frmMain: Sub cmdAccountsRequery_Click", [](MainForm& m) { m.cmdAccountsRequery.click(); }},
+      {"Error in frmMain: Sub cmdClassesRequery_Click", [](MainForm& m) { m.cmdClassesRequery.click(); }},
+      {"Error in frmMain: Sub cmdItemsRequery_Click", [](MainForm& m) { m.cmdItemsRequery.click(); }},
+  };
+  for (const Case& c : cases) {
+    ShellFixture fresh;
+    MainForm& made = fresh.start();
+    fresh.selectType("Invoice");
+    fresh.company().questionFailure = RuntimeError(-2147220472, "Could not start QuickBooks.");
+    c.act(made);
+    ASSERT_EQ(fresh.dialogs.boxes().size(), 1u) << c.title;
+    EXPECT_EQ(fresh.dialogs.lastBox().title, c.title);
+    EXPECT_NE(fresh.dialogs.lastBox().text.find("Could not start QuickBooks."), std::string::npos);
+    EXPECT_EQ(made.frm.mousePointer(), MousePointer::Default) << c.title;
+  }
+}
+
+// ---- the saved selections -----------------------------------------------------
+
+TEST_F(FilterFormTest, SavingWritesTheHeaderAndEveryCheckedEntryListByList) {
+  fillAll();
+  check(form->lstItems, "Widget [A] [Inventory]");
+  check(form->lstClasses, "West");
+  check(form->lstAccounts, "Checking");
+  check(form->lstNames, "Smith [V]");
+  check(form->lstNames, "Acme Supply [V]");
+
+  EXPECT_TRUE(form->SaveFilterSelections());
+
+  EXPECT_EQ(readFileBytes(selectionsFile()),
+            "[VXE 5.0 Filter]\r\nName\tAcme Supply [V]\r\nName\tSmith [V]\r\nAccount\tChecking\r\nClass\tWest\r\n"
+            "Item\tWidget [A] [Inventory]\r\n");
+}
+
+TEST_F(FilterFormTest, SavingWithNothingCheckedWritesTheHeaderAlone) {
+  fillAll();
+  EXPECT_TRUE(form->SaveFilterSelections());
+  EXPECT_EQ(readFileBytes(selectionsFile()), "[VXE 5.0 Filter]\r\n");
+}
+
+TEST_F(FilterFormTest, AFailedSaveIsReportedOnceAndToldToTheCaller) {
+  fs::create_directories(selectionsFile());
+  EXPECT_FALSE(form->SaveFilterSelections());
+  ASSERT_EQ(f.dialogs.boxes().size(), 1u);
+  EXPECT_NE(f.dialogs.lastBox().text.find("Error occurred at line"), std::string::npos);
+}
+
+TEST_F(FilterFormTest, TheNextStartFillsTheSavedListsAndChecksTheSavedEntries) {
+  fillAll();
+  check(form->lstNames, "Smith [C]");
+  check(form->lstItems, "Bolt [Inventory]");
+  ASSERT_TRUE(form->SaveFilterSelections());
+
+  MainForm& next = restart();
+  f.company().listsRead.clear();
+  // The restore fills what the file names, whatever the export type.
+  f.selectType("Customer List");
+  next.Form_Activate();
+
+  EXPECT_TRUE(f.dialogs.boxes().empty());
+  EXPECT_EQ(checked(next.lstNames), std::vector<std::string>{"Smith [C]"});
+  EXPECT_EQ(checked(next.lstItems), std::vector<std::string>{"Bolt [Inventory]"});
+  EXPECT_EQ(next.lstNames.listCount(), 6);
+  // Lists the file does not name wait for their tab.
+  EXPECT_EQ(next.lstAccounts.listCount(), 0);
+  EXPECT_EQ(next.lstClasses.listCount(), 0);
+  EXPECT_EQ(f.company().listsRead, (std::vector<CompanyList>{CompanyList::Customers, CompanyList::Vendors,
+                                                             CompanyList::Employees, CompanyList::OtherNames,
+                                                             CompanyList::Items}));
+  EXPECT_EQ(next.lstNames.listIndex(), 0);
+  EXPECT_EQ(next.lstItems.listIndex(), ListControl::None);
+  EXPECT_EQ(next.sta.simpleText(), "Idle");
+  EXPECT_EQ(next.frm.mousePointer(), MousePointer::Default);
+}
+
+TEST_F(FilterFormTest, ASavedAccountNumberMatchesNothingOnceNumbersAreOff) {
+  f.company().capabilities.usesAccountNumbers = true;
+  writeFileBytes(selectionsFile(), "[VXE 5.0 Filter]\r\nAccount\t1000\r\n");
+  form->Form_Activate();
+  EXPECT_EQ(checked(form->lstAccounts), std::vector<std::string>{"1000"});
+
+  f.company().capabilities.usesAccountNumbers = false;
+  MainForm& next = restart();
+  next.Form_Activate();
+  EXPECT_EQ(next.lstAccounts.listCount(), 3);
+  EXPECT_TRUE(checked(next.lstAccounts).empty());
+}
+
+TEST_F(FilterFormTest, WithoutASavedFileTheRestoreDoesNothing) {
+  form->sta.setSimpleText("Ready");
+  form->Form_Activate();
+  EXPECT_TRUE(f.company().listsRead.empty());
+  EXPECT_EQ(form->sta.simpleText(), "Ready");
+  EXPECT_TRUE(f.dialogs.boxes().empty());
+}
+
+TEST_F(FilterFormTest, ADamagedSavedFileIsReportedAndKeepsWhatWasRestoredBeforeIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    std::string error;  // "" when no box is expected
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"a name line without its entry",
+       [](const std::string& path) {
+         writeFileBytes(path, "[VXE 5.0 Filter]\r\nName\tSmith [C]\r\nName\r\nName\tZed [O]\r\n");
+       },
+       "(Error #9)",
+       {"Smith [C]"}},
+      {"a folder in the file's place", [](const std::string& path) { fs::create_directories(path); }, "(Error #75)",
+       {}},
+      {"bytes that are no text at all",
+       [](const std::string& path) { writeFileBytes(path, std::string("\0\xff\xfe\r\n\x01\x02\tName", 12)); },
+       "",
+       {}},
+  };
+  for (const Case& c : cases) {
+    ShellFixture fresh;
+    fresh.company().lists = f.company().lists;
+    MainForm& made = fresh.start();
+    c.make((fs::path(fresh.userFolder()) / "VXE Filter.txt").string());
+
+    made.Form_Activate();
+
+    if (c.error.empty()) {
+      EXPECT_TRUE(fresh.dialogs.boxes().empty()) << c.what;
+    } else {
+      ASSERT_EQ(fresh.dialogs.boxes().size(), 1u) << c.what;
+      EXPECT_EQ(fresh.dialogs.lastBox().title, "Error in frmMain: Sub LoadFilterSelections");
+      EXPECT_NE(fresh.dialogs.lastBox().text.find(c.error), std::string::npos) << fresh.dialogs.lastBox().text;
+      // A failed restore sets no current entry.
+      EXPECT_EQ(made.lstNames.listIndex(), ListControl::None) << c.what;
+    }
+    EXPECT_EQ(checked(made.lstNames), c.names) << c.what;
+    EXPECT_EQ(made.frm.mousePointer(), MousePointer::Default);
+  }
+}
+
+// ---- Clear Filters ------------------------------------------------------------
+
+TEST_F(FilterFormTest, ClearFiltersUnchecksEverythingAndEmptiesTheSavedFileOnlyOnYes) {
+  struct Case {
+    MsgAnswer answer;
+    std::string file;
+  };
+  const Case cases[] = {
+      {MsgAnswer::No, "[VXE 5.0 Filter]\r\nName\tSmith [C]\r\n"},
+      {MsgAnswer::Yes, "[VXE 5.0 Filter]\r\n\r\n"},
+  };
+  for (const Case& c : cases) {
+    fillAll();
+    check(form->lstNames, "Smith [C]");
+    check(form->lstAccounts, "Savings");
+    check(form->lstItems, "Bolt [Inventory]");
+    writeFileBytes(selectionsFile(), "[VXE 5.0 Filter]\r\nName\tSmith [C]\r\n");
+    f.dialogs.answerNext(c.answer);
+
+    form->cmdClearFilters.click();
+
+    const MessageBoxRequest& box = f.dialogs.lastBox();
+    EXPECT_EQ(box.text, "Filters cleared. Do you also want to remove the saved filter file from the computer?");
+    EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(box.icon, MsgIcon::Question);
+    for (const ListBox* list : {&form->lstNames, &form->lstAccounts, &form->lstClasses, &form->lstItems})
+      EXPECT_EQ(list->checkedCount(), 0);
+    EXPECT_EQ(form->lstNames.listCount(), 6);
+    EXPECT_EQ(form->sta.simpleText(), "Idle");
+    EXPECT_EQ(readFileBytes(selectionsFile()), c.file);
+  }
+}
+
+// ---- the grid filter ----------------------------------------------------------
+
+struct GridFilterFormTest : FilterFormTest {
+  // Appends a data row with the given cells by column key; the other cells stay empty.
+  void row(const std::map<std::string, std::string>& cells) {
+    std::vector<std::string> values(static_cast<std::size_t>(form->fg.Cols()));
+    for (const auto& [key, text] : cells) {
+      const int col = form->fg.ColIndex(key);
+      ASSERT_GE(col, 0) << "the layout has no column " << key;
+      values[static_cast<std::size_t>(col)] = text;
+    }
+    form->fg.AddItem(std::span<const std::string>(values));
+  }
+  std::vector<std::string> cells(const std::string& key) const {
+    std::vector<std::string> out;
+    const int col = form->fg.ColIndex(key);
+    for (int r = 1; r < form->fg.Rows(); ++r) out.push_back(form->fg.TextMatrix(r, col));
+    return out;
+  }
+};
+
+TEST_F(GridFilterFormTest, InvoiceLineRowsAreJudgedOneByOneAndKindsTogether) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<ListBox MainForm::*, std::string>> checks;
+    std::vector<std::string> memos;  // of the rows that stay
+  };
+  const Case cases[] = {
+      {"nothing checked", {}, {"1a", "1b", "1c", "2a"}},
+      {"the customer", {{&MainForm::lstNames, "Harbor Marine [C]"}}, {"1a", "1b", "1c"}},
+      {"an item", {{&MainForm::lstItems, "Widget [A] [Inventory]"}}, {"1b", "2a"}},
+      {"customer and item", {{&MainForm::lstNames, "Harbor Marine [C]"}, {&MainForm::lstItems, "Widget [A] [Inventory]"}},
+       {"1b"}},
+      // The vendor entry of the same name keeps the customer's rows: the suffix plays no part.
+      {"the same name as a vendor", {{&MainForm::lstNames, "Smith [V]"}}, {"2a"}},
+      {"an account", {{&MainForm::lstAccounts, "Undeposited Funds"}}, {"2a"}},
+      {"a class", {{&MainForm::lstClasses, "East"}}, {"2a"}},
+  };
+  for (const Case& c : cases) {
+    fillAll();  // afresh: no entry checked
+    for (const auto& [list, text] : c.checks) check(form->*list, text);
+    layOut("Invoice");
+    row({{"Customer", "Harbor Marine"}, {"ARAccount", "Accounts Receivable"}, {"TxnLine Item", "Bolt"}, {"Memo", "1a"}});
+    row({{"Customer", "Harbor Marine"}, {"ARAccount", "Accounts Receivable"}, {"TxnLine Item", "WIDGET [a]"}, {"Memo", "1b"}});
+    row({{"Customer", "Harbor Marine"}, {"ARAccount", "Accounts Receivable"}, {"TxnLine Item", "Labor "}, {"Memo", "1c"}});
+    row({{"Customer", "SMITH"}, {"ARAccount", "Undeposited Funds"}, {"TxnLine Item", "Widget [A]"}, {"Memo", "2a"},
+         {"TxnLine Class", "East"}});
+    form->sta.setSimpleText("Ready");
+
+    form->FilterGrid();
+
+    EXPECT_EQ(cells("Memo"), c.memos) << c.what;
+    if (c.checks.empty()) {
+      EXPECT_EQ(form->sta.simpleText(), "Ready");
+    }
+    EXPECT_TRUE(f.dialogs.boxes().empty()) << c.what;
+  }
+}
+
+TEST_F(GridFilterFormTest, SuppressedLinesDecideTheAccountColumnsOfChecksAndDeposits) {
+  struct Case {
+    const char* type;
+    bool suppressed;
+    std::vector<std::map<std::string, std::string>> rows;
+    std::vector<std::string> kept;  // "Memo" cells
+  };
+  const Case cases[] = {
+      {"Check", true,
+       {{{"Bank Account", "Checking"}, {"Memo", "a"}}, {{"Bank Account", "Savings"}, {"Memo", "b"}}},
+       {"a"}},
+      {"Check", false,
+       {{{"Bank Account", "Savings"}, {"TxnExpLine Account", "Checking"}, {"Memo", "a"}},
+        {{"Bank Account", "Checking"}, {"TxnExpLine Account", "Rent"}, {"Memo", "b"}},
+        {{"Bank Account", "Savings"}, {"TxnExpLine Account", "Rent"}, {"Memo", "c"}}},
+       {"a", "b"}},
+      {"Deposit", true,
+       {{{"Deposit To", "Savings"}, {"Memo", "a"}}, {{"Deposit To", "Rent"}, {"Memo", "b"}}},
+       {"a", "b"}},
+      {"Deposit", false,
+       {{{"Deposit To", "Savings"}, {"From Account", "Checking"}, {"Memo", "a"}},
+        {{"Deposit To", "Rent"}, {"From Account", "Rent"}, {"Memo", "b"}}},
+       {"a"}},
+  };
+  for (const Case& c : cases) {
+    fillAll();
+    check(form->lstAccounts, "Checking");
+    form->chkSuppress.setValue(c.suppressed ? CheckBox::Checked : CheckBox::Unchecked);
+    layOut(c.type);
+    for (const auto& cellsOfRow : c.rows) row(cellsOfRow);
+
+    form->FilterGrid();
+
+    EXPECT_EQ(cells("Memo"), c.kept) << c.type << (c.suppressed ? " suppressed" : "");
+    EXPECT_EQ(form->sta.simpleText(), "Applying Accounts Filter..");
+    form->lstAccounts.setChecked(0, false);
+  }
+}
+
+TEST_F(GridFilterFormTest, ATypeWithoutAColumnForACheckedKindKeepsItsRows) {
+  fillAll();
+  check(form->lstNames, "Zed [O]");
+  f.selectType("Customer List");
+  form->fg.AddItem({"Harbor Marine"});
+  form->fg.AddItem({"Smith"});
+
+  form->FilterGrid();
+
+  EXPECT_EQ(form->fg.Rows(), 3);
+  EXPECT_EQ(form->sta.simpleText(), "Applying Names Filter..");
+  EXPECT_TRUE(f.dialogs.boxes().empty());
+}
+
+}  // namespace
+}  // namespace vxe
