@@ -5,7 +5,11 @@
 namespace vxe {
 namespace {
 
-std::string twoDigits(int number) { return (number >= 0 && number < 10 ? "0" : "") + std::to_string(number); }
+std::string twoDigits(int number) {
+  std::string text = std::to_string(number);
+  if (text.size() < 2) text.insert(text.begin(), '0');
+  return text;
+}
 
 }  // namespace
 
