@@ -12,6 +12,10 @@
 
 namespace vxe {
 
+namespace qb {
+class QBGlobals;
+}
+
 // The arguments of an open, in the order the library takes them.
 struct OpenArguments {
   std::string applicationId;
@@ -82,6 +86,10 @@ class ConnectionMaker {
  public:
   virtual ~ConnectionMaker() = default;
   virtual std::unique_ptr<CompanyConnection> newConnection() = 0;
+  // The library whose query collections read the company of the connection
+  // opened last; nullptr for connections without one (the program's own
+  // library then answers).
+  virtual qb::QBGlobals* library() { return nullptr; }
 };
 
 }  // namespace vxe

@@ -1,32 +1,33 @@
-// "Export to File" and the export-format options. The writers are not wired
-// in yet: an export with rows saves the settings and stops there.
+// "Export to File", the export-format options and the grid's Delete key on
+// the main form.
 
 #include "app/MainForm.h"
+#include "run/DeleteRows.h"
 
 namespace vxe {
 
-void MainForm::optExport_Click(int index) {
-  Procedure proc("Error in frmMain: Sub optExport_Click");
-  try {
-    cmdExportTxns.setToolTipText(index == 0 ? "Exports records to a CSV delimited flat text file"
-                                            : "Exports records to a TAB delimited flat text file");
-  } catch (...) {
-    proc.report(platform_.dialogs);
-  }
-}
+void MainForm::optExport_Click(int index) { vxe::optExport_Click(cmdExportTxns, platform_.dialogs, index); }
 
 void MainForm::cmdExportTxns_Click() {
-  Procedure proc("Error in frmMain: Sub cmdExportTxns_Click");
-  try {
-    if (fg.Rows() < 2) {
-      platform_.dialogs.message("No data to export!", MsgButtons::OK, MsgIcon::Critical, applicationTitle());
-      return;
-    }
-    SaveSettings();
-    sta.setSimpleText("Idle");
-  } catch (...) {
-    proc.report(platform_.dialogs);
-  }
+  ExportJob job{.window = windowParts(),
+                .optExport = optExport,
+                .chkSuppressHeader = chkSuppressHeader,
+                .chkOpenExcel = chkOpenExcel,
+                .lblLastDate = lblLastDate,
+                .optFilter = optFilter,
+                .exportType = lstTxn.text(),
+                .gExportFileName = gExportFileName,
+                .gAutoRun = gAutoRun,
+                .gNoExcel = gNoExcel,
+                .gNoCRLF = gNoCRLF,
+                .retrievedAt = gRetrievedAt,
+                .settings = platform_.settings,
+                .shell = platform_.shell,
+                .clock = platform_.clock,
+                .SaveSettings = [this] { SaveSettings(); }};
+  lastExport_ = vxe::cmdExportTxns_Click(job);
 }
+
+void MainForm::fg_KeyDown(int keyCode, int shift) { vxe::fg_KeyDown(windowParts(), keyCode, shift); }
 
 }  // namespace vxe

@@ -8,6 +8,9 @@ namespace vxe {
 namespace {
 
 constexpr const char* kRetrievalFailed = "AutoRun - The retrieval reported an error. Nothing was exported.";
+constexpr const char* kExportFailed = "AutoRun - The export reported an error. The file was not written.";
+constexpr const char* kNoFileName =
+    "AutoRun - No file name was given (/FILENAME=...). Nothing was exported.";
 
 }  // namespace
 
@@ -77,6 +80,13 @@ std::string MainForm::AutoRun(int iType) {
       }
       proc.at(7055);
       cmdExportTxns_Click();
+      // An export that wrote no file is no success, whether it failed or
+      // had no file name to write.
+      if (lastExport_ != ExportResult::Written) {
+        sta.setSimpleText("AutoRun - Export failed");
+        autoRunResult_ = lastExport_ == ExportResult::NotWritten ? kNoFileName : kExportFailed;
+        return *autoRunResult_;
+      }
       proc.at(7056);
       sta.setSimpleText("AutoRun - Records Exported");
     }

@@ -43,6 +43,9 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/grid/Grid.h"
+#include "qb/lookups/Lookups.h"
+#include "run/RetrievalRoutines.h"
+#include "run/export/ExportToFile.h"
 
 namespace vxe {
 
@@ -137,6 +140,7 @@ class MainForm : public LayoutTarget {
   bool gNoExcel = false;
   std::string gExportFileName;
   std::string gPaidStatus;
+  bool gUseAccountNumbers = false;
   bool gSaveFilterSelections = false;
   bool gIncludeAcctNoConfirmed = false;
   bool gFieldMapApplied = false;
@@ -144,6 +148,14 @@ class MainForm : public LayoutTarget {
   // reported an error: an unattended run then exports nothing and does not
   // end "OK".
   bool gRunReportedError = false;
+  // When the last retrieval queried the company: the time its data reaches
+  // up to, which the export stores as the time of the export.
+  std::optional<DateTime> gRetrievedAt;
+  // The lookup tables of the retrieval run (gAccountTable, gCustomerTable,
+  // gVendorTable, gPayrollItemTable); emptied at the start of every run.
+  Lookups lookups;
+  // The retrieval routine of each export type, by name.
+  RetrievalRoutines routines = RetrievalRoutines::standard();
   // The flags, tables and connection answers the layouts read: the
   // capability flags (gMultiCurrency, gUnitsOfMeasure, ...), the switch flags
   // they use (gQuendleBill, gDepositABA, gShowEmail, gUserFields,
@@ -219,6 +231,8 @@ class MainForm : public LayoutTarget {
   // Removes the data rows whose cell under the key sField equals none of the
   // TAB-separated values of sFilter (letter case ignored).
   void FilterGridContents(const std::string& sField, const std::string& sFilter);
+  // The grid's key-down event: the Delete key removes the selected rows.
+  void fg_KeyDown(int keyCode, int shift);
 
   // ---- the window as a whole -------------------------------------------
   // Unloads the window: its unload event runs, then the view closes. Once
@@ -281,6 +295,10 @@ class MainForm : public LayoutTarget {
   void setCapabilityFlags(Procedure& proc);
   void fillExportTypeList();
   OpenArguments openArguments() const;
+  WindowParts windowParts();
+  // The library the retrievals query: that of the connections, else the
+  // program's own.
+  qb::QBGlobals& library();
   CompanyConnection& connection();
   WriteFileContext writeFileContext();
   FilterLists filterLists();
@@ -290,6 +308,7 @@ class MainForm : public LayoutTarget {
   bool unloaded_ = false;
   bool startupFailed_ = false;
   std::optional<std::string> autoRunResult_;
+  ExportResult lastExport_ = ExportResult::NotWritten;
 };
 
 }  // namespace vxe

@@ -41,6 +41,7 @@ class QbConnectionMaker : public ConnectionMaker {
  public:
   explicit QbConnectionMaker(qb::QBGlobals& globals) : globals_(globals) {}
   std::unique_ptr<CompanyConnection> newConnection() override;
+  qb::QBGlobals* library() override { return &globals_; }
 
  private:
   qb::QBGlobals& globals_;

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +24,7 @@
 #include "app/MainForm.h"
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/GridModel.h"
+#include "run/DeleteRows.h"
 
 namespace vxe {
 namespace {
@@ -127,6 +129,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   gridView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   gridView_->verticalHeader()->setDefaultSectionSize(gridView_->fontMetrics().height() + 4);
   gridModel_->bindSelection(gridView_->selectionModel());
+  gridView_->installEventFilter(this);  // the Delete key removes the selected rows
   connect(gridModel_, &GridModel::columnWidthsChanged, this, &MainWindow::fitColumns);
   place(gridView_, 90, 4080, 10590, 3555);
 
@@ -334,6 +337,16 @@ void MainWindow::layoutPlaces() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == canvas_ && event->type() == QEvent::Resize) layoutPlaces();
+  if (watched == gridView_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete) {
+      const Qt::KeyboardModifiers m = key->modifiers();
+      const int shift =
+          (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+      form_.fg_KeyDown(kKeyDelete, shift);
+      return true;
+    }
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

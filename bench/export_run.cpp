@@ -1,0 +1,467 @@
+// The whole unattended export of a large company: 100,000 invoices of 10
+// lines each (about a million grid rows of some fifty cells).
+//
+//  - BM_BareParse: a plain pugixml parse of the response text a full-range
+//    invoice query with lines gives: the yardstick.
+//  - BM_ExportCsv: the retrieval run (fresh connection, the invoice query
+//    walked record by record and line by line into grid rows through the
+//    row-building toolkit, keys, sizing) and the unattended export to CSV.
+//    Counter x_bare_parse: its time over the yardstick's, side by side.
+//  - BM_XlsxWriterAlone: the cells of that grid written by libxlsxwriter
+//    directly (constant memory, numbers where the export writes numbers).
+//  - BM_ExportXlsx: the same run and export to a workbook. Counter
+//    extra_x_writer: (its time - the CSV export's) / the writer's alone.
+//
+// Until the invoice retrieval exists the run calls a routine of the same
+// shape: every header cell and line cell an invoice row holds.
+//
+// Resident memory is measured once before the benchmarks, over one CSV
+// export in a fresh process: peak resident size against the snapshot's size
+// (rss_x_snapshot). The library is opened once first, as the program opens
+// the company at start-up.
+//
+// The company is written by the snapshot generator into the temporary
+// folder, in a child process, the first time; later runs reuse it.
+
+#include <benchmark/benchmark.h>
+#include <xlsxwriter.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/FileHelpers.h"
+#include "layout/ColumnLayout.h"
+#include "platform/grid/GridNumbers.h"
+#include "qb/QBConnection.h"
+#include "qb/QBGlobals.h"
+#include "qb/QueryCollection.h"
+#include "qb/CompanySnapshot.h"
+#include "qb/SnapshotProcessor.h"
+#include "qb/lookups/Lookups.h"
+#include "qbgen/CompanyGenerator.h"
+#include "run/RetrievalRun.h"
+#include "run/export/ExportFormat.h"
+#include "run/export/ExportToFile.h"
+#include "run/rows/CellText.h"
+#include "run/rows/OptionalCells.h"
+#include "run/rows/RecordLoop.h"
+#include "run/rows/RoutineError.h"
+#include "run/rows/RowBuilder.h"
+#include "run/rows/TxnSearch.h"
+#include "support/FakeClock.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeSettingsStore.h"
+#include "support/FakeShell.h"
+
+namespace {
+
+using namespace vxe;
+
+constexpr int kInvoices = 100000;
+constexpr int kLinesPerInvoice = 10;
+
+std::filesystem::path benchFolder() { return std::filesystem::temp_directory_path(); }
+
+std::string companyPath() {
+  return (benchFolder() / ("vxe-bench-export-" + std::to_string(kInvoices) + "x" + std::to_string(kLinesPerInvoice) +
+                           ".qbxml"))
+      .string();
+}
+
+qbgen::GeneratorOptions companyOptions() {
+  qbgen::GeneratorOptions o;
+  o.customers = 500;
+  o.vendors = 50;
+  o.items = 120;
+  o.invoices = kInvoices;
+  o.linesPerInvoice = kLinesPerInvoice;
+  o.seed = 7;
+  o.customFields = true;
+  o.unitsOfMeasure = true;
+  o.sites = true;
+  o.serialLot = true;
+  return o;
+}
+
+// Written in a child process so that the generator's memory never counts
+// towards this process's peak.
+void ensureCompany() {
+  const std::string path = companyPath();
+  if (std::filesystem::exists(path)) return;
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      qbgen::writeCompany(path, companyOptions());
+      _exit(0);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), e.what());
+      _exit(1);
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("company generation failed");
+}
+
+long statusKb(const char* key) {
+  std::ifstream f("/proc/self/status");
+  std::string line;
+  while (std::getline(f, line))
+    if (line.rfind(key, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
+  return 0;
+}
+
+// ---- an invoice retrieval of the real one's shape ---------------------------
+
+void invoiceShapedRoutine(RetrievalContext& context) {
+  Procedure proc(routineErrorTitle("GetInvoices"));
+  try {
+    const bool header = headerMode(context);
+    RowBuilder row(columnsFor("Invoice", header ? LayoutMode::Suppressed : LayoutMode::Line, context.layout));
+    auto slot = [&row](const char* id) { return row.requireSlot(id); };
+    const int txnId = slot("TxnId"), customer = slot("Customer"), customerAcct = slot("Customer Account Number"),
+              txnDate = slot("TxnDate"), ref = slot("RefNumber"), cls = slot("Class"), ar = slot("ARAccount"),
+              balance = slot("BalanceRemaining"), po = slot("PO Number"), terms = slot("Terms"),
+              rep = slot("Sales Rep"), shipDate = slot("Ship Date"), dueDate = slot("Due Date"),
+              shipMethod = slot("Ship Method"), fob = slot("FOB"), cls2 = slot("Class#2"), memo = slot("Memo"),
+              taxCode = slot("SalesTaxCode"), taxItem = slot("SalesTaxItem"), taxPct = slot("SalesTaxPercentage"),
+              taxTotal = slot("SalesTaxTotal"), other = slot("Other"), subtotal = slot("SubTotal");
+    const char* billCaptions[] = {"Bill To Line1", "Bill To Line2", "Bill To Line3", "Bill To Line4",
+                                  "Bill To City",  "Bill To State", "Bill To Postal Code", "Bill To Country"};
+    const char* shipCaptions[] = {"Ship To Line1", "Ship To Line2", "Ship To Line3", "Ship To Line4",
+                                  "Ship To City",  "Ship To State", "Ship To Postal Code", "Ship To Country"};
+    int bill[8], ship[8];
+    for (int k = 0; k < 8; ++k) {
+      bill[k] = slot(billCaptions[k]);
+      ship[k] = slot(shipCaptions[k]);
+    }
+    const int serviceDate = row.slot("TxnLine Service Date"), quantity = row.slot("TxnLine Quantity"),
+              item = row.slot("TxnLine Item"), desc = row.slot("TxnLine Description"),
+              other1 = row.slot("TxnLine Other1"), other2 = row.slot("TxnLine Other2"),
+              cost = row.slot("TxnLine Cost"), amount = row.slot("TxnLine Amount"),
+              lineTax = row.slot("TxnLine SalesTaxCode"), lineClass = row.slot("TxnLine Class");
+    const CustomFieldCells customerFields(row, context.layout, "Customer");
+    const CustomFieldCells itemFields(row, context.layout, "Item");
+    const ItemLineCells details(row);
+    const Locale& l = context.locale;
+
+    auto address = [&row](const qb::Address& a, const int* slots) {
+      const std::optional<std::string>* parts[] = {&a.Addr1, &a.Addr2, &a.Addr3,      &a.Addr4,
+                                                   &a.City,  &a.State, &a.PostalCode, &a.Country};
+      for (int k = 0; k < 8; ++k) row.set(slots[k], textCell(*parts[k]));
+    };
+
+    qb::QueryCollection& invoices = context.library.InvoiceQuery();
+    runTxnSearch(context, invoices, selectTxnSearch(context, true), true);
+    forEachRecord(context, invoices, [&](const qb::Record& inv) {
+      row.beginRecord();
+      const std::string name = textCell(inv.text("CustomerRef.FullName"));
+      row.set(txnId, textCell(inv.text("TxnID")));
+      row.set(customer, name);
+      row.set(customerAcct, GetCustomerAccountNumber(name, context.lookups, context.window.dialogs));
+      row.set(txnDate, dateCell(inv.date("TxnDate"), l));
+      row.set(ref, textCell(inv.text("RefNumber")));
+      const std::string className = textCell(inv.text("ClassRef.FullName"));
+      row.set(cls, className);
+      row.set(ar, accountCell(context, textCell(inv.text("ARAccountRef.FullName"))));
+      row.set(balance, numberCell(inv.amount("BalanceRemaining"), l));
+      address(inv.address("BillAddress"), bill);
+      address(inv.address("ShipAddress"), ship);
+      row.set(po, textCell(inv.text("PONumber")));
+      row.set(terms, textCell(inv.text("TermsRef.FullName")));
+      row.set(rep, textCell(inv.text("SalesRepRef.FullName")));
+      row.set(shipDate, dateCell(inv.date("ShipDate"), l));
+      row.set(dueDate, dateCell(inv.date("DueDate"), l));
+      row.set(shipMethod, textCell(inv.text("ShipMethodRef.FullName")));
+      row.set(fob, textCell(inv.text("FOB")));
+      row.set(cls2, className);
+      row.set(memo, textCell(inv.text("Memo")));
+      row.set(taxCode, textCell(inv.text("CustomerSalesTaxCodeRef.FullName")));
+      row.set(taxItem, textCell(inv.text("ItemSalesTaxRef.FullName")));
+      row.set(taxPct, numberCell(inv.percent("SalesTaxPercentage"), l));
+      row.set(taxTotal, numberCell(inv.amount("SalesTaxTotal"), l));
+      row.set(other, textCell(inv.text("Other")));
+      row.set(subtotal, numberCell(inv.amount("Subtotal"), l));
+      customerFields.set(row, inv);
+      if (header) {
+        row.addTo(context.window.fg);
+        return;
+      }
+      const qb::LineList lines = inv.itemLines();
+      for (int j = 1; j <= lines.Count(); ++j) {
+        const qb::Record line = lines.Item(j);
+        row.beginLine();
+        row.set(serviceDate, FormatNullDate(dateCell(line.date("ServiceDate"), l), context.window.dialogs));
+        row.set(quantity, numberCell(line.quantity("Quantity"), l));
+        row.set(item, textCell(line.text(line.isGroupLine() ? "ItemGroupRef.FullName" : "ItemRef.FullName")));
+        row.set(desc, textCell(line.text("Desc")));
+        row.set(other1, textCell(line.text("Other1")));
+        row.set(other2, textCell(line.text("Other2")));
+        row.set(cost, numberCell(line.price("Rate"), l));
+        row.set(amount, numberCell(line.amount(line.isGroupLine() ? "TotalAmount" : "Amount"), l));
+        row.set(lineTax, textCell(line.text("SalesTaxCodeRef.FullName")));
+        row.set(lineClass, textCell(line.text("ClassRef.FullName")));
+        details.set(row, line, context);
+        itemFields.set(row, line);
+        row.addTo(context.window.fg);
+      }
+    });
+    fillEnd(context);
+  } catch (...) {
+    reportRoutineError(context, proc);
+  }
+}
+
+// ---- the main form, reduced to what the run and the export need ------------
+
+struct Program : RetrievalRunHost {
+  Program() {
+    globals.SetDefaultCompanyPath(companyPath());
+    startup = globals.NewConnection();
+    startup->Open("Kestrow Consulting", "Kestrow Consulting", 2, "3141592653", "", 0);
+    layout.qbxmlVersion = [this] { return connection->QBXMLVersion(); };
+    layout.interfaceVersion = [this] { return connection->InterfaceVersion(); };
+    layout.country = [this] { return connection->Country(); };
+    layout.unitsOfMeasure = true;
+    layout.inventorySites = true;
+    layout.serialLotNumbers = true;
+    lstTxn.addItem("Invoice");
+    lstTxn.setListIndex(0);
+    optFilter.select(1);
+    cboPaidStatus.addItem("All");
+    cboPaidStatus.setListIndex(0);
+    routines.set("GetInvoices", invoiceShapedRoutine);
+  }
+
+  // Retrieve, then export unattended to the file.
+  ExportResult exportTo(const std::string& file, ExportFormat format) {
+    RetrievalRun run{window(),     lstTxn,        optFilter,        txtRefNoFrom, txtRefNoTo, dtpFrom,
+                     dtpTo,        chkUseDateModified, lblLastDate, chkSuppress, cboPaidStatus, chkIncludeAcctNo,
+                     chkFormatDateCurrency, lstNames, lstAccounts,  lstClasses,  gUseAccountNumbers,
+                     gPaidStatus,  gSaveFilterSelections, true,     false,       false,        false,
+                     layout,       *this,         globals,          lookups,     clock,        routines};
+    const RetrievalOutcome outcome = cmdRetrieveTxns_Click(run);
+    if (!outcome.completed || outcome.errorReported || fg.Rows() < 2)
+      throw std::runtime_error("the retrieval failed: " + (dialogs.boxes().empty() ? "" : dialogs.lastBox().text));
+    optExport.select(static_cast<int>(format));
+    ExportJob job{window(), optExport, chkSuppressHeader, chkOpenExcel, lblLastDate, optFilter, "Invoice", file,
+                  true,     true,      false,             outcome.retrievedAt, settings, shell, clock, [] {}};
+    return cmdExportTxns_Click(job);
+  }
+
+  WindowParts window() { return WindowParts{fg, sta, frm, dialogs, "Varnley Exporter"}; }
+
+  void lstTxn_Click() override {
+    const ColumnList columns = columnsFor("Invoice", layoutModeOf(chkSuppress.value()), layout);
+    fg.Clear();
+    fg.setRows(1);
+    fg.setCols(static_cast<int>(columns.size()));
+    for (int c = 0; c < fg.Cols(); ++c) fg.setTextMatrix(0, c, columns.columns[static_cast<std::size_t>(c)].caption);
+  }
+  bool fnQBConnect() override {
+    connection = globals.NewConnection();
+    connection->Open("Kestrow Consulting", "Kestrow Consulting", 2, "3141592653", "", 0);
+    return true;
+  }
+  bool companyUsesAccountNumbers() override { return connection->Company().Preferences().IsUsingAccountNumbers(); }
+  std::string serialLotMode() override { return connection->Company().Preferences().IsTrackingSerialOrLotNumber(); }
+  void clearLookupTables() override {}
+  bool LoadAccounts() override { return true; }
+  bool LoadCustomers(bool) override { return true; }
+  bool LoadVendors() override { return true; }
+  bool LoadPayrollItems() override { return true; }
+  void SaveFilterSelections() override {}
+  bool FilterGrid() override { return true; }
+  void SaveSettings() override {}
+  void disableButtons() override {}
+  void enableButtons() override {}
+
+  qb::QBGlobals globals;
+  std::shared_ptr<qb::QBConnection> startup, connection;
+  LayoutContext layout;
+  Grid fg;
+  StatusBar sta{1};
+  Form frm;
+  test::FakeDialogs dialogs;
+  ListBox lstTxn;
+  OptionGroup optFilter{{"Ref No", "Date", "Since Last Export"}};
+  TextBox txtRefNoFrom, txtRefNoTo;
+  DatePicker dtpFrom{Date{1990, 1, 1}}, dtpTo{Date{2099, 12, 31}};
+  CheckBox chkUseDateModified, chkSuppress, chkIncludeAcctNo, chkFormatDateCurrency, chkSuppressHeader;
+  CheckBox chkOpenExcel{"", CheckBox::Checked};
+  Label lblLastDate;
+  ComboBox cboPaidStatus;
+  ListBox lstNames, lstAccounts, lstClasses;
+  OptionGroup optExport{{"CSV", "Tab", "Excel", "Pipe"}};
+  bool gUseAccountNumbers = false, gSaveFilterSelections = false;
+  std::string gPaidStatus;
+  Lookups lookups;
+  test::FakeClock clock;
+  test::FakeSettingsStore settings;
+  test::FakeShell shell;
+  RetrievalRoutines routines;
+};
+
+Program& program() {
+  static Program p;
+  return p;
+}
+
+std::string outputPath(const char* extension) {
+  return (benchFolder() / (std::string("vxe-bench-export-out.") + extension)).string();
+}
+
+// ---- the yardstick and the writer alone ---------------------------------------
+
+const std::string& fullResponse() {
+  static const std::string text = [] {
+    qb::SnapshotProcessor processor(qb::CompanySnapshot::load(companyPath()));
+    return processor.processRequest(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<?qbxml version=\"13.0\"?>\n<QBXML><QBXMLMsgsRq "
+        "onError=\"stopOnError\"><InvoiceQueryRq requestID=\"1\"><TxnDateRangeFilter><FromTxnDate>1990-01-01"
+        "</FromTxnDate><ToTxnDate>2099-12-31</ToTxnDate></TxnDateRangeFilter><IncludeLineItems>true"
+        "</IncludeLineItems><OwnerID>0</OwnerID></InvoiceQueryRq></QBXMLMsgsRq></QBXML>");
+  }();
+  return text;
+}
+
+struct Figures {
+  double snapshotBytes = 0;
+  double peakBytes = 0;
+  double bareSeconds = 0;
+  double csvSeconds = 0;
+  double writerSeconds = 0;
+  long long rows = 0;
+} gFigures;
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_BareParse(benchmark::State& state) {
+  const std::string& text = fullResponse();
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    pugi::xml_document doc;
+    const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());
+    benchmark::DoNotOptimize(result.status);
+    seconds += secondsSince(start);
+  }
+  gFigures.bareSeconds = seconds / static_cast<double>(state.iterations());
+  state.counters["response_MB"] = static_cast<double>(text.size()) / 1e6;
+}
+
+void BM_ExportCsv(benchmark::State& state) {
+  Program& p = program();
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (p.exportTo(outputPath("csv"), ExportFormat::CSV) != ExportResult::Written)
+      state.SkipWithError("the export failed");
+    seconds += secondsSince(start);
+  }
+  gFigures.csvSeconds = seconds / static_cast<double>(state.iterations());
+  gFigures.rows = p.fg.Rows() - 1;
+  state.counters["rows"] = static_cast<double>(gFigures.rows);
+  state.counters["cols"] = p.fg.Cols();
+  state.counters["csv_MB"] = static_cast<double>(std::filesystem::file_size(outputPath("csv"))) / 1e6;
+  if (gFigures.bareSeconds > 0) state.counters["x_bare_parse"] = gFigures.csvSeconds / gFigures.bareSeconds;
+  state.counters["snapshot_MB"] = gFigures.snapshotBytes / 1e6;
+  state.counters["peak_rss_MB"] = gFigures.peakBytes / 1e6;
+  state.counters["rss_x_snapshot"] = gFigures.peakBytes / gFigures.snapshotBytes;
+}
+
+// The grid's cells straight into a workbook: text cells as strings, cells of
+// number columns as numbers where they read back the same.
+void writeWorkbookAlone(const Grid& fg, const std::string& path) {
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
+  lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+  std::string text;
+  for (int r = 0; r < fg.Rows(); ++r) {
+    for (int c = 0; c < fg.Cols(); ++c) {
+      const std::string_view cell = fg.cellView(r, c);
+      if (cell.empty()) continue;
+      const int type = fg.ColDataType(c);
+      std::optional<double> number;
+      if (r > 0 && (type == coltype::Double || type == coltype::Currency)) number = readPlainNumber(cell);
+      if (number) {
+        worksheet_write_number(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), *number, nullptr);
+      } else {
+        text.assign(cell);
+        worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), text.c_str(), nullptr);
+      }
+    }
+  }
+  workbook_close(workbook);
+}
+
+void BM_XlsxWriterAlone(benchmark::State& state) {
+  Program& p = program();
+  // The grid as the workbook export leaves it, column types included.
+  p.exportTo(outputPath("xlsx"), ExportFormat::Excel);
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    writeWorkbookAlone(p.fg, outputPath("alone.xlsx"));
+    seconds += secondsSince(start);
+  }
+  gFigures.writerSeconds = seconds / static_cast<double>(state.iterations());
+}
+
+void BM_ExportXlsx(benchmark::State& state) {
+  Program& p = program();
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    if (p.exportTo(outputPath("xlsx"), ExportFormat::Excel) != ExportResult::Written)
+      state.SkipWithError("the export failed");
+    seconds += secondsSince(start);
+  }
+  const double perRun = seconds / static_cast<double>(state.iterations());
+  state.counters["xlsx_MB"] = static_cast<double>(std::filesystem::file_size(outputPath("xlsx"))) / 1e6;
+  if (gFigures.writerSeconds > 0 && gFigures.csvSeconds > 0)
+    state.counters["extra_x_writer"] = (perRun - gFigures.csvSeconds) / gFigures.writerSeconds;
+}
+
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_XlsxWriterAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ExportXlsx)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ensureCompany();
+
+  // Memory first, in a fresh process: open the company, retrieve, export.
+  gFigures.snapshotBytes = static_cast<double>(std::filesystem::file_size(companyPath()));
+  Program& p = program();
+  const auto start = std::chrono::steady_clock::now();
+  if (p.exportTo(outputPath("csv"), ExportFormat::CSV) != ExportResult::Written) {
+    std::cerr << "the export failed: " << (p.dialogs.boxes().empty() ? "" : p.dialogs.lastBox().text) << "\n";
+    return 1;
+  }
+  gFigures.peakBytes = static_cast<double>(statusKb("VmHWM")) * 1024;
+  std::cerr << "exported " << p.fg.Rows() - 1 << " rows of " << p.fg.Cols() << " cells in " << secondsSince(start)
+            << " s; peak resident " << gFigures.peakBytes / 1e6 << " MB for a " << gFigures.snapshotBytes / 1e6
+            << " MB snapshot (" << gFigures.peakBytes / gFigures.snapshotBytes << "x)\n";
+
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (const char* extension : {"csv", "xlsx", "alone.xlsx"}) std::filesystem::remove(outputPath(extension));
+  return 0;
+}

@@ -1,0 +1,8 @@
+#include "retrieve/sales/GetInvoices.h"
+
+namespace vxe {
+
+// Not written yet: the grid keeps its caption row.
+void GetInvoices(RetrievalContext& /*context*/) {}
+
+}  // namespace vxe

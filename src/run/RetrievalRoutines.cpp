@@ -1,0 +1,18 @@
+#include "run/RetrievalRoutines.h"
+
+#include "retrieve/sales/GetInvoices.h"
+
+namespace vxe {
+
+RetrievalRoutines RetrievalRoutines::standard() {
+  RetrievalRoutines routines;
+  routines.set("GetInvoices", GetInvoices);
+  return routines;
+}
+
+const RetrievalRoutine* RetrievalRoutines::find(const std::string& name) const {
+  const auto it = routines_.find(name);
+  return it == routines_.end() ? nullptr : &it->second;
+}
+
+}  // namespace vxe

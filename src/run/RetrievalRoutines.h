@@ -1,0 +1,29 @@
+#pragma once
+// The retrieval routines by name, as the dispatch table names them. A name
+// without a routine (one not built yet) retrieves nothing: the grid keeps
+// its caption row.
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "run/RetrievalContext.h"
+
+namespace vxe {
+
+using RetrievalRoutine = std::function<void(RetrievalContext& context)>;
+
+class RetrievalRoutines {
+ public:
+  // The program's routines.
+  static RetrievalRoutines standard();
+
+  void set(const std::string& name, RetrievalRoutine routine) { routines_[name] = std::move(routine); }
+  // Nullptr when the name has no routine.
+  const RetrievalRoutine* find(const std::string& name) const;
+
+ private:
+  std::map<std::string, RetrievalRoutine, std::less<>> routines_;
+};
+
+}  // namespace vxe

@@ -1,0 +1,151 @@
+#include "run/export/ExportToFile.h"
+
+#include "app/FileHelpers.h"
+#include "platform/ErrorBox.h"
+#include "run/export/ExportFormat.h"
+#include "run/export/FormatRemoveCRLF.h"
+#include "run/export/FormatStrings.h"
+#include "run/export/WriteABAFile.h"
+
+namespace vxe {
+namespace {
+
+constexpr const char* kDepositABA = "Deposit ABA";
+
+void writeGrid(Grid& fg, ExportFormat format, const std::string& file, bool aba, const std::string& options) {
+  const bool captions = options == "fv";
+  switch (format) {
+    case ExportFormat::CSV:
+      if (aba) {
+        WriteABAFile(fg, file, ",");
+      } else {
+        fg.SaveGrid(file, savekind::CommaText, options);
+      }
+      return;
+    case ExportFormat::Tab:
+      if (aba) {
+        WriteABAFile(fg, file, "\t");
+      } else {
+        fg.SaveGrid(file, savekind::TabText, options);
+      }
+      return;
+    case ExportFormat::Pipe:
+      // Left set after the export, like every other grid setting.
+      fg.setClipSeparators(kPipeSeparators);
+      fg.SaveGrid(file, savekind::ClipText, options);
+      return;
+    case ExportFormat::Excel:
+      if (captions) {
+        fg.SaveGrid(file, savekind::Workbook, 3);
+      } else {
+        fg.SaveGrid(file, savekind::Workbook);
+      }
+      return;
+  }
+}
+
+}  // namespace
+
+// The statement numbers are the steps of the export, so an error box names
+// the step that failed.
+ExportResult cmdExportTxns_Click(ExportJob& job) {
+  Procedure proc("Error in frmMain: Sub cmdExportTxns_Click");
+  const WindowParts& window = job.window;
+  try {
+    proc.at(1);
+    if (window.fg.Rows() < 2) {
+      window.dialogs.message("No data to export!", MsgButtons::OK, MsgIcon::Critical, window.appTitle);
+      return ExportResult::NoData;
+    }
+
+    proc.at(2);
+    std::string fileName = job.gExportFileName;
+    const ExportFormat format = exportFormatOf(job.optExport);
+    const bool aba = job.exportType == kDepositABA;
+    bool written = false;
+    while (true) {
+      proc.at(3);
+      if (job.SaveSettings) job.SaveSettings();
+
+      proc.at(4);
+      FileDialogRequest dialog;
+      dialog.kind = FileDialogKind::Save;
+      dialog.fileName = fileName;
+      dialog.filter = saveDialogFilter(format);
+      proc.at(5);
+      if (!job.gAutoRun) fileName = window.dialogs.fileDialog(dialog);
+
+      proc.at(6);
+      if (fileName.empty()) break;
+
+      proc.at(7);
+      if (format == ExportFormat::Excel) FormatStrings(window, job.locale);
+      if (job.gNoCRLF) FormatRemoveCRLF(window);
+
+      proc.at(8);
+      const std::string options = job.chkSuppressHeader.value() == CheckBox::Checked ? "v" : "fv";
+
+      proc.at(9);
+      if (!job.gAutoRun && FileExists(fileName)) {
+        const MsgAnswer answer = window.dialogs.message("Overwrite existing file?", MsgButtons::OKCancel,
+                                                        MsgIcon::Question, window.appTitle);
+        if (answer != MsgAnswer::OK) {
+          fileName.clear();
+          continue;
+        }
+      }
+
+      proc.at(10);
+      window.status("Saving Grid..");
+      writeGrid(window.fg, format, fileName, aba, options);
+      written = true;
+      break;
+    }
+
+    if (written) {
+      proc.at(11);
+      if (!aba && !job.gNoExcel && job.chkOpenExcel.value() == CheckBox::Checked) {
+        window.status("Opening Excel..");
+        if (!job.shell.openFile(fileName)) {
+          // Nothing on this desktop opens the file: show it as text instead.
+          window.dialogs.message("Line: " + std::to_string(proc.line()) +
+                                     " Excel is not installed on this machine. The file will be opened with Notepad.",
+                                 MsgButtons::OK, MsgIcon::Exclamation, window.appTitle);
+          job.shell.openInTextEditor(fileName);
+          window.status("Idle");
+          return ExportResult::Written;
+        }
+      }
+
+      proc.at(12);
+      if (aba) job.shell.openInTextEditor(fileName);
+
+      proc.at(13);
+      const DateTime exportedUpTo = job.retrievedAt.value_or(job.clock.now());
+      job.settings.set(kLastExportSection, job.exportType, job.locale.dateTimeText(exportedUpTo));
+      job.lblLastDate.setCaption(job.settings.get(kLastExportSection, job.exportType));
+      job.optFilter.setEnabled(2, true);
+    }
+
+    proc.at(14);
+    window.status("Idle");
+    return written ? ExportResult::Written : ExportResult::NotWritten;
+  } catch (...) {
+    proc.report(window.dialogs);
+    window.status("Idle");
+    return ExportResult::Failed;
+  }
+}
+
+void optExport_Click(Button& cmdExportTxns, Dialogs& dialogs, int index) {
+  Procedure proc("Error in frmMain: Sub optExport_Click");
+  try {
+    proc.at(1);
+    cmdExportTxns.setToolTipText(index == 0 ? "Exports records to a CSV delimited flat text file"
+                                            : "Exports records to a TAB delimited flat text file");
+  } catch (...) {
+    proc.report(dialogs);
+  }
+}
+
+}  // namespace vxe

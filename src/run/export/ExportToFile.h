@@ -1,0 +1,92 @@
+#pragma once
+// "Export to File": writes the result grid, as the retrieval, the filters,
+// the grid tools and the field map left it, to one file in the chosen
+// format, opens it where asked, and records the time of the export for
+// "Since Last Export".
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/DateTime.h"
+#include "platform/SettingsStore.h"
+#include "platform/Shell.h"
+#include "platform/forms/Button.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/OptionGroup.h"
+#include "platform/values/Locale.h"
+#include "run/WindowParts.h"
+
+namespace vxe {
+
+// Everything one export reads and touches.
+struct ExportJob {
+  WindowParts window;
+  OptionGroup& optExport;
+  CheckBox& chkSuppressHeader;  // "Suppress Header Row"
+  CheckBox& chkOpenExcel;       // "Open Excel after creating file"
+  Label& lblLastDate;
+  OptionGroup& optFilter;       // option 2 is "Since Last Export"
+
+  std::string exportType;       // the text of lstTxn
+  std::string gExportFileName;  // the FILENAME switch
+  bool gAutoRun = false;
+  bool gNoExcel = false;
+  bool gNoCRLF = false;
+
+  // When the retrieval that filled the grid ran its query: the upper bound
+  // of the data, stored as the export time so the next "Since Last Export"
+  // starts where this data ends. Without one, the moment of the export.
+  std::optional<DateTime> retrievedAt;
+
+  SettingsStore& settings;
+  Shell& shell;
+  Clock& clock;
+  std::function<void()> SaveSettings;
+  const Locale& locale = Locale::enUS();
+};
+
+enum class ExportResult {
+  NoData,      // the grid held its caption row alone
+  NotWritten,  // the save dialog was cancelled, or no file name was given
+  Written,
+  Failed,      // reported in the export's error box
+};
+
+// The settings section of the export times, keyed by export type.
+inline constexpr const char* kLastExportSection = "FilterLastDate";
+
+// The export, step by step:
+//  - with no data row: the critical box "No data to export!", nothing else;
+//  - then, once per pass: SaveSettings, the save dialog (not under AutoRun,
+//    which writes gExportFileName as it is), the column types for a
+//    workbook, the NO_CRLF blanks, and for an existing file (not under
+//    AutoRun) "Overwrite existing file?", whose Cancel starts the next pass
+//    with an empty file name;
+//  - "Saving Grid.." and the file, written whole or not at all: CSV, Tab and
+//    Pipe quoted where a cell needs it, the workbook, or the ABA list for
+//    "Deposit ABA" in CSV or Tab;
+//  - "Opening Excel.." and the file opened with the desktop's application
+//    (unless "Deposit ABA", NOEXCEL, or "Open Excel after creating file"
+//    unticked). When nothing can open it: a warning, the text editor, and the
+//    export ends there;
+//  - the text editor on every "Deposit ABA" file;
+//  - the export time (retrievedAt) stored under the export type, shown in
+//    lblLastDate, and "Since Last Export" enabled;
+//  - "Idle".
+// Nothing after the passes happens when no file was written. A run-time
+// error shows the error box "Error in frmMain: Sub cmdExportTxns_Click" and
+// sets "Idle"; a file already written stays.
+ExportResult cmdExportTxns_Click(ExportJob& job);
+
+// The tool tip of "Export to File" for the option now selected: the CSV text
+// for option 0, the TAB text for every other. A run-time error shows the
+// error box "Error in frmMain: Sub optExport_Click".
+void optExport_Click(Button& cmdExportTxns, Dialogs& dialogs, int index);
+
+// The tool tip of "Export to File" before any option was clicked.
+inline constexpr const char* kExportToolTipAtLoad = "Exports transactions to a TAB delimited flat text file";
+
+}  // namespace vxe

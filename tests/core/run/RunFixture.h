@@ -1,0 +1,205 @@
+#pragma once
+// A retrieval run over loose controls and a scripted main form. The
+// host's layout clears the grid to the captions of the
+// selected type; routines are registered by the test.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "WindowFixture.h"
+#include "layout/ColumnLayout.h"
+#include "layout/LayoutContext.h"
+#include "platform/RuntimeError.h"
+#include "platform/forms/CheckBox.h"
+#include "platform/forms/ComboBox.h"
+#include "platform/forms/DatePicker.h"
+#include "platform/forms/Label.h"
+#include "platform/forms/ListBox.h"
+#include "platform/forms/OptionGroup.h"
+#include "platform/forms/TextBox.h"
+#include "qb/QBGlobals.h"
+#include "qb/lookups/Lookups.h"
+#include "run/RetrievalRun.h"
+#include "support/FakeClock.h"
+
+namespace vxe::test {
+
+// The main form as the run sees it: every call is logged, with the status
+// text it found where the run is expected to have set one.
+class FakeRunHost : public RetrievalRunHost {
+ public:
+  FakeRunHost(WindowFixture& window, ListBox& lstTxn, const LayoutContext& layout, int& suppress)
+      : w_(window), lstTxn_(lstTxn), layout_(layout), suppress_(suppress) {}
+
+  std::vector<std::string> calls;
+  bool connects = true;
+  bool usesAccountNumbers = false;
+  bool preferenceFails = false;
+  std::set<std::string> reportingErrors;  // loads or "FilterGrid" that report an error
+  std::string serialLot = "SerialNumber";
+  std::function<void()> filter;  // what FilterGrid does to the grid
+
+  void lstTxn_Click() override {
+    log("lstTxn_Click");
+    const ColumnList columns = columnsFor(lstTxn_.text(), layoutModeOf(suppress_), layout_);
+    w_.fg.Clear();
+    w_.fg.setRows(1);
+    w_.fg.setCols(static_cast<int>(columns.size()));
+    for (int c = 0; c < w_.fg.Cols(); ++c) {
+      w_.fg.setTextMatrix(0, c, columns.columns[static_cast<std::size_t>(c)].caption);
+      w_.fg.setColKey(c, "layout key");
+    }
+    w_.sta.setSimpleText("Idle");
+  }
+  bool fnQBConnect() override {
+    log("fnQBConnect");
+    if (!connects) w_.sta.setSimpleText("Idle");
+    return connects;
+  }
+  bool companyUsesAccountNumbers() override {
+    log("companyUsesAccountNumbers");
+    if (preferenceFails) throw RuntimeError(0x80040400, "The connection was lost");
+    return usesAccountNumbers;
+  }
+  std::string serialLotMode() override { return serialLot; }
+  void clearLookupTables() override { log("clearLookupTables"); }
+  bool LoadAccounts() override { return loaded("LoadAccounts"); }
+  bool LoadCustomers(bool bCurrency) override {
+    return loaded(bCurrency ? "LoadCustomers(True)" : "LoadCustomers(False)");
+  }
+  bool LoadVendors() override { return loaded("LoadVendors"); }
+  bool LoadPayrollItems() override { return loaded("LoadPayrollItems"); }
+  void SaveFilterSelections() override { log("SaveFilterSelections"); }
+  bool FilterGrid() override {
+    if (filter) filter();
+    return loaded("FilterGrid");
+  }
+  void SaveSettings() override { log("SaveSettings"); }
+  void disableButtons() override {
+    log("disableButtons");
+    buttonsEnabled = false;
+  }
+  void enableButtons() override {
+    log("enableButtons");
+    buttonsEnabled = true;
+  }
+
+  bool buttonsEnabled = true;
+
+  // A call with the status text it found: "LoadVendors @Loading Vendors, Please Wait..".
+  static std::string at(const std::string& call, const std::string& status) { return call + " @" + status; }
+
+ private:
+  void log(const std::string& call) { calls.push_back(call); }
+  bool loaded(const std::string& call) {
+    calls.push_back(at(call, w_.sta.simpleText()));
+    return reportingErrors.count(call.substr(0, call.find('('))) == 0;
+  }
+
+  WindowFixture& w_;
+  ListBox& lstTxn_;
+  const LayoutContext& layout_;
+  int& suppress_;
+};
+
+struct RunFixture : WindowFixture {
+  ListBox lstTxn;
+  OptionGroup optFilter{{"Ref No", "Date", "Since Last Export"}, 0};
+  TextBox txtRefNoFrom{"1"};
+  TextBox txtRefNoTo{"9"};
+  DatePicker dtpFrom{Date{2024, 1, 1}};
+  DatePicker dtpTo{Date{2024, 1, 31}};
+  CheckBox chkUseDateModified{"Use Date Modified"};
+  Label lblLastDate;
+  CheckBox chkSuppress{"Suppress Transaction Lines"};
+  ComboBox cboPaidStatus;
+  CheckBox chkIncludeAcctNo{"Include Customer Acct No"};
+  CheckBox chkFormatDateCurrency{"Format Date/Currency"};
+  ListBox lstNames{ListBox::Options{.sorted = true, .checkBoxes = true}};
+  ListBox lstAccounts{ListBox::Options{.sorted = true, .checkBoxes = true}};
+  ListBox lstClasses{ListBox::Options{.sorted = true, .checkBoxes = true}};
+  ListBox lstItems{ListBox::Options{.sorted = true, .checkBoxes = true}};
+
+  bool gUseAccountNumbers = false;
+  std::string gPaidStatus = "before";
+  bool gSaveFilterSelections = false;
+  bool gAutoRun = false;
+  bool gShowGroup = false;
+  bool gIncludeInactive = false;
+
+  std::string qbxmlVersion = "13.0";
+  float interfaceVersion = 13.0f;
+  std::string country = "US";
+  LayoutContext layout;
+  int suppress = 0;  // mirrors chkSuppress for the host's layout
+  FakeRunHost host{*this, lstTxn, layout, suppress};
+  std::unique_ptr<qb::QBGlobals> ownLibrary = std::make_unique<qb::QBGlobals>();
+  qb::QBGlobals* library = ownLibrary.get();
+  Lookups lookups;
+  FakeClock clock;
+  RetrievalRoutines routines;
+
+  std::vector<std::string> statusLog;  // every status text, in order
+  Subscription statusWatch = sta.observe([this](const ControlChange&) { statusLog.push_back(sta.simpleText()); });
+
+  RunFixture() {
+    for (const char* type : {"Invoice", "Invoice with Payments", "Customer List", "Payroll Detail Report", "Check",
+                             "Deposit", "Bill", "Credit Card Charge", "Transfer"})
+      lstTxn.addItem(type);
+    select("Invoice");
+    for (const char* entry : {"All", "Paid", "Unpaid"}) cboPaidStatus.addItem(entry);
+    cboPaidStatus.setListIndex(0);
+    chkSuppress.setClickHandler([this] { suppress = chkSuppress.value(); });
+    layout.qbxmlVersion = [this] { return qbxmlVersion; };
+    layout.interfaceVersion = [this] { return interfaceVersion; };
+    layout.country = [this] { return country; };
+  }
+
+  void select(const std::string& type) {
+    for (int i = 0; i < lstTxn.listCount(); ++i)
+      if (lstTxn.list(i) == type) lstTxn.setListIndex(i);
+  }
+
+  // A routine that records the context it was handed and adds the rows given.
+  struct Seen {
+    bool called = false;
+    SearchPanel search;
+    bool useAccountNumbers = false;
+    std::string paidStatus;
+    bool redraw = true;
+    MousePointer pointer = MousePointer::Default;
+    bool buttonsEnabled = true;
+    std::string serialLot;
+  };
+  Seen seen;
+  void routine(const std::string& name, std::vector<std::vector<std::string>> rows = {},
+               std::function<void(RetrievalContext&)> more = {}) {
+    routines.set(name, [this, rows, more](RetrievalContext& context) {
+      seen.called = true;
+      seen.search = context.search;
+      seen.useAccountNumbers = context.gUseAccountNumbers;
+      seen.paidStatus = context.gPaidStatus;
+      seen.redraw = fg.Redraw();
+      seen.pointer = frm.mousePointer();
+      seen.buttonsEnabled = host.buttonsEnabled;
+      seen.serialLot = context.serialLotMode();
+      host.calls.push_back("routine");
+      for (const auto& row : rows) fg.AddItem(row);
+      if (more) more(context);
+    });
+  }
+
+  RetrievalOutcome run() {
+    RetrievalRun r{parts(),      lstTxn,       optFilter,       txtRefNoFrom,    txtRefNoTo,   dtpFrom,
+                   dtpTo,        chkUseDateModified, lblLastDate, chkSuppress, cboPaidStatus, chkIncludeAcctNo,
+                   chkFormatDateCurrency, lstNames, lstAccounts,  lstClasses,    gUseAccountNumbers,
+                   gPaidStatus,  gSaveFilterSelections, gAutoRun, gShowGroup,   false,         gIncludeInactive,
+                   layout,       host,         *library,        lookups,         clock,        routines};
+    return cmdRetrieveTxns_Click(r);
+  }
+};
+
+}  // namespace vxe::test

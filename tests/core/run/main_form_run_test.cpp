@@ -1,0 +1,188 @@
+// The retrieval run and the export on the main form, over the real library
+// and a small company: the unattended run from its command line to the
+// written file and the exit status, its failures, and an interactive
+// session with the Delete key and the export time.
+
+#include <gtest/gtest.h>
+
+#include "ProgramFixture.h"
+#include "core/grid/GridFixture.h"
+#include "run/DeleteRows.h"
+
+namespace vxe {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ProgramFixture;
+
+std::vector<std::string> unattended(const std::string& file) {
+  std::vector<std::string> arguments = {"/AUTORUN",          "/TXN=Invoice",       "/FILTER=DATE",
+                                        "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030", "/EXPORTFORMAT=CSV"};
+  if (!file.empty()) arguments.push_back("/FILENAME=" + file);
+  return arguments;
+}
+
+TEST(MainFormRun, TheUnattendedRunRetrievesExportsAndEndsOK) {
+  ProgramFixture p;
+  const std::string out = p.file("out.csv");
+  MainForm& form = p.start(unattended(out));
+  // The export happens a minute and a half after the query.
+  form.routines.set("GetInvoices", [&p](RetrievalContext& context) {
+    test::smallInvoices(context);
+    p.clock.advanceMilliseconds(90'000);
+  });
+
+  form.Form_Activate();
+
+  ASSERT_EQ(form.autoRunResult(), std::optional<std::string>("OK")) << p.dialogs.texts().size();
+  EXPECT_EQ(form.exitStatus(), 0);
+  EXPECT_TRUE(form.unloaded());
+  EXPECT_EQ(p.clock.pauses(), std::vector<int>{2000});
+  EXPECT_EQ(form.sta.simpleText(), "AutoRun - Records Exported");
+  EXPECT_TRUE(p.dialogs.boxes().empty()) << p.dialogs.lastBox().text;
+
+  const std::string bytes = test::readFileBytes(out);
+  EXPECT_TRUE(bytes.starts_with("TxnId,Customer,Customer Account Number,TxnDate,RefNumber,Class,")) << bytes;
+  EXPECT_NE(bytes.find("\r\n100-1700000100,Acme,,1/5/2024,1,,,0,"), std::string::npos);
+  EXPECT_NE(bytes.find(",\"Line one, \"\"quoted\"\"\nline two\","), std::string::npos) << "the memo stays one cell";
+  EXPECT_TRUE(bytes.ends_with("\r\n110-1700000110,Acme:Job 1,,1/10/2024,2,,,20,,,,,,,,,,,,,,,,,,,,12:00:00 AM,,,,,,,,,,,"
+                              "12:00:00 AM,2,Widget,,,,,20,,,,,20,,,\r\n"))
+      << bytes;
+  // The time stored is the query's, not the export's.
+  EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), "1/15/2024 9:30:00 AM");
+  EXPECT_EQ(form.lblLastDate.caption(), "1/15/2024 9:30:00 AM");
+}
+
+struct FailureCase {
+  const char* name;
+  std::string fileName;  // "" for none; "missing" for a folder that does not exist
+  const char* routine;   // "reports", "throws" or "" for the small routine
+  std::optional<std::string> result;
+  const char* firstBoxTitle;
+};
+
+TEST(MainFormRun, AnUnattendedRunThatExportsNothingIsNoSuccess) {
+  const FailureCase cases[] = {
+      {"the export fails", "missing", "", "AutoRun - The export reported an error. The file was not written.",
+       "Error in frmMain: Sub cmdExportTxns_Click"},
+      {"no file name", "", "", "AutoRun - No file name was given (/FILENAME=...). Nothing was exported.", "VXE AutoRun"},
+      {"the routine reports an error", "out.csv", "reports",
+       "AutoRun - The retrieval reported an error. Nothing was exported.", "Error in frmMain: Function GetInvoices"},
+      {"the routine fails without a report", "out.csv", "throws", "", "Error in frmMain: Function AutoRun"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramFixture p;
+    const std::string out = c.fileName == "missing" ? p.file("missing/out.csv")
+                            : c.fileName.empty()    ? std::string()
+                                                    : p.file(c.fileName);
+    MainForm& form = p.start(unattended(out));
+    const std::string routine = c.routine;
+    if (routine == "reports") {
+      form.routines.set("GetInvoices", [](RetrievalContext& context) {
+        context.window.fg.AddItem({"half"});
+        Procedure proc(routineErrorTitle("GetInvoices"));
+        try {
+          throw RuntimeError(3100, "The name of the list element is already in use");
+        } catch (...) {
+          reportRoutineError(context, proc);
+        }
+      });
+    } else if (routine == "throws") {
+      form.routines.set("GetInvoices", [](RetrievalContext& context) {
+        context.window.fg.AddItem({"half"});
+        throw RuntimeError(13, "Type mismatch");
+      });
+    }
+
+    form.Form_Activate();
+
+    EXPECT_EQ(form.autoRunResult(), c.result);
+    EXPECT_NE(form.exitStatus(), 0);
+    EXPECT_FALSE(form.unloaded()) << "the window stays for the user to see what happened";
+    EXPECT_TRUE(p.clock.pauses().empty());
+    if (!out.empty()) {
+      EXPECT_FALSE(fs::exists(out));
+    }
+    EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), "");
+    ASSERT_FALSE(p.dialogs.boxes().empty());
+    EXPECT_EQ(p.dialogs.boxes().front().title, c.firstBoxTitle);
+    EXPECT_EQ(p.dialogs.lastBox().title, "VXE AutoRun");
+    // Whatever failed, the window is usable again.
+    EXPECT_TRUE(form.cmdRetrieveTxns.enabled());
+    EXPECT_TRUE(form.cmdExportTxns.enabled());
+    EXPECT_TRUE(form.fg.Redraw());
+    EXPECT_EQ(form.frm.mousePointer(), MousePointer::Default);
+  }
+}
+
+TEST(MainFormRun, AnInteractiveSessionRetrievesDeletesRowsAndExports) {
+  ProgramFixture p;
+  MainForm& form = p.start({"/TXN=Invoice", "/NOEXCEL"});
+  form.optFilter.select(0);
+  form.txtRefNoFrom.setText("1");
+  form.txtRefNoTo.setText("2");
+  form.optExport.select(0);
+  EXPECT_EQ(form.cmdExportTxns.toolTipText(), "Exports records to a CSV delimited flat text file");
+
+  form.cmdRetrieveTxns.click();
+  ASSERT_EQ(form.fg.Rows(), 5);
+  EXPECT_EQ(form.sta.simpleText(), "Idle");
+  EXPECT_TRUE(form.cmdExportTxns.enabled());
+
+  form.fg.setSelectedRows(std::vector<int>{2, 3});
+  form.fg_KeyDown(kKeyDelete, 0);
+  ASSERT_EQ(form.fg.Rows(), 3);
+
+  const std::string out = p.file("invoices.csv");
+  p.dialogs.chooseFileNext(out);
+  form.cmdExportTxns.click();
+
+  const std::string bytes = test::readFileBytes(out);
+  EXPECT_NE(bytes.find("\r\n100-1700000100,Acme,"), std::string::npos);
+  EXPECT_NE(bytes.find("\r\n110-1700000110,Acme:Job 1,"), std::string::npos);
+  EXPECT_EQ(bytes.find("12:00:00 AM,1,,"), std::string::npos) << "the deleted group line is not written";
+  ASSERT_EQ(p.dialogs.fileRequests().size(), 1u);
+  EXPECT_EQ(p.dialogs.fileRequests()[0].filter, "Comma Delimited Text (*.csv)|*.csv");
+  EXPECT_EQ(form.lblLastDate.caption(), "1/15/2024 9:30:00 AM");
+  EXPECT_TRUE(form.optFilter.enabled(2));
+  EXPECT_TRUE(p.shell.calls.empty()) << "NOEXCEL";
+  EXPECT_EQ(p.settings.get("Settings", "TxnType"), "Invoice");
+}
+
+TEST(MainFormRun, TheCheckedNamesFilterTheRetrievedRows) {
+  ProgramFixture p;
+  MainForm& form = p.start({"/TXN=Invoice"});
+  form.txtRefNoFrom.setText("1");
+  form.lstNames.setChecked(form.lstNames.addItem("Acme:Job 1 [C]"), true);
+  p.dialogs.answerNext(MsgAnswer::No);  // do not save the selections
+
+  form.cmdRetrieveTxns.click();
+
+  EXPECT_EQ(p.dialogs.texts().front(),
+            "Save Name, Account and Class selection filters for future exports? Note these selections are saved to "
+            "the local computer as plain text and are not encrypted.");
+  EXPECT_EQ(test::columnOf(form.fg, form.fg.ColIndex("Customer")),
+            (std::vector<std::string>{"Customer", "Acme:Job 1"}));
+  EXPECT_FALSE(form.gSaveFilterSelections);
+}
+
+TEST(MainFormRun, EveryRunStartsWithEmptyLookupTables) {
+  ProgramFixture p;
+  MainForm& form = p.start({"/TXN=Invoice", "/SHOW_EMAIL"});
+  form.txtRefNoFrom.setText("1");
+  form.cmdRetrieveTxns.click();
+  // The e-mail column needs the customers.
+  EXPECT_EQ(GetCustomerEmail("Acme", form.lookups, p.dialogs), "ap@acme.example");
+  EXPECT_FALSE(form.gRunReportedError);
+
+  // A bill run loads no customers, and finds none left from the invoices.
+  for (int i = 0; i < form.lstTxn.listCount(); ++i)
+    if (form.lstTxn.list(i) == "Bill") form.lstTxn.setListIndex(i);
+  form.cmdRetrieveTxns.click();
+  EXPECT_EQ(form.lookups.gCustomerTable.Rows(), 0u);
+  EXPECT_EQ(GetCustomerEmail("Acme", form.lookups, p.dialogs), "");
+}
+
+}  // namespace
+}  // namespace vxe
