@@ -1,5 +1,6 @@
 #include "app/InstallationSettings.h"
 
+#include "about/WebAddress.h"
 #include "app/Startup.h"
 
 namespace vxe {
@@ -23,6 +24,11 @@ InstallationSettings InstallationSettings::read(const SettingsStore& settings) {
   result.orderPage = valueOr(settings, "OrderPage", "https://www.varnley.example/order");
   result.openCompanyPath = settings.get(kInstallationSection, "OpenCompany");
   return result;
+}
+
+std::string InstallationSettings::downloadPageAddress() const {
+  const std::optional<std::string> site = checkedSite(downloadSite);
+  return site ? *site + "/download.asp?exporter" : std::string();
 }
 
 std::string InstallationSettings::openCompany(const std::string& programFolder) const {

@@ -31,7 +31,9 @@ struct InstallationSettings {
   std::string openCompany(const std::string& programFolder) const;
 
   // The download page opened when the connection cannot be made.
-  std::string downloadPageAddress() const { return downloadSite + "/download.asp?exporter"; }
+  // The download page on the checked site; "" when the site setting is not
+  // a plain https address, so nothing else is ever opened.
+  std::string downloadPageAddress() const;
 };
 
 }  // namespace vxe

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "about/AboutBoxTexts.h"
 #include "app/CompanyConnection.h"
 #include "app/FileHelpers.h"
 #include "app/FieldLengthTable.h"
@@ -50,13 +51,6 @@ namespace vxe {
 
 class ExportOptionsForm;
 class SplashForm;
-
-// What the about box is handed.
-struct AboutBoxTexts {
-  std::string m_EMailURLText;
-  std::string m_HomeURLText;
-  std::string m_OrderURLText;
-};
 
 class MainForm : public LayoutTarget {
  public:

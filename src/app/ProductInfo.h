@@ -7,9 +7,9 @@ namespace vxe {
 
 inline constexpr int kVersionMajor = 7;
 inline constexpr int kVersionMinor = 0;
-inline constexpr int kVersionRevision = 1;
+inline constexpr int kVersionRevision = 2;
 
-// "7.01": major, ".", minor and revision, each a plain decimal.
+// "7.02": major, ".", minor and revision, each a plain decimal.
 std::string programVersionText();
 
 inline constexpr const char* kProductFolderName = "01 Varnley Exporter 7.0";

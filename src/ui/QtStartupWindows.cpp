@@ -5,7 +5,7 @@
 
 #include "platform/qt/QtDialogs.h"
 #include "run/fieldmap/ExportOptionsForm.h"
-#include "ui/AboutPlaceholder.h"
+#include "ui/AboutDialog.h"
 #include "ui/ExportOptionsDialog.h"
 
 namespace vxe {
@@ -25,9 +25,11 @@ void QtStartupWindows::loadMainWindow(MainForm& form) {
   mainWindow_ = std::make_unique<MainWindow>(form);
   MainWindow* window = mainWindow_.get();
   form.onUnloaded = [window] { window->close(); };
-  form.showAboutBox = [window](const AboutBoxTexts& texts) {
-    AboutPlaceholder about(texts, window);
-    about.exec();
+  form.showAboutBox = [window, &form](const AboutBoxTexts& texts) {
+    Platform& platform = form.platform();
+    AboutDialog::showModal(AboutContext{platform.dialogs, platform.shell, platform.settings, platform.systemInfo,
+                                        form.app.serverEdition},
+                           texts, window->windowIcon(), window);
   };
   form.showExportOptions = [window](ExportOptionsForm& dialog, bool modal) {
     if (modal) {

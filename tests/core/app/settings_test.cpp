@@ -96,7 +96,7 @@ TEST(SettingsTest, TheDumpListsTheSettingsButNoSecret) {
 
   const std::string dump = test::readFileBytes(dumpPath(f));
   EXPECT_EQ(dump,
-            "VXE Version\t7.01\r\n"
+            "VXE Version\t7.02\r\n"
             "QB Version\tQuickBooks Premier 2023\r\n"
             "Country\tUS\r\n"
             "qbXML Version\t13.0\r\n"
