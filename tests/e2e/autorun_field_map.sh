@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The unattended export with the saved field map (/AUTORUN 1) on a fresh
+# user: the invoice map in the user folder keeps three columns in a new order
+# under new labels and adds one static column; the written CSV holds exactly
+# those columns. The map names every other column excluded, the second
+# "Class" column as "Class1". $1: the binary folder.
+set -uo pipefail
+bin="$(cd "$1" && pwd)"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+export XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+fail() { echo "autorun_field_map: $*" >&2; [ -f "$home/stderr.txt" ] && cat "$home/stderr.txt" >&2; exit 1; }
+
+export_invoices() {  # $1: file, $2: the AUTORUN part
+  timeout 120 "$bin/varnley-exporter" "/AUTORUN" $2 /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 \
+    /RANGETO=12/31/2030 /EXPORTFORMAT=CSV /NOEXCEL "/FILENAME=$1" 2>"$home/stderr.txt"
+}
+
+export_invoices "$home/all.csv" "" || fail "the unmapped export failed"
+[ -f "$home/all.csv" ] || fail "the unmapped export wrote no file"
+
+# The map: every caption of the unmapped file, excluded unless named below.
+folder="$home/Documents/01 Varnley Exporter 7.0"
+mkdir -p "$folder"
+macron=$'\xc2\xaf'
+{
+  printf '[VXE 5.0 Map]\r\n'
+  head -n 1 "$home/all.csv" | tr -d '\r' | tr ',' '\n' | awk -v m="$macron" '
+    BEGIN { order = 5 }
+    {
+      name = $0
+      if (name == "Class" && seenClass++) name = "Class1"
+      if (name == "RefNumber")           printf "%s,True,Invoice No,,1\r\n", name
+      else if (name == "Customer")       printf "%s,True,Client,,2\r\n", name
+      else if (name == "TxnLine Amount") printf "%s,True,Amount,,3\r\n", name
+      else if (name == "Other")          printf "%s,True,Source,Nightly%s run,4\r\n", name, m
+      else                               printf "%s,False,%s,,%d\r\n", name, name, order++
+    }'
+} >"$folder/Invoice map.dat"
+
+export_invoices "$home/mapped.csv" "1" || fail "the mapped export failed"
+[ -f "$home/mapped.csv" ] || fail "the mapped export wrote no file"
+
+header="$(head -n 1 "$home/mapped.csv" | tr -d '\r')"
+[ "$header" = "Invoice No,Client,Amount,Source" ] || fail "mapped captions: $header"
+# Records, not lines: memos may hold quoted line breaks.
+records() { python3 -c 'import csv,sys; print(sum(1 for _ in csv.reader(open(sys.argv[1], newline="", encoding="utf-8"))) - 1)' "$1"; }
+rows_all=$(records "$home/all.csv")
+rows_mapped=$(records "$home/mapped.csv")
+[ "$rows_mapped" -eq "$rows_all" ] || fail "$rows_mapped mapped rows for $rows_all rows"
+# Every data row ends with the static value, its comma quoted.
+bad=$(tail -n +2 "$home/mapped.csv" | tr -d '\r' | grep -v ',"Nightly, run"$' | wc -l)
+[ "$bad" -eq 0 ] || fail "$bad rows without the static value"
+# The first invoice's number and customer moved to the front.
+first="$(sed -n 2p "$home/mapped.csv" | tr -d '\r')"
+case "$first" in 1001,*) ;; *) fail "first row: $first" ;; esac
+echo "autorun_field_map: ok"
