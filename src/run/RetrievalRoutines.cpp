@@ -1,12 +1,14 @@
 #include "run/RetrievalRoutines.h"
 
 #include "retrieve/sales/GetInvoices.h"
+#include "retrieve/sales/GetSalesOrders.h"
 
 namespace vxe {
 
 RetrievalRoutines RetrievalRoutines::standard() {
   RetrievalRoutines routines;
   routines.set("GetInvoices", GetInvoices);
+  routines.set("GetSalesOrders", GetSalesOrders);
   return routines;
 }
 
