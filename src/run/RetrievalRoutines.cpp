@@ -2,6 +2,7 @@
 
 #include "retrieve/sales/GetInvoices.h"
 #include "retrieve/sales/GetSalesOrders.h"
+#include "retrieve/sales/GetSalesReceipts.h"
 
 namespace vxe {
 
@@ -9,6 +10,7 @@ RetrievalRoutines RetrievalRoutines::standard() {
   RetrievalRoutines routines;
   routines.set("GetInvoices", GetInvoices);
   routines.set("GetSalesOrders", GetSalesOrders);
+  routines.set("GetSalesReceipts", GetSalesReceipts);
   return routines;
 }
 
