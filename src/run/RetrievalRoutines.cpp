@@ -1,5 +1,6 @@
 #include "run/RetrievalRoutines.h"
 
+#include "retrieve/sales/GetEstimates.h"
 #include "retrieve/sales/GetInvoices.h"
 #include "retrieve/sales/GetSalesOrders.h"
 #include "retrieve/sales/GetSalesReceipts.h"
@@ -11,6 +12,7 @@ RetrievalRoutines RetrievalRoutines::standard() {
   routines.set("GetInvoices", GetInvoices);
   routines.set("GetSalesOrders", GetSalesOrders);
   routines.set("GetSalesReceipts", GetSalesReceipts);
+  routines.set("GetEstimates", GetEstimates);
   return routines;
 }
 

@@ -1,0 +1,242 @@
+// The estimate retrieval: every cell in its column and text form, the
+// subtotal among the header cells and the markup ending the line cells, GST
+// and PST in the tax editions, group lines and what an error leaves behind.
+
+#include <gtest/gtest.h>
+
+#include "SalesRunFixture.h"
+#include "retrieve/sales/GetEstimates.h"
+
+namespace vxe {
+namespace {
+
+using test::customField;
+using test::el;
+using test::ref;
+using test::SalesRun;
+using V = std::vector<std::string>;
+
+std::string estimate(const std::string& txnId, const std::string& refNumber, const std::string& body,
+                     const std::string& customer = "Acme") {
+  return test::document("Estimate", txnId, refNumber, body, customer);
+}
+std::string line(const std::string& id, const std::string& item, const std::string& body) {
+  return test::documentLine("Estimate", id, item, body);
+}
+std::string groupLine(const std::string& id, const std::string& body, const std::string& components) {
+  return test::documentGroupLine("Estimate", id, body, components);
+}
+
+struct EstimateRun : SalesRun {
+  explicit EstimateRun(const std::string& estimates)
+      : SalesRun("Estimate", "GetEstimates", GetEstimates, "Estimate", estimates) {
+    lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.test", "Canadian Dollar"});
+  }
+};
+
+const std::string kFullEstimate = estimate(
+    "E-1", "301",
+    ref("ClassRef", "Retail") +
+        "<BillAddress><Addr1>Acme Ltd</Addr1><City>Portland</City><State>ME</State><PostalCode>04101</PostalCode>"
+        "<Country>US</Country></BillAddress>"
+        "<ShipAddress><Addr1>Pier 3</Addr1><City>Bath</City></ShipAddress>" +
+        el("PONumber", "PO-7") + ref("TermsRef", "Net 30") + el("DueDate", "1899-12-30") + ref("SalesRepRef", "RT") +
+        el("FOB", "Origin") + el("Subtotal", "150.00") + ref("ItemSalesTaxRef", "GST/PST") +
+        el("SalesTaxPercentage", "12") + el("SalesTaxTotal", "18.00") + el("Memo", "not written") +
+        ref("CustomerSalesTaxCodeRef", "Tax") + el("Other", "Dock 3") +
+        line("1", "Labor",
+             el("Desc", "Hourly labor") + el("Quantity", "2") + el("Rate", "75.00") + ref("ClassRef", "Services") +
+                 el("Amount", "150.00") + ref("SalesTaxCodeRef", "S") + el("MarkupRatePercent", "12.5") +
+                 el("Other1", "Lot 7") + el("Other2", "Bay 2")) +
+        line("2", "Widget", el("Amount", "0.00") + ref("SalesTaxCodeRef", "E") + el("MarkupRate", "1.75")) +
+        line("3", "", el("Desc", "Note only")));
+
+// The 33 header cells of the full estimate, on a US company.
+const V kFullHeader = {"E-1",    "Acme",   "1/5/2024", "301",    "Retail", "Acme Ltd", "",       "",
+                       "",       "Portland", "ME",     "04101",  "US",     "Pier 3",   "",       "",
+                       "",       "Bath",   "",         "",       "",       "PO-7",     "Net 30", "RT",
+                       "12:00:00 AM", "Origin", "Retail", "Tax", "GST/PST", "12",      "18",     "Dock 3",
+                       "150"};
+
+V joined(V a, const V& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(EstimateRows, EveryCellStandsUnderItsCaptionInBothModes) {
+  for (const bool header : {false, true}) {
+    SCOPED_TRACE(header ? "header mode" : "line mode");
+    EstimateRun x(kFullEstimate);
+    x.choosePaidStatus("Paid");
+    if (header) x.headerMode();
+
+    x.run();
+
+    ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
+    EXPECT_EQ(x.requests().find("PaidStatus"), std::string::npos);
+    if (header) {
+      EXPECT_EQ(x.rows(), (test::Table{kFullHeader}));
+      continue;
+    }
+    EXPECT_EQ(x.rows(), (test::Table{
+                            joined(kFullHeader, {"", "2", "Labor", "Hourly labor", "Lot 7", "Bay 2", "75", "150", "S",
+                                                 "Services", "", "", "12.5", "True"}),
+                            joined(kFullHeader, {"", "0", "Widget", "", "", "", "0", "0", "E", "", "", "", "1.75",
+                                                 "False"}),
+                            joined(kFullHeader, {"", "0", "", "Note only", "", "", "0", "0", "", "", "", "", "0",
+                                                 "False"}),
+                        }));
+  }
+}
+
+TEST(EstimateRows, TaxEditionsWriteGstPstAndTheLineTaxCodes) {
+  for (const char* version : {"13.0", "CA3.0"}) {
+    SCOPED_TRACE(version);
+    const bool tax = std::string(version) == "CA3.0";
+    EstimateRun x(kFullEstimate);
+    x.qbxmlVersion = version;
+
+    x.run();
+
+    ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
+    EXPECT_EQ(x.captions()[29], tax ? "GST" : "SalesTaxPercentage");
+    EXPECT_EQ(x.captions()[30], tax ? "PST" : "SalesTaxTotal");
+    EXPECT_EQ(x.rows()[0][29], tax ? "7.5" : "12");
+    EXPECT_EQ(x.rows()[0][30], tax ? "10.5" : "18");
+    EXPECT_EQ(x.column("TxnLine TaxCode"), (tax ? V{"S", "E", ""} : V{"", "", ""}));
+    EXPECT_EQ(x.column("TxnLine CDNTaxCode"), (tax ? V{"S", "E", ""} : V{"", "", ""}));
+    EXPECT_EQ(x.column("Markup"), (V{"12.5", "1.75", "0"})) << "the cells after the tax codes keep their columns";
+  }
+}
+
+TEST(EstimateRows, ATaxEditionRecaptionsAlsoWhenNothingMatched) {
+  EstimateRun x("");
+  x.qbxmlVersion = "UK3.0";
+
+  x.run();
+
+  EXPECT_TRUE(x.rows().empty());
+  EXPECT_EQ(x.captions()[29], "GST");
+  EXPECT_EQ(x.captions()[30], "PST");
+}
+
+TEST(EstimateRows, HeaderRowsCarryCustomFieldsCurrencyAndEmailAfterTheSubtotal) {
+  const std::string estimates =
+      estimate("E-1", "301",
+               el("Subtotal", "40.00") + ref("CurrencyRef", "Euro") + el("ExchangeRate", "0.9") +
+                   line("1", "Widget", customField("Color", "Red")) + customField("Region", "North"));
+  const struct {
+    const char* name;
+    std::vector<CustomFieldDef> fields;
+    const char* version;
+    V tail;  // the cells after "SubTotal"
+  } cases[] = {
+      {"customer fields", {{"Customer", "Region"}, {"Item", "Color"}}, "13.0", {"North", "Euro", "0.9", "ap@acme.test"}},
+      {"no customer field", {{"Item", "Color"}}, "13.0", {"Euro", "0.9", "ap@acme.test"}},
+      {"table currency", {{"Customer", "Region"}}, "AU3.0", {"North", "Canadian Dollar", "0.9", "ap@acme.test"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EstimateRun x(estimates);
+    x.headerMode();
+    x.qbxmlVersion = c.version;
+    x.layout.unitsOfMeasure = true;  // no line in header mode: no column
+    x.layout.customFieldsLoaded = true;
+    x.layout.customFields = c.fields;
+    x.layout.multiCurrency = x.layout.showEmail = true;
+
+    x.run();
+
+    ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
+    ASSERT_EQ(x.rows().size(), 1u);
+    const V row = x.rows()[0];
+    EXPECT_EQ(row[32], "40");
+    EXPECT_EQ(V(row.begin() + 33, row.end()), c.tail);
+  }
+}
+
+// Line 1, a group of two components, line 3.
+const std::string kKitEstimate = estimate(
+    "E-1", "301",
+    el("Subtotal", "95.00") + ref("CurrencyRef", "Euro") + el("ExchangeRate", "1.1") + ref("TemplateRef", "Quote") +
+        line("1", "Widget", el("Amount", "10.00") + ref("SalesTaxCodeRef", "S") + el("MarkupRate", "2")) +
+        groupLine("2", el("Desc", "Starter kit") + el("TotalAmount", "80.00"),
+                  line("2a", "Labor", el("Amount", "50.00") + ref("SalesTaxCodeRef", "E") +
+                                          el("MarkupRatePercent", "10") + el("UnitOfMeasure", "Hour")) +
+                      line("2b", "Widget", el("Amount", "30.00") + ref("SalesTaxCodeRef", "S"))) +
+        line("3", "Labor", el("Amount", "5.00")));
+
+TEST(EstimateRows, GroupLinesGiveTheirComponentsRowsInPlaceWhenShown) {
+  const struct {
+    const char* version;
+    bool showGroup;
+    V items, markups, percents, taxCodes, currencies;
+  } cases[] = {
+      {"13.0", false, {"Widget", "Kit", "Labor"}, {"2", "0", "0"}, {"False", "False", "False"}, {"", "", ""},
+       {"Euro", "Euro", "Euro"}},
+      {"13.0", true, {"Widget", "Labor", "Widget", "Labor"}, {"2", "10", "0", "0"},
+       {"False", "True", "False", "False"}, {"", "", "", ""}, {"Euro", "Euro", "Euro", "Euro"}},
+      {"UK3.0", true, {"Widget", "Labor", "Widget", "Labor"}, {"2", "10", "0", "0"},
+       {"False", "True", "False", "False"}, {"S", "E", "S", ""},
+       {"Canadian Dollar", "Euro", "Euro", "Canadian Dollar"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.version) + (c.showGroup ? " shown" : " not shown"));
+    EstimateRun x(kKitEstimate);
+    x.gShowGroup = c.showGroup;
+    x.qbxmlVersion = c.version;
+    x.layout.multiCurrency = x.layout.unitsOfMeasure = x.layout.showTemplate = true;
+
+    x.run();
+
+    ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
+    EXPECT_EQ(x.column("TxnLine Item"), c.items);
+    EXPECT_EQ(x.column("Markup"), c.markups);
+    EXPECT_EQ(x.column("Markup Is Percent"), c.percents);
+    EXPECT_EQ(x.column("TxnLine TaxCode"), c.taxCodes);
+    EXPECT_EQ(x.column("TxnLine CDNTaxCode"), c.taxCodes);
+    EXPECT_EQ(x.column("Currency"), c.currencies);
+    EXPECT_EQ(x.column("SubTotal"), V(c.items.size(), "95"));
+    EXPECT_EQ(x.column("Template Name"), V(c.items.size(), "Quote"));
+    if (c.showGroup) {
+      EXPECT_EQ(x.column("Unit of Measure"), (V{"", "Hour", "", ""}));
+    }
+  }
+}
+
+TEST(EstimateRows, ErrorsAreReportedUnderTheRoutinesOwnTitles) {
+  const std::string components =
+      line("2a", "Labor", el("Amount", "50.00")) + line("2b", "Widget", el("MarkupRate", "lots"));
+  const struct {
+    const char* name;
+    std::string estimates;
+    const char* title;
+    V refNumbers;
+    const char* gstCaption;
+  } cases[] = {
+      {"a bad amount ends the routine, the captions untouched",
+       estimate("A", "1", line("1", "Labor", el("Amount", "1.00"))) +
+           estimate("B", "2", line("2", "Labor", el("Amount", "x"))) + estimate("C", "3", line("3", "Labor", "")),
+       "Error in frmMain: Function GetEstimates", V{"1"}, "SalesTaxPercentage"},
+      {"a bad component ends the expansion; the estimate goes on",
+       estimate("A", "1", groupLine("2", el("TotalAmount", "1.00"), components) + line("3", "Labor", "")) +
+           estimate("B", "2", line("4", "Labor", "")),
+       "Error in frmMain: Function EstimateItemGroup", V{"1", "1", "2"}, "GST"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EstimateRun x(c.estimates);
+    x.gShowGroup = true;
+    x.qbxmlVersion = "CA3.0";
+
+    const RetrievalOutcome outcome = x.run();
+
+    EXPECT_EQ(x.boxTitles(), V{c.title});
+    EXPECT_TRUE(outcome.errorReported);
+    EXPECT_EQ(x.column("RefNumber"), c.refNumbers);
+    EXPECT_EQ(x.captions()[29], c.gstCaption);
+  }
+}
+
+}  // namespace
+}  // namespace vxe
