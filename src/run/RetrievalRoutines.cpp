@@ -1,5 +1,6 @@
 #include "run/RetrievalRoutines.h"
 
+#include "retrieve/lists/GetCustomerList.h"
 #include "retrieve/sales/GetInvoices.h"
 
 namespace vxe {
@@ -7,6 +8,8 @@ namespace vxe {
 RetrievalRoutines RetrievalRoutines::standard() {
   RetrievalRoutines routines;
   routines.set("GetInvoices", GetInvoices);
+  routines.set("GetCustomerList", GetCustomerList);
+  routines.set("GetCustomerListActiveInactive", GetCustomerListActiveInactive);
   return routines;
 }
 
