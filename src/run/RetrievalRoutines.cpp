@@ -1,5 +1,6 @@
 #include "run/RetrievalRoutines.h"
 
+#include "retrieve/lists/GetCustomerList.h"
 #include "retrieve/sales/GetEstimates.h"
 #include "retrieve/sales/GetInvoices.h"
 #include "retrieve/sales/GetSalesOrders.h"
@@ -13,6 +14,8 @@ RetrievalRoutines RetrievalRoutines::standard() {
   routines.set("GetSalesOrders", GetSalesOrders);
   routines.set("GetSalesReceipts", GetSalesReceipts);
   routines.set("GetEstimates", GetEstimates);
+  routines.set("GetCustomerList", GetCustomerList);
+  routines.set("GetCustomerListActiveInactive", GetCustomerListActiveInactive);
   return routines;
 }
 

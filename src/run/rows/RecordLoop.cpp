@@ -7,12 +7,12 @@
 
 namespace vxe {
 
-LoadingProgress::LoadingProgress(const WindowParts& window, int count)
-    : window_(window), count_(count), step_(std::clamp(count / 200, 1, 5000)) {}
+LoadingProgress::LoadingProgress(const WindowParts& window, int count, std::string suffix)
+    : window_(window), count_(count), step_(std::clamp(count / 200, 1, 5000)), suffix_(std::move(suffix)) {}
 
 void LoadingProgress::at(int i) {
   if (i != 1 && i != count_ && i % step_ != 0) return;
-  window_.status("Loading " + std::to_string(i) + " of " + std::to_string(count_) + " transactions..");
+  window_.status("Loading " + std::to_string(i) + " of " + std::to_string(count_) + suffix_);
   window_.frm.repaint();
 }
 

@@ -3,6 +3,7 @@
 // with its progress text, and the fill end after the last record.
 
 #include <functional>
+#include <string>
 
 #include "qb/Record.h"
 #include "run/RetrievalContext.h"
@@ -16,16 +17,18 @@ class QueryCollection;
 // "Loading i of n transactions.." on the status bar, painted at once. A text
 // and a repaint per record would cost more than the record itself on a large
 // company, so the text moves on about 200 times over the walk, and always
-// shows the first and the last record.
+// shows the first and the last record. The list retrievals name their
+// entries in place of "transactions..".
 class LoadingProgress {
  public:
-  LoadingProgress(const WindowParts& window, int count);
+  LoadingProgress(const WindowParts& window, int count, std::string suffix = " transactions..");
   void at(int i);
 
  private:
   const WindowParts& window_;
   int count_;
   int step_;
+  std::string suffix_;
 };
 
 // Turns drawing off, then hands each record of the last run, 1 to Count, to

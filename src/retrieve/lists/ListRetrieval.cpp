@@ -1,0 +1,85 @@
+#include "retrieve/lists/ListRetrieval.h"
+
+#include <algorithm>
+
+#include "platform/RuntimeError.h"
+#include "qb/QBGlobals.h"
+#include "qb/QueryCollection.h"
+#include "run/rows/CellText.h"
+#include "run/rows/RecordLoop.h"
+#include "run/rows/RoutineError.h"
+
+namespace vxe {
+
+namespace {
+
+std::string upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
+  return text;
+}
+
+void runQuery(RetrievalContext& context, const ListRoutine& routine, qb::QueryCollection& query) {
+  if (routine.customFields) query.SetIncludeCustomFields(true);
+  if (routine.wholeList) {
+    context.queryTime = context.clock.now();
+    query.RunWholeList();
+    return;
+  }
+  const SearchPanel& panel = context.search;
+  if (panel.option == 2) {
+    const auto last = context.locale.readDateTime(panel.lastDate);
+    if (!last)
+      throw RuntimeError(err::TypeMismatch,
+                         "Type mismatch: the last export time \"" + panel.lastDate + "\" is not a date");
+    const DateTime now = context.clock.now();
+    context.queryTime = now;
+    query.RunModifiedDateRange(*last, now, routine.itemType);
+    return;
+  }
+  context.queryTime = context.clock.now();
+  query.RunNameRange(panel.refNoFrom, panel.refNoTo, routine.itemType);
+}
+
+}  // namespace
+
+bool nameInRange(const std::string& name, const std::string& from, const std::string& to) {
+  const std::string key = upper(name);
+  return upper(from) <= key && key <= upper(to);
+}
+
+void retrieveList(RetrievalContext& context, const ListRoutine& routine,
+                  const std::function<EntryRows(RowBuilder& row)>& prepare) {
+  Procedure proc(routineErrorTitle(routine.name));
+  try {
+    proc.at(1);
+    RowBuilder row(columnsFor(routine.exportType, LayoutMode::Line, context.layout));
+    const EntryRows rows = prepare(row);
+
+    proc.at(2);
+    qb::QueryCollection& query = (context.library.*routine.collection)();
+    runQuery(context, routine, query);
+
+    proc.at(3);
+    context.window.fg.setRedraw(false);
+    const int count = query.Count();
+    LoadingProgress progress(context.window, count, routine.progressSuffix);
+    for (int i = 1; i <= count; ++i) {
+      proc.at(4);
+      progress.at(i);
+      const qb::Record entry = query.Item(i);
+      if (routine.wholeList &&
+          !nameInRange(textCell(entry.text(routine.namePath)), context.search.refNoFrom, context.search.refNoTo))
+        continue;
+      proc.at(5);
+      rows(entry);
+    }
+
+    proc.at(6);
+    fillEnd(context);
+  } catch (...) {
+    reportRoutineError(context, proc);
+  }
+}
+
+}  // namespace vxe

@@ -1,0 +1,207 @@
+// The customer list rows: every fixed cell in its column and text form, the
+// optional currency and custom-field cells, the selection of both routines
+// and what an error leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ListRunFixture.h"
+
+namespace vxe {
+namespace {
+
+using namespace test::lists;
+
+const std::string kAddress =
+    "<BillAddress><Addr1>Acme Ltd</Addr1><Addr2>Attn: Dana</Addr2><Addr3>1 Quay</Addr3><Addr4>Unit 4</Addr4>"
+    "<Addr5>Rear</Addr5><City>Portland</City><State>ME</State><PostalCode>04101</PostalCode><Country>US</Country>"
+    "</BillAddress><ShipAddress><Addr1>Pier 3</Addr1><Addr5>Gate B</Addr5><City>Bath</City></ShipAddress>";
+
+// A customer filling every fixed cell.
+const std::string kFullCustomer = entry(
+    "CustomerRet", "80000001-1", "Acme",
+    el("CompanyName", "Acme Ltd") + ref("CustomerTypeRef", "Retail") + kAddress + el("Phone", "555-1") +
+        el("AltPhone", "555-2") + el("Fax", "555-3") + el("Email", "a@acme.test") + el("Contact", "Dana") +
+        el("AltContact", "Lee") + el("Salutation", "Ms.") + el("FirstName", "Dana") + el("MiddleName", "Q") +
+        el("LastName", "Ames") + ref("TermsRef", "Net 30") + ref("SalesRepRef", "RT") + el("Balance", "1500.50") +
+        el("CreditLimit", "0.00") + ref("SalesTaxCodeRef", "Tax") + ref("ItemSalesTaxRef", "State Tax") +
+        el("ResaleNumber", "R-9") + el("AccountNumber", "C-100") + ref("PreferredPaymentMethodRef", "Check") +
+        el("JobStatus", "InProgress") + el("JobStartDate", "1949-12-31") + el("JobProjectedEndDate", "1950-01-01") +
+        el("JobDesc", "Dock\trefit") + ref("JobTypeRef", "Marine") + el("Notes", "Call first") +
+        ref("PriceLevelRef", "Wholesale") + ref("CurrencyRef", "US Dollar") + customField("Region", "North") +
+        customField("Tier", "Gold"));
+
+std::shared_ptr<const qb::CompanySnapshot> customers(const std::string& entries) {
+  return listCompany({{"CustomerQueryRs", entries}});
+}
+
+TEST(CustomerList, FullRowStandsUnderTheLayoutsCaptions) {
+  test::lists::ListRun x("Customer List", customers(kFullCustomer));
+  x.run();
+  const std::vector<std::string> expected = {
+      "80000001-1", "Y", "Acme", "Acme Ltd",
+      "Acme Ltd", "Attn: Dana", "1 Quay", "Unit 4", "Rear", "Portland", "ME", "US", "04101",
+      "Pier 3", "", "", "", "Gate B", "Bath", "", "", "",
+      "C-100", "Dana", "Lee", "a@acme.test", "555-1", "555-2", "555-3", "Ms.", "Dana", "Q", "Ames",
+      "1500.5", "", "Call first", "Net 30", "Retail", "RT", "Tax", "State Tax", "R-9", "Wholesale",
+      "2", "12/31/1949", "1/1/1950", "", "Dock\trefit", "Marine", "Check"};
+  ASSERT_EQ(x.rows().size(), 1u);
+  EXPECT_EQ(x.rows()[0], expected);
+  EXPECT_EQ(x.captions().size(), 50u);
+  EXPECT_NE(std::find(x.statusLog.begin(), x.statusLog.end(), "Loading 1 of 1 Customers.."), x.statusLog.end());
+  EXPECT_TRUE(x.boxTitles().empty());
+}
+
+TEST(CustomerList, AmountsLimitsFlagsAndStatusCodes) {
+  struct Case {
+    std::string body;
+    bool active;
+    std::string balance, limit, jobStatus;
+  };
+  const std::vector<Case> cases = {
+      {el("Balance", "0.00") + el("CreditLimit", "1500.50"), true, "0", "1500.5", "3"},
+      {el("Balance", "-12.25") + el("CreditLimit", "0.00") + el("JobStatus", "Pending"), false, "-12.25", "", "5"},
+      {el("Balance", "0.123456"), true, "0.1235", "", "3"},
+      {el("JobStatus", "Awarded"), true, "0", "", "0"},
+  };
+  std::string entries;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const std::string n = std::to_string(i);
+    entries += entry("CustomerRet", n, n, cases[i].body, cases[i].active);
+  }
+  test::lists::ListRun x("Customer List", customers(entries));
+  x.gIncludeInactive = true;  // the inactive one too
+  x.run();
+  ASSERT_EQ(x.rows().size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const int r = static_cast<int>(i);
+    EXPECT_EQ(x.cell(r, "Is Active"), cases[i].active ? "Y" : "N");
+    EXPECT_EQ(x.cell(r, "Balance"), cases[i].balance);
+    EXPECT_EQ(x.cell(r, "Credit Limit"), cases[i].limit);
+    EXPECT_EQ(x.cell(r, "Job Status"), cases[i].jobStatus);
+  }
+}
+
+TEST(CustomerList, OlderInterfaceLeavesLineFiveAndNotesEmpty) {
+  test::lists::ListRun x("Customer List", customers(kFullCustomer));
+  x.interfaceVersion = 5.0f;
+  x.run();
+  ASSERT_EQ(x.rows().size(), 1u);
+  EXPECT_EQ(x.cell(0, "Bill To Address Line5"), "");
+  EXPECT_EQ(x.cell(0, "Ship To Address Line5"), "");
+  EXPECT_EQ(x.cell(0, "Notes"), "");
+  EXPECT_EQ(x.cell(0, "Bill To Address Line4"), "Unit 4");
+  EXPECT_EQ(x.rows()[0].size(), 50u);
+}
+
+TEST(CustomerList, CurrencyAndCustomerCustomFieldsFollowInTableOrder) {
+  test::lists::ListRun x("Customer List", customers(kFullCustomer));
+  x.layout.multiCurrency = true;
+  x.customFields({{"Customer", "Tier"}, {"Vendor", "Region"}, {"Customer", "Region"}, {"Customer", "Missing"}});
+  x.run();
+  ASSERT_EQ(x.rows().size(), 1u);
+  const std::vector<std::string> row = x.rows()[0];
+  ASSERT_EQ(row.size(), 54u);
+  EXPECT_EQ(std::vector<std::string>(row.begin() + 49, row.end()),
+            (std::vector<std::string>{"Check", "US Dollar", "Gold", "North", ""}));
+  // The query asked for the custom fields.
+  EXPECT_NE(x.requests().find("<OwnerID>0</OwnerID>"), std::string::npos);
+}
+
+TEST(CustomerList, NoCustomerDefinitionEndsTheRowAtTheFixedCells) {
+  test::lists::ListRun x("Customer List", customers(kFullCustomer));
+  x.customFields({{"Vendor", "Region"}, {"Item", "Tier"}});
+  x.run();
+  ASSERT_EQ(x.rows().size(), 1u);
+  EXPECT_EQ(x.rows()[0].size(), 50u);
+  EXPECT_EQ(x.rows()[0].back(), "Check");
+}
+
+const std::string kNames = entry("CustomerRet", "1", "Abbot", "") + entry("CustomerRet", "2", "Baker", "", false) +
+                           entry("CustomerRet", "3", "D", "") + entry("CustomerRet", "4", "Dalton", "") +
+                           entry("CustomerRet", "5", "Carter", "", false);
+
+TEST(CustomerList, PlainFormAsksTheNameRangeOfActiveCustomers) {
+  test::lists::ListRun x("Customer List", customers(kNames));
+  x.txtRefNoFrom.setText("B");
+  x.txtRefNoTo.setText("D");
+  x.run();
+  EXPECT_EQ(x.column("Customer"), (std::vector<std::string>{"D"}));
+  EXPECT_NE(x.requests().find("<FromName>B</FromName>"), std::string::npos);
+}
+
+TEST(CustomerList, IncludeInactiveTestsUpperCasedNamesOverTheWholeList) {
+  struct Case {
+    std::string from, to;
+    std::vector<std::string> kept;
+  };
+  const std::vector<Case> cases = {
+      {"b", "d", {"Baker", "D", "Carter"}},
+      {"", "ZZZZ", {"Abbot", "Baker", "D", "Dalton", "Carter"}},
+      {"dalton", "DALTON", {"Dalton"}},
+      // An empty To box sets no open end: nothing sorts at or below "".
+      {"A", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from + ".." + c.to);
+    test::lists::ListRun x("Customer List", customers(kNames));
+    x.gIncludeInactive = true;
+    x.txtRefNoFrom.setText(c.from);
+    x.txtRefNoTo.setText(c.to);
+    x.run();
+    EXPECT_EQ(x.column("Customer"), c.kept);
+    // The whole list was asked for, inactive entries included.
+    EXPECT_EQ(x.requests().find("<FromName>"), std::string::npos);
+  }
+}
+
+TEST(CustomerList, IncludeInactiveCountsEveryEntryInItsProgress) {
+  test::lists::ListRun x("Customer List", customers(kNames));
+  x.gIncludeInactive = true;
+  x.txtRefNoFrom.setText("Z");
+  x.run();
+  EXPECT_TRUE(x.rows().empty());
+  EXPECT_NE(std::find(x.statusLog.begin(), x.statusLog.end(), "Loading 5 of 5 Customers.."), x.statusLog.end());
+}
+
+TEST(CustomerList, SinceLastExportAsksForModifiedCustomers) {
+  test::lists::ListRun x("Customer List",
+                         customers(entry("CustomerRet", "1", "Old", "", true, "2023-06-01T10:00:00") +
+                                   entry("CustomerRet", "2", "New", "", true, "2024-03-01T10:00:00")));
+  x.clock.setNow(DateTime{Date{2024, 6, 1}, 12, 0, 0});
+  x.lblLastDate.setCaption("1/1/2024 9:00:00 AM");
+  x.optFilter.select(2);
+  x.run();
+  EXPECT_EQ(x.column("Customer"), (std::vector<std::string>{"New"}));
+}
+
+TEST(CustomerList, ErrorsEndTheRoutineAndKeepTheRowsBefore) {
+  // The third customer's balance is no number.
+  const std::string entries = entry("CustomerRet", "1", "A1", "") + entry("CustomerRet", "2", "A2", "") +
+                              entry("CustomerRet", "3", "A3", el("Balance", "lots")) +
+                              entry("CustomerRet", "4", "A4", "");
+  test::lists::ListRun x("Customer List", customers(entries));
+  x.run();
+  EXPECT_EQ(x.column("Customer"), (std::vector<std::string>{"A1", "A2"}));
+  EXPECT_EQ(x.boxTitles(), (std::vector<std::string>{"Error in frmMain: Function GetCustomerList"}));
+
+  test::lists::ListRun y("Customer List", customers(entries));
+  y.gIncludeInactive = true;
+  y.run();
+  EXPECT_EQ(y.boxTitles(), (std::vector<std::string>{"Error in frmMain: Function GetCustomerListActiveInactive"}));
+}
+
+TEST(CustomerList, LastExportTextThatIsNoDateIsReported) {
+  test::lists::ListRun x("Customer List", customers(kNames));
+  x.lblLastDate.setCaption("never");
+  x.optFilter.select(2);
+  x.run();
+  EXPECT_TRUE(x.rows().empty());
+  ASSERT_FALSE(x.boxTitles().empty());
+  EXPECT_EQ(x.boxTitles().front(), "Error in frmMain: Function GetCustomerList");
+}
+
+}  // namespace
+}  // namespace vxe
