@@ -1,5 +1,6 @@
 #include "run/RetrievalRoutines.h"
 
+#include "retrieve/sales/GetCreditMemos.h"
 #include "retrieve/sales/GetInvoices.h"
 
 namespace vxe {
@@ -7,6 +8,7 @@ namespace vxe {
 RetrievalRoutines RetrievalRoutines::standard() {
   RetrievalRoutines routines;
   routines.set("GetInvoices", GetInvoices);
+  routines.set("GetCreditMemos", GetCreditMemos);
   return routines;
 }
 
