@@ -2,6 +2,7 @@
 
 #include "retrieve/sales/GetCreditMemos.h"
 #include "retrieve/sales/GetInvoices.h"
+#include "retrieve/sales/GetRecPayments.h"
 
 namespace vxe {
 
@@ -9,6 +10,7 @@ RetrievalRoutines RetrievalRoutines::standard() {
   RetrievalRoutines routines;
   routines.set("GetInvoices", GetInvoices);
   routines.set("GetCreditMemos", GetCreditMemos);
+  routines.set("GetRecPayments", GetRecPayments);
   return routines;
 }
 
