@@ -3,6 +3,7 @@
 #include "retrieve/sales/GetCreditMemos.h"
 #include "retrieve/sales/GetInvoices.h"
 #include "retrieve/sales/GetRecPayments.h"
+#include "retrieve/sales/GetStatementCharge.h"
 
 namespace vxe {
 
@@ -11,6 +12,7 @@ RetrievalRoutines RetrievalRoutines::standard() {
   routines.set("GetInvoices", GetInvoices);
   routines.set("GetCreditMemos", GetCreditMemos);
   routines.set("GetRecPayments", GetRecPayments);
+  routines.set("GetStatementCharge", GetStatementCharge);
   return routines;
 }
 
