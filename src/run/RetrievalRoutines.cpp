@@ -2,6 +2,7 @@
 
 #include "retrieve/sales/GetCreditMemos.h"
 #include "retrieve/sales/GetInvoices.h"
+#include "retrieve/sales/GetInvoicesWithPayments.h"
 #include "retrieve/sales/GetRecPayments.h"
 #include "retrieve/sales/GetStatementCharge.h"
 
@@ -13,6 +14,7 @@ RetrievalRoutines RetrievalRoutines::standard() {
   routines.set("GetCreditMemos", GetCreditMemos);
   routines.set("GetRecPayments", GetRecPayments);
   routines.set("GetStatementCharge", GetStatementCharge);
+  routines.set("GetInvoicesWithPayments", GetInvoicesWithPayments);
   return routines;
 }
 
