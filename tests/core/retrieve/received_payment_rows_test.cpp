@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SalesRunFixture.h"
+#include "support/TestSupport.h"
 #include "retrieve/sales/GetRecPayments.h"
 
 namespace vxe {
@@ -178,6 +179,22 @@ TEST(ReceivedPaymentRows, AnErrorIsReportedUnderTheRoutinesTitleAndLeavesTheRows
 
   EXPECT_EQ(x.boxTitles(), (V{"Error in frmMain: Function GetRecPayments"}));
   EXPECT_EQ(x.column("TxnID"), (V{"P-B", "P-A"}));
+}
+
+TEST(ReceivedPaymentRows, AGenuinePaymentAppliedToAnInvoice) {
+  const std::string file = test::readFileBytes(std::string(VXE_TEST_DATA_DIR) +
+                                               "/qb/samples/qbwc-qbxml/responses/receive_payment_query_rs.xml");
+  const auto begin = file.find("<ReceivePaymentQueryRs");
+  const auto end = file.find("</ReceivePaymentQueryRs>");
+  ASSERT_NE(begin, std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  test::SalesRun x("Receive Payment", "GetRecPayments", GetRecPayments,
+                   file.substr(begin, end + std::string("</ReceivePaymentQueryRs>").size() - begin));
+
+  x.run();
+
+  EXPECT_EQ(x.rows(), (Table{{"2484-1263499231", "Greg F", "10/2/2009", "Accounts Receivable - USD", "101", "Visa",
+                              "112.35", "Undeposited Funds", "", "OP13988", "112.35", "", "0"}}));
 }
 
 }  // namespace
