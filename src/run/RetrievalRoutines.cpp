@@ -1,10 +1,14 @@
 #include "run/RetrievalRoutines.h"
 
 #include "retrieve/lists/GetCustomerList.h"
+#include "retrieve/sales/GetCreditMemos.h"
 #include "retrieve/sales/GetEstimates.h"
 #include "retrieve/sales/GetInvoices.h"
+#include "retrieve/sales/GetInvoicesWithPayments.h"
+#include "retrieve/sales/GetRecPayments.h"
 #include "retrieve/sales/GetSalesOrders.h"
 #include "retrieve/sales/GetSalesReceipts.h"
+#include "retrieve/sales/GetStatementCharge.h"
 
 namespace vxe {
 
@@ -14,6 +18,10 @@ RetrievalRoutines RetrievalRoutines::standard() {
   routines.set("GetSalesOrders", GetSalesOrders);
   routines.set("GetSalesReceipts", GetSalesReceipts);
   routines.set("GetEstimates", GetEstimates);
+  routines.set("GetCreditMemos", GetCreditMemos);
+  routines.set("GetRecPayments", GetRecPayments);
+  routines.set("GetStatementCharge", GetStatementCharge);
+  routines.set("GetInvoicesWithPayments", GetInvoicesWithPayments);
   routines.set("GetCustomerList", GetCustomerList);
   routines.set("GetCustomerListActiveInactive", GetCustomerListActiveInactive);
   return routines;

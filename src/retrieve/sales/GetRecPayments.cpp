@@ -1,0 +1,179 @@
+#include "retrieve/sales/GetRecPayments.h"
+
+#include <optional>
+#include <string_view>
+
+#include "qb/QBGlobals.h"
+#include "qb/QueryCollection.h"
+#include "qb/lookups/Lookups.h"
+#include "run/rows/CellText.h"
+#include "run/rows/OptionalCells.h"
+#include "run/rows/RecordLoop.h"
+#include "run/rows/RoutineError.h"
+#include "run/rows/RowBuilder.h"
+#include "run/rows/TxnSearch.h"
+
+namespace vxe {
+
+namespace {
+
+// The kinds of transaction a payment is applied to that give a row of their
+// own; anything else the payment lists gives none.
+bool givesAppliedRow(const std::string& txnType) {
+  return txnType == "Invoice" || txnType == "Charge" || txnType == "JournalEntry";
+}
+
+std::string_view trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+// The cells a payment writes once and every row of it carries.
+class PaymentCells {
+ public:
+  explicit PaymentCells(const RowBuilder& row)
+      : txnId_(row.requireSlot("TxnID")),
+        customer_(row.requireSlot("Customer")),
+        date_(row.requireSlot("Date")),
+        arAccount_(row.requireSlot("AR Account")),
+        refNumber_(row.requireSlot("RefNumber")),
+        method_(row.requireSlot("Payment Method")),
+        amount_(row.requireSlot("Payment Amount")),
+        depositTo_(row.requireSlot("Deposit To Account")),
+        memo_(row.requireSlot("Memo")),
+        email_(row.slot("Customer Email")),
+        accountNumber_(row.slot("Customer Account Number")),
+        currency_(row),
+        currencyColumns_(row.slot("Currency") != RowBuilder::kNoColumn) {}
+
+  void set(RowBuilder& row, const qb::Record& payment, RetrievalContext& context, bool tableCurrency) const {
+    const Locale& locale = context.locale;
+    Dialogs& dialogs = context.window.dialogs;
+    const std::string customer = textCell(payment.text("CustomerRef.FullName"));
+    row.set(txnId_, textCell(payment.text("TxnID")));
+    row.set(customer_, customer);
+    row.set(date_, dateCell(payment.date("TxnDate"), locale));
+    row.set(arAccount_, accountCell(context, textCell(payment.text("ARAccountRef.FullName"))));
+    row.set(refNumber_, textCell(payment.text("RefNumber")));
+    row.set(method_, textCell(payment.text("PaymentMethodRef.FullName")));
+    row.set(amount_, numberCell(payment.amount("TotalAmount"), locale));
+    row.set(depositTo_, accountCell(context, textCell(payment.text("DepositToAccountRef.FullName"))));
+    row.set(memo_, textCell(payment.text("Memo")));
+    // The e-mail and the account number come as a pair under the e-mail switch.
+    if (email_ != RowBuilder::kNoColumn) {
+      row.set(email_, GetCustomerEmail(customer, context.lookups, dialogs));
+      row.set(accountNumber_, GetCustomerAccountNumber(customer, context.lookups, dialogs));
+    }
+    if (currencyColumns_) {
+      const std::string name = tableCurrency ? GetCustomerCurrency(customer, context.lookups, dialogs)
+                                             : textCell(payment.text("CurrencyRef.FullName"));
+      currency_.set(row, name, payment, locale);
+    }
+  }
+
+ private:
+  int txnId_, customer_, date_, arAccount_, refNumber_, method_, amount_, depositTo_, memo_, email_,
+      accountNumber_;
+  CurrencyCells currency_;
+  bool currencyColumns_;
+};
+
+// The cell of a discount account: with account numbers in use, the number
+// the account table holds for the name -- or, for a name with a space, for
+// the text after its first space, trimmed -- and the whole name when there
+// is none; without, the name.
+std::string discountAccountCell(RetrievalContext& context, const std::string& accountName) {
+  if (!context.gUseAccountNumbers) return accountName;
+  // Discount accounts are often named "<number> <name>"; the table is keyed
+  // by what follows the first space.
+  const auto space = accountName.find(' ');
+  const std::string key =
+      space == std::string::npos ? accountName : std::string(trimmed(std::string_view(accountName).substr(space + 1)));
+  const std::string number = returnAccountNumber(key, context.lookups, context.window.dialogs);
+  return number.empty() ? accountName : number;
+}
+
+// The four cells of one transaction the payment is applied to.
+class AppliedToCells {
+ public:
+  explicit AppliedToCells(const RowBuilder& row)
+      : ref_(row.requireSlot("Applied to Invoice Ref")),
+        amount_(row.requireSlot("Applied to Invoice Amount")),
+        discountAccount_(row.requireSlot("Applied to Invoice Disc Account")),
+        discountAmount_(row.requireSlot("Applied to Invoice Disc Amount")) {}
+
+  void set(RowBuilder& row, const qb::Record& applied, RetrievalContext& context) const {
+    const Locale& locale = context.locale;
+    row.set(ref_, textCell(applied.text("RefNumber")));
+    row.set(amount_, numberCell(applied.amount("Amount"), locale));
+    row.set(discountAccount_, discountAccountCell(context, textCell(applied.text("DiscountAccountRef.FullName"))));
+    row.set(discountAmount_, numberCell(applied.amount("DiscountAmount"), locale));
+  }
+
+ private:
+  int ref_, amount_, discountAccount_, discountAmount_;
+};
+
+}  // namespace
+
+void GetRecPayments(RetrievalContext& context) {
+  Procedure proc(routineErrorTitle("GetRecPayments"));
+  try {
+    proc.at(1);
+    const bool header = headerMode(context);
+    const std::string version = context.layout.qbxmlVersion ? context.layout.qbxmlVersion() : std::string();
+    const bool tableCurrency = isTableCurrencyEdition(version);
+    RowBuilder row(
+        columnsFor("Receive Payment", header ? LayoutMode::Suppressed : LayoutMode::Line, context.layout));
+    const PaymentCells paymentCells(row);
+    std::optional<AppliedToCells> appliedCells;
+    if (!header) appliedCells.emplace(row);
+
+    proc.at(2);
+    qb::QueryCollection& payments = context.library.ReceivePaymentQuery();
+    runTxnSearch(context, payments, selectTxnSearch(context, false), false);
+
+    proc.at(3);
+    Grid& fg = context.window.fg;
+    forEachRecord(context, payments, [&](const qb::Record& payment) {
+      proc.at(4);
+      row.beginRecord();
+      paymentCells.set(row, payment, context, tableCurrency);
+      if (header) {
+        proc.at(5);
+        row.addTo(fg);
+        return;
+      }
+      proc.at(6);
+      const qb::LineList applied = payment.lines({"AppliedToTxnRet"});
+      const int count = applied.Count();
+      if (count == 0) {
+        // A payment applied to nothing (an unapplied credit) still shows.
+        proc.at(7);
+        row.addTo(fg);
+        return;
+      }
+      for (int j = 1; j <= count; ++j) {
+        proc.at(8);
+        const qb::Record txn = applied.Item(j);
+        if (!givesAppliedRow(textCell(txn.text("TxnType")))) continue;
+        row.beginLine();
+        appliedCells->set(row, txn, context);
+        row.addTo(fg);
+      }
+    });
+
+    proc.at(9);
+    fg.setCol(0);
+    fg.Sort(sortset::GenericAscending);
+    fg.Sort(sortset::StringAscending);
+    proc.at(10);
+    fillEnd(context);
+  } catch (...) {
+    reportRoutineError(context, proc);
+  }
+}
+
+}  // namespace vxe
