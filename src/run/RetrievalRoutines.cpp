@@ -1,6 +1,7 @@
 #include "run/RetrievalRoutines.h"
 
 #include "retrieve/lists/GetCustomerList.h"
+#include "retrieve/lists/GetVendorList.h"
 #include "retrieve/sales/GetCreditMemos.h"
 #include "retrieve/sales/GetEstimates.h"
 #include "retrieve/sales/GetInvoices.h"
@@ -24,6 +25,8 @@ RetrievalRoutines RetrievalRoutines::standard() {
   routines.set("GetInvoicesWithPayments", GetInvoicesWithPayments);
   routines.set("GetCustomerList", GetCustomerList);
   routines.set("GetCustomerListActiveInactive", GetCustomerListActiveInactive);
+  routines.set("GetVendorList", GetVendorList);
+  routines.set("GetVendorListActiveInactive", GetVendorListActiveInactive);
   return routines;
 }
 
