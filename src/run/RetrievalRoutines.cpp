@@ -1,5 +1,6 @@
 #include "run/RetrievalRoutines.h"
 
+#include "retrieve/lists/GetAccountList.h"
 #include "retrieve/lists/GetCustomerList.h"
 #include "retrieve/lists/GetVendorList.h"
 #include "retrieve/sales/GetCreditMemos.h"
@@ -27,6 +28,8 @@ RetrievalRoutines RetrievalRoutines::standard() {
   routines.set("GetCustomerListActiveInactive", GetCustomerListActiveInactive);
   routines.set("GetVendorList", GetVendorList);
   routines.set("GetVendorListActiveInactive", GetVendorListActiveInactive);
+  routines.set("GetAccountList", GetAccountList);
+  routines.set("GetAccountListActiveInactive", GetAccountListActiveInactive);
   return routines;
 }
 
