@@ -2,6 +2,7 @@
 
 #include "retrieve/lists/GetAccountList.h"
 #include "retrieve/lists/GetCustomerList.h"
+#include "retrieve/lists/GetOtherNameList.h"
 #include "retrieve/lists/GetVendorList.h"
 #include "retrieve/sales/GetCreditMemos.h"
 #include "retrieve/sales/GetEstimates.h"
@@ -30,6 +31,7 @@ RetrievalRoutines RetrievalRoutines::standard() {
   routines.set("GetVendorListActiveInactive", GetVendorListActiveInactive);
   routines.set("GetAccountList", GetAccountList);
   routines.set("GetAccountListActiveInactive", GetAccountListActiveInactive);
+  routines.set("GetOtherNameList", GetOtherNameList);
   return routines;
 }
 
