@@ -1,6 +1,9 @@
 #include "run/RetrievalRoutines.h"
 
+#include "retrieve/lists/GetAccountList.h"
 #include "retrieve/lists/GetCustomerList.h"
+#include "retrieve/lists/GetOtherNameList.h"
+#include "retrieve/lists/GetVendorList.h"
 #include "retrieve/sales/GetCreditMemos.h"
 #include "retrieve/sales/GetEstimates.h"
 #include "retrieve/sales/GetInvoices.h"
@@ -24,6 +27,11 @@ RetrievalRoutines RetrievalRoutines::standard() {
   routines.set("GetInvoicesWithPayments", GetInvoicesWithPayments);
   routines.set("GetCustomerList", GetCustomerList);
   routines.set("GetCustomerListActiveInactive", GetCustomerListActiveInactive);
+  routines.set("GetVendorList", GetVendorList);
+  routines.set("GetVendorListActiveInactive", GetVendorListActiveInactive);
+  routines.set("GetAccountList", GetAccountList);
+  routines.set("GetAccountListActiveInactive", GetAccountListActiveInactive);
+  routines.set("GetOtherNameList", GetOtherNameList);
   return routines;
 }
 
