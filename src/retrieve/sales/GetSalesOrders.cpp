@@ -4,6 +4,7 @@
 #include "qb/QueryCollection.h"
 #include "qb/lookups/Lookups.h"
 #include "retrieve/sales/SalesDocumentCells.h"
+#include "retrieve/sales/SalesDocumentWalk.h"
 #include "retrieve/sales/SalesLine.h"
 #include "retrieve/sales/SalesLineCells.h"
 #include "retrieve/sales/SalesOrderItemGroup.h"
@@ -32,50 +33,18 @@ void GetSalesOrders(RetrievalContext& context) {
     const SalesLineCells lineCells(row, context.layout);
     const int qtyInvoiced = header ? RowBuilder::kNoColumn : row.requireSlot("TxnLine Qty Invoiced");
     const CurrencyCells currency(row);
-    const bool currencyColumns = row.slot("Currency") != RowBuilder::kNoColumn;
     const ItemGroupExpansion group = SalesOrderItemGroup(row, context.layout, context.locale);
 
     proc.at(2);
     qb::QueryCollection& orders = context.library.SalesOrderQuery();
     runTxnSearch(context, orders, selectTxnSearch(context, false), true);
 
-    proc.at(3);
-    Grid& fg = context.window.fg;
-    forEachRecord(context, orders, [&](const qb::Record& order) {
-      proc.at(4);
-      const std::string customer = textCell(order.text("CustomerRef.FullName"));
-      row.beginRecord();
-      // Sales orders show the US sales tax percentage and total on every edition.
-      orderCells.set(row, order, customer, context, false);
-      const std::string currencyName =
-          !currencyColumns ? std::string()
-          : tableCurrency  ? GetCustomerCurrency(customer, context.lookups, context.window.dialogs)
-                           : textCell(order.text("CurrencyRef.FullName"));
-      if (header) {
-        proc.at(5);
-        currency.set(row, currencyName, order, context.locale);
-        row.addTo(fg);
-        return;
-      }
-      proc.at(6);
-      const qb::LineList lines = order.itemLines();
-      const int count = lines.Count();
-      for (int j = 1; j <= count; ++j) {
-        proc.at(7);
-        const qb::Record line = lines.Item(j);
-        if (context.gShowGroup && namesGroupItem(line)) {
-          proc.at(8);
-          group.expand(context, row, order, line, taxEdition);
-          continue;
-        }
-        proc.at(9);
-        row.beginLine();
-        lineCells.set(row, line, context, !usEdition);
-        row.set(qtyInvoiced, numberCell(line.quantity("Invoiced"), context.locale));
-        currency.set(row, currencyName, order, context.locale);
-        row.addTo(fg);
-      }
-    });
+    // Sales orders show the US sales tax percentage and total on every edition.
+    walkSalesDocuments(context, proc, orders, row,
+                       {orderCells, lineCells, currency, group, header, tableCurrency, false, !usEdition, taxEdition,
+                        [&](RowBuilder& r, const qb::Record& line) {
+                          r.set(qtyInvoiced, numberCell(line.quantity("Invoiced"), context.locale));
+                        }});
 
     proc.at(10);
     fillEnd(context);

@@ -4,6 +4,7 @@
 #include "qb/QueryCollection.h"
 #include "qb/lookups/Lookups.h"
 #include "retrieve/sales/SalesDocumentCells.h"
+#include "retrieve/sales/SalesDocumentWalk.h"
 #include "retrieve/sales/SalesLine.h"
 #include "retrieve/sales/SalesLineCells.h"
 #include "retrieve/sales/SalesReceiptItemGroup.h"
@@ -29,50 +30,16 @@ void GetSalesReceipts(RetrievalContext& context) {
     row.requireSlot("Deposit to Account");
     const SalesLineCells lineCells(row, context.layout);
     const CurrencyCells currency(row);
-    const bool currencyColumns = row.slot("Currency") != RowBuilder::kNoColumn;
     const ItemGroupExpansion group = SalesReceiptItemGroup(row, context.layout);
 
     proc.at(2);
     qb::QueryCollection& receipts = context.library.SalesReceiptQuery();
     runTxnSearch(context, receipts, selectTxnSearch(context, false), true);
 
-    proc.at(3);
+    walkSalesDocuments(context, proc, receipts, row,
+                       {receiptCells, lineCells, currency, group, header, tableCurrency, taxEdition, taxEdition,
+                        taxEdition, {}});
     Grid& fg = context.window.fg;
-    forEachRecord(context, receipts, [&](const qb::Record& receipt) {
-      proc.at(4);
-      const std::string customer = textCell(receipt.text("CustomerRef.FullName"));
-      row.beginRecord();
-      receiptCells.set(row, receipt, customer, context, taxEdition);
-      // Ordinary rows of a table-currency edition show the customer's
-      // currency from the customer table.
-      const std::string currencyName =
-          !currencyColumns ? std::string()
-          : tableCurrency  ? GetCustomerCurrency(customer, context.lookups, context.window.dialogs)
-                           : textCell(receipt.text("CurrencyRef.FullName"));
-      if (header) {
-        proc.at(5);
-        currency.set(row, currencyName, receipt, context.locale);
-        row.addTo(fg);
-        return;
-      }
-      proc.at(6);
-      const qb::LineList lines = receipt.itemLines();
-      const int count = lines.Count();
-      for (int j = 1; j <= count; ++j) {
-        proc.at(7);
-        const qb::Record line = lines.Item(j);
-        if (context.gShowGroup && namesGroupItem(line)) {
-          proc.at(8);
-          group.expand(context, row, receipt, line, taxEdition);
-          continue;
-        }
-        proc.at(9);
-        row.beginLine();
-        lineCells.set(row, line, context, taxEdition);
-        currency.set(row, currencyName, receipt, context.locale);
-        row.addTo(fg);
-      }
-    });
 
     proc.at(10);
     if (taxEdition) {
