@@ -4,8 +4,8 @@
 #include "platform/ErrorBox.h"
 #include "run/DispatchTable.h"
 #include "run/FormatGridContents.h"
-#include "run/RetrievalContext.h"
-#include "run/rows/OptionalCells.h"
+#include "toolkit/RetrievalContext.h"
+#include "toolkit/OptionalCells.h"
 
 namespace vxe {
 namespace {
