@@ -4,6 +4,7 @@
 #include "platform/ErrorBox.h"
 #include "run/DispatchTable.h"
 #include "run/FormatGridContents.h"
+#include "toolkit/Editions.h"
 #include "toolkit/RetrievalContext.h"
 #include "toolkit/OptionalCells.h"
 
