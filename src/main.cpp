@@ -13,8 +13,8 @@
 #include <windows.h>
 #endif
 
-#include "app/InstallationSettings.h"
-#include "app/MainForm.h"
+#include "product/InstallationSettings.h"
+#include "app/mainform/MainForm.h"
 #include "app/ProgramStart.h"
 #include "app/QbCompanyConnection.h"
 #include "app/SplashForm.h"

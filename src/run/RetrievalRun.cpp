@@ -5,8 +5,8 @@
 #include "platform/values/TextCase.h"
 #include "run/DispatchTable.h"
 #include "run/FormatGridContents.h"
-#include "run/RetrievalContext.h"
-#include "run/rows/OptionalCells.h"
+#include "toolkit/RetrievalContext.h"
+#include "toolkit/OptionalCells.h"
 
 namespace vxe {
 namespace {

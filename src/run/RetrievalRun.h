@@ -22,7 +22,7 @@
 #include "platform/values/Locale.h"
 #include "qb/lookups/Lookups.h"
 #include "run/RetrievalRoutines.h"
-#include "run/WindowParts.h"
+#include "toolkit/WindowParts.h"
 
 namespace vxe {
 

@@ -6,8 +6,8 @@
 #include "qb/QBGlobals.h"
 #include "retrieve/lists/ListCells.h"
 #include "retrieve/lists/ListRetrieval.h"
-#include "run/rows/CellText.h"
-#include "run/rows/OptionalCells.h"
+#include "toolkit/CellText.h"
+#include "toolkit/OptionalCells.h"
 
 namespace vxe {
 

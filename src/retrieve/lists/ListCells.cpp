@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "run/rows/CellText.h"
+#include "toolkit/CellText.h"
 
 namespace vxe {
 

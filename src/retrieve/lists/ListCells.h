@@ -14,8 +14,8 @@
 #include "platform/DateTime.h"
 #include "platform/values/Locale.h"
 #include "qb/Record.h"
-#include "run/RetrievalContext.h"
-#include "run/rows/RowBuilder.h"
+#include "toolkit/RetrievalContext.h"
+#include "toolkit/RowBuilder.h"
 
 namespace vxe {
 

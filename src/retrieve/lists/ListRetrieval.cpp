@@ -6,9 +6,9 @@
 #include "platform/values/TextCase.h"
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
-#include "run/rows/CellText.h"
-#include "run/rows/RecordLoop.h"
-#include "run/rows/RoutineError.h"
+#include "toolkit/CellText.h"
+#include "toolkit/RecordLoop.h"
+#include "toolkit/RoutineError.h"
 
 namespace vxe {
 

@@ -17,8 +17,8 @@
 #include <string>
 
 #include "qb/Record.h"
-#include "run/RetrievalContext.h"
-#include "run/rows/RowBuilder.h"
+#include "toolkit/RetrievalContext.h"
+#include "toolkit/RowBuilder.h"
 
 namespace vxe {
 

@@ -17,7 +17,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionGroup.h"
 #include "platform/values/Locale.h"
-#include "run/WindowParts.h"
+#include "toolkit/WindowParts.h"
 
 namespace vxe {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/FileHelpers.h"
+#include "platform/FileHelpers.h"
 #include "platform/values/TextCase.h"
 
 namespace vxe {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "SmallInvoices.h"
-#include "app/MainForm.h"
+#include "app/mainform/MainForm.h"
 #include "app/ProgramStart.h"
 #include "app/QbCompanyConnection.h"
 #include "app/SplashForm.h"
