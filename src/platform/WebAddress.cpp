@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/values/TextCase.h"
-
 namespace vxe {
 namespace {
 
@@ -15,7 +13,9 @@ bool isAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= '
 bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && equalsNoCase(text.substr(0, prefix.size()), prefix);
+  return text.size() >= prefix.size() &&
+         std::equal(prefix.begin(), prefix.end(), text.begin(),
+                    [](char p, char t) { return std::tolower(static_cast<unsigned char>(t)) == p; });
 }
 
 std::string lower(std::string_view text) {
@@ -23,6 +23,12 @@ std::string lower(std::string_view text) {
   std::transform(result.begin(), result.end(), result.begin(),
                  [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
   return result;
+}
+
+std::string_view trimBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 // "host" or "host:port" as it stands between "https://" and the path.
@@ -68,7 +74,7 @@ bool isPlainHostName(std::string_view host) {
 }
 
 std::optional<std::string> checkedSite(std::string_view setting) {
-  std::string_view text = trimBlanks(setting, " \t");
+  std::string_view text = trimBlanks(setting);
   if (!startsWithNoCase(text, kHttps)) return std::nullopt;
   std::string_view authority = text.substr(kHttps.size());
   if (!authority.empty() && authority.back() == '/') authority.remove_suffix(1);
@@ -86,7 +92,7 @@ bool isSafeWebPage(std::string_view address) {
 }
 
 std::optional<std::string> mailtoLink(std::string_view address) {
-  std::string_view text = trimBlanks(address, " \t");
+  std::string_view text = trimBlanks(address);
   if (startsWithNoCase(text, kMailto)) text.remove_prefix(kMailto.size());
   const auto at = text.find('@');
   if (at == std::string_view::npos) return std::nullopt;
