@@ -45,6 +45,8 @@ std::string cellText(const qb::Record& record, std::string_view path, CellKind k
       return accountCell(context, textCell(record.text(path)));
     case CellKind::Flag:
       return flagCell(record.boolean(path));
+    case CellKind::ActiveFlag:
+      return flagCell(record.boolean(path).value_or(true));
     case CellKind::ListAmount:
       return amountCell(record.amount(path), locale);
     case CellKind::Limit:

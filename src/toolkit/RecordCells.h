@@ -41,6 +41,7 @@ enum class CellKind : unsigned char {
   Integer,    // decimal; absent gives 0
   Account,    // the account's full name, or its number when the company uses account numbers
   Flag,       // "Y" or "N" (list rows); absent gives "N"
+  ActiveFlag, // "Y" or "N"; absent gives "Y": an entry without IsActive is active
   ListAmount, // rounded to four decimals (list rows); absent gives 0
   Limit,      // as ListAmount, but empty for zero: no limit set
   Single,     // a value the company keeps in single precision (list rows)

@@ -20,7 +20,7 @@ constexpr CellSpec kAccountCells[] = {
     {"Account Number", "AccountNumber"},
     {"Description", "Desc"},
     {"Bank Number", "BankNumber"},
-    {"Is Active", "IsActive", CellKind::Flag},
+    {"Is Active", "IsActive", CellKind::ActiveFlag},
     {"Balance", "Balance", CellKind::ListAmount},
 };
 

@@ -53,7 +53,7 @@ constexpr CellSpec kCustomerCells[] = {
     {"Payment Method", "PreferredPaymentMethodRef.FullName"},
     // Only multicurrency companies have the column.
     {"Currency", "CurrencyRef.FullName", CellKind::Text, Column::Optional},
-    {"Is Active", "IsActive", CellKind::Flag},
+    {"Is Active", "IsActive", CellKind::ActiveFlag},
     {"Balance", "Balance", CellKind::ListAmount},
     {"Credit Limit", "CreditLimit", CellKind::Limit},
     {"Job Start Date", "JobStartDate", CellKind::BlankDate},

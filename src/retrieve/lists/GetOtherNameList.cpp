@@ -27,7 +27,7 @@ constexpr CellSpec kOtherNameCells[] = {
     {"First Name", "FirstName"},
     {"Middle Name", "MiddleName"},
     {"Last Name", "LastName"},
-    {"Is Active", "IsActive", CellKind::Flag},
+    {"Is Active", "IsActive", CellKind::ActiveFlag},
 };
 
 EntryRows otherNameRows(RowBuilder& row, RetrievalContext& context) {

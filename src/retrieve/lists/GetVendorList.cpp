@@ -32,7 +32,7 @@ constexpr CellSpec kVendorCells[] = {
     {"Terms", "TermsRef.FullName"},
     {"Vendor Type", "VendorTypeRef.FullName"},
     {"TaxID", "VendorTaxIdent"},
-    {"Is Active", "IsActive", CellKind::Flag},
+    {"Is Active", "IsActive", CellKind::ActiveFlag},
     {"Balance", "Balance", CellKind::ListAmount},
     {"Credit Limit", "CreditLimit", CellKind::Limit},
     {"Eligible for 1099", "IsVendorEligibleFor1099", CellKind::Flag},
