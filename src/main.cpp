@@ -27,6 +27,7 @@
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtSystemInfo.h"
+#include "platform/qt/WindowWork.h"
 #include "qb/QBGlobals.h"
 #include "ui/QtStartupWindows.h"
 
@@ -109,7 +110,10 @@ int main(int argc, char** argv) {
       form.unload();
       return;
     }
-    form.Form_Activate();
+    {
+      const WindowWork work;
+      form.Form_Activate();
+    }
     // Nobody can close a window that is not on a screen.
     if (headless && !form.unloaded()) form.unload();
   });
