@@ -56,6 +56,7 @@ class InputDropper : public QObject {
 };
 
 struct State {
+  int depth = 0;  // WindowWorks alive
   unsigned long pumps = 0;
   bool pumping = false;
   QPointer<InputDropper> dropper;
@@ -93,9 +94,10 @@ void handOut(QEventLoop::ProcessEventsFlags flags) {
 
 }  // namespace
 
-WindowWork::WindowWork() : pumpsAtStart_(state().pumps), focus_(QApplication::focusWidget()) {}
+WindowWork::WindowWork() : pumpsAtStart_(state().pumps), focus_(QApplication::focusWidget()) { ++state().depth; }
 
 WindowWork::~WindowWork() {
+  --state().depth;
   // Input the window system held back while the work pumped is handed out
   // now, and dropped.
   if (state().pumps != pumpsAtStart_) handOut(QEventLoop::AllEvents);
@@ -105,9 +107,12 @@ WindowWork::~WindowWork() {
 }
 
 void WindowWork::pump() {
-  if (!onWindowThread() || state().pumping) return;
+  // Outside marked work (the start-up) nothing is handed out: the main
+  // window's first activation must not run before the start-up is done.
+  if (!onWindowThread() || state().pumping || state().depth == 0) return;
   ++state().pumps;
-  handOut(QEventLoop::ExcludeUserInputEvents);
+  // Timers wait too: what they start belongs after the work, not inside it.
+  handOut(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
 }
 
 }  // namespace vxe

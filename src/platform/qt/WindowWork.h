@@ -24,10 +24,10 @@ class WindowWork {
   WindowWork(const WindowWork&) = delete;
   WindowWork& operator=(const WindowWork&) = delete;
 
-  // Paints what waits to be painted and handles the other events that are
-  // not input (timers, exposure, resizing); input that arrives meanwhile is
-  // dropped. Does nothing without an application, and nothing when called
-  // from within itself.
+  // Paints what waits to be painted and handles the window system's other
+  // events (exposure, resizing, activation); input that arrives meanwhile is
+  // dropped, timers wait. Does nothing outside a WindowWork, without an
+  // application, or when called from within itself.
   static void pump();
 
  private:

@@ -10,7 +10,7 @@
 #include "ExportFixture.h"
 #include "WindowFixture.h"
 #include "core/app/ShellFixture.h"
-#include "run/StatusProgress.h"
+#include "toolkit/StatusProgress.h"
 #include "run/fieldmap/ColumnPlan.h"
 
 namespace vxe {

@@ -1,0 +1,38 @@
+#pragma once
+// The walk over a query's records that every transaction retrieval makes,
+// with its progress text, and the fill end after the last record.
+
+#include <functional>
+#include <string>
+
+#include "qb/Record.h"
+#include "toolkit/RetrievalContext.h"
+#include "toolkit/StatusProgress.h"
+
+namespace vxe {
+
+namespace qb {
+class QueryCollection;
+}
+
+// "Loading i of n transactions.." on the status bar, painted at once, about
+// 200 times over the walk (see StatusProgress). The list retrievals name
+// their entries in place of "transactions..".
+class LoadingProgress {
+ public:
+  LoadingProgress(const WindowParts& window, int count, std::string suffix = " transactions..");
+  void at(int i) { progress_.at(static_cast<std::size_t>(i)); }
+
+ private:
+  StatusProgress progress_;
+};
+
+// Turns drawing off, then hands each record of the last run, 1 to Count, to
+// the body, with the progress text. Count is read once as the bound.
+void forEachRecord(RetrievalContext& context, qb::QueryCollection& query,
+                   const std::function<void(const qb::Record& record)>& body);
+
+// After the last record: every column fitted, drawing on.
+void fillEnd(RetrievalContext& context);
+
+}  // namespace vxe
