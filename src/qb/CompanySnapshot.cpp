@@ -9,8 +9,10 @@
 
 #include "platform/RuntimeError.h"
 #include "qb/QbErrors.h"
+#include "platform/values/TextCase.h"
 #include "qb/QbValues.h"
 #include "qb/QueryKinds.h"
+#include "qb/XmlReadOptions.h"
 
 namespace vxe::qb {
 
@@ -132,7 +134,7 @@ void CompanySnapshot::build(std::unique_ptr<char[]> text, std::size_t size, std:
   text_ = std::move(text);
   original_ = std::move(original);
   const pugi::xml_parse_result parsed = doc_.load_buffer_inplace(
-      text_.get(), size_, pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+      text_.get(), size_, kTextKeepingParse | pugi::parse_embed_pcdata, pugi::encoding_utf8);
   if (!parsed) {
     int line = 0;
     std::string element;
@@ -239,7 +241,7 @@ void CompanySnapshot::index(pugi::xml_node rs, std::string_view kindName) {
     const auto position = static_cast<std::uint32_t>(kind->records.size());
     if (!r.id.empty()) kind->byId.emplace(r.id, position);
     if (!r.name.empty() && r.refNumber.empty() && r.txnDate == SnapshotRecord::kNone)
-      kind->byName.emplace(lowerAscii(r.name), position);
+      kind->byName.emplace(upperCase(r.name), position);
     kind->records.push_back(r);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/values/TextCase.h"
 #include "qb/QbValues.h"
 #include "qb/QueryKinds.h"
 

@@ -148,7 +148,4 @@ struct RetrievalOutcome {
 // the step numbers.
 RetrievalOutcome cmdRetrieveTxns_Click(RetrievalRun& run);
 
-// The text without its leading and trailing blanks.
-std::string trimSpaces(const std::string& text);
-
 }  // namespace vxe

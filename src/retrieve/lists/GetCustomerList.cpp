@@ -64,7 +64,7 @@ EntryRows customerRows(RowBuilder& row, RetrievalContext& context) {
     row.beginRecord();
     texts.set(row, customer);
     row.set(currency, textCell(customer.text("CurrencyRef.FullName")));
-    row.set(active, flagCell(customer.boolean("IsActive")));
+    row.set(active, activeCell(customer));
     billTo.set(row, customer, "BillAddress", context);
     shipTo.set(row, customer, "ShipAddress", context);
     row.set(balance, amountCell(customer.amount("Balance"), locale));

@@ -9,6 +9,8 @@ namespace vxe {
 
 std::string flagCell(const std::optional<bool>& value) { return value.value_or(false) ? "Y" : "N"; }
 
+std::string activeCell(const qb::Record& entry) { return flagCell(entry.boolean("IsActive").value_or(true)); }
+
 std::string amountCell(const std::optional<double>& value, const Locale& locale) {
   const double rounded = std::round(value.value_or(0.0) * 10000.0) / 10000.0;
   return locale.numberText(rounded == 0.0 ? 0.0 : rounded);  // never "-0"

@@ -4,23 +4,11 @@
 #include <climits>
 
 #include "platform/values/Locale.h"
+#include "platform/values/TextCase.h"
 
 namespace vxe {
 
 namespace {
-
-std::string_view trimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 std::string joined(const std::vector<std::string>& names) {
   std::string out;
@@ -35,8 +23,8 @@ std::string joined(const std::vector<std::string>& names) {
 
 std::optional<bool> readIncludeFlag(std::string_view text) {
   const std::string_view flag = trimBlanks(text);
-  if (flag.empty() || equalsIgnoringCase(flag, "False")) return false;
-  if (equalsIgnoringCase(flag, "True")) return true;
+  if (flag.empty() || equalsNoCase(flag, "False")) return false;
+  if (equalsNoCase(flag, "True")) return true;
   if (const auto number = Locale::enUS().readNumber(flag)) return *number != 0;
   return std::nullopt;
 }
