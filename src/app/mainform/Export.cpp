@@ -24,7 +24,8 @@ void MainForm::cmdExportTxns_Click() {
                 .settings = platform_.settings,
                 .shell = platform_.shell,
                 .clock = platform_.clock,
-                .SaveSettings = [this] { SaveSettings(); }};
+                .SaveSettings = [this] { SaveSettings(); },
+                .headless = platform_.headless};
   lastExport_ = vxe::cmdExportTxns_Click(job);
 }
 

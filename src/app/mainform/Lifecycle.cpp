@@ -3,6 +3,7 @@
 
 #include "product/InstallationSettings.h"
 #include "app/mainform/MainForm.h"
+#include "run/fieldmap/ExportOptionsForm.h"
 
 namespace vxe {
 namespace {
@@ -11,6 +12,8 @@ constexpr const char* kRetrievalFailed = "AutoRun - The retrieval reported an er
 constexpr const char* kExportFailed = "AutoRun - The export reported an error. The file was not written.";
 constexpr const char* kNoFileName =
     "AutoRun - No file name was given (/FILENAME=...). Nothing was exported.";
+constexpr const char* kFieldMapRefused =
+    "AutoRun - The saved field map could not be applied. Nothing was exported.";
 
 }  // namespace
 
@@ -77,6 +80,13 @@ std::string MainForm::AutoRun(int iType) {
         cmdSelectFields_Click();
         proc.at(7052);
         OKButton_Click();
+        // A map its OK refused leaves the grid as retrieved: exporting that
+        // would pass every column off as the chosen ones.
+        if (!frmExportOptions || frmExportOptions->outcome() != FieldMapOutcome::Applied) {
+          sta.setSimpleText("AutoRun - Field map refused");
+          autoRunResult_ = kFieldMapRefused;
+          return *autoRunResult_;
+        }
       }
       proc.at(7055);
       cmdExportTxns_Click();
