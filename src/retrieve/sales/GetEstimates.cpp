@@ -24,9 +24,7 @@ void GetEstimates(RetrievalContext& context) {
   try {
     proc.at(1);
     const bool header = headerMode(context);
-    const std::string version = context.layout.qbxmlVersion ? context.layout.qbxmlVersion() : std::string();
-    const bool taxEdition = isTaxEdition(version);
-    const bool tableCurrency = isTableCurrencyEdition(version);
+    const Editions editions = editionsOf(context);
     RowBuilder row(columnsFor("Estimate", header ? LayoutMode::Suppressed : LayoutMode::Line, context.layout));
     const SalesDocumentCells estimateCells(row, context.layout);
     const SalesLineCells lineCells(row, context.layout);
@@ -39,15 +37,21 @@ void GetEstimates(RetrievalContext& context) {
     runTxnSearch(context, estimates, selectTxnSearch(context, false), true);
 
     walkSalesDocuments(context, proc, estimates, row,
-                       {estimateCells, lineCells, currency, group, header, tableCurrency, taxEdition, taxEdition,
-                        taxEdition, [&](RowBuilder& r, const qb::Record& line) { markup.set(r, line, context.locale); }});
-    Grid& fg = context.window.fg;
+                       {.documentCells = estimateCells,
+                        .lineCells = lineCells,
+                        .currency = currency,
+                        .group = group,
+                        .header = header,
+                        .tableCurrency = editions.tableCurrency,
+                        .gstPst = editions.tax,
+                        .lineTaxCodes = editions.tax,
+                        .groupTaxCodes = editions.tax,
+                        .ownLineCells = [&](RowBuilder& r, const qb::Record& line) {
+                          markup.set(r, line, context.locale);
+                        }});
 
     proc.at(10);
-    if (taxEdition) {
-      fg.setTextMatrix(0, estimateCells.salesTaxPercentageSlot(), "GST");
-      fg.setTextMatrix(0, estimateCells.salesTaxTotalSlot(), "PST");
-    }
+    if (editions.tax) estimateCells.tax().captionGstPst(context.window.fg);
     proc.at(11);
     fillEnd(context);
   } catch (...) {

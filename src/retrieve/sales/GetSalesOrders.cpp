@@ -23,12 +23,8 @@ void GetSalesOrders(RetrievalContext& context) {
   try {
     proc.at(1);
     const bool header = headerMode(context);
-    const std::string version = context.layout.qbxmlVersion ? context.layout.qbxmlVersion() : std::string();
-    const bool taxEdition = isTaxEdition(version);
-    const bool tableCurrency = isTableCurrencyEdition(version);
-    // Only the US edition leaves a sales order line's own tax code out: its
-    // lines carry none beside the sales tax code.
-    const bool usEdition = !taxEdition && context.layout.country && context.layout.country() == "US";
+    const Editions editions = editionsOf(context);
+    const bool usEdition = isUsEdition(context);
     RowBuilder row(columnsFor("Sales Order", header ? LayoutMode::Suppressed : LayoutMode::Line, context.layout));
     const SalesDocumentCells orderCells(row, context.layout);
     const SalesLineCells lineCells(row, context.layout);
@@ -40,10 +36,22 @@ void GetSalesOrders(RetrievalContext& context) {
     qb::QueryCollection& orders = context.library.SalesOrderQuery();
     runTxnSearch(context, orders, selectTxnSearch(context, false), true);
 
-    // Sales orders show the US sales tax percentage and total on every edition.
     walkSalesDocuments(context, proc, orders, row,
-                       {orderCells, lineCells, currency, group, header, tableCurrency, false, !usEdition, taxEdition,
-                        [&](RowBuilder& r, const qb::Record& line) {
+                       {.documentCells = orderCells,
+                        .lineCells = lineCells,
+                        .currency = currency,
+                        .group = group,
+                        .header = header,
+                        .tableCurrency = editions.tableCurrency,
+                        // Sales orders show the US sales tax percentage and
+                        // total on every edition.
+                        .gstPst = false,
+                        // Only the US edition leaves a sales order line's own
+                        // tax code out: its lines carry none beside the sales
+                        // tax code.
+                        .lineTaxCodes = !usEdition,
+                        .groupTaxCodes = editions.tax,
+                        .ownLineCells = [&](RowBuilder& r, const qb::Record& line) {
                           r.set(qtyInvoiced, numberCell(line.quantity("Invoiced"), context.locale));
                         }});
 

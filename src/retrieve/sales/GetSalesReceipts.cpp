@@ -23,9 +23,7 @@ void GetSalesReceipts(RetrievalContext& context) {
   try {
     proc.at(1);
     const bool header = headerMode(context);
-    const std::string version = context.layout.qbxmlVersion ? context.layout.qbxmlVersion() : std::string();
-    const bool taxEdition = isTaxEdition(version);
-    const bool tableCurrency = isTableCurrencyEdition(version);
+    const Editions editions = editionsOf(context);
     RowBuilder row(columnsFor("Sales Receipt", header ? LayoutMode::Suppressed : LayoutMode::Line, context.layout));
     const SalesDocumentCells receiptCells(row, context.layout);
     row.requireSlot("Deposit to Account");
@@ -38,15 +36,19 @@ void GetSalesReceipts(RetrievalContext& context) {
     runTxnSearch(context, receipts, selectTxnSearch(context, false), true);
 
     walkSalesDocuments(context, proc, receipts, row,
-                       {receiptCells, lineCells, currency, group, header, tableCurrency, taxEdition, taxEdition,
-                        taxEdition, {}});
-    Grid& fg = context.window.fg;
+                       {.documentCells = receiptCells,
+                        .lineCells = lineCells,
+                        .currency = currency,
+                        .group = group,
+                        .header = header,
+                        .tableCurrency = editions.tableCurrency,
+                        .gstPst = editions.tax,
+                        .lineTaxCodes = editions.tax,
+                        .groupTaxCodes = editions.tax,
+                        .ownLineCells = {}});
 
     proc.at(10);
-    if (taxEdition) {
-      fg.setTextMatrix(0, receiptCells.salesTaxPercentageSlot(), "GST");
-      fg.setTextMatrix(0, receiptCells.salesTaxTotalSlot(), "PST");
-    }
+    if (editions.tax) receiptCells.tax().captionGstPst(context.window.fg);
     proc.at(11);
     fillEnd(context);
   } catch (...) {

@@ -16,11 +16,9 @@ void walkSalesDocuments(RetrievalContext& context, Procedure& proc, qb::QueryCol
     proc.at(4);
     const std::string customer = textCell(document.text("CustomerRef.FullName"));
     row.beginRecord();
-    walk.documentCells.set(row, document, customer, context, walk.documentTaxCells);
+    walk.documentCells.set(row, document, customer, context, walk.gstPst);
     const std::string currencyName =
-        !currencyColumns   ? std::string()
-        : walk.tableCurrency ? GetCustomerCurrency(customer, context.lookups, context.window.dialogs)
-                             : textCell(document.text("CurrencyRef.FullName"));
+        currencyColumns ? documentCurrency(context, document, customer, walk.tableCurrency) : std::string();
     if (walk.header) {
       proc.at(5);
       walk.currency.set(row, currencyName, document, context.locale);
@@ -35,7 +33,7 @@ void walkSalesDocuments(RetrievalContext& context, Procedure& proc, qb::QueryCol
       const qb::Record line = lines.Item(j);
       if (context.gShowGroup && namesGroupItem(line)) {
         proc.at(8);
-        walk.group.expand(context, row, document, line, walk.groupTaxEdition);
+        walk.group.expand(context, row, document, line, walk.groupTaxCodes);
         continue;
       }
       proc.at(9);

@@ -1,8 +1,9 @@
 #pragma once
-// The record walk shared by the sales orders, sales receipts and estimates:
-// one row per document in header mode; otherwise one row per line, a group
-// line expanded into its components under /SHOW_GROUP. The three types differ
-// only in the cells they pass in and in a few cells of their own per line.
+// The record walk shared by the invoices, sales orders, sales receipts and
+// estimates: one row per document in header mode; otherwise one row per
+// line, a group line expanded into its components under /SHOW_GROUP. The
+// types differ only in the cells they pass in, the edition answers and a few
+// cells of their own per line.
 
 #include <functional>
 #include <string>
@@ -27,11 +28,12 @@ struct SalesDocumentWalk {
   bool header = false;
   // Ordinary rows show the customer's currency from the customer table.
   bool tableCurrency = false;
-  // The edition answers handed to the document cells, the line cells and
-  // the group expansion.
-  bool documentTaxCells = false;
+  // The edition answers handed to the document cells (GST and PST in place
+  // of the sales tax percentage and total), the line cells and the group
+  // expansion (the lines' own tax codes).
+  bool gstPst = false;
   bool lineTaxCodes = false;
-  bool groupTaxEdition = false;
+  bool groupTaxCodes = false;
   // The type's own cells of an ordinary line row; may be empty.
   std::function<void(RowBuilder&, const qb::Record& line)> ownLineCells;
 };
