@@ -6,6 +6,7 @@
 #include "retrieve/sales/SalesDocumentHeader.h"
 #include "retrieve/sales/SalesLineCells.h"
 #include "toolkit/CellText.h"
+#include "toolkit/Editions.h"
 #include "toolkit/OptionalCells.h"
 #include "toolkit/RecordLoop.h"
 #include "toolkit/RoutineError.h"

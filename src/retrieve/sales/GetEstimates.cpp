@@ -10,6 +10,7 @@
 #include "retrieve/sales/SalesLine.h"
 #include "retrieve/sales/SalesLineCells.h"
 #include "toolkit/CellText.h"
+#include "toolkit/Editions.h"
 #include "toolkit/OptionalCells.h"
 #include "toolkit/RecordLoop.h"
 #include "toolkit/RoutineError.h"

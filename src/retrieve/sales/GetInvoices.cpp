@@ -9,6 +9,7 @@
 #include "retrieve/sales/SalesLineCells.h"
 #include "retrieve/sales/SalesTaxAmounts.h"
 #include "toolkit/CellText.h"
+#include "toolkit/Editions.h"
 #include "toolkit/OptionalCells.h"
 #include "toolkit/RecordLoop.h"
 #include "toolkit/RoutineError.h"

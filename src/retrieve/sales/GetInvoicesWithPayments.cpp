@@ -7,6 +7,7 @@
 #include "retrieve/sales/SalesDocumentHeader.h"
 #include "retrieve/sales/SalesTaxAmounts.h"
 #include "toolkit/CellText.h"
+#include "toolkit/Editions.h"
 #include "toolkit/OptionalCells.h"
 #include "toolkit/RecordLoop.h"
 #include "toolkit/RoutineError.h"

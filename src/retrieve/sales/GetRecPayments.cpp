@@ -8,6 +8,7 @@
 #include "qb/QueryCollection.h"
 #include "qb/lookups/Lookups.h"
 #include "toolkit/CellText.h"
+#include "toolkit/Editions.h"
 #include "toolkit/OptionalCells.h"
 #include "toolkit/RecordLoop.h"
 #include "toolkit/RoutineError.h"
