@@ -6,6 +6,7 @@
 #include "retrieve/lists/GetVendorList.h"
 
 #include "retrieve/purchases/GetBills.h"
+#include "retrieve/purchases/GetBillsQuendle.h"
 #include "retrieve/purchases/GetItemReceipts.h"
 #include "retrieve/purchases/GetVendorCredits.h"
 
@@ -36,6 +37,7 @@ void addSales(RetrievalRoutines& routines) {
 void addPurchases(RetrievalRoutines& routines) {
   routines.set("GetBills", GetBills);
   routines.set("GetBills_NON_US", GetBills_NON_US);
+  routines.set("GetBillsQuendle", GetBillsQuendle);
   routines.set("GetItemReceipts", GetItemReceipts);
   routines.set("GetVendorCredits", GetVendorCredits);
 }
