@@ -5,6 +5,7 @@
 #include "retrieve/lists/GetOtherNameList.h"
 #include "retrieve/lists/GetVendorList.h"
 
+#include "retrieve/purchases/GetBillPayments.h"
 #include "retrieve/purchases/GetBills.h"
 #include "retrieve/purchases/GetBillsQuendle.h"
 #include "retrieve/purchases/GetItemReceipts.h"
@@ -39,6 +40,7 @@ void addPurchases(RetrievalRoutines& routines) {
   routines.set("GetBills_NON_US", GetBills_NON_US);
   routines.set("GetBillsQuendle", GetBillsQuendle);
   routines.set("GetItemReceipts", GetItemReceipts);
+  routines.set("GetBillPayments", GetBillPayments);
   routines.set("GetVendorCredits", GetVendorCredits);
 }
 

@@ -128,6 +128,7 @@ struct RunFixture : WindowFixture {
   bool gSaveFilterSelections = false;
   bool gAutoRun = false;
   bool gShowGroup = false;
+  bool gBillPayUseBillMemo = false;
   bool gIncludeInactive = false;
 
   std::string qbxmlVersion = "13.0";
@@ -196,7 +197,7 @@ struct RunFixture : WindowFixture {
     RetrievalRun r{parts(),      lstTxn,       optFilter,       txtRefNoFrom,    txtRefNoTo,   dtpFrom,
                    dtpTo,        chkUseDateModified, lblLastDate, chkSuppress, cboPaidStatus, chkIncludeAcctNo,
                    chkFormatDateCurrency, lstNames, lstAccounts,  lstClasses,    gUseAccountNumbers,
-                   gPaidStatus,  gSaveFilterSelections, gAutoRun, gShowGroup,   false,         gIncludeInactive,
+                   gPaidStatus,  gSaveFilterSelections, gAutoRun, gShowGroup,   gBillPayUseBillMemo, gIncludeInactive,
                    layout,       host,         *library,        lookups,         clock,        routines};
     return cmdRetrieveTxns_Click(r);
   }
