@@ -22,6 +22,9 @@ class QueryCollection;
 class LoadingProgress {
  public:
   LoadingProgress(const WindowParts& window, int count, std::string suffix = " transactions..");
+  // The progress keeps the window parts it was given: a temporary would be
+  // gone before the first record.
+  LoadingProgress(WindowParts&& window, int count, std::string suffix = " transactions..") = delete;
   void at(int i);
 
  private:
