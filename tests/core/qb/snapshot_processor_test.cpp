@@ -362,7 +362,8 @@ TEST(SnapshotProcessor, DeletedTransactionsAndCustomFieldDefinitions) {
 
   const auto names = [](const std::string& body) {
     std::vector<std::string> result;
-    for (pugi::xml_node d : askOne(body).rs.children()) result.push_back(d.child_value("DataExtName"));
+    const Answer answer = askOne(body);  // holds the document the nodes live in
+    for (pugi::xml_node d : answer.rs.children()) result.push_back(d.child_value("DataExtName"));
     return result;
   };
   EXPECT_EQ(names("<DataExtDefQueryRq><AssignToObject>Customer</AssignToObject></DataExtDefQueryRq>"),
