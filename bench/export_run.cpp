@@ -35,7 +35,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FileHelpers.h"
+#include "platform/FileHelpers.h"
 #include "layout/ColumnLayout.h"
 #include "platform/grid/GridNumbers.h"
 #include "qb/QBConnection.h"

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@
 #include <windows.h>
 #endif
 
-#include "app/InstallationSettings.h"
-#include "app/MainForm.h"
+#include "product/InstallationSettings.h"
+#include "app/mainform/MainForm.h"
 #include "app/ProgramStart.h"
 #include "app/QbCompanyConnection.h"
 #include "app/SplashForm.h"
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
                     systemInfo,
                     folders.programFolder(),
                     QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString(),
-                    commandLineOf(QCoreApplication::arguments())};
+                    commandLineOf(QCoreApplication::arguments()),
+                    headless};
 
   // The company "open in QuickBooks": by default the sample company installed
   // beside the program.
@@ -110,6 +112,8 @@ int main(int argc, char** argv) {
       return;
     }
     form.Form_Activate();
+    // Without a window the status bar is unseen: its last word goes to the console.
+    if (headless && form.autoRunResult()) std::cerr << form.sta.simpleText() << std::endl;
     // Nobody can close a window that is not on a screen.
     if (headless && !form.unloaded()) form.unload();
   });

@@ -2,8 +2,8 @@
 
 #include "about/SystemFactTexts.h"
 #include "about/UpdatePage.h"
-#include "about/WebAddress.h"
-#include "app/InstallationSettings.h"
+#include "platform/WebAddress.h"
+#include "product/InstallationSettings.h"
 #include "platform/ErrorBox.h"
 
 namespace vxe {

@@ -1,6 +1,6 @@
 #include "about/ProgramVersion.h"
 
-#include "app/ProductInfo.h"
+#include "product/ProductInfo.h"
 
 namespace vxe {
 namespace {

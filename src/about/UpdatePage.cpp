@@ -1,6 +1,6 @@
 #include "about/UpdatePage.h"
 
-#include "about/WebAddress.h"
+#include "platform/WebAddress.h"
 #include "platform/RuntimeError.h"
 
 namespace vxe {

@@ -4,19 +4,6 @@
 
 namespace vxe {
 
-std::string upperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string trimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
-
 CommandLine CommandLine::fromArguments(const std::vector<std::string>& arguments) {
   CommandLine line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -72,7 +59,7 @@ bool CommandSwitch::names(std::string_view part, std::string_view name) {
 
 std::string CommandSwitch::value(std::string_view part) {
   const auto equals = part.find('=');
-  return trimBlanks(equals == std::string_view::npos ? part : part.substr(equals + 1));
+  return std::string(trimBlanks(equals == std::string_view::npos ? part : part.substr(equals + 1)));
 }
 
 }  // namespace vxe

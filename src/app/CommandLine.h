@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/values/TextCase.h"
+
 namespace vxe {
 
 class CommandLine {
@@ -53,9 +55,5 @@ struct CommandSwitch {
   static bool names(std::string_view part, std::string_view name);
   static std::string value(std::string_view part);
 };
-
-// ASCII upper case and blank trimming, as the switches compare.
-std::string upperCase(std::string_view text);
-std::string trimBlanks(std::string_view text);
 
 }  // namespace vxe

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "app/FileHelpers.h"
+#include "platform/FileHelpers.h"
 #include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
 

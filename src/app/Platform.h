@@ -26,6 +26,9 @@ struct Platform {
   // The executable's file name without its extension; it names the edition.
   std::string executableName;
   CommandLine commandLine;
+  // No display: nothing is opened for the user to look at (no workbook, no
+  // text editor), as nobody could close it.
+  bool headless = false;
 };
 
 }  // namespace vxe

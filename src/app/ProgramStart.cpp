@@ -1,6 +1,6 @@
 #include "app/ProgramStart.h"
 
-#include "app/ProductInfo.h"
+#include "product/ProductInfo.h"
 
 namespace vxe {
 

@@ -4,7 +4,7 @@
 // window shown and the splash gone. The windows themselves belong to the
 // view; `Main` asks for them through StartupWindows.
 
-#include "app/MainForm.h"
+#include "app/mainform/MainForm.h"
 #include "app/SplashForm.h"
 
 namespace vxe {

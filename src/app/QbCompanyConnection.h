@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/CompanyConnection.h"
+#include "qb/CompanyConnection.h"
 
 namespace vxe {
 

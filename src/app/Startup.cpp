@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
-#include "app/ProductInfo.h"
+#include "product/ProductInfo.h"
 #include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
 
@@ -66,10 +66,6 @@ void checkOneFolder(const Folders& folders, const std::string& folderName, const
 }
 
 }  // namespace
-
-std::string inFolder(const std::string& folder, const std::string& name) {
-  return folder + static_cast<char>(fs::path::preferred_separator) + name;
-}
 
 bool isServerEditionName(const std::string& executableName) {
   return upperCase(executableName).find("SERVER EDITION") != std::string::npos;

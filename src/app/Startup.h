@@ -29,9 +29,6 @@ struct Installation {
 // "SERVER EDITION".
 bool isServerEditionName(const std::string& executableName);
 
-// `name` inside `folder`, with the platform's separator between them.
-std::string inFolder(const std::string& folder, const std::string& name);
-
 // The folder's path followed by a separator, or "" when the platform has none.
 std::string GetSpecialFolderPath(const Folders& folders, int specialFolder);
 

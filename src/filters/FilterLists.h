@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "app/CompanyConnection.h"
+#include "qb/CompanyConnection.h"
 #include "filters/FilterEntries.h"
 #include "platform/forms/ListBox.h"
 

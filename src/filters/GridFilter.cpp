@@ -2,6 +2,8 @@
 
 #include <unordered_set>
 
+#include "platform/values/TextCase.h"
+
 namespace vxe {
 
 namespace {
@@ -81,22 +83,6 @@ std::vector<std::string> checkedFilterValues(FilterKind kind, const ListBox& lis
   return values;
 }
 
-std::string filterUpperCase(std::string_view text) {
-  std::string out(text);
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const auto c = static_cast<unsigned char>(out[i]);
-    if (c >= 'a' && c <= 'z') {
-      out[i] = static_cast<char>(c - 'a' + 'A');
-    } else if (c == 0xC3 && i + 1 < out.size()) {
-      // U+00E0..U+00FE are C3 A0..C3 BE; their capitals lie 0x20 below, and U+00F7 is the division sign.
-      const auto next = static_cast<unsigned char>(out[i + 1]);
-      if (next >= 0xA0 && next <= 0xBE && next != 0xB7) out[i + 1] = static_cast<char>(next - 0x20);
-      ++i;
-    }
-  }
-  return out;
-}
-
 int removeRowsMatchingNone(Grid& grid, std::span<const std::string> keys, std::span<const std::string> values) {
   std::vector<int> columns;
   for (const std::string& key : keys)
@@ -104,11 +90,11 @@ int removeRowsMatchingNone(Grid& grid, std::span<const std::string> keys, std::s
   if (columns.empty() || grid.Rows() < 2) return 0;
 
   std::unordered_set<std::string> wanted;
-  for (const std::string& value : values) wanted.insert(filterUpperCase(value));
+  for (const std::string& value : values) wanted.insert(upperCase(value));
 
   return grid.removeRows([&](int row) {
     for (const int col : columns)
-      if (wanted.contains(filterUpperCase(grid.cellView(row, col)))) return false;
+      if (wanted.contains(upperCase(grid.cellView(row, col)))) return false;
     return true;
   });
 }

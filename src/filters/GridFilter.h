@@ -28,10 +28,6 @@ std::vector<std::string> filterKeys(std::string_view exportType, FilterKind kind
 // kept: a customer and a vendor of one name give the same value twice).
 std::vector<std::string> checkedFilterValues(FilterKind kind, const ListBox& list);
 
-// Upper case as the comparison sees it: ASCII letters and the accented
-// Latin letters (U+00E0 to U+00FE but U+00F7) in UTF-8; everything else as it is.
-std::string filterUpperCase(std::string_view text);
-
 // Removes, in one pass, every data row whose cells under the keyed columns
 // match none of the values. Keys the grid has no column for are left out of
 // the comparison; when it has none of them, nothing is removed (a layout

@@ -8,17 +8,12 @@
 
 #include "layout/ColumnLayout.h"
 #include "layout/ExportTypes.h"
+#include "platform/values/TextCase.h"
 #include "platform/RuntimeError.h"
 
 namespace vxe {
 
 namespace {
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-         });
-}
 
 // Every flag on, no company-specific columns, and an interface version that
 // passes every threshold; the country decides the edition.
@@ -48,7 +43,7 @@ int dataDictionaryCode(std::string_view caption) {
                                                              "SalesTaxTotal",
                                                              "BalanceRemaining"};
   for (auto amount : kAmounts)
-    if (equalsIgnoringCase(caption, amount)) return 5;
+    if (equalsNoCase(caption, amount)) return 5;
   return 0;
 }
 

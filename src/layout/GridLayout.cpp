@@ -9,6 +9,7 @@
 #include "layout/ExportTypes.h"
 #include "layout/LayoutTable.h"
 #include "platform/ErrorBox.h"
+#include "platform/values/TextCase.h"
 
 namespace vxe {
 
@@ -118,22 +119,11 @@ void layOutFrame(LayoutTarget& target, Procedure& proc) {
   target.repaintForm();
 }
 
-std::string trimBlanks(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string upper(std::string text) {
-  for (auto& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return text;
-}
-
 // A data-type code as the grid takes it: a number rounded to a whole 16-bit
 // value (halves to even); anything else is the type-mismatch error, a value
 // outside the range the overflow error.
 int dataTypeCode(const std::string& code) {
-  const std::string text = trimBlanks(code);
+  const std::string_view text = trimBlanks(code);
   const char* begin = text.data();
   const char* end = begin + text.size();
   if (begin != end && *begin == '+') ++begin;
@@ -170,7 +160,7 @@ void layOutTail(LayoutTarget& target, const LayoutContext& context, Procedure& p
   std::vector<std::string> keys;
   keys.reserve(static_cast<std::size_t>(cols));
   for (int c = 0; c < cols; ++c) {
-    keys.push_back(trimBlanks(target.columnCaption(c)));
+    keys.emplace_back(trimBlanks(target.columnCaption(c)));
     target.setColKey(c, keys.back());
   }
 
@@ -182,10 +172,10 @@ void layOutTail(LayoutTarget& target, const LayoutContext& context, Procedure& p
   std::vector<std::pair<std::string, const FieldTypeRow*>> rows;
   for (const auto& row : *context.fieldTypes) {
     if (row.exportType.empty()) break;
-    if (row.exportType == exportType) rows.emplace_back(upper(row.caption), &row);
+    if (row.exportType == exportType) rows.emplace_back(upperCase(row.caption), &row);
   }
   for (int c = 0; c < cols; ++c) {
-    const std::string key = upper(keys[static_cast<std::size_t>(c)]);
+    const std::string key = upperCase(keys[static_cast<std::size_t>(c)]);
     for (const auto& [caption, row] : rows)
       if (caption == key) target.setColDataType(c, dataTypeCode(row->code));
   }

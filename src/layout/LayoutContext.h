@@ -15,17 +15,9 @@
 
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "qb/lookups/CustomFieldDef.h"
 
 namespace vxe {
-
-// One custom-field definition of the company: the owner word ("Customer",
-// "Vendor", "Employee" or "Item") and the field's name as QuickBooks defines
-// it. The definitions are held grouped by owner in that order; the first
-// entry with an empty owner word ends the list.
-struct CustomFieldDef {
-  std::string owner;
-  std::string name;
-};
 
 // One line of the field-type file: export type, caption and data-type code,
 // each as the file holds it. The first row with an empty export type ends

@@ -11,8 +11,10 @@
 
 #include "platform/RuntimeError.h"
 #include "qb/QbErrors.h"
+#include "platform/values/TextCase.h"
 #include "qb/QbValues.h"
 #include "qb/QueryKinds.h"
+#include "qb/XmlReadOptions.h"
 
 namespace vxe::qb {
 
@@ -161,7 +163,7 @@ void CompanySnapshot::build(std::unique_ptr<char[]> text, std::size_t size, Loca
   text_ = std::move(text);
   locate_ = std::move(locate);
   const pugi::xml_parse_result parsed = doc_.load_buffer_inplace(
-      text_.get(), size_, pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+      text_.get(), size_, kTextKeepingParse | pugi::parse_embed_pcdata, pugi::encoding_utf8);
   if (!parsed) {
     // What was parsed is of no further use: let it go before the original
     // is read again for the line.
@@ -272,7 +274,7 @@ void CompanySnapshot::index(pugi::xml_node rs, std::string_view kindName) {
     const auto position = static_cast<std::uint32_t>(kind->records.size());
     if (!r.id.empty()) kind->byId.emplace(r.id, position);
     if (!r.name.empty() && r.refNumber.empty() && r.txnDate == SnapshotRecord::kNone)
-      kind->byName.emplace(lowerAscii(r.name), position);
+      kind->byName.emplace(upperCase(r.name), position);
     kind->records.push_back(r);
   }
 }

@@ -44,7 +44,7 @@ struct SnapshotKind {
   std::string name;  // "Invoice", "Item", "TxnDeleted", ...
   std::vector<SnapshotRecord> records;
   std::unordered_map<std::string_view, std::uint32_t> byId;
-  std::unordered_map<std::string, std::uint32_t> byName;  // ASCII-lower-cased name, first entry wins
+  std::unordered_map<std::string, std::uint32_t> byName;  // upper-cased name, first entry wins
 };
 
 class CompanySnapshot {

@@ -150,6 +150,11 @@ void appendXmlEscaped(std::string& out, std::string_view text, bool attribute) {
       case '<': replacement = "&lt;"; break;
       case '>': replacement = "&gt;"; break;
       case '"': replacement = attribute ? "&quot;" : nullptr; break;
+      // A CR written as itself would be folded into LF by any reader's
+      // end-of-line handling, and an attribute's LF and TAB into blanks.
+      case '\r': replacement = "&#13;"; break;
+      case '\n': replacement = attribute ? "&#10;" : nullptr; break;
+      case '\t': replacement = attribute ? "&#9;" : nullptr; break;
       default: break;
     }
     if (replacement) {
@@ -166,26 +171,6 @@ std::string xmlEscaped(std::string_view text, bool attribute) {
   out.reserve(text.size());
   appendXmlEscaped(out, text, attribute);
   return out;
-}
-
-std::string lowerAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-int compareNoCase(std::string_view a, std::string_view b) {
-  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
 }
 
 }  // namespace vxe::qb

@@ -40,13 +40,9 @@ std::int64_t dayNumber(const Date& date);
 std::int64_t secondsOf(const DateTime& dateTime);
 bool isValidDate(const Date& date);
 
-// Appends text with &, < and > escaped (and " when for an attribute).
+// Appends text with &, <, > and CR escaped (and ", LF and TAB when for an
+// attribute), so that reading it back gives every character again.
 void appendXmlEscaped(std::string& out, std::string_view text, bool attribute = false);
 std::string xmlEscaped(std::string_view text, bool attribute = false);
-
-// ASCII letters folded to lower case; other bytes (UTF-8 included) as they are.
-std::string lowerAscii(std::string_view text);
-// Compares without regard to ASCII letter case: <0, 0, >0.
-int compareNoCase(std::string_view a, std::string_view b);
 
 }  // namespace vxe::qb

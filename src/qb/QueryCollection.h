@@ -51,8 +51,9 @@ class QueryCollection {
   // For the item list an item type code other than 0 runs the query of that
   // item kind only (6 group items, 11 assemblies).
   void RunNameRange(const std::string& from, const std::string& to, int itemType = 0);
-  // Active list entries (or transactions) modified from..to.
-  void RunModifiedDateRange(const DateTime& from, const DateTime& to, int itemType = 0);
+  // Active list entries (or transactions) modified from..to; with
+  // includeInactive, inactive list entries too.
+  void RunModifiedDateRange(const DateTime& from, const DateTime& to, int itemType = 0, bool includeInactive = false);
 
   int Count() const;
   // Record i of the last run, 1 to Count; raises error 9 outside.

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/values/TextCase.h"
 #include "qb/QbValues.h"
 #include "qb/QueryKinds.h"
 

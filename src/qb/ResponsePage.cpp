@@ -4,6 +4,7 @@
 #include "qb/QbErrors.h"
 #include "qb/QbValues.h"
 #include "qb/QueryKinds.h"
+#include "qb/XmlReadOptions.h"
 
 namespace vxe::qb {
 
@@ -24,7 +25,7 @@ std::shared_ptr<const ResponsePage> ResponsePage::parse(std::string text, std::s
   page->kind_ = kind;
   page->session_ = std::move(session);
   const pugi::xml_parse_result parsed = page->doc_.load_buffer_inplace(
-      page->text_.data(), page->text_.size(), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+      page->text_.data(), page->text_.size(), kTextKeepingParse | pugi::parse_embed_pcdata, pugi::encoding_utf8);
   if (!parsed) badResponse(expectedResponse, std::string("the response is not XML (") + parsed.description() + ")");
 
   const pugi::xml_node msgs = page->doc_.child("QBXML").child("QBXMLMsgsRs");

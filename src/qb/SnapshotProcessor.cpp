@@ -9,9 +9,11 @@
 
 #include "platform/RuntimeError.h"
 #include "qb/QbErrors.h"
+#include "platform/values/TextCase.h"
 #include "qb/QbValues.h"
 #include "qb/QueryKinds.h"
 #include "qb/RecordWriter.h"
+#include "qb/XmlReadOptions.h"
 
 namespace vxe::qb {
 
@@ -108,8 +110,8 @@ bool isObjectID(std::string_view id) {
 }
 
 bool textMatches(std::string_view value, const TextMatch& match) {
-  const std::string v = lowerAscii(value);
-  const std::string t = lowerAscii(match.text);
+  const std::string v = upperCase(value);
+  const std::string t = upperCase(match.text);
   switch (match.criterion) {
     case MatchCriterion::StartsWith: return v.rfind(t, 0) == 0;
     case MatchCriterion::Contains: return v.find(t) != std::string::npos;
@@ -194,7 +196,7 @@ std::string SnapshotProcessor::newIteratorID() {
 std::string SnapshotProcessor::processRequest(const std::string& qbxml) {
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed =
-      doc.load_buffer(qbxml.data(), qbxml.size(), pugi::parse_default | pugi::parse_pi);
+      doc.load_buffer(qbxml.data(), qbxml.size(), kTextKeepingParse | pugi::parse_pi);
   if (!parsed)
     schemaError(std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset));
   const char* version = versionOf(doc);
@@ -417,7 +419,7 @@ std::vector<std::uint32_t> SnapshotProcessor::select(const SnapshotKind& index, 
     for (const std::string& name : q.names) {
       bool any = false;
       if (family == Family::List) {
-        auto it = index.byName.find(lowerAscii(name));
+        auto it = index.byName.find(upperCase(name));
         if (it != index.byName.end() && ofKind(it->second)) {
           found.push_back(it->second);
           any = true;

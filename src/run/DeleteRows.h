@@ -1,7 +1,7 @@
 #pragma once
 // Removing the selected rows of the result grid with the Delete key.
 
-#include "run/WindowParts.h"
+#include "toolkit/WindowParts.h"
 
 namespace vxe {
 

@@ -5,19 +5,13 @@
 #include <vector>
 
 #include "platform/ErrorBox.h"
+#include "platform/values/TextCase.h"
 
 namespace vxe {
 namespace {
 
-std::string upperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return upper;
-}
-
 bool isAmountKey(std::string_view key) {
-  const std::string upper = upperAscii(key);
+  const std::string upper = upperCase(key);
   return upper.find("AMOUNT") != std::string::npos || upper.find("COST") != std::string::npos;
 }
 

@@ -3,7 +3,7 @@
 // mm/dd/yyyy and the amounts and costs with two decimals, in place.
 
 #include "platform/values/Locale.h"
-#include "run/WindowParts.h"
+#include "toolkit/WindowParts.h"
 
 namespace vxe {
 

@@ -1,13 +1,14 @@
 #pragma once
 // The retrieval routines by name, as the dispatch table names them. A name
-// without a routine (one not built yet) retrieves nothing: the grid keeps
-// its caption row.
+// without a routine retrieves nothing: the grid keeps its caption row. The
+// program's own routines are registered by the composition root
+// (app/StandardRoutines.h), so the run depends on no routine.
 
 #include <functional>
 #include <map>
 #include <string>
 
-#include "run/RetrievalContext.h"
+#include "toolkit/RetrievalContext.h"
 
 namespace vxe {
 
@@ -15,9 +16,6 @@ using RetrievalRoutine = std::function<void(RetrievalContext& context)>;
 
 class RetrievalRoutines {
  public:
-  // The program's routines.
-  static RetrievalRoutines standard();
-
   void set(const std::string& name, RetrievalRoutine routine) { routines_[name] = std::move(routine); }
   // Nullptr when the name has no routine.
   const RetrievalRoutine* find(const std::string& name) const;

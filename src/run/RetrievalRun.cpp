@@ -2,10 +2,11 @@
 
 #include "layout/ColumnLayout.h"
 #include "platform/ErrorBox.h"
+#include "platform/values/TextCase.h"
 #include "run/DispatchTable.h"
 #include "run/FormatGridContents.h"
-#include "run/RetrievalContext.h"
-#include "run/rows/OptionalCells.h"
+#include "toolkit/RetrievalContext.h"
+#include "toolkit/OptionalCells.h"
 
 namespace vxe {
 namespace {
@@ -88,12 +89,6 @@ void restoreWindow(RetrievalRun& run) {
 
 }  // namespace
 
-std::string trimSpaces(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 RetrievalOutcome cmdRetrieveTxns_Click(RetrievalRun& run) {
   Procedure proc("Error in frmMain: Sub cmdRetrieveTxns_Click");
   RetrievalOutcome outcome;
@@ -105,8 +100,8 @@ RetrievalOutcome cmdRetrieveTxns_Click(RetrievalRun& run) {
     const std::string exportType = run.lstTxn.text();
 
     proc.at(2);
-    if (run.optFilter.value(0) && trimSpaces(run.txtRefNoFrom.text()).empty() &&
-        trimSpaces(run.txtRefNoTo.text()).empty()) {
+    if (run.optFilter.value(0) && trimBlanks(run.txtRefNoFrom.text()).empty() &&
+        trimBlanks(run.txtRefNoTo.text()).empty()) {
       const MsgAnswer answer =
           window.dialogs.message("No filter criteria was set. Do you want to get all " + exportType + "s?",
                                  MsgButtons::YesNo, MsgIcon::Question, window.appTitle);
@@ -170,7 +165,7 @@ RetrievalOutcome cmdRetrieveTxns_Click(RetrievalRun& run) {
     dispatch(run, exportType, outcome);
 
     proc.at(10);
-    for (int c = 0; c < fg.Cols(); ++c) fg.setColKey(c, trimSpaces(fg.TextMatrix(0, c)));
+    for (int c = 0; c < fg.Cols(); ++c) fg.setColKey(c, std::string(trimBlanks(fg.TextMatrix(0, c))));
 
     proc.at(11);
     if (run.chkFormatDateCurrency.value() == CheckBox::Checked && !FormatGridContents(window, run.locale))

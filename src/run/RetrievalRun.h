@@ -22,7 +22,7 @@
 #include "platform/values/Locale.h"
 #include "qb/lookups/Lookups.h"
 #include "run/RetrievalRoutines.h"
-#include "run/WindowParts.h"
+#include "toolkit/WindowParts.h"
 
 namespace vxe {
 
@@ -147,8 +147,5 @@ struct RetrievalOutcome {
 // "Error in frmMain: Sub cmdRetrieveTxns_Click". The statement numbers are
 // the step numbers.
 RetrievalOutcome cmdRetrieveTxns_Click(RetrievalRun& run);
-
-// The text without its leading and trailing blanks.
-std::string trimSpaces(const std::string& text);
 
 }  // namespace vxe

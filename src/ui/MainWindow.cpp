@@ -21,7 +21,7 @@
 
 #include <cmath>
 
-#include "app/MainForm.h"
+#include "app/mainform/MainForm.h"
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/GridModel.h"
 #include "run/DeleteRows.h"

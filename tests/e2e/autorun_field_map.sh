@@ -56,4 +56,14 @@ bad=$(tail -n +2 "$home/mapped.csv" | tr -d '\r' | grep -v ',"Nightly, run"$' | 
 # The first invoice's number and customer moved to the front.
 first="$(sed -n 2p "$home/mapped.csv" | tr -d '\r')"
 case "$first" in 1001,*) ;; *) fail "first row: $first" ;; esac
+# A saved map that OK refuses stops the run: no file, no new export time,
+# a failure status and the reason on standard error.
+stamps() { cat "$XDG_CONFIG_HOME"/*/*.ini "$XDG_CONFIG_HOME"/*.ini 2>/dev/null | tr -d '\r' | grep -A50 -i 'FilterLastDate' ; }
+before="$(stamps)"
+[ -n "$before" ] || fail "the mapped export stored no export time"
+sed -i 's/^RefNumber,True,Invoice No,,1/RefNumber,True,Invoice No,,first/' "$folder/Invoice map.dat"
+export_invoices "$home/refused.csv" "1" && fail "the run with a refused map ended with status 0"
+[ ! -e "$home/refused.csv" ] || fail "a file was written with a refused map"
+[ "$(stamps)" = "$before" ] || fail "the export time moved with a refused map"
+grep -q "The saved field map could not be applied" "$home/stderr.txt" || fail "the refusal was not reported"
 echo "autorun_field_map: ok"

@@ -1,18 +1,10 @@
 #include "platform/forms/ListBox.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "platform/values/TextCase.h"
 
 namespace vxe {
-
-namespace {
-// Byte-wise, ASCII letters folded to lower case.
-bool lessIgnoringCase(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-  });
-}
-}  // namespace
 
 void ListBox::setChecked(int index, bool checked) {
   Entry& e = entry(index);
@@ -28,7 +20,7 @@ int ListBox::checkedCount() const {
 int ListBox::insertPosition(const std::string& text) const {
   if (!options_.sorted) return listCount();
   auto it = std::upper_bound(entries().begin(), entries().end(), text,
-                             [](const std::string& t, const Entry& e) { return lessIgnoringCase(t, e.text); });
+                             [](const std::string& t, const Entry& e) { return compareNoCase(t, e.text) < 0; });
   return static_cast<int>(it - entries().begin());
 }
 

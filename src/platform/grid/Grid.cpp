@@ -8,17 +8,11 @@
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridNumbers.h"
 #include "platform/grid/TextWidth.h"
+#include "platform/values/TextCase.h"
 
 namespace vxe {
 
 namespace {
-
-char foldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool lessIgnoringCase(std::string_view a, std::string_view b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) { return foldCase(x) < foldCase(y); });
-}
 
 // New index of column i when the column at `from` moves to `to`.
 int movedIndex(int i, int from, int to) {
@@ -303,7 +297,7 @@ void Grid::Sort(int setting) {
       const bool bNumber = !std::isnan(number[b]);
       if (aNumber && bNumber) return number[a] < number[b];
       if (aNumber != bNumber) return aNumber;  // numbers before texts
-      return setting != NumericAscending && lessIgnoringCase(cellOf(a), cellOf(b));
+      return setting != NumericAscending && compareNoCase(cellOf(a), cellOf(b)) < 0;
     };
     if (setting == GenericDescending) {
       std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ascending(b, a); });

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/values/DateSerial.h"
+#include "platform/values/TextCase.h"
 
 namespace vxe {
 namespace {
@@ -53,20 +54,7 @@ std::string nonFiniteText(double value) {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  return true;
-}
-
-std::string_view trimBlanks(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
+constexpr std::string_view kBlanks = " \t";
 
 // A cursor over a text that reads runs of digits, letters and blanks.
 class Scanner {
@@ -137,10 +125,10 @@ int monthFromName(std::string_view word) {
       "january", "february", "march",     "april",   "may",      "june",
       "july",    "august",   "september", "october", "november", "december"};
   for (std::size_t m = 0; m < names.size(); ++m) {
-    if (equalsIgnoringCase(word, names[m]) || equalsIgnoringCase(word, names[m].substr(0, 3)))
+    if (equalsNoCase(word, names[m]) || equalsNoCase(word, names[m].substr(0, 3)))
       return static_cast<int>(m) + 1;
   }
-  return equalsIgnoringCase(word, "sept") ? 9 : 0;
+  return equalsNoCase(word, "sept") ? 9 : 0;
 }
 
 // A date ends at the end of the text or at a blank.
@@ -220,8 +208,8 @@ std::optional<TimeOfDay> readTime(Scanner& s, const Locale& locale) {
   s.skipBlanks();
   const auto designator = s.letters();
   if (!s.atEnd()) return std::nullopt;
-  const bool am = equalsIgnoringCase(designator, locale.amDesignator);
-  const bool pm = equalsIgnoringCase(designator, locale.pmDesignator);
+  const bool am = equalsNoCase(designator, locale.amDesignator);
+  const bool pm = equalsNoCase(designator, locale.pmDesignator);
   if (!designator.empty() && !am && !pm) return std::nullopt;
   if (m.empty() && designator.empty()) return std::nullopt;  // a bare figure is no time
 
@@ -238,7 +226,7 @@ std::optional<TimeOfDay> readTime(Scanner& s, const Locale& locale) {
 }
 
 std::optional<DateTime> readDateTimeText(std::string_view text, const Locale& locale, bool timeAloneReads) {
-  text = trimBlanks(text);
+  text = trimBlanks(text, kBlanks);
   if (text.empty()) return std::nullopt;
 
   using DateReader = std::optional<Date> (*)(Scanner&);
@@ -370,13 +358,13 @@ std::optional<DateTime> Locale::readCalendarDateTime(std::string_view text) cons
 }
 
 std::optional<double> Locale::readNumber(std::string_view text) const {
-  text = trimBlanks(text);
+  text = trimBlanks(text, kBlanks);
   bool negative = false;
   bool signSeen = false;
   bool currencySeen = false;
   const bool parenthesised = text.size() >= 2 && text.front() == '(' && text.back() == ')';
   if (parenthesised) {
-    text = trimBlanks(text.substr(1, text.size() - 2));
+    text = trimBlanks(text.substr(1, text.size() - 2), kBlanks);
     negative = true;
   }
   Scanner s(text);

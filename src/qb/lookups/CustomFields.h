@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/LayoutContext.h"
+#include "qb/lookups/CustomFieldDef.h"
 #include "platform/Dialogs.h"
 
 namespace vxe {

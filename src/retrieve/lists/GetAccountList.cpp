@@ -24,7 +24,7 @@ EntryRows accountRows(RowBuilder& row, RetrievalContext& context) {
     constexpr int kAccountType = static_cast<int>(qb::EnumKind::AccountType);
     row.beginRecord();
     texts.set(row, account);
-    row.set(active, flagCell(account.boolean("IsActive")));
+    row.set(active, activeCell(account));
     // The type's name by its code, as the library names it.
     row.set(type, context.library.EnumName(account.enumeration("AccountType", qb::EnumKind::AccountType).value_or(0),
                                            kAccountType));

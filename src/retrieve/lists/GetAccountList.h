@@ -1,7 +1,7 @@
 #pragma once
 // The retrievals of the export type "Account List".
 
-#include "run/RetrievalContext.h"
+#include "toolkit/RetrievalContext.h"
 
 namespace vxe {
 

@@ -6,8 +6,8 @@
 #include "qb/QBGlobals.h"
 #include "retrieve/lists/ListCells.h"
 #include "retrieve/lists/ListRetrieval.h"
-#include "run/rows/CellText.h"
-#include "run/rows/OptionalCells.h"
+#include "toolkit/CellText.h"
+#include "toolkit/OptionalCells.h"
 
 namespace vxe {
 
@@ -64,7 +64,7 @@ EntryRows customerRows(RowBuilder& row, RetrievalContext& context) {
     row.beginRecord();
     texts.set(row, customer);
     row.set(currency, textCell(customer.text("CurrencyRef.FullName")));
-    row.set(active, flagCell(customer.boolean("IsActive")));
+    row.set(active, activeCell(customer));
     billTo.set(row, customer, "BillAddress", context);
     shipTo.set(row, customer, "ShipAddress", context);
     row.set(balance, amountCell(customer.amount("Balance"), locale));

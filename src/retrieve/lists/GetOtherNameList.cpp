@@ -30,7 +30,7 @@ EntryRows otherNameRows(RowBuilder& row, RetrievalContext& context) {
   return [&row, &context, texts, active, address](const qb::Record& otherName) {
     row.beginRecord();
     texts.set(row, otherName);
-    row.set(active, flagCell(otherName.boolean("IsActive")));
+    row.set(active, activeCell(otherName));
     address.set(row, otherName, "OtherNameAddress", context);
     row.addTo(context.window.fg);
   };

@@ -3,8 +3,8 @@
 #include "qb/QBGlobals.h"
 #include "retrieve/lists/ListCells.h"
 #include "retrieve/lists/ListRetrieval.h"
-#include "run/rows/CellText.h"
-#include "run/rows/OptionalCells.h"
+#include "toolkit/CellText.h"
+#include "toolkit/OptionalCells.h"
 
 namespace vxe {
 
@@ -44,7 +44,7 @@ EntryRows vendorRows(RowBuilder& row, RetrievalContext& context) {
     const Locale& locale = context.locale;
     row.beginRecord();
     texts.set(row, vendor);
-    row.set(active, flagCell(vendor.boolean("IsActive")));
+    row.set(active, activeCell(vendor));
     address.set(row, vendor, "VendorAddress", context);
     row.set(balance, amountCell(vendor.amount("Balance"), locale));
     row.set(creditLimit, limitCell(vendor.amount("CreditLimit"), locale));

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "run/rows/CellText.h"
+#include "toolkit/CellText.h"
 
 namespace vxe {
 
 std::string flagCell(const std::optional<bool>& value) { return value.value_or(false) ? "Y" : "N"; }
+
+std::string activeCell(const qb::Record& entry) { return flagCell(entry.boolean("IsActive").value_or(true)); }
 
 std::string amountCell(const std::optional<double>& value, const Locale& locale) {
   const double rounded = std::round(value.value_or(0.0) * 10000.0) / 10000.0;

@@ -14,13 +14,16 @@
 #include "platform/DateTime.h"
 #include "platform/values/Locale.h"
 #include "qb/Record.h"
-#include "run/RetrievalContext.h"
-#include "run/rows/RowBuilder.h"
+#include "toolkit/RetrievalContext.h"
+#include "toolkit/RowBuilder.h"
 
 namespace vxe {
 
 // "Y" when the flag is set, else "N" (also when the entry does not carry it).
 std::string flagCell(const std::optional<bool>& value);
+// "Is Active": an entry that does not carry IsActive is active, as the
+// protocol defines and as the active-only query selects it.
+std::string activeCell(const qb::Record& entry);
 // The amount rounded to four decimals in the plain number form; 0 when absent.
 std::string amountCell(const std::optional<double>& value, const Locale& locale);
 // As amountCell, but empty for a zero (or absent) limit: no limit set.

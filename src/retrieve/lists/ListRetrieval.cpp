@@ -3,30 +3,27 @@
 #include <algorithm>
 
 #include "platform/RuntimeError.h"
+#include "platform/values/TextCase.h"
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
-#include "run/rows/CellText.h"
-#include "run/rows/RecordLoop.h"
-#include "run/rows/RoutineError.h"
+#include "toolkit/CellText.h"
+#include "toolkit/RecordLoop.h"
+#include "toolkit/RoutineError.h"
 
 namespace vxe {
 
 namespace {
 
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; });
-  return text;
-}
-
 void runQuery(RetrievalContext& context, const ListRoutine& routine, qb::QueryCollection& query) {
   if (routine.customFields) query.SetIncludeCustomFields(true);
-  if (routine.wholeList) {
+  const SearchPanel& panel = context.search;
+  // An incremental export must see every change, inactive entries' too: a
+  // name range there would keep nothing and lose the changes for good.
+  if (routine.wholeList && panel.option != 2) {
     context.queryTime = context.clock.now();
     query.RunWholeList();
     return;
   }
-  const SearchPanel& panel = context.search;
   if (panel.option == 2) {
     const auto last = context.locale.readDateTime(panel.lastDate);
     if (!last)
@@ -34,7 +31,7 @@ void runQuery(RetrievalContext& context, const ListRoutine& routine, qb::QueryCo
                          "Type mismatch: the last export time \"" + panel.lastDate + "\" is not a date");
     const DateTime now = context.clock.now();
     context.queryTime = now;
-    query.RunModifiedDateRange(*last, now, routine.itemType);
+    query.RunModifiedDateRange(*last, now, routine.itemType, routine.wholeList);
     return;
   }
   context.queryTime = context.clock.now();
@@ -44,8 +41,7 @@ void runQuery(RetrievalContext& context, const ListRoutine& routine, qb::QueryCo
 }  // namespace
 
 bool nameInRange(const std::string& name, const std::string& from, const std::string& to) {
-  const std::string key = upper(name);
-  return upper(from) <= key && key <= upper(to);
+  return compareNoCase(from, name) <= 0 && compareNoCase(name, to) <= 0;
 }
 
 void retrieveList(RetrievalContext& context, const ListRoutine& routine,
@@ -68,7 +64,7 @@ void retrieveList(RetrievalContext& context, const ListRoutine& routine,
       proc.at(4);
       progress.at(i);
       const qb::Record entry = query.Item(i);
-      if (routine.wholeList &&
+      if (routine.wholeList && context.search.option != 2 &&
           !nameInRange(textCell(entry.text(routine.namePath)), context.search.refNoFrom, context.search.refNoTo))
         continue;
       proc.at(5);

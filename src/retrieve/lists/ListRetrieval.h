@@ -10,14 +10,15 @@
 //    whose names lie from the From text to the To text, both as typed;
 //  - by name over the whole list (the include-inactive routines): every
 //    entry, active or not, whose upper-cased name lies between the
-//    upper-cased From and To texts, both bounds included.
+//    upper-cased From and To texts, both bounds included; under "Since Last
+//    Export" these routines ask for the modified entries, active or not.
 
 #include <functional>
 #include <string>
 
 #include "qb/Record.h"
-#include "run/RetrievalContext.h"
-#include "run/rows/RowBuilder.h"
+#include "toolkit/RetrievalContext.h"
+#include "toolkit/RowBuilder.h"
 
 namespace vxe {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "qb/Record.h"
-#include "run/rows/RowBuilder.h"
+#include "toolkit/RowBuilder.h"
 
 namespace vxe {
 

@@ -6,7 +6,7 @@
 
 #include "platform/values/Locale.h"
 #include "qb/Record.h"
-#include "run/rows/RowBuilder.h"
+#include "toolkit/RowBuilder.h"
 
 namespace vxe {
 

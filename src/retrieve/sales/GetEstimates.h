@@ -1,7 +1,7 @@
 #pragma once
 // The retrieval of the export type "Estimate".
 
-#include "run/RetrievalContext.h"
+#include "toolkit/RetrievalContext.h"
 
 namespace vxe {
 

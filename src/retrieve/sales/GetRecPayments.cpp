@@ -3,15 +3,16 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/values/TextCase.h"
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
 #include "qb/lookups/Lookups.h"
-#include "run/rows/CellText.h"
-#include "run/rows/OptionalCells.h"
-#include "run/rows/RecordLoop.h"
-#include "run/rows/RoutineError.h"
-#include "run/rows/RowBuilder.h"
-#include "run/rows/TxnSearch.h"
+#include "toolkit/CellText.h"
+#include "toolkit/OptionalCells.h"
+#include "toolkit/RecordLoop.h"
+#include "toolkit/RoutineError.h"
+#include "toolkit/RowBuilder.h"
+#include "toolkit/TxnSearch.h"
 
 namespace vxe {
 
@@ -21,13 +22,6 @@ namespace {
 // own; anything else the payment lists gives none.
 bool givesAppliedRow(const std::string& txnType) {
   return txnType == "Invoice" || txnType == "Charge" || txnType == "JournalEntry";
-}
-
-std::string_view trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
 }
 
 // The cells a payment writes once and every row of it carries.
@@ -90,7 +84,7 @@ std::string discountAccountCell(RetrievalContext& context, const std::string& ac
   // by what follows the first space.
   const auto space = accountName.find(' ');
   const std::string key =
-      space == std::string::npos ? accountName : std::string(trimmed(std::string_view(accountName).substr(space + 1)));
+      space == std::string::npos ? accountName : std::string(trimBlanks(std::string_view(accountName).substr(space + 1)));
   const std::string number = returnAccountNumber(key, context.lookups, context.window.dialogs);
   return number.empty() ? accountName : number;
 }

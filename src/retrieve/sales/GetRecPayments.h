@@ -1,7 +1,7 @@
 #pragma once
 // The retrieval of the export type "Receive Payment".
 
-#include "run/RetrievalContext.h"
+#include "toolkit/RetrievalContext.h"
 
 namespace vxe {
 

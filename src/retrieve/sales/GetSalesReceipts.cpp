@@ -8,12 +8,12 @@
 #include "retrieve/sales/SalesLine.h"
 #include "retrieve/sales/SalesLineCells.h"
 #include "retrieve/sales/SalesReceiptItemGroup.h"
-#include "run/rows/CellText.h"
-#include "run/rows/OptionalCells.h"
-#include "run/rows/RecordLoop.h"
-#include "run/rows/RoutineError.h"
-#include "run/rows/RowBuilder.h"
-#include "run/rows/TxnSearch.h"
+#include "toolkit/CellText.h"
+#include "toolkit/OptionalCells.h"
+#include "toolkit/RecordLoop.h"
+#include "toolkit/RoutineError.h"
+#include "toolkit/RowBuilder.h"
+#include "toolkit/TxnSearch.h"
 
 namespace vxe {
 

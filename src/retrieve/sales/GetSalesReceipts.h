@@ -1,7 +1,7 @@
 #pragma once
 // The retrieval of the export type "Sales Receipt".
 
-#include "run/RetrievalContext.h"
+#include "toolkit/RetrievalContext.h"
 
 namespace vxe {
 

@@ -1,12 +1,12 @@
 #include "retrieve/sales/GetStatementCharge.h"
 
-#include "app/FileHelpers.h"
+#include "platform/FileHelpers.h"
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
-#include "run/rows/CellText.h"
-#include "run/rows/RecordLoop.h"
-#include "run/rows/RowBuilder.h"
-#include "run/rows/TxnSearch.h"
+#include "toolkit/CellText.h"
+#include "toolkit/RecordLoop.h"
+#include "toolkit/RowBuilder.h"
+#include "toolkit/TxnSearch.h"
 
 namespace vxe {
 

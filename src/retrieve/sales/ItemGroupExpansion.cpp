@@ -1,6 +1,6 @@
 #include "retrieve/sales/ItemGroupExpansion.h"
 
-#include "run/rows/RoutineError.h"
+#include "toolkit/RoutineError.h"
 
 namespace vxe {
 

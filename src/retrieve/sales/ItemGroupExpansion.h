@@ -25,9 +25,9 @@
 
 #include "qb/Record.h"
 #include "retrieve/sales/SalesLineCells.h"
-#include "run/RetrievalContext.h"
-#include "run/rows/OptionalCells.h"
-#include "run/rows/RowBuilder.h"
+#include "toolkit/RetrievalContext.h"
+#include "toolkit/OptionalCells.h"
+#include "toolkit/RowBuilder.h"
 
 namespace vxe {
 

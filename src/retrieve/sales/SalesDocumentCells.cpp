@@ -2,7 +2,7 @@
 
 #include "qb/lookups/Lookups.h"
 #include "retrieve/sales/SalesTaxAmounts.h"
-#include "run/rows/CellText.h"
+#include "toolkit/CellText.h"
 
 namespace vxe {
 

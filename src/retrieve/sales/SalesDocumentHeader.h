@@ -15,8 +15,8 @@
 
 #include "qb/Record.h"
 #include "retrieve/sales/AddressCells.h"
-#include "run/RetrievalContext.h"
-#include "run/rows/RowBuilder.h"
+#include "toolkit/RetrievalContext.h"
+#include "toolkit/RowBuilder.h"
 
 namespace vxe {
 

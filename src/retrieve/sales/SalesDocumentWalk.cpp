@@ -2,8 +2,8 @@
 
 #include "qb/lookups/Lookups.h"
 #include "retrieve/sales/SalesLine.h"
-#include "run/rows/CellText.h"
-#include "run/rows/RecordLoop.h"
+#include "toolkit/CellText.h"
+#include "toolkit/RecordLoop.h"
 
 namespace vxe {
 

@@ -13,9 +13,9 @@
 #include "retrieve/sales/ItemGroupExpansion.h"
 #include "retrieve/sales/SalesDocumentCells.h"
 #include "retrieve/sales/SalesLineCells.h"
-#include "run/RetrievalContext.h"
-#include "run/rows/OptionalCells.h"
-#include "run/rows/RowBuilder.h"
+#include "toolkit/RetrievalContext.h"
+#include "toolkit/OptionalCells.h"
+#include "toolkit/RowBuilder.h"
 
 namespace vxe {
 

@@ -1,8 +1,8 @@
 #include "retrieve/sales/SalesLineCells.h"
 
-#include "app/FileHelpers.h"
+#include "platform/FileHelpers.h"
 #include "retrieve/sales/SalesLine.h"
-#include "run/rows/CellText.h"
+#include "toolkit/CellText.h"
 
 namespace vxe {
 

@@ -16,9 +16,9 @@
 // values of the "Item" custom fields, each where the layout has the column.
 
 #include "qb/Record.h"
-#include "run/RetrievalContext.h"
-#include "run/rows/OptionalCells.h"
-#include "run/rows/RowBuilder.h"
+#include "toolkit/RetrievalContext.h"
+#include "toolkit/OptionalCells.h"
+#include "toolkit/RowBuilder.h"
 
 namespace vxe {
 

@@ -1,6 +1,6 @@
 #include "retrieve/sales/SalesOrderItemGroup.h"
 
-#include "run/rows/CellText.h"
+#include "toolkit/CellText.h"
 
 namespace vxe {
 

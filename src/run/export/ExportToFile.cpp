@@ -1,6 +1,6 @@
 #include "run/export/ExportToFile.h"
 
-#include "app/FileHelpers.h"
+#include "platform/FileHelpers.h"
 #include "platform/ErrorBox.h"
 #include "run/export/ExportFormat.h"
 #include "run/export/FormatRemoveCRLF.h"
@@ -104,7 +104,7 @@ ExportResult cmdExportTxns_Click(ExportJob& job) {
 
     if (written) {
       proc.at(11);
-      if (!aba && !job.gNoExcel && job.chkOpenExcel.value() == CheckBox::Checked) {
+      if (!aba && !job.gNoExcel && !job.headless && job.chkOpenExcel.value() == CheckBox::Checked) {
         window.status("Opening Excel..");
         if (!job.shell.openFile(fileName)) {
           // Nothing on this desktop opens the file: show it as text instead.
@@ -118,7 +118,7 @@ ExportResult cmdExportTxns_Click(ExportJob& job) {
       }
 
       proc.at(12);
-      if (aba) job.shell.openInTextEditor(fileName);
+      if (aba && !job.headless) job.shell.openInTextEditor(fileName);
 
       proc.at(13);
       const DateTime exportedUpTo = job.retrievedAt.value_or(job.clock.now());

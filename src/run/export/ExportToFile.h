@@ -17,7 +17,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionGroup.h"
 #include "platform/values/Locale.h"
-#include "run/WindowParts.h"
+#include "toolkit/WindowParts.h"
 
 namespace vxe {
 
@@ -46,6 +46,7 @@ struct ExportJob {
   Clock& clock;
   std::function<void()> SaveSettings;
   const Locale& locale = Locale::enUS();
+  bool headless = false;  // no display: open nothing after writing
 };
 
 enum class ExportResult {
@@ -69,10 +70,10 @@ inline constexpr const char* kLastExportSection = "FilterLastDate";
 //    Pipe quoted where a cell needs it, the workbook, or the ABA list for
 //    "Deposit ABA" in CSV or Tab;
 //  - "Opening Excel.." and the file opened with the desktop's application
-//    (unless "Deposit ABA", NOEXCEL, or "Open Excel after creating file"
-//    unticked). When nothing can open it: a warning, the text editor, and the
-//    export ends there;
-//  - the text editor on every "Deposit ABA" file;
+//    (unless "Deposit ABA", NOEXCEL, no display, or "Open Excel after
+//    creating file" unticked). When nothing can open it: a warning, the text
+//    editor, and the export ends there;
+//  - the text editor on every "Deposit ABA" file, when there is a display;
 //  - the export time (retrievedAt) stored under the export type, shown in
 //    lblLastDate, and "Since Last Export" enabled;
 //  - "Idle".

@@ -1,7 +1,7 @@
 #pragma once
 // The NO_CRLF switch: line feeds inside cells become blanks before an export.
 
-#include "run/WindowParts.h"
+#include "toolkit/WindowParts.h"
 
 namespace vxe {
 

@@ -3,7 +3,7 @@
 // numbers and which as text.
 
 #include "platform/values/Locale.h"
-#include "run/WindowParts.h"
+#include "toolkit/WindowParts.h"
 
 namespace vxe {
 

@@ -4,23 +4,11 @@
 #include <climits>
 
 #include "platform/values/Locale.h"
+#include "platform/values/TextCase.h"
 
 namespace vxe {
 
 namespace {
-
-std::string_view trimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 std::string joined(const std::vector<std::string>& names) {
   std::string out;
@@ -35,8 +23,8 @@ std::string joined(const std::vector<std::string>& names) {
 
 std::optional<bool> readIncludeFlag(std::string_view text) {
   const std::string_view flag = trimBlanks(text);
-  if (flag.empty() || equalsIgnoringCase(flag, "False")) return false;
-  if (equalsIgnoringCase(flag, "True")) return true;
+  if (flag.empty() || equalsNoCase(flag, "False")) return false;
+  if (equalsNoCase(flag, "True")) return true;
   if (const auto number = Locale::enUS().readNumber(flag)) return *number != 0;
   return std::nullopt;
 }
@@ -57,6 +45,7 @@ FieldMapCheck checkFieldMap(const FieldMapGrid& fg, std::span<const std::string>
   FieldMapCheck check;
   std::vector<std::string> badInclude, badOrder, missing;
   const bool sameShape = gridCaptions.size() == fg.rows().size();
+  bool anyIncluded = false;
 
   for (int r = 1; r < fg.Rows(); ++r) {
     const FieldMapGrid::Row& row = fg.row(r);
@@ -65,6 +54,7 @@ FieldMapCheck checkFieldMap(const FieldMapGrid& fg, std::span<const std::string>
     const auto source = static_cast<std::size_t>(row.sourceColumn);
     const bool found = sameShape && source < gridCaptions.size() && gridCaptions[source] == row.sourceCaption;
 
+    anyIncluded = anyIncluded || include.value_or(false);
     if (!include) {
       check.badCells.emplace_back(r, mapcol::IncludeField);
       badInclude.push_back(row.entry.FieldName);
@@ -81,12 +71,18 @@ FieldMapCheck checkFieldMap(const FieldMapGrid& fg, std::span<const std::string>
       check.rows.push_back({row.sourceColumn, *include, *order, row.entry.FieldLabel, row.entry.StaticDefault});
   }
 
+  // A map that keeps no column would write a file of empty lines.
+  const bool noneIncluded = badInclude.empty() && fg.Rows() > 1 && !anyIncluded;
+  if (noneIncluded)
+    for (int r = 1; r < fg.Rows(); ++r) check.badCells.emplace_back(r, mapcol::IncludeField);
+
   if (check.passed()) return check;
   check.rows.clear();
   check.message =
       "The field map cannot be applied. Please correct the cells in yellow or click cancel to keep the current "
       "selection of fields.";
   if (!badInclude.empty()) check.message += "\r\n\r\nInclude Field must be True or False: " + joined(badInclude);
+  if (noneIncluded) check.message += "\r\n\r\nInclude Field must be True for at least one field.";
   if (!badOrder.empty()) check.message += "\r\n\r\nField Order must be a whole number from 1: " + joined(badOrder);
   if (!missing.empty())
     check.message +=

@@ -4,23 +4,14 @@
 #include <cctype>
 #include <filesystem>
 
-#include "app/FileHelpers.h"
+#include "platform/FileHelpers.h"
+#include "platform/values/TextCase.h"
 
 namespace vxe {
 
 namespace {
 
-std::string trimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
-bool carriesMapFile(std::string_view part) {
-  std::string upper(part);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper.find("MAP_FILE") != std::string::npos;
-}
+bool carriesMapFile(std::string_view part) { return upperCase(part).find("MAP_FILE") != std::string::npos; }
 
 }  // namespace
 
@@ -29,7 +20,8 @@ std::string mapFileSwitchValue(std::span<const std::string> commandLineParts) {
   for (const std::string& part : commandLineParts) {
     if (!carriesMapFile(part)) continue;
     const auto equals = part.find('=');
-    value = trimBlanks(equals == std::string::npos ? std::string_view(part) : std::string_view(part).substr(equals + 1));
+    value = std::string(
+        trimBlanks(equals == std::string::npos ? std::string_view(part) : std::string_view(part).substr(equals + 1)));
   }
   return value;
 }
@@ -47,7 +39,7 @@ MapFileChoice chooseMapFile(std::span<const std::string> commandLineParts, const
   const std::string named = mapFileSwitchValue(commandLineParts);
   if (!named.empty() && FileExists(named)) return {named, named};
   const std::string recorded = settings.get(kMapFilesSection, std::string(exportType));
-  if (!recorded.empty()) return {recorded, trimBlanks(recorded)};
+  if (!recorded.empty()) return {recorded, std::string(trimBlanks(recorded))};
   const std::string fallback = defaultMapFilePath(userFolder, exportType);
   return {fallback, fallback};
 }

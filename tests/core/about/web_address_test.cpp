@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "about/WebAddress.h"
+#include "platform/WebAddress.h"
 
 namespace vxe {
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CompanyConnection.h"
-#include "app/MainForm.h"
+#include "qb/CompanyConnection.h"
+#include "app/mainform/MainForm.h"
 #include "app/ProgramStart.h"
 #include "app/SplashForm.h"
 #include "core/qb/QbFixtures.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/InstallationSettings.h"
+#include "product/InstallationSettings.h"
 #include "support/FakeSettingsStore.h"
 
 namespace vxe {

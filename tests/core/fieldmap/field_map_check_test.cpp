@@ -67,6 +67,34 @@ TEST(FieldMapCheck, EveryBadCellIsNamedAndNoRowIsGiven) {
       << check.message;
 }
 
+TEST(FieldMapCheck, AMapThatIncludesNoColumnIsRefused) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> includes;
+    std::vector<std::pair<int, int>> bad;
+    bool atLeastOne;  // the message asks for one included field
+  };
+  const std::vector<Case> cases = {
+      {"all excluded", {"False", "", "0"},
+       {{1, mapcol::IncludeField}, {2, mapcol::IncludeField}, {3, mapcol::IncludeField}}, true},
+      {"one included", {"False", "True", "0"}, {}, false},
+      // An include that does not read is the fault to name, not the count.
+      {"one unreadable", {"False", "Maybe", ""}, {{2, mapcol::IncludeField}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FieldMapGrid fg;
+    fill(fg, {{"A", c.includes[0], "A", "", "1"}, {"B", c.includes[1], "B", "", "2"}, {"C", c.includes[2], "C", "", "3"}});
+    const FieldMapCheck check = checkFieldMap(fg, std::vector<std::string>{"A", "B", "C"});
+    EXPECT_EQ(check.badCells, c.bad);
+    EXPECT_EQ(check.passed(), c.bad.empty());
+    EXPECT_EQ(check.message.find("Include Field must be True for at least one field.") != std::string::npos,
+              c.atLeastOne)
+        << check.message;
+    if (!check.passed()) EXPECT_TRUE(check.rows.empty());
+  }
+}
+
 TEST(FieldMapCheck, AGridLaidOutAgainUnderTheDialogIsNoticed) {
   FieldMapGrid fg;
   fill(fg, {{"A", "True", "A", "", "1"}, {"B", "True", "B", "", "2"}});

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FileHelpers.h"
+#include "platform/FileHelpers.h"
 #include "support/FakeDialogs.h"
 #include "support/TestSupport.h"
 

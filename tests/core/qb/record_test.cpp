@@ -175,6 +175,53 @@ TEST(Record, OutlivesTheResultItCameFrom) {
   EXPECT_EQ(lines.Item(2).itemLines().Count(), 2);
 }
 
+// Every character of a text survives the request/response round trip, CR
+// and control characters included, whether the company writes it as itself
+// or as a character reference.
+TEST(Record, TextKeepsEveryCharacterThroughTheRoundTrip) {
+  struct Case {
+    std::string written;  // as the company file holds it
+    std::string text;     // as the record gives it
+  };
+  const Case cases[] = {
+      {"one\r\ntwo", "one\r\ntwo"},
+      {"one&#13;&#10;two", "one\r\ntwo"},
+      {"one\rtwo", "one\rtwo"},
+      {"one&#13;two", "one\rtwo"},
+      {"one\ntwo\tthree", "one\ntwo\tthree"},
+      {"\r\n", "\r\n"},
+      {"  ", "  "},
+      {" edge\r", " edge\r"},
+      {"bell\x07 and \x1f", "bell\x07 and \x1f"},
+      {"Zoë &amp; Łukasz — 東京", "Zoë & Łukasz — 東京"},
+  };
+  std::string customers;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    customers += "<CustomerRet><ListID>" + std::to_string(i + 1) + "</ListID><Name>C" + std::to_string(i) +
+                 "</Name><FullName>C" + std::to_string(i) + "</FullName><Notes>" + cases[i].written +
+                 "</Notes></CustomerRet>\r\n";
+  const std::string company =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<?qbxml version=\"13.0\"?>\r\n<QBXML><QBXMLMsgsRs>\r\n"
+      "<HostQueryRs statusCode=\"0\" statusSeverity=\"Info\" statusMessage=\"Status OK\"><HostRet>"
+      "<ProductName>QuickBooks Premier 2023</ProductName><MajorVersion>33</MajorVersion><MinorVersion>0</MinorVersion>"
+      "<Country>US</Country><SupportedQBXMLVersion>13.0</SupportedQBXMLVersion><QBFileMode>SingleUser</QBFileMode>"
+      "</HostRet></HostQueryRs>\r\n<CustomerQueryRs statusCode=\"0\" statusSeverity=\"Info\" "
+      "statusMessage=\"Status OK\">\r\n" +
+      customers + "</CustomerQueryRs>\r\n</QBXMLMsgsRs></QBXML>\r\n";
+  test::OpenLibrary library(CompanySnapshot::fromText(company, "text company"));
+  QueryCollection& query = library.globals.CustomerQuery();
+  query.RunWholeList();
+  ASSERT_EQ(query.Count(), static_cast<int>(std::size(cases)));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].written);
+    EXPECT_EQ(query.Item(static_cast<int>(i) + 1).text("Notes"), cases[i].text);
+    // Found by name, through a request of its own, it reads the same.
+    const auto found = query.FindByName("c" + std::to_string(i));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->text("Notes"), cases[i].text);
+  }
+}
+
 TEST(EnumNames, CodesAndNames) {
   QBGlobals globals;
   const std::pair<int, const char*> items[] = {{1, "Service"}, {2, "Inventory"}, {5, "Subtotal"},

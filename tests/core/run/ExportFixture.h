@@ -34,6 +34,7 @@ struct ExportFixture : WindowFixture {
   bool gAutoRun = false;
   bool gNoExcel = false;
   bool gNoCRLF = false;
+  bool headless = false;
   std::optional<DateTime> retrievedAt;
 
   ExportFixture() { optFilter.setEnabled(2, false); }
@@ -44,7 +45,7 @@ struct ExportFixture : WindowFixture {
     ExportJob job{parts(),      optExport,       chkSuppressHeader, chkOpenExcel, lblLastDate,
                   optFilter,    exportType,      gExportFileName,   gAutoRun,     gNoExcel,
                   gNoCRLF,      retrievedAt,     settings,          shell,        clock,
-                  [this] { ++settingsSaved; }};
+                  [this] { ++settingsSaved; }, Locale::enUS(), headless};
     return cmdExportTxns_Click(job);
   }
 

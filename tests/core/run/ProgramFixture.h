@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "SmallInvoices.h"
-#include "app/MainForm.h"
+#include "app/mainform/MainForm.h"
 #include "app/ProgramStart.h"
 #include "app/QbCompanyConnection.h"
 #include "app/SplashForm.h"
@@ -42,7 +42,7 @@ struct ProgramFixture {
   MainForm& start(const std::vector<std::string>& arguments) {
     platform = std::make_unique<Platform>(Platform{dialogs, settings, shell, folders, clock, systemInfo,
                                                    folders.programFolderPath, "varnley-exporter",
-                                                   CommandLine::fromArguments(arguments)});
+                                                   CommandLine::fromArguments(arguments), headless});
     form = std::make_unique<MainForm>(*platform, connections);
     form->routines.set("GetInvoices", smallInvoices);
     NoWindows windows;
@@ -52,6 +52,7 @@ struct ProgramFixture {
 
   std::string file(const std::string& name) const { return scratch.file(name); }
 
+  bool headless = false;  // the program runs without a display
   ScratchDir scratch;
   FakeDialogs dialogs;
   FakeSettingsStore settings;

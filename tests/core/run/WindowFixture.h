@@ -10,7 +10,7 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridListener.h"
-#include "run/WindowParts.h"
+#include "toolkit/WindowParts.h"
 #include "support/FakeDialogs.h"
 
 namespace vxe::test {

@@ -417,6 +417,8 @@ struct OpenCase {
   bool anApplicationOpensIt;
   std::vector<FakeShell::Action> calls;
   bool stamped;
+  bool headless = false;
+  const char* exportType = "Invoice";
 };
 
 TEST(ExportAfterWriting, OpensTheFileAsAskedAndStoresTheTimeUnlessNothingCouldOpenIt) {
@@ -427,6 +429,11 @@ TEST(ExportAfterWriting, OpensTheFileAsAskedAndStoresTheTimeUnlessNothingCouldOp
       {"option unticked", ExportFormat::CSV, false, false, true, {}, true},
       {"NOEXCEL", ExportFormat::Tab, true, true, true, {}, true},
       {"nothing opens it", ExportFormat::Excel, false, true, false, {A::OpenFile, A::OpenInTextEditor}, false},
+      // Without a display nothing is opened: nobody could close it.
+      {"no display", ExportFormat::CSV, false, true, true, {}, true, true},
+      {"no display, no application", ExportFormat::Excel, false, true, false, {}, true, true},
+      {"ABA list", ExportFormat::CSV, false, true, true, {A::OpenInTextEditor}, true, false, "Deposit ABA"},
+      {"ABA list without a display", ExportFormat::CSV, false, true, true, {}, true, true, "Deposit ABA"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -434,6 +441,8 @@ TEST(ExportAfterWriting, OpensTheFileAsAskedAndStoresTheTimeUnlessNothingCouldOp
     test::fillGrid(x.fg, {{"Ref"}, {"1"}});
     x.format(c.format);
     x.gNoExcel = c.noExcel;
+    x.headless = c.headless;
+    x.exportType = c.exportType;
     x.chkOpenExcel.setValue(c.openExcelTicked ? CheckBox::Checked : CheckBox::Unchecked);
     x.shell.fileResult = c.anApplicationOpensIt;
     const std::string path = x.dir.file("out.file");
@@ -446,7 +455,7 @@ TEST(ExportAfterWriting, OpensTheFileAsAskedAndStoresTheTimeUnlessNothingCouldOp
     EXPECT_EQ(!x.stamp().empty(), c.stamped);
     EXPECT_EQ(x.optFilter.enabled(2), c.stamped);
     EXPECT_EQ(x.sta.simpleText(), "Idle");
-    if (c.anApplicationOpensIt) {
+    if (c.anApplicationOpensIt || c.headless) {
       EXPECT_TRUE(x.dialogs.boxes().empty());
     } else {
       ASSERT_EQ(x.dialogs.boxes().size(), 1u);

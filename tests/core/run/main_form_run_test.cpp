@@ -116,6 +116,57 @@ TEST(MainFormRun, AnUnattendedRunThatExportsNothingIsNoSuccess) {
   }
 }
 
+TEST(MainFormRun, ASavedMapThatOKRefusesStopsTheUnattendedRun) {
+  const std::pair<const char*, std::string> maps[] = {
+      {"an order that does not read", "TxnId,True,Id,,first\r\n"},
+      {"an include that does not read", "TxnId,Maybe,Id,,1\r\n"},
+  };
+  for (const auto& [what, lines] : maps) {
+    SCOPED_TRACE(what);
+    ProgramFixture p;
+    const std::string out = p.file("out.csv");
+    std::vector<std::string> arguments = unattended(out);
+    arguments.insert(arguments.begin() + 1, "1");  // "/AUTORUN 1"
+    MainForm& form = p.start(arguments);
+    p.settings.set("FilterLastDate", "Invoice", "1/1/2020");
+    test::writeFileBytes((fs::path(form.app.userFolder) / "Invoice map.dat").string(), "[VXE 5.0 Map]\r\n" + lines);
+
+    form.Form_Activate();
+
+    EXPECT_EQ(form.autoRunResult(),
+              std::optional<std::string>("AutoRun - The saved field map could not be applied. Nothing was exported."));
+    EXPECT_NE(form.exitStatus(), 0);
+    EXPECT_EQ(form.sta.simpleText(), "AutoRun - Field map refused");
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), "1/1/2020");
+    // The dialog said what is wrong, then the run said why it stopped.
+    ASSERT_EQ(p.dialogs.boxes().size(), 2u);
+    EXPECT_NE(p.dialogs.boxes().front().text.find("The field map cannot be applied."), std::string::npos);
+    EXPECT_EQ(p.dialogs.lastBox().title, "VXE AutoRun");
+  }
+}
+
+TEST(MainFormRun, WithoutADisplayTheRunOpensNothing) {
+  for (const bool headless : {false, true}) {
+    SCOPED_TRACE(headless ? "no display" : "a display");
+    ProgramFixture p;
+    p.headless = headless;
+    const std::string out = p.file("out.csv");
+    MainForm& form = p.start(unattended(out));
+    form.chkOpenExcel.setValue(CheckBox::Checked);
+
+    form.Form_Activate();
+
+    EXPECT_EQ(form.autoRunResult(), std::optional<std::string>("OK"));
+    EXPECT_TRUE(fs::exists(out));
+    if (headless) {
+      EXPECT_TRUE(p.shell.calls.empty());
+    } else {
+      EXPECT_EQ(p.shell.calls, (std::vector<test::FakeShell::Call>{{test::FakeShell::Action::OpenFile, out}}));
+    }
+  }
+}
+
 TEST(MainFormRun, AnInteractiveSessionRetrievesDeletesRowsAndExports) {
   ProgramFixture p;
   MainForm& form = p.start({"/TXN=Invoice", "/NOEXCEL"});

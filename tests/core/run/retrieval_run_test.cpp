@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
-#include "run/rows/RoutineError.h"
+#include "toolkit/RoutineError.h"
 
 namespace vxe {
 namespace {

@@ -12,12 +12,12 @@
 #include "core/qb/QbFixtures.h"
 #include "qb/QueryCollection.h"
 #include "qb/lookups/Lookups.h"
-#include "run/rows/CellText.h"
-#include "run/rows/OptionalCells.h"
-#include "run/rows/RecordLoop.h"
-#include "run/rows/RoutineError.h"
-#include "run/rows/RowBuilder.h"
-#include "run/rows/TxnSearch.h"
+#include "toolkit/CellText.h"
+#include "toolkit/OptionalCells.h"
+#include "toolkit/RecordLoop.h"
+#include "toolkit/RoutineError.h"
+#include "toolkit/RowBuilder.h"
+#include "toolkit/TxnSearch.h"
 
 namespace vxe {
 namespace {

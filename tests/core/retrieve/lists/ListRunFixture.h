@@ -9,7 +9,7 @@
 #include "core/qb/QbFixtures.h"
 #include "core/run/RunFixture.h"
 #include "qb/CompanySnapshot.h"
-#include "run/RetrievalRoutines.h"
+#include "app/StandardRoutines.h"
 
 namespace vxe::test::lists {
 
@@ -58,7 +58,7 @@ struct ListRun : RunFixture {
   ListRun(const std::string& exportType, std::shared_ptr<const qb::CompanySnapshot> company)
       : open(std::move(company)) {
     library = &open.globals;
-    routines = RetrievalRoutines::standard();
+    routines = standardRetrievalRoutines();
     bool listed = false;
     for (int i = 0; i < lstTxn.listCount(); ++i) listed = listed || lstTxn.list(i) == exportType;
     if (!listed) lstTxn.addItem(exportType);

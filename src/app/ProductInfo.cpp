@@ -1,9 +1,0 @@
-#include "app/ProductInfo.h"
-
-namespace vxe {
-
-std::string programVersionText() {
-  return std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + std::to_string(kVersionRevision);
-}
-
-}  // namespace vxe

@@ -1,0 +1,60 @@
+#include "app/StandardRoutines.h"
+
+#include "retrieve/lists/GetAccountList.h"
+#include "retrieve/lists/GetCustomerList.h"
+#include "retrieve/lists/GetOtherNameList.h"
+#include "retrieve/lists/GetVendorList.h"
+
+#include "retrieve/sales/GetCreditMemos.h"
+#include "retrieve/sales/GetEstimates.h"
+#include "retrieve/sales/GetInvoices.h"
+#include "retrieve/sales/GetInvoicesWithPayments.h"
+#include "retrieve/sales/GetRecPayments.h"
+#include "retrieve/sales/GetSalesOrders.h"
+#include "retrieve/sales/GetSalesReceipts.h"
+#include "retrieve/sales/GetStatementCharge.h"
+
+namespace vxe {
+
+namespace {
+
+void addSales(RetrievalRoutines& routines) {
+  routines.set("GetInvoices", GetInvoices);
+  routines.set("GetSalesOrders", GetSalesOrders);
+  routines.set("GetSalesReceipts", GetSalesReceipts);
+  routines.set("GetEstimates", GetEstimates);
+  routines.set("GetCreditMemos", GetCreditMemos);
+  routines.set("GetRecPayments", GetRecPayments);
+  routines.set("GetStatementCharge", GetStatementCharge);
+  routines.set("GetInvoicesWithPayments", GetInvoicesWithPayments);
+}
+
+void addPurchases(RetrievalRoutines& routines) { (void)routines; }
+
+void addBanking(RetrievalRoutines& routines) { (void)routines; }
+
+void addReports(RetrievalRoutines& routines) { (void)routines; }
+
+void addLists(RetrievalRoutines& routines) {
+  routines.set("GetCustomerList", GetCustomerList);
+  routines.set("GetCustomerListActiveInactive", GetCustomerListActiveInactive);
+  routines.set("GetVendorList", GetVendorList);
+  routines.set("GetVendorListActiveInactive", GetVendorListActiveInactive);
+  routines.set("GetAccountList", GetAccountList);
+  routines.set("GetAccountListActiveInactive", GetAccountListActiveInactive);
+  routines.set("GetOtherNameList", GetOtherNameList);
+}
+
+}  // namespace
+
+RetrievalRoutines standardRetrievalRoutines() {
+  RetrievalRoutines routines;
+  addSales(routines);
+  addPurchases(routines);
+  addBanking(routines);
+  addReports(routines);
+  addLists(routines);
+  return routines;
+}
+
+}  // namespace vxe

@@ -1,0 +1,17 @@
+// The company's custom-field definitions, read once at start-up into the
+// table the layouts read.
+
+#include "app/mainform/MainForm.h"
+#include "qb/lookups/CustomFields.h"
+
+namespace vxe {
+
+bool MainForm::GetCustomFields() {
+  if (!gConn) return false;
+  CompanyConnection& connection = *gConn;
+  return vxe::GetCustomFields([&connection](int ownerCode) { return connection.customFieldNames(ownerCode); },
+                              layout.customFields, platform_.dialogs,
+                              [this](const std::string& text) { sta.setSimpleText(text); });
+}
+
+}  // namespace vxe

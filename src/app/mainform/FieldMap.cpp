@@ -1,0 +1,34 @@
+// "Select Fields" and the field-map dialog's OK: the dialog lists one row per
+// grid column and loads the export type's map; its OK rearranges the grid.
+// The unattended run opens it without waiting and presses OK itself.
+
+#include "app/mainform/MainForm.h"
+#include "run/fieldmap/ExportOptionsForm.h"
+
+namespace vxe {
+
+void MainForm::cmdSelectFields_Click() {
+  if (fg.Rows() < 2) {
+    platform_.dialogs.message("Please retrieve some records before selecting fields", MsgButtons::OK,
+                              MsgIcon::Critical, applicationTitle());
+    return;
+  }
+  // No handler of an earlier dialog runs now, so it may go.
+  frmExportOptions.reset();
+  frmExportOptions = std::make_unique<ExportOptionsForm>(ExportOptionsContext{
+      fg, lstTxn.text(), commandLine().parts(), app.userFolder, platform_.dialogs, platform_.settings,
+      writeFileContext(), [this](FieldMapOutcome outcome) {
+        if (outcome == FieldMapOutcome::Closed) return;
+        gFieldMapApplied = outcome == FieldMapOutcome::Applied;
+        cmdSelectFields.setEnabled(!gFieldMapApplied);
+      }});
+  frmExportOptions->Form_Load();
+  const bool modal = commandLine().upperText().find("/AUTORUN") == std::string::npos;
+  if (showExportOptions) showExportOptions(*frmExportOptions, modal);
+}
+
+void MainForm::OKButton_Click() {
+  if (frmExportOptions && frmExportOptions->loaded()) frmExportOptions->OKButton_Click();
+}
+
+}  // namespace vxe

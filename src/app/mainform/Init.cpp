@@ -1,0 +1,418 @@
+// The main window's start-up work, in its fixed order: company-path switch,
+// connection, capability flags, flag switches, field-type file, export-type
+// list, defaults, saved settings, value switches, custom fields.
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "app/mainform/MainForm.h"
+#include "product/ProductInfo.h"
+#include "layout/ExportTypes.h"
+#include "platform/RuntimeError.h"
+#include "platform/values/Locale.h"
+
+namespace vxe {
+namespace {
+
+bool isOlderNonUsEdition(const std::string& qbxmlVersion) {
+  return qbxmlVersion == "AU3.0" || qbxmlVersion == "UK3.0" || qbxmlVersion == "CA3.0";
+}
+
+// A whole number the way the original converts to a 16-bit integer: rounded
+// to the nearest, halves to the even neighbour; outside the range, overflow.
+int toInteger16(double value) {
+  const double rounded = std::nearbyint(value);
+  if (!(rounded >= -32768.0 && rounded <= 32767.0)) raise(err::Overflow);
+  return static_cast<int>(rounded);
+}
+
+}  // namespace
+
+void MainForm::Init() {
+  Procedure proc("Error in frmMain: Sub Form_Load");
+  // The step an error leaves Init in, for the unattended run's refusal.
+  const char* step = "Init";
+  startupErrors_ = platform_.dialogs.errorReports();
+  try {
+    proc.at(6256);
+    sta.setSimpleText("Initializing...");
+
+    readCompanyPathSwitch(proc);
+
+    proc.at(6263);
+    if (!IsQuickBooksRunning()) {
+      proc.at(6264);
+      startupFailed_ = true;
+      unload();
+      return;
+    }
+
+    setCapabilityFlags(proc);
+
+    proc.at(6309);
+    helpFile = inFolder(platform_.programFolder, kHelpFile);
+    proc.at(6311);
+    cboPaidStatus.setListIndex(0);
+
+    readFlagSwitches(proc);
+
+    proc.at(6360);
+    if (!ReadFieldLengths(kFieldLengthFile) && unloaded_) return;
+    startupCheckpoint("field-type file");
+
+    step = "layout";
+    fillExportTypeList();
+    startupCheckpoint(step);
+    step = "Init";
+
+    const Date today = platform_.clock.today();
+    proc.at(6402);
+    dtpFrom.setValue(today);
+    proc.at(6403);
+    dtpTo.setValue(today);
+    proc.at(6404);
+    optExport.select(1);
+    proc.at(6405);
+    optFilter.select(0);
+
+    proc.at(6406);
+    step = "settings restore";
+    GetProgramSettings();
+    startupCheckpoint(step);
+    step = "Init";
+
+    readValueSwitches(proc);
+    startupCheckpoint("switches");
+
+    proc.at(6532);
+    if (connection().interfaceVersion() >= 4.0f || isOlderNonUsEdition(connection().qbxmlVersion())) {
+      proc.at(6533);
+      if (GetCustomFields()) {
+        proc.at(6534);
+        layout.customFieldsLoaded = true;
+      }
+    }
+    proc.at(6537);
+    sta.setSimpleText("Idle");
+    proc.at(6538);
+    widthTwips += 1;
+    startupCheckpoint("custom fields");
+  } catch (...) {
+    proc.report(platform_.dialogs);
+    if (!applyingSwitch_.empty()) {
+      refuseSwitch(applyingSwitch_);
+      applyingSwitch_.clear();
+    }
+    startupCheckpoint(step);
+  }
+}
+
+bool MainForm::runsUnattended() const { return commandLine().upperText().find("/AUTORUN") != std::string::npos; }
+
+void MainForm::refuseAutoRun(std::string reason) {
+  if (runsUnattended() && !autoRunRefusal_) autoRunRefusal_ = std::move(reason);
+}
+
+void MainForm::refuseSwitch(const std::string& part) {
+  refuseAutoRun("AutoRun - The switch \"/" + std::string(trimBlanks(part)) +
+                "\" is not understood. Nothing was exported.");
+}
+
+void MainForm::startupCheckpoint(const char* step) {
+  const unsigned long reported = platform_.dialogs.errorReports();
+  if (reported != startupErrors_)
+    refuseAutoRun(std::string("AutoRun - Start-up failed (") + step + "). Nothing was exported.");
+  startupErrors_ = reported;
+}
+
+bool MainForm::ReadFieldLengths(const std::string& sTextFile) {
+  switch (vxe::ReadFieldLengths(platform_.programFolder, sTextFile, layout.fieldTypes, platform_.dialogs,
+                                applicationTitle())) {
+    case FieldLengthResult::Read: return true;
+    case FieldLengthResult::Missing:
+      // The program cannot lay out a grid without it.
+      startupFailed_ = true;
+      unload();
+      return false;
+    case FieldLengthResult::Failed: return false;
+  }
+  return false;
+}
+
+void MainForm::readCompanyPathSwitch(Procedure& proc) {
+  proc.at(6257);
+  for (const std::string& part : commandLine().parts()) {
+    proc.at(6259);
+    if (CommandSwitch::carries(part, "QB_COMPANY_PATH")) {
+      proc.at(6260);
+      gCompanyPath = CommandSwitch::value(part);
+      // An unattended run reads the company it is given or none at all.
+      if (!gCompanyPath.empty() && !isReadableFile(gCompanyPath)) refuseSwitch(part);
+    }
+  }
+}
+
+void MainForm::setCapabilityFlags(Procedure& proc) {
+  proc.at(6267);
+  if (connection().interfaceVersion() >= 8.0f) {
+    proc.at(6269);
+    layout.multiCurrency = connection().capabilities().multiCurrencyOn;
+  }
+  proc.at(6271);
+  if (connection().interfaceVersion() >= 7.0f) {
+    proc.at(6272);
+    const int unitSets = connection().unitOfMeasureSetCount();
+    proc.at(6273);
+    if (unitSets > 0) {
+      proc.at(6274);
+      layout.unitsOfMeasure = true;
+    }
+  }
+  proc.at(6277);
+  if (connection().interfaceVersion() >= 10.0f) {
+    proc.at(6278);
+    if (connection().capabilities().inventorySitesAvailable) {
+      proc.at(6279);
+      layout.inventorySites = connection().capabilities().inventorySitesEnabled;
+    }
+  }
+  proc.at(6282);
+  if (connection().interfaceVersion() >= 11.0f) {
+    proc.at(6283);
+    if (connection().capabilities().serialLotFirstSwitch) {
+      proc.at(6284);
+      layout.serialLotNumbers = true;
+    }
+    proc.at(6286);
+    if (connection().capabilities().serialLotSecondSwitch) {
+      proc.at(6287);
+      layout.serialLotNumbersPO = true;
+    }
+  }
+  proc.at(6290);
+  if (connection().interfaceVersion() >= 12.0f && layout.inventorySites) {
+    proc.at(6291);
+    layout.inventoryBins = true;
+  }
+}
+
+void MainForm::readFlagSwitches(Procedure& proc) {
+  struct Flag {
+    const char* searchText;
+    int line;
+    bool* flag;
+  };
+  const Flag flags[] = {
+      {"DEPOSIT ABA", 6314, &layout.depositABA},
+      {"QUENDLE BILL", 6317, &layout.quendleBill},
+      {"AUTORUN", 6320, &gAutoRun},
+      {"SHOW_GROUP", 6323, &gShowGroup},
+      {"SHOW_EMAIL", 6326, &layout.showEmail},
+      {"SHOW_TEMPLATE", 6329, &layout.showTemplate},
+      {"SHOW_CUSTOMER_MESSAGE", 6332, &layout.showCustomerMessage},
+  };
+  const Flag laterFlags[] = {
+      {"NO_CRLF", 6340, &gNoCRLF},
+      {"INCLUDE_INACTIVE", 6343, &gIncludeInactive},
+      {"BILLPAY_USE_BILLMEMO", 6346, &gBillPayUseBillMemo},
+      {"SHOW_TO_BE_PRINTED_E-MAILED", 6349, &layout.showToBePrintedEmailed},
+  };
+  auto apply = [&proc](const std::string& part, const Flag& flag) {
+    proc.at(flag.line);
+    if (CommandSwitch::carries(part, flag.searchText)) {
+      proc.at(flag.line + 1);
+      *flag.flag = true;
+    }
+  };
+
+  proc.at(6312);
+  for (const std::string& part : commandLine().parts()) {
+    applyingSwitch_ = part;
+    for (const Flag& flag : flags) apply(part, flag);
+
+    // Only the older non-US editions take the multicurrency switch; the
+    // others follow the company preference alone.
+    proc.at(6335);
+    if (CommandSwitch::carries(part, "MULTICURRENCY")) {
+      proc.at(6336);
+      if (isOlderNonUsEdition(connection().qbxmlVersion())) {
+        proc.at(6337);
+        layout.multiCurrency = true;
+      }
+    }
+
+    for (const Flag& flag : laterFlags) apply(part, flag);
+
+    proc.at(6352);
+    if (CommandSwitch::carries(part, "USER_FIELDS=")) {
+      proc.at(6353);
+      layout.userFields = true;
+      const std::string value = CommandSwitch::value(part);
+      proc.at(6354);
+      if (const auto number = Locale::enUS().readNumber(value)) {
+        proc.at(6355);
+        layout.userFieldCount = toInteger16(*number);
+        proc.at(6356);
+        if (layout.userFieldCount > 100) layout.userFieldCount = 100;
+      } else if (CommandSwitch::names(part, "USER_FIELDS")) {
+        refuseSwitch(part);
+      }
+    }
+  }
+  applyingSwitch_.clear();
+}
+
+void MainForm::fillExportTypeList() {
+  // Filling the list runs nothing; selecting its first entry lays the grid out.
+  for (const std::string& type : exportTypeCatalogue(layout.quendleBill, layout.depositABA)) lstTxn.addItem(type);
+  lstTxn.setListIndex(0);
+}
+
+void MainForm::readValueSwitches(Procedure& proc) {
+  const Locale& locale = Locale::enUS();
+  const std::vector<std::string>& parts = commandLine().parts();
+  // The unattended run refuses what it does not understand (a value no
+  // option takes, a date that does not read); only a part that is the switch
+  // itself counts, not one that merely holds its name in a value.
+  auto namesWithValue = [](const std::string& part, std::string_view name) {
+    return CommandSwitch::names(part, name) && !CommandSwitch::value(part).empty();
+  };
+  proc.at(6407);
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    const std::string& part = parts[index];
+    applyingSwitch_ = part;
+    const std::string value = CommandSwitch::value(part);
+    const std::string upperValue = upperCase(value);
+
+    proc.at(6408);
+    if (CommandSwitch::carries(part, "TXN") && !value.empty()) {
+      proc.at(6410);
+      bool found = false;
+      for (int i = 0; i < lstTxn.listCount() && !found; ++i) {
+        proc.at(6412);
+        if (upperCase(lstTxn.list(i)) == upperValue) {
+          proc.at(6413);
+          lstTxn.setListIndex(i);
+          found = true;
+        }
+      }
+      if (!found && namesWithValue(part, "TXN")) refuseSwitch(part);
+    }
+
+    proc.at(6419);
+    if (CommandSwitch::carries(part, "FILTER") && !value.empty()) {
+      const int option = upperValue == "REFNO" ? 0 : upperValue == "DATE" ? 1 : upperValue == "SINCELASTEXPORT" ? 2 : -1;
+      if (option >= 0) {
+        proc.at(6421 + 3 * option);
+        optFilter.setEnabled(option, true);
+        proc.at(6422 + 3 * option);
+        optFilter.select(option);
+      } else if (namesWithValue(part, "FILTER")) {
+        refuseSwitch(part);
+      }
+    }
+
+    // A range value goes to the range box of the "Ref No" option when that
+    // option is selected now, else to the date picker when it reads as a date.
+    // A range is read by the option selected when it comes, so a range
+    // before the filter switch that chooses its option is misread.
+    auto applyRange = [&](const char* searchText, int line, TextBox& box, DatePicker& picker) {
+      proc.at(line);
+      if (!CommandSwitch::carries(part, searchText) || value.empty()) return;
+      const bool isRange = namesWithValue(part, searchText);
+      if (isRange && std::any_of(parts.begin() + static_cast<std::ptrdiff_t>(index) + 1, parts.end(),
+                                 [&](const std::string& later) { return namesWithValue(later, "FILTER"); }))
+        refuseSwitch(part);
+      proc.at(line + 2);
+      if (optFilter.value(0)) {
+        proc.at(line + 3);
+        box.setText(value);
+      } else if (const auto date = locale.readDateTime(value)) {
+        proc.at(line + 6);
+        picker.setValue(date->date);
+      } else if (isRange) {
+        refuseSwitch(part);
+      }
+    };
+    applyRange("RANGEFROM", 6434, txtRefNoFrom, dtpFrom);
+    applyRange("RANGETO", 6446, txtRefNoTo, dtpTo);
+
+    proc.at(6458);
+    if (CommandSwitch::carries(part, "USEDATEMODIFIED")) {
+      proc.at(6459);
+      chkUseDateModified.setValue(CheckBox::Checked);
+    }
+
+    proc.at(6461);
+    if (CommandSwitch::carries(part, "EXPORTFORMAT") && !value.empty()) {
+      if (upperValue == "CSV") {
+        proc.at(6463);
+        optExport.select(0);
+      } else if (upperValue == "TAB") {
+        proc.at(6465);
+        optExport.select(1);
+      } else if (upperValue == "EXCEL") {
+        proc.at(6467);
+        optExport.select(2);
+      } else if (upperValue == "PIPE") {
+        proc.at(6469);
+        optExport.select(3);
+        proc.at(6470);
+        optExport.setVisible(3, true);
+        proc.at(6471);
+        optExport.setVisible(1, false);
+      } else if (namesWithValue(part, "EXPORTFORMAT")) {
+        refuseSwitch(part);
+      }
+    }
+
+    proc.at(6475);
+    if (CommandSwitch::carries(part, "FILENAME") && !value.empty()) {
+      proc.at(6477);
+      gExportFileName = value;
+    }
+
+    proc.at(6481);
+    if (CommandSwitch::carries(part, "NOEXCEL")) {
+      proc.at(6482);
+      gNoExcel = true;
+      proc.at(6483);
+      chkOpenExcel.setValue(CheckBox::Unchecked);
+    }
+
+    proc.at(6485);
+    if (CommandSwitch::carries(part, "PAIDSTATUS") && !value.empty() &&
+        (upperValue == "PAID" || upperValue == "UNPAID")) {
+      proc.at(6488);
+      gPaidStatus = upperValue;
+      for (int i = 0; i < cboPaidStatus.listCount(); ++i) {
+        proc.at(6491);
+        if (upperCase(cboPaidStatus.list(i)) == upperValue) {
+          proc.at(6492);
+          cboPaidStatus.setListIndex(i);
+          break;
+        }
+      }
+    }
+
+    auto applyCheck = [&](const char* searchText, int line, CheckBox& box) {
+      proc.at(line);
+      if (!CommandSwitch::carries(part, searchText) || value.empty()) return;
+      if (value == "1") {
+        proc.at(line + 2);
+        box.setValue(CheckBox::Checked);
+      } else if (value == "0") {
+        proc.at(line + 4);
+        box.setValue(CheckBox::Unchecked);
+      }
+    };
+    applyCheck("SUPPRESSHEADER", 6501, chkSuppressHeader);
+    applyCheck("FORMATDATECURRENCY", 6511, chkFormatDateCurrency);
+    applyCheck("SUPPRESSLINES", 6521, chkSuppress);
+  }
+  applyingSwitch_.clear();
+}
+
+}  // namespace vxe

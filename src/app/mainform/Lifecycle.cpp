@@ -1,0 +1,206 @@
+// The main window's life after start-up: the first activation with the
+// unattended run, the unload, and the command buttons around a retrieval.
+
+#include "product/InstallationSettings.h"
+#include "app/mainform/MainForm.h"
+#include "run/fieldmap/ExportOptionsForm.h"
+
+namespace vxe {
+namespace {
+
+constexpr const char* kRetrievalFailed = "AutoRun - The retrieval reported an error. Nothing was exported.";
+constexpr const char* kExportFailed = "AutoRun - The export reported an error. The file was not written.";
+constexpr const char* kNoFileName =
+    "AutoRun - No file name was given (/FILENAME=...). Nothing was exported.";
+constexpr const char* kFieldMapRefused =
+    "AutoRun - The saved field map could not be applied. Nothing was exported.";
+
+}  // namespace
+
+void MainForm::Form_Activate() {
+  Procedure proc("Error in frmMain: Sub Form_Activate");
+  try {
+    proc.at(738);
+    if (gStarted) return;
+    proc.at(740);
+    gStarted = true;
+
+    proc.at(765);
+    LoadFilterSelections();
+    startupCheckpoint("filter selections");
+
+    proc.at(766);
+    const std::string line = commandLine().upperText();
+    if (line.find("/AUTORUN") == std::string::npos) return;
+    proc.at(767);
+    std::string result;
+    if (line.find("/AUTORUN 1") != std::string::npos) {
+      proc.at(768);
+      result = AutoRun(1);
+    } else {
+      proc.at(770);
+      result = AutoRun(0);
+    }
+    proc.at(772);
+    if (result != "OK") {
+      proc.at(773);
+      platform_.dialogs.message(result, MsgButtons::OK, MsgIcon::Critical, "VXE AutoRun");
+    }
+  } catch (...) {
+    proc.report(platform_.dialogs);
+  }
+}
+
+std::string MainForm::AutoRun(int iType) {
+  Procedure proc("Error in frmMain: Function AutoRun");
+  // Until the run ends its result is empty: a failure leaves it so, and the
+  // process then does not report success.
+  autoRunResult_ = std::string();
+  try {
+    // A start that did not go as asked would export the wrong rows, or none.
+    if (autoRunRefusal_) {
+      sta.setSimpleText("AutoRun - Start-up failed");
+      autoRunResult_ = *autoRunRefusal_;
+      return *autoRunResult_;
+    }
+    const unsigned long errorsBefore = platform_.dialogs.errorReports();
+    proc.at(7045);
+    sta.setPanelText(1, "AutoRun - Loading Data...");
+    proc.at(7046);
+    cmdRetrieveTxns_Click();
+    // The run has shown its failure already; exporting what it left would
+    // pass a partial or empty file off as a good one. An error that a layout
+    // or another procedure inside the run reported and caught itself counts
+    // as much as one the run reported.
+    if (gRunReportedError || platform_.dialogs.errorReports() != errorsBefore) {
+      sta.setSimpleText("AutoRun - Retrieval failed");
+      autoRunResult_ = kRetrievalFailed;
+      return *autoRunResult_;
+    }
+    proc.at(7047);
+    if (fg.Rows() < 2) {
+      proc.at(7058);
+      sta.setSimpleText("AutoRun - No Records Found");
+    } else {
+      proc.at(7048);
+      if (iType == 1) {
+        proc.at(7049);
+        sta.setSimpleText("AutoRun - Retrieving fields...");
+        proc.at(7050);
+        cmdSelectFields_Click();
+        proc.at(7052);
+        OKButton_Click();
+        // A map its OK refused leaves the grid as retrieved: exporting that
+        // would pass every column off as the chosen ones.
+        if (!frmExportOptions || frmExportOptions->outcome() != FieldMapOutcome::Applied) {
+          sta.setSimpleText("AutoRun - Field map refused");
+          autoRunResult_ = kFieldMapRefused;
+          return *autoRunResult_;
+        }
+      }
+      proc.at(7055);
+      cmdExportTxns_Click();
+      // An export that wrote no file is no success, whether it failed or
+      // had no file name to write.
+      if (lastExport_ != ExportResult::Written) {
+        sta.setSimpleText("AutoRun - Export failed");
+        autoRunResult_ = lastExport_ == ExportResult::NotWritten ? kNoFileName : kExportFailed;
+        return *autoRunResult_;
+      }
+      proc.at(7056);
+      sta.setSimpleText("AutoRun - Records Exported");
+    }
+    proc.at(7060);
+    autoRunResult_ = "OK";
+    proc.at(7061);
+    frm.repaint();
+    proc.at(7062);
+    platform_.clock.sleep(2000);
+    proc.at(7063);
+    unload();
+  } catch (...) {
+    proc.report(platform_.dialogs);
+  }
+  return *autoRunResult_;
+}
+
+void MainForm::Form_Unload() {
+  Procedure proc("Error in frmMain: Sub Form_Unload");
+  try {
+    // Only a retrieval's connection is closed; the start-up one is released
+    // with the program.
+    proc.at(798);
+    if (gConnected) {
+      proc.at(799);
+      connection().close();
+      proc.at(800);
+      gConn.reset();
+      proc.at(801);
+      gConnected = false;
+    }
+    proc.at(802);
+  } catch (...) {
+    proc.report(platform_.dialogs);
+  }
+}
+
+void MainForm::cmdExit_Click() {
+  Procedure proc("Error in frmMain: Sub cmdExit_Click");
+  try {
+    proc.at(269);
+    unload();
+  } catch (...) {
+    proc.report(platform_.dialogs);
+  }
+}
+
+void MainForm::cmdAbout_Click() {
+  Procedure proc("Error in frmMirel: Sub cmdAbout_Click");
+  try {
+    proc.at(189);
+    const InstallationSettings installation = InstallationSettings::read(platform_.settings);
+    AboutBoxTexts texts;
+    proc.at(190);
+    texts.m_EMailURLText = installation.supportEmail;
+    proc.at(191);
+    texts.m_HomeURLText = installation.homePage;
+    proc.at(192);
+    texts.m_OrderURLText = installation.orderPage;
+    proc.at(194);
+    if (showAboutBox) showAboutBox(texts);
+  } catch (...) {
+    proc.report(platform_.dialogs);
+  }
+}
+
+void MainForm::enableButtons() {
+  Procedure proc("Error in frmMirel: Sub enableButtons");
+  try {
+    int line = 6543;
+    for (Button* button : {&cmdExit, &cmdExportTxns, &cmdRetrieveTxns, &cmdAbout, &cmdSelectFields}) {
+      proc.at(line++);
+      button->setEnabled(true);
+    }
+    proc.at(6548);
+    frm.repaint();
+  } catch (...) {
+    proc.report(platform_.dialogs);
+  }
+}
+
+void MainForm::disableButtons() {
+  Procedure proc("Error in frmMirel: Sub disableButtons");
+  try {
+    int line = 6553;
+    for (Button* button : {&cmdExit, &cmdExportTxns, &cmdRetrieveTxns, &cmdAbout, &cmdSelectFields}) {
+      proc.at(line++);
+      button->setEnabled(false);
+    }
+    proc.at(6558);
+    frm.repaint();
+  } catch (...) {
+    proc.report(platform_.dialogs);
+  }
+}
+
+}  // namespace vxe

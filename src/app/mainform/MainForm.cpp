@@ -1,0 +1,89 @@
+#include "app/mainform/MainForm.h"
+
+#include "product/ProductInfo.h"
+#include "platform/RuntimeError.h"
+#include "run/fieldmap/ExportOptionsForm.h"
+
+namespace vxe {
+
+MainForm::MainForm(Platform& platform, ConnectionMaker& connections)
+    : frm(kMainWindowCaption), platform_(platform), connections_(connections) {
+  lstTxn.setToolTipText("Select an export type from the list");
+  cmdRetrieveTxns.setToolTipText("Retrieves the transactions from the QuickBooks data file");
+  cmdSelectFields.setToolTipText("Allows selection of fields and field labels for export file");
+  cmdClearFilters.setToolTipText("Clears Name, Account and Class Filters");
+  cmdExportTxns.setToolTipText("Exports transactions to a TAB delimited flat text file");
+  cmdExit.setToolTipText("Exits the program");
+  // "Pipe" stands hidden in the place of "Tab" until its switch shows it.
+  optExport.setVisible(3, false);
+
+  optFilter.setToolTipText(0, "Filter by Reference Number");
+  optFilter.setToolTipText(1, "Filter by date");
+  optFilter.setToolTipText(2, "All transactions since last export");
+  txtRefNoFrom.setToolTipText("Starting Reference Number");
+  txtRefNoTo.setToolTipText("Ending Reference Number");
+  dtpFrom.setToolTipText("Starting Date");
+  dtpTo.setToolTipText("Ending Date");
+  for (const char* entry : {"All", "Paid", "Unpaid"}) cboPaidStatus.addItem(entry);
+
+  layout.settings = &platform_.settings;
+  layout.dialogs = &platform_.dialogs;
+  // The layouts ask the connection afresh every time: a retrieval replaces it.
+  layout.interfaceVersion = [this] { return connection().interfaceVersion(); };
+  layout.qbxmlVersion = [this] { return connection().qbxmlVersion(); };
+  layout.country = [this] { return GetCountry(); };
+
+  setInstallation(installationFor(platform_.executableName, platform_.folders));
+  bindHandlers();
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::bindHandlers() {
+  lstTxn.setClickHandler([this] { lstTxn_Click(); });
+  chkSuppress.setClickHandler([this] { chkSuppress_Click(); });
+  chkIncludeAcctNo.setClickHandler([this] { chkIncludeAcctNo_Click(); });
+  optFilter.setClickHandler([this](int index) { optFilter_Click(index); });
+  optExport.setClickHandler([this](int index) { optExport_Click(index); });
+  cmdRetrieveTxns.setClickHandler([this] { cmdRetrieveTxns_Click(); });
+  cmdSelectFields.setClickHandler([this] { cmdSelectFields_Click(); });
+  cmdExportTxns.setClickHandler([this] { cmdExportTxns_Click(); });
+  cmdAbout.setClickHandler([this] { cmdAbout_Click(); });
+  cmdExit.setClickHandler([this] { cmdExit_Click(); });
+  tabFilter.setClickHandler([this] { tabFilter_Click(); });
+  cmdNamesRequery.setClickHandler([this] { cmdNamesRequery_Click(); });
+  cmdAccountsRequery.setClickHandler([this] { cmdAccountsRequery_Click(); });
+  cmdClassesRequery.setClickHandler([this] { cmdClassesRequery_Click(); });
+  cmdItemsRequery.setClickHandler([this] { cmdItemsRequery_Click(); });
+  cmdClearFilters.setClickHandler([this] { cmdClearFilters_Click(); });
+}
+
+void MainForm::setInstallation(Installation installation) {
+  app = std::move(installation);
+  layout.appTitle = app.applicationTitle;
+}
+
+CompanyConnection& MainForm::connection() {
+  if (!gConn) raise(err::ObjectVariableNotSet);
+  return *gConn;
+}
+
+WriteFileContext MainForm::writeFileContext() {
+  return WriteFileContext{app.userFolder, app.applicationTitle, &platform_.dialogs,
+                          [this] { CheckUserFolders(app, platform_.folders, platform_.dialogs); }};
+}
+
+void MainForm::unload() {
+  if (unloaded_) return;
+  Form_Unload();
+  unloaded_ = true;
+  if (onUnloaded) onUnloaded();
+}
+
+int MainForm::exitStatus() const {
+  if (startupFailed_) return 1;
+  if (autoRunResult_ && *autoRunResult_ != "OK") return 1;
+  return 0;
+}
+
+}  // namespace vxe

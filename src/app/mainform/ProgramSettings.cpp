@@ -1,0 +1,173 @@
+// The user's choices on the main window, restored at start-up and saved
+// after every retrieval and before every export; and the plain-text dump of
+// them, "settings.txt" in the user folder, which nothing reads back.
+
+#include "app/mainform/MainForm.h"
+#include "product/ProductInfo.h"
+#include "platform/RuntimeError.h"
+#include "platform/values/Locale.h"
+
+namespace vxe {
+namespace {
+
+constexpr const char* kSettings = "Settings";
+
+std::string checkText(const CheckBox& box) { return std::to_string(box.value()); }
+
+int checkValue(const std::string& stored) { return stored == "1" ? CheckBox::Checked : CheckBox::Unchecked; }
+
+// A stored date as the picker takes it; a text that reads as no date is a
+// type mismatch.
+Date storedDate(const std::string& text) {
+  const auto value = Locale::enUS().readDateTime(text);
+  if (!value) raise(err::TypeMismatch);
+  return value->date;
+}
+
+std::string checkedEntries(const ListBox& list) {
+  std::string joined;
+  for (int i = 0; i < list.listCount(); ++i) {
+    if (!list.isChecked(i)) continue;
+    if (!joined.empty()) joined += ',';
+    joined += list.list(i);
+  }
+  return joined;
+}
+
+}  // namespace
+
+void MainForm::GetProgramSettings() {
+  Procedure proc("Error in frmMain: Function GetProgramSettings");
+  SettingsStore& store = platform_.settings;
+  auto get = [&store](const char* key) { return store.get(kSettings, key); };
+  try {
+    // Each value that runs a handler runs it before the next is restored: a
+    // saved export type lays the grid out before its search option is set.
+    const std::string txnType = get("TxnType");
+    if (txnType.empty()) {
+      lstTxn.setListIndex(lstTxn.listCount() > 0 ? 0 : ListControl::None);
+    } else {
+      for (int i = 0; i < lstTxn.listCount(); ++i) {
+        if (lstTxn.list(i) == txnType) {
+          lstTxn.setListIndex(i);
+          break;
+        }
+      }
+    }
+
+    if (const std::string from = get("DateFrom"); !from.empty()) dtpFrom.setValue(storedDate(from));
+    // Saved as "Dateto": names compare without letter case.
+    if (const std::string to = get("DateTo"); !to.empty()) dtpTo.setValue(storedDate(to));
+
+    if (const std::string from = get("RefFrom"); !from.empty()) txtRefNoFrom.setText(from);
+    if (const std::string to = get("RefTo"); !to.empty()) txtRefNoTo.setText(to);
+
+    const std::string filterBy = get("FilterBy");
+    optFilter.select(filterBy == "1" ? 1 : filterBy == "2" ? 2 : 0);
+
+    // After the search option: a saved "Since Last Export" without a stored
+    // time stays selected, but disabled.
+    const std::string lastExport = store.get("FilterLastDate", lstTxn.text());
+    lblLastDate.setCaption(lastExport);
+    optFilter.setEnabled(2, !lastExport.empty());
+
+    const std::string exportFormat = get("ExportFormat");
+    optExport.select(exportFormat == "2" ? 2 : exportFormat == "0" ? 0 : 1);
+
+    chkSuppress.setValue(checkValue(get("Suppress")));
+
+    const std::string paidStatus = get("PaidStatus");
+    int paidIndex = paidStatus.empty() ? 0 : ListControl::None;
+    for (int i = 0; !paidStatus.empty() && i < cboPaidStatus.listCount(); ++i) {
+      if (cboPaidStatus.list(i) == paidStatus) {
+        paidIndex = i;
+        break;
+      }
+    }
+    if (paidIndex == ListControl::None && cboPaidStatus.listIndex() == ListControl::None) paidIndex = 0;
+    if (paidIndex != ListControl::None) cboPaidStatus.setListIndex(paidIndex);
+
+    chkUseDateModified.setValue(checkValue(get("UseModifiedDate")));
+    chkOpenExcel.setValue(checkValue(get("OpenExcel")));
+    chkSuppressHeader.setValue(checkValue(get("SuppressHeader")));
+    chkFormatDateCurrency.setValue(checkValue(get("FormatDateCurrency")));
+    chkIncludeAcctNo.setValue(checkValue(get("IncludeAcctNo")));
+
+    gSaveFilterSelections = get("WarnSaveFilterSelections") == "True";
+    gIncludeAcctNoConfirmed = get("WarnSaveIncludeAcctNo") == "True";
+  } catch (...) {
+    proc.report(platform_.dialogs);
+  }
+}
+
+void MainForm::SaveSettings() {
+  Procedure proc("Error in frmMain: Function SaveSettings");
+  SettingsStore& store = platform_.settings;
+  try {
+    // The connection's lines come first: a connection that no longer answers
+    // stops the save before any setting is written.
+    proc.at(7481);
+    std::string dump = std::string("VXE Version\t") + programVersionText();
+    proc.at(7482);
+    dump += "\r\nQB Version\t" + connection().quickBooksVersion();
+    proc.at(7483);
+    dump += "\r\nCountry\t" + GetCountry();
+    proc.at(7484);
+    dump += "\r\nqbXML Version\t" + connection().qbxmlVersion();
+
+    auto save = [&](const char* key, const std::string& value, const char* label, const std::string& shown) {
+      store.set(kSettings, key, value);
+      dump += std::string("\r\n") + label + "\t" + shown;
+    };
+
+    save("TxnType", lstTxn.text(), "TxnType", lstTxn.text());
+
+    if (optFilter.value(1)) {
+      save("FilterBy", "1", "FilterBy", "FilterBy Date");
+    } else if (optFilter.value(2)) {
+      save("FilterBy", "2", "FilterBy", "FilterBy Last Export");
+    } else {
+      save("FilterBy", "0", "FilterBy", "FilterBy RefNumber");
+    }
+
+    const Locale& locale = Locale::enUS();
+    save("DateFrom", locale.dateText(dtpFrom.value()), "DateFrom", locale.dateText(dtpFrom.value()));
+    save("Dateto", locale.dateText(dtpTo.value()), "DateTo", locale.dateText(dtpTo.value()));
+    save("RefFrom", txtRefNoFrom.text(), "RefFrom", txtRefNoFrom.text());
+    save("RefTo", txtRefNoTo.text(), "RefTo", txtRefNoTo.text());
+
+    // "Pipe" is never saved: the previous format stays in the store.
+    if (optExport.value(0)) {
+      save("ExportFormat", "0", "ExportFormat", "CSV");
+    } else if (optExport.value(1)) {
+      save("ExportFormat", "1", "ExportFormat", "TAB");
+    } else if (optExport.value(2)) {
+      save("ExportFormat", "2", "ExportFormat", "Excel");
+    }
+
+    save("Suppress", chkSuppress.value() == CheckBox::Checked ? "1" : "0", "Suppress",
+         chkSuppress.value() == CheckBox::Checked ? "1" : "0");
+    save("PaidStatus", cboPaidStatus.text(), "PaidStatus", cboPaidStatus.text());
+    save("UseModifiedDate", checkText(chkUseDateModified), "UseModifiedDate", checkText(chkUseDateModified));
+    save("OpenExcel", checkText(chkOpenExcel), "OpenExcel", checkText(chkOpenExcel));
+    save("SuppressHeader", checkText(chkSuppressHeader), "SuppressHeader", checkText(chkSuppressHeader));
+    save("FormatDateCurrency", checkText(chkFormatDateCurrency), "FormatDateCurrency",
+         checkText(chkFormatDateCurrency));
+    save("IncludeAcctNo", checkText(chkIncludeAcctNo), "IncludeAcctNo", checkText(chkIncludeAcctNo));
+    store.set(kSettings, "WarnSaveFilterSelections", gSaveFilterSelections ? "True" : "False");
+    store.set(kSettings, "WarnSaveIncludeAcctNo", gIncludeAcctNoConfirmed ? "True" : "False");
+
+    const std::pair<const char*, const ListBox*> selections[] = {
+        {"Names Selected", &lstNames}, {"Accounts Selected", &lstAccounts}, {"Classes Selected", &lstClasses}};
+    for (const auto& [label, list] : selections) {
+      if (list->checkedCount() > 0) dump += std::string("\r\n") + label + "\t" + checkedEntries(*list);
+    }
+
+    proc.at(7564);
+    writeFile(writeFileContext(), inFolder(app.userFolder, "settings.txt"), dump, 0, true);
+  } catch (...) {
+    proc.report(platform_.dialogs);
+  }
+}
+
+}  // namespace vxe

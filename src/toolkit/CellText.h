@@ -1,0 +1,32 @@
+#pragma once
+// The text forms of the values a transaction retrieval writes into cells.
+//
+// Texts are written as the library gives them (Null as ""). Dates take the
+// short date form, with the time of day when the value has one; the zero
+// date, which also stands for a date the record does not carry, reads
+// "12:00:00 AM" (FormatNullDate turns that into "" where a routine wants
+// it). Amounts, quantities and rates take the plain number form: no
+// grouping, only the decimals needed, a leading "-" (a Null amount is 0).
+// Booleans read "True" or "False"; codes and counts are decimal.
+
+#include <optional>
+#include <string>
+
+#include "platform/DateTime.h"
+#include "platform/values/Locale.h"
+#include "toolkit/RetrievalContext.h"
+
+namespace vxe {
+
+std::string textCell(const std::optional<std::string>& value);
+std::string dateCell(const std::optional<Date>& value, const Locale& locale);
+std::string dateTimeCell(const std::optional<DateTime>& value, const Locale& locale);
+std::string numberCell(const std::optional<double>& value, const Locale& locale);
+std::string booleanCell(const std::optional<bool>& value, const Locale& locale);
+std::string integerCell(const std::optional<long long>& value);
+
+// An account cell: with account numbers in use, the account's number when
+// the account table holds one for it, else the name; without, the name.
+std::string accountCell(RetrievalContext& context, const std::string& accountName);
+
+}  // namespace vxe

@@ -1,0 +1,67 @@
+#pragma once
+// The optional cells many transaction rows share: the item line's unit,
+// site, serial or lot number and bin; the custom-field values; the currency
+// name and exchange rate. Each helper finds its columns in the row once;
+// a column the layout left out (its switch off) is simply not written.
+
+#include <string>
+#include <vector>
+
+#include "qb/Record.h"
+#include "toolkit/RetrievalContext.h"
+#include "toolkit/RowBuilder.h"
+
+namespace vxe {
+
+// "Unit of Measure", "Inventory Site", "Serial/Lot Number", "Inventory Bin"
+// of an item line. The serial/lot cell holds the line's serial number when
+// the company tracks serial numbers, else its lot number.
+class ItemLineCells {
+ public:
+  explicit ItemLineCells(const RowBuilder& row);
+  void set(RowBuilder& row, const qb::Record& line, const RetrievalContext& context) const;
+  bool any() const;
+
+ private:
+  int unit_, site_, serialLot_, bin_;
+};
+
+// One cell per custom field of one owner ("Customer", "Vendor", "Employee"
+// or "Item"), in the order of the company's custom-field table up to its
+// first entry without an owner: the value the record or line carries for
+// that field, "" when it carries none. Nothing without loaded definitions.
+class CustomFieldCells {
+ public:
+  CustomFieldCells(const RowBuilder& row, const LayoutContext& layout, const std::string& owner);
+  void set(RowBuilder& row, const qb::Record& recordOrLine) const;
+
+ private:
+  struct Field {
+    int slot;
+    std::string name;
+  };
+  std::vector<Field> fields_;
+};
+
+// "Currency" and "Exchange Rate". The rate is always the record's; the name
+// is the record's own currency unless the routine takes it from a lookup.
+class CurrencyCells {
+ public:
+  explicit CurrencyCells(const RowBuilder& row);
+  // The record's currency (CurrencyRef) and exchange rate.
+  void set(RowBuilder& row, const qb::Record& record, const Locale& locale) const;
+  // The given currency name with the record's exchange rate.
+  void set(RowBuilder& row, const std::string& currencyName, const qb::Record& record, const Locale& locale) const;
+
+ private:
+  int currency_, rate_;
+};
+
+// True for the editions whose currencies come from the customer and vendor
+// tables: the qbXML version text is exactly "AU3.0", "UK3.0" or "CA3.0".
+bool isTableCurrencyEdition(const std::string& qbxmlVersion);
+// True for the editions that write GST and PST: the qbXML version text
+// begins with "UK", "AU" or "CA".
+bool isTaxEdition(const std::string& qbxmlVersion);
+
+}  // namespace vxe

@@ -1,0 +1,36 @@
+#include "toolkit/RecordLoop.h"
+
+#include <algorithm>
+#include <string>
+
+#include "qb/QueryCollection.h"
+
+namespace vxe {
+
+LoadingProgress::LoadingProgress(const WindowParts& window, int count, std::string suffix)
+    : window_(window), count_(count), step_(std::clamp(count / 200, 1, 5000)), suffix_(std::move(suffix)) {}
+
+void LoadingProgress::at(int i) {
+  if (i != 1 && i != count_ && i % step_ != 0) return;
+  window_.status("Loading " + std::to_string(i) + " of " + std::to_string(count_) + suffix_);
+  window_.frm.repaint();
+}
+
+void forEachRecord(RetrievalContext& context, qb::QueryCollection& query,
+                   const std::function<void(const qb::Record& record)>& body) {
+  context.window.fg.setRedraw(false);
+  const int count = query.Count();
+  LoadingProgress progress(context.window, count);
+  for (int i = 1; i <= count; ++i) {
+    progress.at(i);
+    body(query.Item(i));
+  }
+}
+
+void fillEnd(RetrievalContext& context) {
+  Grid& fg = context.window.fg;
+  if (fg.Cols() > 0) fg.AutoSize(0, fg.Cols() - 1);
+  fg.setRedraw(true);
+}
+
+}  // namespace vxe

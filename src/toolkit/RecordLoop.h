@@ -1,0 +1,45 @@
+#pragma once
+// The walk over a query's records that every transaction retrieval makes,
+// with its progress text, and the fill end after the last record.
+
+#include <functional>
+#include <string>
+
+#include "qb/Record.h"
+#include "toolkit/RetrievalContext.h"
+
+namespace vxe {
+
+namespace qb {
+class QueryCollection;
+}
+
+// "Loading i of n transactions.." on the status bar, painted at once. A text
+// and a repaint per record would cost more than the record itself on a large
+// company, so the text moves on about 200 times over the walk, and always
+// shows the first and the last record. The list retrievals name their
+// entries in place of "transactions..".
+class LoadingProgress {
+ public:
+  LoadingProgress(const WindowParts& window, int count, std::string suffix = " transactions..");
+  // The progress keeps the window parts it was given: a temporary would be
+  // gone before the first record.
+  LoadingProgress(WindowParts&& window, int count, std::string suffix = " transactions..") = delete;
+  void at(int i);
+
+ private:
+  const WindowParts& window_;
+  int count_;
+  int step_;
+  std::string suffix_;
+};
+
+// Turns drawing off, then hands each record of the last run, 1 to Count, to
+// the body, with the progress text. Count is read once as the bound.
+void forEachRecord(RetrievalContext& context, qb::QueryCollection& query,
+                   const std::function<void(const qb::Record& record)>& body);
+
+// After the last record: every column fitted, drawing on.
+void fillEnd(RetrievalContext& context);
+
+}  // namespace vxe

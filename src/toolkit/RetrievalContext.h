@@ -1,0 +1,73 @@
+#pragma once
+// What a retrieval routine is handed: the grid laid out for its export type,
+// the search panel as the user left it, the retrieval options the run has
+// just set, the start-up flags, the company's library, the lookup tables and
+// the services it reports through. The routine appends rows to the grid and
+// says, through the two result fields, when it queried and whether it had
+// to report an error.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "layout/LayoutContext.h"
+#include "platform/Clock.h"
+#include "platform/DateTime.h"
+#include "platform/values/Locale.h"
+#include "qb/lookups/Lookups.h"
+#include "toolkit/WindowParts.h"
+
+namespace vxe {
+
+namespace qb {
+class QBGlobals;
+}
+
+// The search panel's values when the routine starts.
+struct SearchPanel {
+  int option = 0;           // the selected optFilter: 0 Ref No (or Name), 1 Date, 2 Since Last Export
+  std::string refNoFrom;    // txtRefNoFrom
+  std::string refNoTo;      // txtRefNoTo
+  Date dateFrom;            // dtpFrom
+  Date dateTo;              // dtpTo
+  int useDateModified = 0;  // chkUseDateModified: 0, 1 or 2 (greyed)
+  std::string lastDate;     // lblLastDate: the last export's time as text
+  int suppress = 0;         // chkSuppress ("Suppress Transaction Lines"): 1 gives one row per transaction
+};
+
+struct RetrievalContext {
+  WindowParts window;
+  qb::QBGlobals& library;
+  // The capability and switch flags, the custom-field table and the
+  // connection's edition answers, as the layout read them.
+  const LayoutContext& layout;
+  // The run's lookup tables: only those its export type and edition need
+  // are loaded, the others are empty.
+  Lookups& lookups;
+  Clock& clock;
+  const Locale& locale;
+
+  std::string exportType;
+  SearchPanel search;
+
+  // The retrieval options the run sets before every routine.
+  bool gUseAccountNumbers = false;
+  std::string gPaidStatus;  // "PAID", "UNPAID" or ""
+
+  // Start-up switches the routines read beside those of the layout.
+  bool gShowGroup = false;
+  bool gBillPayUseBillMemo = false;
+  bool gIncludeInactive = false;
+
+  // The company's serial/lot mode ("SerialNumber", "LotNumber" or "None"),
+  // asked of the connection at every use.
+  std::function<std::string()> serialLotMode;
+
+  // ---- what the routine reports back --------------------------------------
+  // The moment its query ran: the upper bound of the data it retrieved.
+  std::optional<DateTime> queryTime;
+  // The routine (or one it called) showed an error report.
+  bool errorReported = false;
+};
+
+}  // namespace vxe

@@ -1,0 +1,54 @@
+#include "toolkit/TxnSearch.h"
+
+#include "platform/RuntimeError.h"
+#include "qb/QueryCollection.h"
+
+namespace vxe {
+
+qb::PaidStatus paidStatusCode(const std::string& gPaidStatus) {
+  if (gPaidStatus == "PAID") return qb::PaidStatus::PaidOnly;
+  if (gPaidStatus == "UNPAID") return qb::PaidStatus::NotPaidOnly;
+  return qb::PaidStatus::All;
+}
+
+TxnSearch selectTxnSearch(const RetrievalContext& context, bool usesPaidStatus) {
+  const SearchPanel& panel = context.search;
+  TxnSearch search;
+  search.includeLines = !headerMode(context);
+  search.paid = usesPaidStatus ? paidStatusCode(context.gPaidStatus) : qb::PaidStatus::All;
+  if (panel.option == 0) {
+    search.kind = TxnSearch::Kind::RefRange;
+    search.refFrom = panel.refNoFrom;
+    search.refTo = panel.refNoTo;
+  } else if (panel.option == 1) {
+    search.kind = TxnSearch::Kind::DateRange;
+    search.useDateModified = panel.useDateModified != 0;
+    search.from = DateTime{panel.dateFrom};
+    search.to = search.useDateModified ? DateTime{panel.dateTo, 23, 59, 59} : DateTime{panel.dateTo};
+  } else {
+    const auto last = context.locale.readDateTime(panel.lastDate);
+    if (!last)
+      throw RuntimeError(err::TypeMismatch, "Type mismatch: the last export time \"" + panel.lastDate +
+                                                "\" is not a date");
+    search.kind = TxnSearch::Kind::DateRange;
+    search.useDateModified = true;
+    search.from = *last;
+    search.to = context.clock.now();
+  }
+  return search;
+}
+
+void runTxnSearch(RetrievalContext& context, qb::QueryCollection& query, const TxnSearch& search,
+                  bool customFieldCells) {
+  if (customFieldCells && context.layout.customFieldsLoaded) query.SetIncludeCustomFields(true);
+  // Since Last Export asks up to the moment it chose; every other search
+  // sees the company as it is now.
+  context.queryTime = context.search.option == 2 ? search.to : context.clock.now();
+  if (search.kind == TxnSearch::Kind::RefRange) {
+    query.RunRefRange(search.refFrom, search.refTo, search.includeLines, search.paid);
+  } else {
+    query.RunDateRange(search.from, search.to, search.useDateModified, search.includeLines, search.paid);
+  }
+}
+
+}  // namespace vxe
