@@ -5,6 +5,7 @@
 #include "platform/values/TextCase.h"
 #include "run/DispatchTable.h"
 #include "run/FormatGridContents.h"
+#include "toolkit/Editions.h"
 #include "toolkit/RetrievalContext.h"
 #include "toolkit/OptionalCells.h"
 

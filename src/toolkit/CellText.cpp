@@ -1,5 +1,8 @@
 #include "toolkit/CellText.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "qb/lookups/Lookups.h"
 
 namespace vxe {
@@ -28,6 +31,35 @@ std::string accountCell(RetrievalContext& context, const std::string& accountNam
   if (!context.gUseAccountNumbers) return accountName;
   std::string number = returnAccountNumber(accountName, context.lookups, context.window.dialogs);
   return number.empty() ? accountName : number;
+}
+
+std::string flagCell(const std::optional<bool>& value) { return value.value_or(false) ? "Y" : "N"; }
+
+std::string amountCell(const std::optional<double>& value, const Locale& locale) {
+  const double rounded = std::round(value.value_or(0.0) * 10000.0) / 10000.0;
+  return locale.numberText(rounded == 0.0 ? 0.0 : rounded);  // never "-0"
+}
+
+std::string limitCell(const std::optional<double>& value, const Locale& locale) {
+  if (value.value_or(0.0) == 0.0) return std::string();
+  return amountCell(value, locale);
+}
+
+std::string listDateCell(const std::optional<Date>& value, const Locale& locale) {
+  if (!value || value->isZero()) return std::string();
+  return locale.dateText(*value);
+}
+
+std::string singleCell(const std::optional<double>& value, const Locale& locale) {
+  const float single = static_cast<float>(value.value_or(0.0));
+  if (single == 0.0f) return "0";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(single));
+  std::string text = buffer;
+  // "%G" writes "1E+10" and "1E-05"; the exponent keeps at least two digits.
+  for (char& c : text)
+    if (c == '.') c = locale.decimalSeparator;
+  return text;
 }
 
 }  // namespace vxe

@@ -29,4 +29,22 @@ std::string integerCell(const std::optional<long long>& value);
 // the account table holds one for it, else the name; without, the name.
 std::string accountCell(RetrievalContext& context, const std::string& accountName);
 
+// The list rows' forms: flags read "Y" or "N", amounts keep at most four
+// decimals, and a date is left empty only when the entry has none (or holds
+// the zero date) -- a real birth or hire date before 1950 is still a date
+// worth exporting.
+//
+// "Y" when the flag is set, else "N" (also when the entry does not carry it).
+std::string flagCell(const std::optional<bool>& value);
+// The amount rounded to four decimals in the plain number form; 0 when absent.
+std::string amountCell(const std::optional<double>& value, const Locale& locale);
+// As amountCell, but empty for a zero (or absent) limit: no limit set.
+std::string limitCell(const std::optional<double>& value, const Locale& locale);
+// The short date; empty when absent or the zero date.
+std::string listDateCell(const std::optional<Date>& value, const Locale& locale);
+// A quantity, cost or price kept by the company in single precision: at most
+// seven significant digits, so 0.1 stored as a float reads 0.1 again;
+// scientific form ("1E+10") for very large or small values. 0 when absent.
+std::string singleCell(const std::optional<double>& value, const Locale& locale);
+
 }  // namespace vxe

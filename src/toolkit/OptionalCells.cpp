@@ -55,13 +55,4 @@ void CurrencyCells::set(RowBuilder& row, const std::string& currencyName, const 
   if (rate_ != RowBuilder::kNoColumn) row.set(rate_, numberCell(record.number("ExchangeRate"), locale));
 }
 
-bool isTableCurrencyEdition(const std::string& qbxmlVersion) {
-  return qbxmlVersion == "AU3.0" || qbxmlVersion == "UK3.0" || qbxmlVersion == "CA3.0";
-}
-
-bool isTaxEdition(const std::string& qbxmlVersion) {
-  const std::string_view start = std::string_view(qbxmlVersion).substr(0, 2);
-  return start == "UK" || start == "AU" || start == "CA";
-}
-
 }  // namespace vxe

@@ -57,11 +57,4 @@ class CurrencyCells {
   int currency_, rate_;
 };
 
-// True for the editions whose currencies come from the customer and vendor
-// tables: the qbXML version text is exactly "AU3.0", "UK3.0" or "CA3.0".
-bool isTableCurrencyEdition(const std::string& qbxmlVersion);
-// True for the editions that write GST and PST: the qbXML version text
-// begins with "UK", "AU" or "CA".
-bool isTaxEdition(const std::string& qbxmlVersion);
-
 }  // namespace vxe

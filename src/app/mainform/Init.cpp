@@ -251,7 +251,7 @@ void MainForm::readFlagSwitches(Procedure& proc) {
       layout.userFields = true;
       const std::string value = CommandSwitch::value(part);
       proc.at(6354);
-      if (const auto number = Locale::enUS().readNumber(value)) {
+      if (const auto number = platform_.locale.readNumber(value)) {
         proc.at(6355);
         layout.userFieldCount = toInteger16(*number);
         proc.at(6356);
@@ -271,7 +271,7 @@ void MainForm::fillExportTypeList() {
 }
 
 void MainForm::readValueSwitches(Procedure& proc) {
-  const Locale& locale = Locale::enUS();
+  const Locale& locale = platform_.locale;
   const std::vector<std::string>& parts = commandLine().parts();
   // The unattended run refuses what it does not understand (a value no
   // option takes, a date that does not read); only a part that is the switch

@@ -5,8 +5,10 @@
 
 #include "qb/QBGlobals.h"
 #include "retrieve/lists/ListCells.h"
-#include "retrieve/lists/ListRetrieval.h"
 #include "toolkit/CellText.h"
+#include "toolkit/Editions.h"
+#include "toolkit/RecordCells.h"
+#include "retrieve/lists/ListRetrieval.h"
 #include "toolkit/OptionalCells.h"
 
 namespace vxe {
@@ -24,64 +26,55 @@ std::string jobStatusCell(const qb::Record& customer) {
   return std::string();
 }
 
+constexpr CellSpec kCustomerCells[] = {
+    {"ListID", "ListID"},
+    {"Customer", "FullName"},
+    {"Terms", "TermsRef.FullName"},
+    {"Customer Type", "CustomerTypeRef.FullName"},
+    {"Sales Rep", "SalesRepRef.FullName"},
+    {"Sales Tax Code", "SalesTaxCodeRef.FullName"},
+    {"Sales Tax Item", "ItemSalesTaxRef.FullName"},
+    {"Resale Number", "ResaleNumber"},
+    {"Price Level", "PriceLevelRef.FullName"},
+    {"Job Description", "JobDesc"},
+    {"Job Type", "JobTypeRef.FullName"},
+    {"Payment Method", "PreferredPaymentMethodRef.FullName"},
+    // Only multicurrency companies have the column.
+    {"Currency", "CurrencyRef.FullName", CellKind::Text, Column::Optional},
+    {"Is Active", "IsActive", CellKind::ActiveFlag},
+    {"Balance", "Balance", CellKind::ListAmount},
+    {"Credit Limit", "CreditLimit", CellKind::Limit},
+    {"Job Start Date", "JobStartDate", CellKind::BlankDate},
+    {"Job Projected End", "JobProjectedEndDate", CellKind::BlankDate},
+    {"Job End Date", "JobEndDate", CellKind::BlankDate},
+};
+
 EntryRows customerRows(RowBuilder& row, RetrievalContext& context) {
-  const TextCells texts(row, {{"ListID", "ListID"},
-                              {"Customer", "FullName"},
-                              {"Company Name", "CompanyName"},
-                              {"Account Number", "AccountNumber"},
-                              {"Contact", "Contact"},
-                              {"Alt Contact", "AltContact"},
-                              {"Email", "Email"},
-                              {"Phone", "Phone"},
-                              {"Alt Phone", "AltPhone"},
-                              {"Fax", "Fax"},
-                              {"Saluation", "Salutation"},
-                              {"First Name", "FirstName"},
-                              {"Middle Name", "MiddleName"},
-                              {"Last Name", "LastName"},
-                              {"Terms", "TermsRef.FullName"},
-                              {"Customer Type", "CustomerTypeRef.FullName"},
-                              {"Sales Rep", "SalesRepRef.FullName"},
-                              {"Sales Tax Code", "SalesTaxCodeRef.FullName"},
-                              {"Sales Tax Item", "ItemSalesTaxRef.FullName"},
-                              {"Resale Number", "ResaleNumber"},
-                              {"Price Level", "PriceLevelRef.FullName"},
-                              {"Job Description", "JobDesc"},
-                              {"Job Type", "JobTypeRef.FullName"},
-                              {"Payment Method", "PreferredPaymentMethodRef.FullName"}});
-  // Only multicurrency companies have the column.
-  const int currency = row.slot("Currency");
-  const int active = row.requireSlot("Is Active"), balance = row.requireSlot("Balance"),
-            creditLimit = row.requireSlot("Credit Limit"), notes = row.requireSlot("Notes"),
-            jobStatus = row.requireSlot("Job Status"), jobStart = row.requireSlot("Job Start Date"),
-            jobProjectedEnd = row.requireSlot("Job Projected End"), jobEnd = row.requireSlot("Job End Date");
+  const RecordCells cells(row, kContactCells, kCustomerCells);
+  const int notes = row.requireSlot("Notes"), jobStatus = row.requireSlot("Job Status");
   const ListAddressCells billTo(row, "Bill To "), shipTo(row, "Ship To ");
   const CustomFieldCells customFields(row, context.layout, "Customer");
 
-  return [&row, &context, texts, currency, active, balance, creditLimit, notes, jobStatus, jobStart, jobProjectedEnd, jobEnd,
-          billTo, shipTo, customFields](const qb::Record& customer) {
-    const Locale& locale = context.locale;
+  return [&row, &context, cells, notes, jobStatus, billTo, shipTo, customFields](const qb::Record& customer) {
     row.beginRecord();
-    texts.set(row, customer);
-    row.set(currency, textCell(customer.text("CurrencyRef.FullName")));
-    row.set(active, activeCell(customer));
+    cells.set(row, customer, context);
     billTo.set(row, customer, "BillAddress", context);
     shipTo.set(row, customer, "ShipAddress", context);
-    row.set(balance, amountCell(customer.amount("Balance"), locale));
-    row.set(creditLimit, limitCell(customer.amount("CreditLimit"), locale));
     if (versionAtLeast(context, 6.0f)) row.set(notes, textCell(customer.text("Notes")));
     row.set(jobStatus, jobStatusCell(customer));
-    row.set(jobStart, listDateCell(customer.date("JobStartDate"), locale));
-    row.set(jobProjectedEnd, listDateCell(customer.date("JobProjectedEndDate"), locale));
-    row.set(jobEnd, listDateCell(customer.date("JobEndDate"), locale));
     customFields.set(row, customer);
     row.addTo(context.window.fg);
   };
 }
 
 void customerList(RetrievalContext& context, const char* name, bool wholeList) {
-  const ListRoutine routine{name, "Customer List", " Customers..", &qb::QBGlobals::CustomerQuery, true, 0, wholeList,
-                            "FullName"};
+  const ListRoutine routine{.name = name,
+                            .exportType = "Customer List",
+                            .progressSuffix = " Customers..",
+                            .collection = &qb::QBGlobals::CustomerQuery,
+                            .customFields = true,
+                            .wholeList = wholeList,
+                            .namePath = "FullName"};
   retrieveList(context, routine, [&context](RowBuilder& row) { return customerRows(row, context); });
 }
 

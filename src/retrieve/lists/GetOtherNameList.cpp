@@ -2,35 +2,29 @@
 
 #include "qb/QBGlobals.h"
 #include "retrieve/lists/ListCells.h"
+#include "toolkit/CellText.h"
+#include "toolkit/Editions.h"
+#include "toolkit/RecordCells.h"
 #include "retrieve/lists/ListRetrieval.h"
 
 namespace vxe {
 
 namespace {
 
+// Other names carry no full name: the name is the whole name.
+constexpr CellSpec kOtherNameCells[] = {
+    {"ListID", "ListID"},
+    {"Other Name", "Name"},
+    {"Is Active", "IsActive", CellKind::ActiveFlag},
+};
+
 EntryRows otherNameRows(RowBuilder& row, RetrievalContext& context) {
-  // Other names carry no full name: the name is the whole name.
-  const TextCells texts(row, {{"ListID", "ListID"},
-                              {"Other Name", "Name"},
-                              {"Company Name", "CompanyName"},
-                              {"Account Number", "AccountNumber"},
-                              {"Contact", "Contact"},
-                              {"Alt Contact", "AltContact"},
-                              {"Email", "Email"},
-                              {"Phone", "Phone"},
-                              {"Alt Phone", "AltPhone"},
-                              {"Fax", "Fax"},
-                              {"Saluation", "Salutation"},
-                              {"First Name", "FirstName"},
-                              {"Middle Name", "MiddleName"},
-                              {"Last Name", "LastName"}});
-  const int active = row.requireSlot("Is Active");
+  const RecordCells cells(row, kContactCells, kOtherNameCells);
   const ListAddressCells address(row, "");
 
-  return [&row, &context, texts, active, address](const qb::Record& otherName) {
+  return [&row, &context, cells, address](const qb::Record& otherName) {
     row.beginRecord();
-    texts.set(row, otherName);
-    row.set(active, activeCell(otherName));
+    cells.set(row, otherName, context);
     address.set(row, otherName, "OtherNameAddress", context);
     row.addTo(context.window.fg);
   };
@@ -39,8 +33,11 @@ EntryRows otherNameRows(RowBuilder& row, RetrievalContext& context) {
 }  // namespace
 
 void GetOtherNameList(RetrievalContext& context) {
-  const ListRoutine routine{"GetOtherNameList", "Other Name List", " other names..", &qb::QBGlobals::OtherNameQuery,
-                            false, 0, false, "Name"};
+  const ListRoutine routine{.name = "GetOtherNameList",
+                            .exportType = "Other Name List",
+                            .progressSuffix = " other names..",
+                            .collection = &qb::QBGlobals::OtherNameQuery,
+                            .namePath = "Name"};
   retrieveList(context, routine, [&context](RowBuilder& row) { return otherNameRows(row, context); });
 }
 

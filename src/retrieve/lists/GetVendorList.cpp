@@ -2,55 +2,44 @@
 
 #include "qb/QBGlobals.h"
 #include "retrieve/lists/ListCells.h"
-#include "retrieve/lists/ListRetrieval.h"
 #include "toolkit/CellText.h"
+#include "toolkit/Editions.h"
+#include "toolkit/RecordCells.h"
+#include "retrieve/lists/ListRetrieval.h"
 #include "toolkit/OptionalCells.h"
 
 namespace vxe {
 
 namespace {
 
+// Vendors carry no full name: the name is the whole name.
+constexpr CellSpec kVendorCells[] = {
+    {"ListID", "ListID"},
+    {"Vendor", "Name"},
+    {"Name on Check", "NameOnCheck"},
+    {"Terms", "TermsRef.FullName"},
+    {"Vendor Type", "VendorTypeRef.FullName"},
+    {"TaxID", "VendorTaxIdent"},
+    {"Is Active", "IsActive", CellKind::ActiveFlag},
+    {"Balance", "Balance", CellKind::ListAmount},
+    {"Credit Limit", "CreditLimit", CellKind::Limit},
+    {"Eligible for 1099", "IsVendorEligibleFor1099", CellKind::Flag},
+    // Only multicurrency companies have the column.
+    {"Currency", "CurrencyRef.FullName", CellKind::Text, Column::Optional},
+};
+
 EntryRows vendorRows(RowBuilder& row, RetrievalContext& context) {
-  // Vendors carry no full name: the name is the whole name.
-  const TextCells texts(row, {{"ListID", "ListID"},
-                              {"Vendor", "Name"},
-                              {"Company Name", "CompanyName"},
-                              {"Account Number", "AccountNumber"},
-                              {"Contact", "Contact"},
-                              {"Alt Contact", "AltContact"},
-                              {"Email", "Email"},
-                              {"Phone", "Phone"},
-                              {"Alt Phone", "AltPhone"},
-                              {"Fax", "Fax"},
-                              {"Saluation", "Salutation"},
-                              {"First Name", "FirstName"},
-                              {"Middle Name", "MiddleName"},
-                              {"Last Name", "LastName"},
-                              {"Name on Check", "NameOnCheck"},
-                              {"Terms", "TermsRef.FullName"},
-                              {"Vendor Type", "VendorTypeRef.FullName"},
-                              {"TaxID", "VendorTaxIdent"}});
-  // Only multicurrency companies have the currency column, and only
-  // connections from interface version 8 the prefill account's.
-  const int currency = row.slot("Currency"), prefillAccount = row.slot("Prefill Account");
-  const int active = row.requireSlot("Is Active"), balance = row.requireSlot("Balance"),
-            creditLimit = row.requireSlot("Credit Limit"), notes = row.requireSlot("Notes"),
-            eligible1099 = row.requireSlot("Eligible for 1099");
+  const RecordCells cells(row, kContactCells, kVendorCells);
+  // Only connections from interface version 8 have the prefill account's column.
+  const int prefillAccount = row.slot("Prefill Account"), notes = row.requireSlot("Notes");
   const ListAddressCells address(row, "");
   const CustomFieldCells customFields(row, context.layout, "Vendor");
 
-  return [&row, &context, texts, currency, prefillAccount, active, balance, creditLimit, notes, eligible1099, address,
-          customFields](const qb::Record& vendor) {
-    const Locale& locale = context.locale;
+  return [&row, &context, cells, prefillAccount, notes, address, customFields](const qb::Record& vendor) {
     row.beginRecord();
-    texts.set(row, vendor);
-    row.set(active, activeCell(vendor));
+    cells.set(row, vendor, context);
     address.set(row, vendor, "VendorAddress", context);
-    row.set(balance, amountCell(vendor.amount("Balance"), locale));
-    row.set(creditLimit, limitCell(vendor.amount("CreditLimit"), locale));
     if (versionAtLeast(context, 6.0f)) row.set(notes, textCell(vendor.text("Notes")));
-    row.set(eligible1099, flagCell(vendor.boolean("IsVendorEligibleFor1099")));
-    row.set(currency, textCell(vendor.text("CurrencyRef.FullName")));
     if (versionAtLeast(context, 8.0f)) row.set(prefillAccount, textCell(vendor.text("PrefillAccountRef.FullName")));
     customFields.set(row, vendor);
     row.addTo(context.window.fg);
@@ -58,7 +47,13 @@ EntryRows vendorRows(RowBuilder& row, RetrievalContext& context) {
 }
 
 void vendorList(RetrievalContext& context, const char* name, bool wholeList) {
-  const ListRoutine routine{name, "Vendor List", " vendors..", &qb::QBGlobals::VendorQuery, true, 0, wholeList, "Name"};
+  const ListRoutine routine{.name = name,
+                            .exportType = "Vendor List",
+                            .progressSuffix = " vendors..",
+                            .collection = &qb::QBGlobals::VendorQuery,
+                            .customFields = true,
+                            .wholeList = wholeList,
+                            .namePath = "Name"};
   retrieveList(context, routine, [&context](RowBuilder& row) { return vendorRows(row, context); });
 }
 

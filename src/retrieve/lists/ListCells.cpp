@@ -4,51 +4,30 @@
 #include <cstdio>
 
 #include "toolkit/CellText.h"
+#include "toolkit/Editions.h"
 
 namespace vxe {
 
-std::string flagCell(const std::optional<bool>& value) { return value.value_or(false) ? "Y" : "N"; }
+namespace {
 
-std::string activeCell(const qb::Record& entry) { return flagCell(entry.boolean("IsActive").value_or(true)); }
+constexpr CellSpec kContacts[] = {
+    {"Company Name", "CompanyName"},
+    {"Account Number", "AccountNumber"},
+    {"Contact", "Contact"},
+    {"Alt Contact", "AltContact"},
+    {"Email", "Email"},
+    {"Phone", "Phone"},
+    {"Alt Phone", "AltPhone"},
+    {"Fax", "Fax"},
+    {"Saluation", "Salutation"},
+    {"First Name", "FirstName"},
+    {"Middle Name", "MiddleName"},
+    {"Last Name", "LastName"},
+};
 
-std::string amountCell(const std::optional<double>& value, const Locale& locale) {
-  const double rounded = std::round(value.value_or(0.0) * 10000.0) / 10000.0;
-  return locale.numberText(rounded == 0.0 ? 0.0 : rounded);  // never "-0"
-}
+}  // namespace
 
-std::string limitCell(const std::optional<double>& value, const Locale& locale) {
-  if (value.value_or(0.0) == 0.0) return std::string();
-  return amountCell(value, locale);
-}
-
-std::string listDateCell(const std::optional<Date>& value, const Locale& locale) {
-  if (!value || value->isZero()) return std::string();
-  return locale.dateText(*value);
-}
-
-std::string singleCell(const std::optional<double>& value, const Locale& locale) {
-  const float single = static_cast<float>(value.value_or(0.0));
-  if (single == 0.0f) return "0";
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(single));
-  std::string text = buffer;
-  // "%G" writes "1E+10" and "1E-05"; the exponent keeps at least two digits.
-  for (char& c : text)
-    if (c == '.') c = locale.decimalSeparator;
-  return text;
-}
-
-bool versionAtLeast(const RetrievalContext& context, float gate) {
-  return context.layout.interfaceVersion && context.layout.interfaceVersion() >= gate;
-}
-
-TextCells::TextCells(const RowBuilder& row, std::initializer_list<TextMember> members) {
-  for (const TextMember& member : members) cells_.push_back({row.requireSlot(member.caption), std::string(member.path)});
-}
-
-void TextCells::set(RowBuilder& row, const qb::Record& entry) const {
-  for (const Cell& cell : cells_) row.set(cell.slot, textCell(entry.text(cell.path)));
-}
+const std::span<const CellSpec> kContactCells(kContacts);
 
 ListAddressCells::ListAddressCells(const RowBuilder& row, const std::string& prefix)
     : line1_(row.requireSlot(prefix + "Address Line1")),

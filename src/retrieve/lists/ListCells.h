@@ -1,9 +1,6 @@
 #pragma once
-// The text forms of the cells the list retrievals write, and the address
-// block they share. List rows differ from transaction rows: flags read "Y"
-// or "N", amounts keep at most four decimals, and a date is left empty only
-// when the entry has none (or holds the zero date) -- a real birth or hire
-// date before 1950 is still a date worth exporting.
+// The address block the list retrievals share (their cell forms are in
+// toolkit/CellText.h).
 
 #include <initializer_list>
 #include <optional>
@@ -14,50 +11,15 @@
 #include "platform/DateTime.h"
 #include "platform/values/Locale.h"
 #include "qb/Record.h"
+#include "toolkit/RecordCells.h"
 #include "toolkit/RetrievalContext.h"
 #include "toolkit/RowBuilder.h"
 
 namespace vxe {
 
-// "Y" when the flag is set, else "N" (also when the entry does not carry it).
-std::string flagCell(const std::optional<bool>& value);
-// "Is Active": an entry that does not carry IsActive is active, as the
-// protocol defines and as the active-only query selects it.
-std::string activeCell(const qb::Record& entry);
-// The amount rounded to four decimals in the plain number form; 0 when absent.
-std::string amountCell(const std::optional<double>& value, const Locale& locale);
-// As amountCell, but empty for a zero (or absent) limit: no limit set.
-std::string limitCell(const std::optional<double>& value, const Locale& locale);
-// The short date; empty when absent or the zero date.
-std::string listDateCell(const std::optional<Date>& value, const Locale& locale);
-// A quantity, cost or price kept by the company in single precision: at most
-// seven significant digits, so 0.1 stored as a float reads 0.1 again;
-// scientific form ("1E+10") for very large or small values. 0 when absent.
-std::string singleCell(const std::optional<double>& value, const Locale& locale);
-
-// True when the connected company's interface version reaches the gate; asked
-// of the connection at every call, as a new connection may be another one.
-bool versionAtLeast(const RetrievalContext& context, float gate);
-
-// Cells that each hold one text member as the library gives it, by the
-// column's caption and the member's path ("TermsRef.FullName"). Every column
-// must be in the layout.
-struct TextMember {
-  std::string_view caption;
-  std::string_view path;
-};
-class TextCells {
- public:
-  TextCells(const RowBuilder& row, std::initializer_list<TextMember> members);
-  void set(RowBuilder& row, const qb::Record& entry) const;
-
- private:
-  struct Cell {
-    int slot;
-    std::string path;
-  };
-  std::vector<Cell> cells_;
-};
+// The company and contact cells the customer, vendor and other-name lists
+// share, from "Company Name" to "Last Name".
+extern const std::span<const CellSpec> kContactCells;
 
 // The nine address cells of a list layout ("<prefix>Address Line1" ...
 // "<prefix>Address Postal Code"). Line 5 exists only from interface version

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "toolkit/Editions.h"
 #include "RunFixture.h"
 #include "SmallInvoices.h"
 #include "core/qb/QbFixtures.h"
