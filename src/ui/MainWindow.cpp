@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,11 +15,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/mainform/MainForm.h"
@@ -73,7 +76,11 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   canvas_ = new QWidget(this);
   canvas_->installEventFilter(this);
   setCentralWidget(canvas_);
-  resize(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel);
+  // Smaller than its design the window clips its captions.
+  const QSize design(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel);
+  setMinimumSize(design);
+  resize(design);
+  centreOnScreen();
   bindControl(form_.frm, this);
 
   auto* lblGridCaption = named(boldLabel(canvas_), "lblGridCaption");
@@ -320,6 +327,17 @@ void MainWindow::fitColumns(int first, int last) {
     const int chars = form_.fg.colWidth(col);
     if (chars >= 0) gridView_->setColumnWidth(col, metrics.horizontalAdvance(QString(chars, QLatin1Char('n'))) + 20);
   }
+}
+
+void MainWindow::centreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  QPoint topLeft = available.center() - rect().center();
+  // On a screen smaller than the window its title bar stays in reach.
+  topLeft.setX(std::max(topLeft.x(), available.left()));
+  topLeft.setY(std::max(topLeft.y(), available.top()));
+  move(topLeft);
 }
 
 void MainWindow::place(QWidget* widget, int left, int top, int width, int height) {
