@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -26,6 +25,7 @@
 
 #include "app/mainform/MainForm.h"
 #include "platform/qt/ControlBinding.h"
+#include "platform/qt/DateBox.h"
 #include "platform/qt/GridModel.h"
 #include "platform/qt/WindowWork.h"
 #include "run/DeleteRows.h"
@@ -55,12 +55,7 @@ W* named(W* widget, const char* name) {
   return widget;
 }
 
-QDateEdit* datePicker(QWidget* parent, const char* name) {
-  auto* picker = named(new QDateEdit(parent), name);
-  picker->setCalendarPopup(true);
-  picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-  return picker;
-}
+DateBox* datePicker(QWidget* parent, const char* name) { return named(new DateBox(parent), name); }
 
 // A check box with its box on the right of its caption.
 QCheckBox* boxOnTheRight(QWidget* parent, const char* name) {

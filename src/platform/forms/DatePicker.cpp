@@ -2,6 +2,7 @@
 
 #include "platform/RuntimeError.h"
 #include "platform/forms/HandlerCall.h"
+#include "platform/values/Locale.h"
 
 namespace vxe {
 
@@ -30,6 +31,15 @@ void DatePicker::setValue(Date value) {
   value_ = value;
   notify(Aspect::Value);
   runHandler(onChange_);
+}
+
+std::string DatePicker::text() const { return Locale::enUS().dateText(value_); }
+
+bool DatePicker::setText(std::string_view typed) {
+  const std::optional<DateTime> read = Locale::enUS().readCalendarDateTime(typed);
+  if (!read || !acceptable(read->date)) return false;
+  setValue(read->date);
+  return true;
 }
 
 }  // namespace vxe

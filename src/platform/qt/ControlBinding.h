@@ -21,7 +21,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -33,6 +32,7 @@ class QWidget;
 namespace vxe {
 
 class Button;
+class DateBox;
 class CheckBox;
 class ComboBox;
 class DatePicker;
@@ -70,7 +70,10 @@ ControlBinding* bindControl(OptionGroup& control, const std::vector<QRadioButton
 ControlBinding* bindControl(ListBox& control, QListWidget* widget);
 ControlBinding* bindControl(ComboBox& control, QComboBox* widget);
 ControlBinding* bindControl(TextBox& control, QLineEdit* widget);
-ControlBinding* bindControl(DatePicker& control, QDateEdit* widget);
+// The box shows the control's date as text; what the user types, steps or
+// picks goes to the control, and a text that is no date gives the control's
+// date back.
+ControlBinding* bindControl(DatePicker& control, DateBox* widget);
 ControlBinding* bindControl(Label& control, QLabel* widget);
 ControlBinding* bindControl(Button& control, QPushButton* widget);
 // Adds a label for the simple text and one per panel to the status bar.

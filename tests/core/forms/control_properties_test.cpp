@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,40 @@ TEST(ControlValues, DatePickerAcceptsLeapDaysAndTheWholeRange) {
     EXPECT_NO_THROW(date.setValue(d));
     EXPECT_EQ(date.value(), d);
   }
+}
+
+TEST(ControlValues, ATypedDateReplacesTheWholeDateOrNothing) {
+  struct Case {
+    const char* typed;
+    std::optional<Date> becomes;  // nullopt: refused, the date stays
+  };
+  const Case cases[] = {
+      {"01/01/2023", Date{2023, 1, 1}},
+      {"1/1/2023", Date{2023, 1, 1}},
+      {" 2/29/2024 ", Date{2024, 2, 29}},
+      {"1/5/23", Date{2023, 1, 5}},
+      {"Jan 5, 2018", Date{2018, 1, 5}},
+      {"12/14/2026 3:00 PM", Date{2026, 12, 14}},
+      {"2/29/2023", std::nullopt},
+      {"13/1/2023", std::nullopt},
+      {"1/1", std::nullopt},
+      {"", std::nullopt},
+      {"3:00 PM", std::nullopt},
+      {"12/31/1600", std::nullopt},
+      {"tomorrow", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    DatePicker date(Date{2026, 12, 14});
+    int runs = 0;
+    date.setChangeHandler([&runs] { ++runs; });
+    EXPECT_EQ(date.setText(c.typed), c.becomes.has_value());
+    const Date expected = c.becomes.value_or(Date{2026, 12, 14});
+    EXPECT_EQ(date.value(), expected);
+    const bool changed = expected != Date{2026, 12, 14};
+    EXPECT_EQ(runs, changed ? 1 : 0);
+  }
+  EXPECT_EQ(DatePicker(Date{2023, 1, 5}).text(), "1/5/2023");
 }
 
 TEST(ControlProperties, EachPropertyIsToldOnceWhenItChangesAndNeverWhenItDoesNot) {
