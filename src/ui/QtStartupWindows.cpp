@@ -61,7 +61,10 @@ void QtStartupWindows::loadMainWindow(MainForm& form) {
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->show();
   };
-  if (dialogs_) dialogs_->setParentWindow(window);
+  if (dialogs_) {
+    dialogs_->setParentWindow(window);
+    dialogs_->setStartFolder(form.app.userFolder);
+  }
 }
 
 void QtStartupWindows::showMainWindow(MainForm&) {
