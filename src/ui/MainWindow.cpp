@@ -211,9 +211,9 @@ QWidget* MainWindow::buildSearchFilterTab() {
   auto* dtpTo = datePicker(page, "dtpTo");
   auto* chkUseDateModified = named(new QCheckBox(page), "chkUseDateModified");
   bindControl(form_.lblDateFrom, lblDateFrom);
-  bindControl(form_.dtpFrom, dtpFrom);
+  bindControl(form_.dtpFrom, dtpFrom, form_.platform().locale);
   bindControl(form_.lblDateTo, lblDateTo);
-  bindControl(form_.dtpTo, dtpTo);
+  bindControl(form_.dtpTo, dtpTo, form_.platform().locale);
   bindControl(form_.chkUseDateModified, chkUseDateModified);
   grid->addWidget(options[1], 1, 0);
   grid->addWidget(lblDateFrom, 1, 1);

@@ -32,6 +32,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/DateBox.h"
+#include "platform/values/Locale.h"
 
 using namespace vxe;
 
@@ -319,7 +320,7 @@ class ControlBindingTest : public QObject {
     Window window;
     DatePicker model(Date{2024, 3, 1});
     DateBox* box = window.add<DateBox>();
-    bindControl(model, box);
+    bindControl(model, box, Locale::enUS());
     window.show();
     int changes = 0;
     model.setChangeHandler([&] { ++changes; });
@@ -367,7 +368,7 @@ class ControlBindingTest : public QObject {
       DatePicker model(Date{2026, 12, 14});
       DateBox* box = window.add<DateBox>();
       QLineEdit* other = window.add<QLineEdit>();
-      bindControl(model, box);
+      bindControl(model, box, Locale::enUS());
       window.show();
       window.widget()->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(window.widget()));

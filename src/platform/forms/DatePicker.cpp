@@ -33,10 +33,10 @@ void DatePicker::setValue(Date value) {
   runHandler(onChange_);
 }
 
-std::string DatePicker::text() const { return Locale::enUS().dateText(value_); }
+std::string DatePicker::text(const Locale& locale) const { return locale.dateText(value_); }
 
-bool DatePicker::setText(std::string_view typed) {
-  const std::optional<DateTime> read = Locale::enUS().readCalendarDateTime(typed);
+bool DatePicker::setText(std::string_view typed, const Locale& locale) {
+  const std::optional<DateTime> read = locale.readCalendarDateTime(typed);
   if (!read || !acceptable(read->date)) return false;
   setValue(read->date);
   return true;

@@ -12,6 +12,8 @@
 
 namespace vxe {
 
+struct Locale;
+
 class DatePicker : public Control {
  public:
   // The dates a picker accepts.
@@ -27,12 +29,12 @@ class DatePicker : public Control {
   void setValue(Date value);
 
   // The date as the box shows it: the locale's short date ("1/5/2023").
-  std::string text() const;
-  // What the user typed over the box: a text that reads as a calendar day
-  // ("01/01/2023", "1/1/23", "Jan 1, 2023") becomes the whole new date, as
-  // setValue; any other text, or a day outside MinDate to MaxDate, changes
-  // nothing and gives false.
-  bool setText(std::string_view typed);
+  std::string text(const Locale& locale) const;
+  // What the user typed over the box: a text that reads as a calendar day in
+  // the locale ("01/01/2023", "1/1/23", "Jan 1, 2023") becomes the whole new
+  // date, as setValue; any other text, or a day outside MinDate to MaxDate,
+  // changes nothing and gives false.
+  bool setText(std::string_view typed, const Locale& locale);
 
   void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
 

@@ -28,6 +28,7 @@
 #include "platform/forms/OptionGroup.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
+#include "platform/values/Locale.h"
 #include "platform/qt/DateBox.h"
 #include "platform/qt/WindowWork.h"
 
@@ -318,9 +319,9 @@ ControlBinding* bindControl(TextBox& control, QLineEdit* widget) {
   return binding;
 }
 
-ControlBinding* bindControl(DatePicker& control, DateBox* widget) {
+ControlBinding* bindControl(DatePicker& control, DateBox* widget, const Locale& locale) {
   widget->setDateRange(toQDate(DatePicker::MinDate), toQDate(DatePicker::MaxDate));
-  auto show = [&control, widget] { widget->showDate(qs(control.text()), toQDate(control.value())); };
+  auto show = [&control, widget, &locale] { widget->showDate(qs(control.text(locale)), toQDate(control.value())); };
   auto mirror = [&control, widget, show](const ControlChange& change) {
     const QSignalBlocker block(widget);
     if (change.aspect == Aspect::Value)
@@ -329,10 +330,10 @@ ControlBinding* bindControl(DatePicker& control, DateBox* widget) {
       mirrorCommon(control, widget, change.aspect);
   };
   ControlBinding* binding = attach(control, widget, mirror, withCommon({{Aspect::Value}}));
-  QObject::connect(widget, &DateBox::textTyped, binding, [binding, &control, show](const QString& text) {
+  QObject::connect(widget, &DateBox::textTyped, binding, [binding, &control, show, &locale](const QString& text) {
     // The typed text, once read, shows in the short date form; one that is
     // no date is replaced by the date the box had.
-    fromUser(binding, [&] { control.setText(text.toStdString()); });
+    fromUser(binding, [&] { control.setText(text.toStdString(), locale); });
     if (binding->controlAlive()) show();
   });
   QObject::connect(widget, &DateBox::stepped, binding, [binding, &control](int days) {
