@@ -18,13 +18,18 @@ struct ListKind {
   std::string element;   // "CustomerRet"
   std::string nameCaption;
   std::string extra;  // elements the kind needs after IsActive
+  bool inactiveForm = true;  // INCLUDE_INACTIVE has a routine of its own
 };
 
 const ListKind kKinds[] = {
     {"Customer List", "CustomerQueryRs", "CustomerRet", "Customer", ""},
     {"Vendor List", "VendorQueryRs", "VendorRet", "Vendor", ""},
     {"Account List", "AccountQueryRs", "AccountRet", "Account Name", el("Sublevel", "0") + el("AccountType", "Bank")},
-    {"Other Name List", "OtherNameQueryRs", "OtherNameRet", "Other Name", ""},
+    {"Other Name List", "OtherNameQueryRs", "OtherNameRet", "Other Name", "", false},
+    {"Employee List", "EmployeeQueryRs", "EmployeeRet", "Employee", ""},
+    {"Item List", "ItemQueryRs", "ItemInventoryRet", "Item Name", el("Sublevel", "0")},
+    {"Price Level List", "PriceLevelQueryRs", "PriceLevelRet", "Name",
+     el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "-5"), false},
 };
 
 // An entry of the kind; `active` empty leaves IsActive out.
@@ -45,7 +50,7 @@ TEST(ListSelection, AnEntryWithoutIsActiveIsActiveForTheQueryAndTheCell) {
       ListRun x(kind.exportType, listCompany({{kind.response, entries}}));
       x.gIncludeInactive = includeInactive;
       x.run();
-      if (includeInactive && kind.exportType != "Other Name List") {
+      if (includeInactive && kind.inactiveForm) {
         EXPECT_EQ(x.column(kind.nameCaption), (std::vector<std::string>{"Unsaid", "Retired", "Working"}));
         EXPECT_EQ(x.column("Is Active"), (std::vector<std::string>{"Y", "N", "Y"}));
       } else {
@@ -97,10 +102,9 @@ TEST(ListSelection, IncludeInactiveSinceLastExportKeepsEveryChangedEntry) {
     x.lblLastDate.setCaption("1/1/2024 9:00:00 AM");
     x.optFilter.select(2);
     x.run();
-    // The other-name list has no include-inactive form: its active entries only.
-    const std::vector<std::string> changed = kind.exportType == "Other Name List"
-                                                 ? std::vector<std::string>{"New"}
-                                                 : std::vector<std::string>{"Closed", "New"};
+    // A list without an include-inactive form: its active entries only.
+    const std::vector<std::string> changed =
+        kind.inactiveForm ? std::vector<std::string>{"Closed", "New"} : std::vector<std::string>{"New"};
     EXPECT_EQ(x.column(kind.nameCaption), changed);
     EXPECT_TRUE(x.boxTitles().empty());
   }
