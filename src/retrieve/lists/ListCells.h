@@ -1,5 +1,5 @@
 #pragma once
-// The address block the list retrievals share (their cell forms are in
+// The cells the list retrievals share (their cell forms are in
 // toolkit/CellText.h).
 
 #include <initializer_list>
@@ -12,6 +12,7 @@
 #include "platform/DateTime.h"
 #include "platform/values/Locale.h"
 #include "qb/Record.h"
+#include "toolkit/RecordCells.h"
 #include "toolkit/RetrievalContext.h"
 #include "toolkit/RowBuilder.h"
 
@@ -26,6 +27,10 @@ std::string entryName(const qb::Record& entry, std::string_view path);
 // enumeration (`names`, in the protocol's order), counted from 0. Empty when
 // the entry gives no value, or one the list does not hold.
 std::string enumPositionCell(const std::optional<std::string>& value, std::span<const std::string_view> names);
+
+// The company and contact cells the customer, vendor and other-name lists
+// share, from "Company Name" to "Last Name".
+extern const std::span<const CellSpec> kContactCells;
 
 // The nine address cells of a list layout ("<prefix>Address Line1" ...
 // "<prefix>Address Postal Code"). Line 5 exists only from interface version

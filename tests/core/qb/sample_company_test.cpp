@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/qb/QbFixtures.h"
 #include "platform/RuntimeError.h"

@@ -6,12 +6,15 @@
 
 #include <algorithm>
 
-#include "ListRunFixture.h"
+#include "core/retrieve/RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
-using namespace test::lists;
+using test::customField;
+using test::el;
+using test::ref;
+using test::RetrievalFixture;
 
 std::string item(const std::string& element, const std::string& listId, const std::string& name,
                  const std::string& body, bool fullName) {
@@ -45,7 +48,7 @@ const std::string kItems =
     item("ItemInventoryAssemblyRet", "5", "Bare", el("Sublevel", "0") + el("BuildPoint", "0"), true);
 
 TEST(GroupItemList, ARowPerComponentLine) {
-  ListRun x("Group Item List", listCompany({{"ItemQueryRs", kItems}}));
+  RetrievalFixture x("Group Item List", test::listCompany("Item", kItems));
   x.customFields({{"Customer", "Region"}, {"Item", "Color"}});
   x.run();
   const std::vector<std::vector<std::string>> expected = {
@@ -60,7 +63,7 @@ TEST(GroupItemList, ARowPerComponentLine) {
 }
 
 TEST(AssemblyItemList, ARowPerComponentLine) {
-  ListRun x("Assembly Item List", listCompany({{"ItemQueryRs", kItems}}));
+  RetrievalFixture x("Assembly Item List", test::listCompany("Item", kItems));
   x.customFields({{"Item", "Color"}});
   x.run();
   const std::vector<std::string> mount = {"4",     "Mount",      "Y",           "Sales", "COGS", "Stock", "16.125",
@@ -89,7 +92,7 @@ TEST(ComponentItemLists, TheQueryHoldsToTheOneItemType) {
   for (const Case& c : cases) {
     for (const bool inactiveToo : {false, true}) {
       SCOPED_TRACE(c.exportType + " " + c.from + ".." + c.to + (inactiveToo ? " include-inactive" : ""));
-      ListRun x(c.exportType, listCompany({{"ItemQueryRs", kItems}}));
+      RetrievalFixture x(c.exportType, test::listCompany("Item", kItems));
       // Neither list has an include-inactive form.
       x.gIncludeInactive = inactiveToo;
       x.txtRefNoFrom.setText(c.from);
@@ -107,7 +110,7 @@ TEST(ComponentItemLists, ErrorsEndTheRoutineUnderItsOwnName) {
       item("ItemInventoryAssemblyRet", "2", "B",
            el("Sublevel", "0") + el("BuildPoint", "x") + assemblyLine("Cleat", "1"), true);
   for (const std::string type : {"Group", "Assembly"}) {
-    ListRun x(type + " Item List", listCompany({{"ItemQueryRs", entries}}));
+    RetrievalFixture x(type + " Item List", test::listCompany("Item", entries));
     x.run();
     // The group's first line was added before its second failed.
     EXPECT_EQ(x.rows().size(), type == "Group" ? 1u : 0u);

@@ -7,12 +7,15 @@
 
 #include <algorithm>
 
-#include "ListRunFixture.h"
+#include "core/retrieve/RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
-using namespace test::lists;
+using test::customField;
+using test::el;
+using test::ref;
+using test::RetrievalFixture;
 
 // An employee as the company gives it: a name but no full name.
 std::string employee(const std::string& listId, const std::string& name, const std::string& body,
@@ -35,14 +38,14 @@ const std::string kFullEmployee = employee(
         el("AccountNumber", "E-303") + el("Notes", "Crew lead") +
         "<EmployeePayrollInfo><PayPeriod>Weekly</PayPeriod></EmployeePayrollInfo>" + customField("Badge", "B-12"));
 
-std::shared_ptr<const qb::CompanySnapshot> employees(const std::string& entries) {
-  return listCompany({{"EmployeeQueryRs", entries}});
+test::TestCompany employees(const std::string& entries) {
+  return test::listCompany("Employee", entries);
 }
 
 TEST(EmployeeList, FullRowStandsUnderTheLayoutsCaptions) {
   for (const bool inactiveToo : {false, true}) {
     SCOPED_TRACE(inactiveToo ? "include-inactive" : "plain");
-    ListRun x("Employee List", employees(kFullEmployee));
+    RetrievalFixture x("Employee List", employees(kFullEmployee));
     x.gIncludeInactive = inactiveToo;
     x.customFields({{"Customer", "Region"}, {"Vendor", "Badge"}, {"Employee", "Badge"}, {"Employee", "Shirt"},
                     {"Item", "Color"}});
@@ -64,7 +67,7 @@ TEST(EmployeeList, SsnFollowsTheCompanysPreference) {
   const std::string entries = kFullEmployee + employee("E2", "Sam Okafor", "");
   for (const bool allowed : {false, true}) {
     SCOPED_TRACE(allowed ? "allowed" : "withheld");
-    ListRun x("Employee List", employees(entries));
+    RetrievalFixture x("Employee List", employees(entries));
     x.host.ssnAllowed = allowed;
     x.run();
     EXPECT_EQ(x.column("SSN"), (std::vector<std::string>{allowed ? "987-65-4321" : "", ""}));
@@ -91,7 +94,7 @@ TEST(EmployeeList, DatesCodesAndDefaults) {
   };
   std::string entries;
   for (std::size_t i = 0; i < cases.size(); ++i) entries += employee(std::to_string(i), "E" + std::to_string(i), cases[i].body);
-  ListRun x("Employee List", employees(entries));
+  RetrievalFixture x("Employee List", employees(entries));
   x.run();
   ASSERT_EQ(x.rows().size(), cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -107,7 +110,7 @@ TEST(EmployeeList, DatesCodesAndDefaults) {
 }
 
 TEST(EmployeeList, OlderInterfaceLeavesLineFiveAndNotesEmpty) {
-  ListRun x("Employee List", employees(kFullEmployee));
+  RetrievalFixture x("Employee List", employees(kFullEmployee));
   x.interfaceVersion = 5.0f;
   x.run();
   ASSERT_EQ(x.rows().size(), 1u);
@@ -127,7 +130,7 @@ TEST(EmployeeList, SelectionOfBothForms) {
   const Case cases[] = {{false, {"Cole"}, {"Y"}}, {true, {"baker", "Cole"}, {"N", "Y"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.inactiveToo ? "include-inactive" : "plain");
-    ListRun x("Employee List", employees(entries));
+    RetrievalFixture x("Employee List", employees(entries));
     x.gIncludeInactive = c.inactiveToo;
     x.txtRefNoFrom.setText("B");
     x.txtRefNoTo.setText("Cole");
@@ -141,7 +144,7 @@ TEST(EmployeeList, ErrorsEndTheRoutineUnderItsOwnName) {
   const std::string entries = employee("1", "A1", "") + employee("2", "A2", el("HiredDate", "someday")) +
                               employee("3", "A3", "");
   for (const bool inactiveToo : {false, true}) {
-    ListRun x("Employee List", employees(entries));
+    RetrievalFixture x("Employee List", employees(entries));
     x.gIncludeInactive = inactiveToo;
     x.run();
     EXPECT_EQ(x.column("Employee"), (std::vector<std::string>{"A1"}));

@@ -8,12 +8,15 @@
 
 #include <algorithm>
 
-#include "ListRunFixture.h"
+#include "core/retrieve/RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
-using namespace test::lists;
+using test::customField;
+using test::el;
+using test::ref;
+using test::RetrievalFixture;
 
 // An item record; the types without a full name carry their name only.
 std::string item(const std::string& element, const std::string& listId, const std::string& name,
@@ -24,8 +27,8 @@ std::string item(const std::string& element, const std::string& listId, const st
          element + ">\n";
 }
 
-std::shared_ptr<const qb::CompanySnapshot> items(const std::string& entries) {
-  return listCompany({{"ItemQueryRs", entries}});
+test::TestCompany items(const std::string& entries) {
+  return test::listCompany("Item", entries);
 }
 
 struct Shape {
@@ -119,7 +122,7 @@ std::string everyShape() {
 TEST(ItemList, EveryItemTypeHasItsRowShape) {
   for (const bool inactiveToo : {false, true}) {
     SCOPED_TRACE(inactiveToo ? "include-inactive" : "plain");
-    ListRun x("Item List", items(everyShape()));
+    RetrievalFixture x("Item List", items(everyShape()));
     x.gIncludeInactive = inactiveToo;
     x.run();
     ASSERT_EQ(x.rows().size(), shapes().size());
@@ -150,7 +153,7 @@ TEST(ItemList, LaterInterfaceVersionsFillTheirCells) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
-    ListRun x("Item List", items(everyShape()));
+    RetrievalFixture x("Item List", items(everyShape()));
     x.interfaceVersion = c.version;
     x.run();
     ASSERT_EQ(x.rows().size(), shapes().size());
@@ -184,7 +187,7 @@ TEST(ItemList, CustomFieldsBelongToTheTypesThatCarryThem) {
     entries += item(s.element, std::to_string(id++), s.name, s.body + values, true, s.fullName);
   for (const float version : {11.9f, 12.0f}) {
     SCOPED_TRACE(version);
-    ListRun x("Item List", items(entries));
+    RetrievalFixture x("Item List", items(entries));
     x.interfaceVersion = version;
     x.customFields({{"Customer", "Color"}, {"Item", "Color"}, {"Item", "Size"}});
     x.run();
@@ -212,7 +215,7 @@ TEST(ItemList, SoldOrBoughtOnlyItemsKeepTheirOneAccountAndPrice) {
       item("ItemOtherChargeRet", "2", "Fuel",
            el("Sublevel", "0") + "<SalesOrPurchase>" + el("Desc", "Fuel surcharge") + el("Price", "0.0001") +
                ref("AccountRef", "Freight") + "</SalesOrPurchase>");
-  ListRun x("Item List", items(entries));
+  RetrievalFixture x("Item List", items(entries));
   x.run();
   ASSERT_EQ(x.rows().size(), 2u);
   EXPECT_EQ(x.column("Sales Description"), (std::vector<std::string>{"Labor", "Fuel surcharge"}));
@@ -229,7 +232,7 @@ TEST(ItemList, IncludeInactiveTestsTheUpperCasedFullName) {
                               item("ItemServiceRet", "3", "C-Item", el("Sublevel", "0")) +
                               item("ItemServiceRet", "4", "A", el("Sublevel", "0")) +
                               item("ItemSubtotalRet", "5", "Bsub", "", false, false);
-  ListRun x("Item List", items(entries));
+  RetrievalFixture x("Item List", items(entries));
   x.gIncludeInactive = true;
   x.txtRefNoFrom.setText("b");
   x.txtRefNoTo.setText("c");
@@ -246,7 +249,7 @@ TEST(ItemList, PlainFormAsksTheNameRangeOfActiveItemsOfEveryType) {
                               item("ItemInventoryRet", "3", "Cleat", el("Sublevel", "0")) +
                               item("ItemSubtotalRet", "4", "Chain subtotal", "", true, false) +
                               item("ItemGroupRet", "5", "Dock set", "", true, false);
-  ListRun x("Item List", items(entries));
+  RetrievalFixture x("Item List", items(entries));
   x.txtRefNoFrom.setText("B");
   x.txtRefNoTo.setText("D");
   x.run();
@@ -259,7 +262,7 @@ TEST(ItemList, ErrorsEndTheRoutineUnderItsOwnName) {
                               item("ItemInventoryRet", "2", "A2", el("Sublevel", "0") + el("QuantityOnHand", "lots")) +
                               item("ItemInventoryRet", "3", "A3", el("Sublevel", "0"));
   for (const bool inactiveToo : {false, true}) {
-    ListRun x("Item List", items(entries));
+    RetrievalFixture x("Item List", items(entries));
     x.gIncludeInactive = inactiveToo;
     x.run();
     EXPECT_EQ(x.column("Item Name"), (std::vector<std::string>{"A1"}));

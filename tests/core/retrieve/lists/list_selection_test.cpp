@@ -5,16 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "ListRunFixture.h"
+#include "core/retrieve/RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
-using namespace test::lists;
+using test::el;
+using test::RetrievalFixture;
 
 struct ListKind {
   std::string exportType;
-  std::string response;  // "CustomerQueryRs"
+  std::string kind;      // "Customer"
   std::string element;   // "CustomerRet"
   std::string nameCaption;
   std::string extra;  // elements the kind needs after IsActive
@@ -22,13 +23,13 @@ struct ListKind {
 };
 
 const ListKind kKinds[] = {
-    {"Customer List", "CustomerQueryRs", "CustomerRet", "Customer", ""},
-    {"Vendor List", "VendorQueryRs", "VendorRet", "Vendor", ""},
-    {"Account List", "AccountQueryRs", "AccountRet", "Account Name", el("Sublevel", "0") + el("AccountType", "Bank")},
-    {"Other Name List", "OtherNameQueryRs", "OtherNameRet", "Other Name", "", false},
-    {"Employee List", "EmployeeQueryRs", "EmployeeRet", "Employee", ""},
-    {"Item List", "ItemQueryRs", "ItemInventoryRet", "Item Name", el("Sublevel", "0")},
-    {"Price Level List", "PriceLevelQueryRs", "PriceLevelRet", "Name",
+    {"Customer List", "Customer", "CustomerRet", "Customer", ""},
+    {"Vendor List", "Vendor", "VendorRet", "Vendor", ""},
+    {"Account List", "Account", "AccountRet", "Account Name", el("Sublevel", "0") + el("AccountType", "Bank")},
+    {"Other Name List", "OtherName", "OtherNameRet", "Other Name", "", false},
+    {"Employee List", "Employee", "EmployeeRet", "Employee", ""},
+    {"Item List", "Item", "ItemInventoryRet", "Item Name", el("Sublevel", "0")},
+    {"Price Level List", "PriceLevel", "PriceLevelRet", "Name",
      el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "-5"), false},
 };
 
@@ -47,7 +48,7 @@ TEST(ListSelection, AnEntryWithoutIsActiveIsActiveForTheQueryAndTheCell) {
       SCOPED_TRACE(kind.exportType + (includeInactive ? " with inactive entries" : ""));
       const std::string entries = listEntry(kind, "1", "Unsaid", "") + listEntry(kind, "2", "Retired", "false") +
                                   listEntry(kind, "3", "Working", "true");
-      ListRun x(kind.exportType, listCompany({{kind.response, entries}}));
+      RetrievalFixture x(kind.exportType, test::listCompany(kind.kind, entries));
       x.gIncludeInactive = includeInactive;
       x.run();
       if (includeInactive && kind.inactiveForm) {
@@ -78,7 +79,7 @@ TEST(ListSelection, IncludeInactiveRangeFoldsAccentedLetters) {
                               listEntry(kind, "3", "Zoë", "false");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from + ".." + c.to);
-    ListRun x(kind.exportType, listCompany({{kind.response, entries}}));
+    RetrievalFixture x(kind.exportType, test::listCompany(kind.kind, entries));
     x.gIncludeInactive = true;
     x.txtRefNoFrom.setText(c.from);
     x.txtRefNoTo.setText(c.to);
@@ -93,7 +94,7 @@ TEST(ListSelection, IncludeInactiveSinceLastExportKeepsEveryChangedEntry) {
     const std::string entries = listEntry(kind, "1", "Old", "true", "2023-06-01T10:00:00") +
                                 listEntry(kind, "2", "Closed", "false", "2024-03-01T10:00:00") +
                                 listEntry(kind, "3", "New", "true", "2024-04-01T10:00:00");
-    ListRun x(kind.exportType, listCompany({{kind.response, entries}}));
+    RetrievalFixture x(kind.exportType, test::listCompany(kind.kind, entries));
     x.gIncludeInactive = true;
     // The name range plays no part in an incremental export.
     x.txtRefNoFrom.setText("X");

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 
-#include "ListRunFixture.h"
+#include "core/retrieve/RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
-using namespace test::lists;
+using test::customField;
+using test::el;
+using test::ref;
+using test::RetrievalFixture;
 
 std::string level(const std::string& listId, const std::string& name, const std::string& body, bool active = true) {
   return "<PriceLevelRet>" + el("ListID", listId) + el("TimeCreated", "2023-01-02T09:00:00-05:00") +
@@ -35,7 +38,7 @@ const std::string kLevels =
 TEST(PriceLevelList, FixedPercentageAndPerItemRows) {
   for (const bool inactiveToo : {false, true}) {
     SCOPED_TRACE(inactiveToo ? "include-inactive" : "plain");
-    ListRun x("Price Level List", listCompany({{"PriceLevelQueryRs", kLevels}}));
+    RetrievalFixture x("Price Level List", test::listCompany("PriceLevel", kLevels));
     // The switch changes nothing here: the list has no include-inactive form.
     x.gIncludeInactive = inactiveToo;
     x.run();
@@ -54,7 +57,7 @@ TEST(PriceLevelList, FixedPercentageAndPerItemRows) {
 }
 
 TEST(PriceLevelList, LevelsWithoutEntriesLeaveNoRow) {
-  ListRun x("Price Level List", listCompany({{"PriceLevelQueryRs", level("3", "Empty", el("PriceLevelType", "PerItem"))}}));
+  RetrievalFixture x("Price Level List", test::listCompany("PriceLevel", level("3", "Empty", el("PriceLevelType", "PerItem"))));
   x.run();
   EXPECT_TRUE(x.rows().empty());
   // Only the run's own word that nothing matched, no error.
@@ -65,7 +68,7 @@ TEST(PriceLevelList, ErrorsEndTheRoutineUnderItsOwnName) {
   const std::string entries =
       level("1", "A", el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "-1")) +
       level("2", "B", el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "half"));
-  ListRun x("Price Level List", listCompany({{"PriceLevelQueryRs", entries}}));
+  RetrievalFixture x("Price Level List", test::listCompany("PriceLevel", entries));
   x.run();
   EXPECT_EQ(x.column("Name"), (std::vector<std::string>{"A"}));
   EXPECT_EQ(x.boxTitles(), (std::vector<std::string>{"Error in frmMain: Function GetPriceLevelList"}));
