@@ -10,6 +10,10 @@
 #include "retrieve/lists/GetPriceLevelList.h"
 #include "retrieve/lists/GetVendorList.h"
 
+#include "retrieve/purchases/GetBills.h"
+#include "retrieve/purchases/GetItemReceipts.h"
+#include "retrieve/purchases/GetVendorCredits.h"
+
 #include "retrieve/sales/GetCreditMemos.h"
 #include "retrieve/sales/GetEstimates.h"
 #include "retrieve/sales/GetInvoices.h"
@@ -34,7 +38,12 @@ void addSales(RetrievalRoutines& routines) {
   routines.set("GetInvoicesWithPayments", GetInvoicesWithPayments);
 }
 
-void addPurchases(RetrievalRoutines& routines) { (void)routines; }
+void addPurchases(RetrievalRoutines& routines) {
+  routines.set("GetBills", GetBills);
+  routines.set("GetBills_NON_US", GetBills_NON_US);
+  routines.set("GetItemReceipts", GetItemReceipts);
+  routines.set("GetVendorCredits", GetVendorCredits);
+}
 
 void addBanking(RetrievalRoutines& routines) { (void)routines; }
 
