@@ -20,10 +20,6 @@ namespace {
 
 constexpr int kLabelColumn = 1;
 
-// The separator QuickBooks puts between an account's number and its name
-// when the company uses account numbers ("4000 · Sales").
-constexpr std::string_view kNumberSeparator = " \xC2\xB7 ";
-
 // The column types that belong to a transaction rather than to one of its
 // lines.
 constexpr std::string_view kHeaderTypes[] = {"TxnNumber", "TxnType", "Date", "RefNumber", "TxnID",
@@ -53,12 +49,12 @@ bool anyEqualNoCase(const std::vector<std::string>& names, std::string_view valu
   return std::any_of(names.begin(), names.end(), [value](const std::string& n) { return equalsNoCase(n, value); });
 }
 
-// A report shows an account as its full name, or as its number, the
-// separator and its full name.
+// An account the company does not list is still found behind a number.
 bool accountMatches(const std::vector<std::string>& names, std::string_view cell) {
   if (anyEqualNoCase(names, cell)) return true;
-  const std::size_t separator = cell.find(kNumberSeparator);
-  return separator != std::string_view::npos && anyEqualNoCase(names, cell.substr(separator + kNumberSeparator.size()));
+  const std::string_view separator = reportNumberSeparator;
+  const std::size_t at = cell.find(separator);
+  return at != std::string_view::npos && anyEqualNoCase(names, cell.substr(at + separator.size()));
 }
 
 // A report date cell: the report's own month/day/year text or qbXML's form.

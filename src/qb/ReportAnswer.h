@@ -25,11 +25,15 @@
 
 namespace vxe::qb {
 
+// Between an account's number and its name in a report ("4000 · Sales").
+inline constexpr const char* reportNumberSeparator = " \xC2\xB7 ";
+
 struct ReportRequest {
   std::string request;  // GeneralDetailReportQueryRq, ...
   std::string type;     // the value of its ...ReportType element
   std::optional<Date> from, to;
-  std::vector<std::string> accounts, entities, classes;  // full names
+  // Full names; an account also under every text a report shows it by.
+  std::vector<std::string> accounts, entities, classes;
   std::vector<std::string> columns;                      // IncludeColumn values, in order
   std::string basis;                                     // "Accrual", "Cash" or ""
   // Selections a snapshot cannot make (date macros other than All, filters

@@ -350,7 +350,25 @@ void SnapshotProcessor::answerTxnDeleted(pugi::xml_node request, std::string& ou
 }
 
 void SnapshotProcessor::answerReport(pugi::xml_node request, std::string& out) {
-  const ReportRequest report = readReportRequest(request);
+  ReportRequest report = readReportRequest(request);
+  // A report shows an account by its full name or, when the company uses
+  // account numbers, by number and name; a subaccount by its own name.
+  if (const SnapshotKind* accounts = snapshot_->kind("Account")) {
+    std::vector<std::string> shown;
+    for (const std::string& fullName : report.accounts) {
+      shown.push_back(fullName);
+      auto it = accounts->byName.find(upperCase(fullName));
+      if (it == accounts->byName.end()) continue;
+      const pugi::xml_node account = accounts->records[it->second].node;
+      const std::string number = account.child_value("AccountNumber");
+      for (const std::string& name : {std::string(account.child_value("FullName")), std::string(account.child_value("Name"))}) {
+        if (name.empty()) continue;
+        shown.push_back(name);
+        if (!number.empty()) shown.push_back(number + reportNumberSeparator + name);
+      }
+    }
+    report.accounts = std::move(shown);
+  }
   const std::string title = reportTitleOf(report.type);
   const std::string rsName = responseName(request.name());
   // Of the stored reports with the title, the one in the requested basis;
