@@ -25,9 +25,11 @@
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFolders.h"
+#include "platform/qt/QtLocale.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtSystemInfo.h"
+#include "platform/qt/WindowWork.h"
 #include "qb/QBGlobals.h"
 #include "ui/QtStartupWindows.h"
 
@@ -82,7 +84,8 @@ int main(int argc, char** argv) {
                     folders.programFolder(),
                     QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString(),
                     commandLineOf(QCoreApplication::arguments()),
-                    headless};
+                    headless,
+                    regionalSettings()};
 
   // The company "open in QuickBooks": by default the sample company installed
   // beside the program.
@@ -111,7 +114,10 @@ int main(int argc, char** argv) {
       form.unload();
       return;
     }
-    form.Form_Activate();
+    {
+      const WindowWork work;
+      form.Form_Activate();
+    }
     // Without a window the status bar is unseen: its last word goes to the console.
     if (headless && form.autoRunResult()) std::cerr << form.sta.simpleText() << std::endl;
     // Nobody can close a window that is not on a screen.

@@ -4,8 +4,15 @@
 
 namespace vxe {
 
-RecordCells::RecordCells(const RowBuilder& row, std::span<const CellSpec> table) {
-  cells_.reserve(table.size());
+RecordCells::RecordCells(const RowBuilder& row, std::span<const CellSpec> table) { bind(row, table); }
+
+RecordCells::RecordCells(const RowBuilder& row, std::span<const CellSpec> shared, std::span<const CellSpec> own) {
+  bind(row, shared);
+  bind(row, own);
+}
+
+void RecordCells::bind(const RowBuilder& row, std::span<const CellSpec> table) {
+  cells_.reserve(cells_.size() + table.size());
   for (const CellSpec& spec : table) {
     const int slot = spec.column == Column::Required ? row.requireSlot(spec.caption) : row.slot(spec.caption);
     if (slot != RowBuilder::kNoColumn) cells_.push_back({slot, spec.path, spec.kind});
@@ -53,6 +60,8 @@ std::string cellText(const qb::Record& record, std::string_view path, CellKind k
       return limitCell(record.amount(path), locale);
     case CellKind::Single:
       return singleCell(record.number(path), locale);
+    case CellKind::BillableStatus:
+      return billableStatusCell(record.text(path));
   }
   return std::string();
 }

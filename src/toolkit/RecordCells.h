@@ -45,6 +45,7 @@ enum class CellKind : unsigned char {
   ListAmount, // rounded to four decimals (list rows); absent gives 0
   Limit,      // as ListAmount, but empty for zero: no limit set
   Single,     // a value the company keeps in single precision (list rows)
+  BillableStatus,  // the status's position: Billable 0, NotBillable 1, HasBeenBilled 2; absent gives ""
 };
 
 // Whether every layout of the routine has the column. A required column the
@@ -63,6 +64,8 @@ struct CellSpec {
 class RecordCells {
  public:
   RecordCells(const RowBuilder& row, std::span<const CellSpec> table);
+  // A shared table followed by the cells of one record kind.
+  RecordCells(const RowBuilder& row, std::span<const CellSpec> shared, std::span<const CellSpec> own);
   RecordCells(const RowBuilder& row, std::initializer_list<CellSpec> table)
       : RecordCells(row, std::span<const CellSpec>(table.begin(), table.size())) {}
 
@@ -70,6 +73,8 @@ class RecordCells {
   void set(RowBuilder& row, const qb::Record& record, RetrievalContext& context) const;
 
  private:
+  void bind(const RowBuilder& row, std::span<const CellSpec> table);
+
   struct Bound {
     int slot;
     std::string_view path;

@@ -101,6 +101,7 @@ void MainForm::cmdRetrieveTxns_Click() {
                    .lookups = lookups,
                    .clock = platform_.clock,
                    .routines = routines,
+                   .locale = platform_.locale,
                    .optBasis = &optBasis};
   // Under the unattended run an error of the run's own steps travels on to
   // AutoRun's report, which then exports nothing.
