@@ -351,7 +351,7 @@ TEST(CellText, AnAccountShowsItsNumberOnlyWhenNumbersAreInUseAndItHasOne) {
                              .exportType = "Invoice", .search = SearchPanel{},
                              .gUseAccountNumbers = c.useNumbers, .gPaidStatus = "", .checked = {}, .reportBasis = "Accrual",
                              .gShowGroup = false,
-                             .gBillPayUseBillMemo = false, .gIncludeInactive = false, .serialLotMode = {},
+                             .gBillPayUseBillMemo = false, .gIncludeInactive = false, .serialLotMode = {}, .ssnPreference = {},
                              .queryTime = std::nullopt, .errorReported = false};
     EXPECT_EQ(accountCell(context, c.account), c.cell) << c.account;
   }
