@@ -6,14 +6,19 @@
 
 #include <algorithm>
 
-#include "core/retrieve/RetrievalFixture.h"
+#include "core/retrieve/RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::customField;
 using test::el;
+using test::ErrorCase;
+using test::ListNameRange;
+using test::NameRangeCase;
 using test::ref;
+using test::RetrievalErrors;
 using test::RetrievalFixture;
 
 std::string item(const std::string& element, const std::string& listId, const std::string& name,
@@ -79,46 +84,53 @@ TEST(AssemblyItemList, ARowPerComponentLine) {
             x.statusLog.end());
 }
 
-TEST(ComponentItemLists, TheQueryHoldsToTheOneItemType) {
-  struct Case {
-    std::string exportType, from, to, request;
-    std::vector<std::string> names;
-  };
-  const Case cases[] = {
-      {"Group Item List", "a", "m", "ItemGroupQueryRq", {"Dock Kit", "Dock Kit", "Dock Kit"}},
-      {"Assembly Item List", "a", "z", "ItemInventoryAssemblyQueryRq", {"Mount", "Mount"}},
-      {"Group Item List", "", "ZZZZ", "ItemGroupQueryRq", {"Dock Kit", "Dock Kit", "Dock Kit"}},
-  };
-  for (const Case& c : cases) {
-    for (const bool inactiveToo : {false, true}) {
-      SCOPED_TRACE(c.exportType + " " + c.from + ".." + c.to + (inactiveToo ? " include-inactive" : ""));
-      RetrievalFixture x(c.exportType, test::listCompany("Item", kItems));
-      // Neither list has an include-inactive form.
-      x.gIncludeInactive = inactiveToo;
-      x.txtRefNoFrom.setText(c.from);
-      x.txtRefNoTo.setText(c.to);
-      x.run();
-      EXPECT_EQ(x.column(c.exportType == "Group Item List" ? "Group Name" : "Assembly Item Name"), c.names);
-      EXPECT_NE(x.requests().find(c.request), std::string::npos);
-    }
-  }
+// Neither list has an include-inactive form: the switch changes nothing.
+NameRangeCase range(const std::string& exportType, bool includeInactive, std::string from, std::string to,
+                    std::string request, std::vector<std::string> names) {
+  const bool group = exportType == "Group Item List";
+  return {.name = exportType + " " + from + " to " + to + (includeInactive ? " include inactive" : ""),
+          .exportType = exportType,
+          .company = test::listCompany("Item", kItems),
+          .includeInactive = includeInactive,
+          .from = std::move(from),
+          .to = std::move(to),
+          .columns = {{group ? "Group Name" : "Assembly Item Name", std::move(names)}},
+          .asked = {std::move(request)}};
 }
 
-TEST(ComponentItemLists, ErrorsEndTheRoutineUnderItsOwnName) {
-  const std::string entries =
-      item("ItemGroupRet", "1", "A", groupLine("Cleat", "1") + groupLine("Bolt", "many"), false) +
-      item("ItemInventoryAssemblyRet", "2", "B",
-           el("Sublevel", "0") + el("BuildPoint", "x") + assemblyLine("Cleat", "1"), true);
-  for (const std::string type : {"Group", "Assembly"}) {
-    RetrievalFixture x(type + " Item List", test::listCompany("Item", entries));
-    x.run();
-    // The group's first line was added before its second failed.
-    EXPECT_EQ(x.rows().size(), type == "Group" ? 1u : 0u);
-    // (An assembly list left empty is then reported as finding nothing.)
-    ASSERT_FALSE(x.boxTitles().empty());
-    EXPECT_EQ(x.boxTitles().front(), "Error in frmMain: Function Get" + type + "ItemList");
-  }
-}
+const std::vector<std::string> kDockKit{"Dock Kit", "Dock Kit", "Dock Kit"};
+
+INSTANTIATE_TEST_SUITE_P(
+    ComponentItemLists, ListNameRange,
+    ::testing::Values(range("Group Item List", false, "a", "m", "<ItemGroupQueryRq", kDockKit),
+                      range("Group Item List", true, "a", "m", "<ItemGroupQueryRq", kDockKit),
+                      range("Group Item List", false, "", "ZZZZ", "<ItemGroupQueryRq", kDockKit),
+                      range("Assembly Item List", false, "a", "z", "<ItemInventoryAssemblyQueryRq", {"Mount", "Mount"}),
+                      range("Assembly Item List", true, "a", "z", "<ItemInventoryAssemblyQueryRq",
+                            {"Mount", "Mount"})),
+    caseName<NameRangeCase>);
+
+const std::string kBadItems =
+    item("ItemGroupRet", "1", "A", groupLine("Cleat", "1") + groupLine("Bolt", "many"), false) +
+    item("ItemInventoryAssemblyRet", "2", "B", el("Sublevel", "0") + el("BuildPoint", "x") + assemblyLine("Cleat", "1"),
+         true);
+
+INSTANTIATE_TEST_SUITE_P(
+    ComponentItemLists, RetrievalErrors,
+    ::testing::Values(
+        // The group's first line was added before its second failed.
+        ErrorCase{.name = "a group line quantity that is no number",
+                  .exportType = "Group Item List",
+                  .company = test::listCompany("Item", kBadItems),
+                  .title = "Error in frmMain: Function GetGroupItemList",
+                  .columns = {{"Group Line Item Name", {"Cleat"}}}},
+        ErrorCase{.name = "a build point that is no number",
+                  .exportType = "Assembly Item List",
+                  .company = test::listCompany("Item", kBadItems),
+                  .title = "Error in frmMain: Function GetAssemblyItemList",
+                  .moreBoxes = {test::kNoRecordsBox},
+                  .columns = {{"Component Item Name", {}}}}),
+    caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

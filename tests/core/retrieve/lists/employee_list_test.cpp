@@ -7,14 +7,19 @@
 
 #include <algorithm>
 
-#include "core/retrieve/RetrievalFixture.h"
+#include "core/retrieve/RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::customField;
 using test::el;
+using test::ErrorCase;
+using test::ListNameRange;
+using test::NameRangeCase;
 using test::ref;
+using test::RetrievalErrors;
 using test::RetrievalFixture;
 
 // An employee as the company gives it: a name but no full name.
@@ -93,7 +98,7 @@ TEST(EmployeeList, DatesCodesAndDefaults) {
        "", "", "", "Regular", "", "6"},
   };
   std::string entries;
-  for (std::size_t i = 0; i < cases.size(); ++i) entries += employee(std::to_string(i), "E" + std::to_string(i), cases[i].body);
+  for (std::size_t i = 0; i < cases.size(); ++i) entries += employee(std::to_string(i), std::string("E").append(std::to_string(i)), cases[i].body);
   RetrievalFixture x("Employee List", employees(entries));
   x.run();
   ASSERT_EQ(x.rows().size(), cases.size());
@@ -120,39 +125,35 @@ TEST(EmployeeList, OlderInterfaceLeavesLineFiveAndNotesEmpty) {
   EXPECT_EQ(x.cell(0, "Address Line4"), "Bldg 2");
 }
 
-TEST(EmployeeList, SelectionOfBothForms) {
-  const std::string entries = employee("1", "Abbot", "") + employee("2", "baker", "", false) +
-                              employee("3", "Cole", "") + employee("4", "Dale", "");
-  struct Case {
-    bool inactiveToo;
-    std::vector<std::string> names, active;
-  };
-  const Case cases[] = {{false, {"Cole"}, {"Y"}}, {true, {"baker", "Cole"}, {"N", "Y"}}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.inactiveToo ? "include-inactive" : "plain");
-    RetrievalFixture x("Employee List", employees(entries));
-    x.gIncludeInactive = c.inactiveToo;
-    x.txtRefNoFrom.setText("B");
-    x.txtRefNoTo.setText("Cole");
-    x.run();
-    EXPECT_EQ(x.column("Employee"), c.names);
-    EXPECT_EQ(x.column("Is Active"), c.active);
-  }
+NameRangeCase range(bool includeInactive, std::vector<std::string> names, std::vector<std::string> active) {
+  return {.name = includeInactive ? "include inactive" : "the librarys query of active employees",
+          .exportType = "Employee List",
+          .company = employees(employee("1", "Abbot", "") + employee("2", "baker", "", false) +
+                               employee("3", "Cole", "") + employee("4", "Dale", "")),
+          .includeInactive = includeInactive,
+          .from = "B",
+          .to = "Cole",
+          .columns = {{"Employee", std::move(names)}, {"Is Active", std::move(active)}}};
 }
 
-TEST(EmployeeList, ErrorsEndTheRoutineUnderItsOwnName) {
-  const std::string entries = employee("1", "A1", "") + employee("2", "A2", el("HiredDate", "someday")) +
-                              employee("3", "A3", "");
-  for (const bool inactiveToo : {false, true}) {
-    RetrievalFixture x("Employee List", employees(entries));
-    x.gIncludeInactive = inactiveToo;
-    x.run();
-    EXPECT_EQ(x.column("Employee"), (std::vector<std::string>{"A1"}));
-    EXPECT_EQ(x.boxTitles(),
-              (std::vector<std::string>{inactiveToo ? "Error in frmMain: Function GetEmployeeListActiveInactive"
-                                                    : "Error in frmMain: Function GetEmployeeList"}));
-  }
+INSTANTIATE_TEST_SUITE_P(EmployeeList, ListNameRange,
+                         ::testing::Values(range(false, {"Cole"}, {"Y"}), range(true, {"baker", "Cole"}, {"N", "Y"})),
+                         caseName<NameRangeCase>);
+
+ErrorCase error(bool includeInactive, const char* title) {
+  return {.name = includeInactive ? "include inactive" : "active only",
+          .exportType = "Employee List",
+          .company = employees(employee("1", "A1", "") + employee("2", "A2", el("HiredDate", "someday")) +
+                               employee("3", "A3", "")),
+          .setUp = [includeInactive](RetrievalFixture& x) { x.gIncludeInactive = includeInactive; },
+          .title = title,
+          .columns = {{"Employee", {"A1"}}}};
 }
+
+INSTANTIATE_TEST_SUITE_P(EmployeeList, RetrievalErrors,
+                         ::testing::Values(error(false, "Error in frmMain: Function GetEmployeeList"),
+                                           error(true, "Error in frmMain: Function GetEmployeeListActiveInactive")),
+                         caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

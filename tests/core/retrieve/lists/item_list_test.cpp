@@ -8,14 +8,19 @@
 
 #include <algorithm>
 
-#include "core/retrieve/RetrievalFixture.h"
+#include "core/retrieve/RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::customField;
 using test::el;
+using test::ErrorCase;
+using test::ListNameRange;
+using test::NameRangeCase;
 using test::ref;
+using test::RetrievalErrors;
 using test::RetrievalFixture;
 
 // An item record; the types without a full name carry their name only.
@@ -226,51 +231,51 @@ TEST(ItemList, SoldOrBoughtOnlyItemsKeepTheirOneAccountAndPrice) {
   EXPECT_EQ(x.column("Expense/COGS Account"), (std::vector<std::string>{"", ""}));
 }
 
-TEST(ItemList, IncludeInactiveTestsTheUpperCasedFullName) {
-  const std::string entries = item("ItemServiceRet", "1", "B-Item", el("Sublevel", "0"), false) +
-                              item("ItemServiceRet", "2", "C", el("Sublevel", "0")) +
-                              item("ItemServiceRet", "3", "C-Item", el("Sublevel", "0")) +
-                              item("ItemServiceRet", "4", "A", el("Sublevel", "0")) +
-                              item("ItemSubtotalRet", "5", "Bsub", "", false, false);
-  RetrievalFixture x("Item List", items(entries));
-  x.gIncludeInactive = true;
-  x.txtRefNoFrom.setText("b");
-  x.txtRefNoTo.setText("c");
-  x.run();
-  EXPECT_EQ(x.column("Item Name"), (std::vector<std::string>{"B-Item", "C", "Bsub"}));
-  // A subtotal shows no flag of its own, inactive or not.
-  EXPECT_EQ(x.column("Is Active"), (std::vector<std::string>{"N", "Y", ""}));
-  EXPECT_NE(std::find(x.statusLog.begin(), x.statusLog.end(), "Loading 5 of 5 items.."), x.statusLog.end());
+INSTANTIATE_TEST_SUITE_P(
+    ItemList, ListNameRange,
+    ::testing::Values(
+        // A subtotal has no full name: its name stands in the range test.
+        NameRangeCase{.name = "include inactive tests the upper cased full name",
+                      .exportType = "Item List",
+                      .company = items(item("ItemServiceRet", "1", "B-Item", el("Sublevel", "0"), false) +
+                                       item("ItemServiceRet", "2", "C", el("Sublevel", "0")) +
+                                       item("ItemServiceRet", "3", "C-Item", el("Sublevel", "0")) +
+                                       item("ItemServiceRet", "4", "A", el("Sublevel", "0")) +
+                                       item("ItemSubtotalRet", "5", "Bsub", "", false, false)),
+                      .includeInactive = true,
+                      .from = "b",
+                      .to = "c",
+                      .columns = {{"Item Name", {"B-Item", "C", "Bsub"}}, {"Is Active", {"N", "Y", ""}}},
+                      .notAsked = {"<FromName>"},
+                      .progress = "Loading 5 of 5 items.."},
+        NameRangeCase{.name = "the plain form asks the name range of active items of every type",
+                      .exportType = "Item List",
+                      .company = items(item("ItemServiceRet", "1", "Anchor", el("Sublevel", "0")) +
+                                       item("ItemInventoryRet", "2", "Bolt", el("Sublevel", "0"), false) +
+                                       item("ItemInventoryRet", "3", "Cleat", el("Sublevel", "0")) +
+                                       item("ItemSubtotalRet", "4", "Chain subtotal", "", true, false) +
+                                       item("ItemGroupRet", "5", "Dock set", "", true, false)),
+                      .from = "B",
+                      .to = "D",
+                      .columns = {{"Item Name", {"Cleat", "Chain subtotal"}}},
+                      .asked = {"<FromName>B</FromName>", "ItemQueryRq"}}),
+    caseName<NameRangeCase>);
+
+ErrorCase error(bool includeInactive, const char* title) {
+  return {.name = includeInactive ? "include inactive" : "active only",
+          .exportType = "Item List",
+          .company = items(item("ItemInventoryRet", "1", "A1", el("Sublevel", "0")) +
+                           item("ItemInventoryRet", "2", "A2", el("Sublevel", "0") + el("QuantityOnHand", "lots")) +
+                           item("ItemInventoryRet", "3", "A3", el("Sublevel", "0"))),
+          .setUp = [includeInactive](RetrievalFixture& x) { x.gIncludeInactive = includeInactive; },
+          .title = title,
+          .columns = {{"Item Name", {"A1"}}}};
 }
 
-TEST(ItemList, PlainFormAsksTheNameRangeOfActiveItemsOfEveryType) {
-  const std::string entries = item("ItemServiceRet", "1", "Anchor", el("Sublevel", "0")) +
-                              item("ItemInventoryRet", "2", "Bolt", el("Sublevel", "0"), false) +
-                              item("ItemInventoryRet", "3", "Cleat", el("Sublevel", "0")) +
-                              item("ItemSubtotalRet", "4", "Chain subtotal", "", true, false) +
-                              item("ItemGroupRet", "5", "Dock set", "", true, false);
-  RetrievalFixture x("Item List", items(entries));
-  x.txtRefNoFrom.setText("B");
-  x.txtRefNoTo.setText("D");
-  x.run();
-  EXPECT_EQ(x.column("Item Name"), (std::vector<std::string>{"Cleat", "Chain subtotal"}));
-  EXPECT_NE(x.requests().find("<FromName>B</FromName>"), std::string::npos);
-}
-
-TEST(ItemList, ErrorsEndTheRoutineUnderItsOwnName) {
-  const std::string entries = item("ItemInventoryRet", "1", "A1", el("Sublevel", "0")) +
-                              item("ItemInventoryRet", "2", "A2", el("Sublevel", "0") + el("QuantityOnHand", "lots")) +
-                              item("ItemInventoryRet", "3", "A3", el("Sublevel", "0"));
-  for (const bool inactiveToo : {false, true}) {
-    RetrievalFixture x("Item List", items(entries));
-    x.gIncludeInactive = inactiveToo;
-    x.run();
-    EXPECT_EQ(x.column("Item Name"), (std::vector<std::string>{"A1"}));
-    EXPECT_EQ(x.boxTitles(),
-              (std::vector<std::string>{inactiveToo ? "Error in frmMain: Function GetItemListActiveInactive"
-                                                    : "Error in frmMain: Function GetItemList"}));
-  }
-}
+INSTANTIATE_TEST_SUITE_P(ItemList, RetrievalErrors,
+                         ::testing::Values(error(false, "Error in frmMain: Function GetItemList"),
+                                           error(true, "Error in frmMain: Function GetItemListActiveInactive")),
+                         caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

@@ -5,14 +5,19 @@
 
 #include <algorithm>
 
-#include "core/retrieve/RetrievalFixture.h"
+#include "core/retrieve/RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::customField;
 using test::el;
+using test::ErrorCase;
+using test::ListNameRange;
+using test::NameRangeCase;
 using test::ref;
+using test::RetrievalErrors;
 using test::RetrievalFixture;
 
 std::string level(const std::string& listId, const std::string& name, const std::string& body, bool active = true) {
@@ -60,19 +65,21 @@ TEST(PriceLevelList, LevelsWithoutEntriesLeaveNoRow) {
   RetrievalFixture x("Price Level List", test::listCompany("PriceLevel", level("3", "Empty", el("PriceLevelType", "PerItem"))));
   x.run();
   EXPECT_TRUE(x.rows().empty());
-  // Only the run's own word that nothing matched, no error.
-  for (const std::string& title : x.boxTitles()) EXPECT_EQ(title.rfind("Error", 0), std::string::npos) << title;
+  EXPECT_EQ(x.boxTitles(), (std::vector<std::string>{test::kNoRecordsBox}));
 }
 
-TEST(PriceLevelList, ErrorsEndTheRoutineUnderItsOwnName) {
-  const std::string entries =
-      level("1", "A", el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "-1")) +
-      level("2", "B", el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "half"));
-  RetrievalFixture x("Price Level List", test::listCompany("PriceLevel", entries));
-  x.run();
-  EXPECT_EQ(x.column("Name"), (std::vector<std::string>{"A"}));
-  EXPECT_EQ(x.boxTitles(), (std::vector<std::string>{"Error in frmMain: Function GetPriceLevelList"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    PriceLevelList, RetrievalErrors,
+    ::testing::Values(ErrorCase{
+        .name = "a percentage that is no number",
+        .exportType = "Price Level List",
+        .company = test::listCompany(
+            "PriceLevel",
+            level("1", "A", el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "-1")) +
+                level("2", "B", el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "half"))),
+        .title = "Error in frmMain: Function GetPriceLevelList",
+        .columns = {{"Name", {"A"}}}}),
+    caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe
