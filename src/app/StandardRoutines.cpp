@@ -14,6 +14,7 @@
 #include "retrieve/purchases/GetBills.h"
 #include "retrieve/purchases/GetBillsQuendle.h"
 #include "retrieve/purchases/GetItemReceipts.h"
+#include "retrieve/purchases/GetPurchaseOrders.h"
 #include "retrieve/purchases/GetVendorCredits.h"
 
 #include "retrieve/reports/GetJournal.h"
@@ -51,6 +52,7 @@ void addPurchases(RetrievalRoutines& routines) {
   routines.set("GetItemReceipts", GetItemReceipts);
   routines.set("GetBillPayments", GetBillPayments);
   routines.set("GetVendorCredits", GetVendorCredits);
+  routines.set("GetPurchaseOrders", GetPurchaseOrders);
 }
 
 void addBanking(RetrievalRoutines& routines) { (void)routines; }
