@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/retrieve/RetrievalFixture.h"
+#include "core/retrieve/RetrievalSuites.h"
 #include "core/retrieve/reports/ReportCompany.h"
 
 namespace vxe {
@@ -125,3 +125,44 @@ TEST(PayrollDetailReport, ByNameTheRangesEmployeesWithoutAPeriod) {
 
 }  // namespace
 }  // namespace vxe
+
+namespace vxe::test {
+namespace {
+
+// A report with more columns than the grid has: the cell beyond the last
+// column stops the copy; the rows copied before it stay, untidied.
+INSTANTIATE_TEST_SUITE_P(
+    PayrollDetailReport, RetrievalErrors,
+    ::testing::Values(ErrorCase{
+        .name = "a cell beyond the grids columns",
+        .exportType = "Payroll Detail Report",
+        .company = TestCompany().withSection(reportSection(
+            "PayrollDetailReport", "Payroll Transaction Detail", "",
+            {{"STRTYPE", "", "Blank"},
+             {"DATETYPE", "Date", "Date"},
+             {"STRTYPE", "Num", "RefNumber"},
+             {"STRTYPE", "Type", "TxnType"},
+             {"STRTYPE", "Source Name", "Name"},
+             {"STRTYPE", "Payroll Item", "PayrollItem"},
+             {"AMTTYPE", "Wage Base", "WageBase"},
+             {"STRTYPE", "Split", "SplitAccount"},
+             {"AMTTYPE", "Amount", "Amount"},
+             {"AMTTYPE", "Employer Amount", "Amount"},
+             {"AMTTYPE", "Year to Date", "Amount"},
+             {"AMTTYPE", "Adjusted", "Amount"}},
+            reportRow({"2=12/15/2023", "3=5120", "4=Paycheck", "5=Riley Tran", "9=100.00"}) +
+                reportRow({"5=Riley Tran", "9=5.00", "12=7.00"}))),
+        .setUp =
+            [](RetrievalFixture& x) {
+              x.optFilter.select(1);
+              x.dtpFrom.setValue(Date{2023, 12, 1});
+              x.dtpTo.setValue(Date{2023, 12, 31});
+            },
+        .title = "Error in frmMain: Function GetPayrollDetail",
+        .columns = {{"Date", {"12/15/2023", ""}}, {"Amount", {"100.00", "5.00"}}},
+        .errorNumber = 30010,
+        .captionsAt = {{0, ""}, {1, "Date"}}}),
+    caseName<ErrorCase>);
+
+}  // namespace
+}  // namespace vxe::test
