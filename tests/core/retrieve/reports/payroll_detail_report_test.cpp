@@ -129,6 +129,13 @@ TEST(PayrollDetailReport, ByNameTheRangesEmployeesWithoutAPeriod) {
 namespace vxe::test {
 namespace {
 
+// Three more amount columns: twelve in all, one more than the grid has.
+std::vector<ReportColumn> moreAmountColumns() {
+  std::vector<ReportColumn> columns = kPayrollReportColumns;
+  for (const char* title : {"Employer Amount", "Year to Date", "Adjusted"}) columns.push_back({"AMTTYPE", title, "Amount"});
+  return columns;
+}
+
 // A report with more columns than the grid has: the cell beyond the last
 // column stops the copy; the rows copied before it stay, untidied.
 INSTANTIATE_TEST_SUITE_P(
@@ -136,22 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ErrorCase{
         .name = "a cell beyond the grids columns",
         .exportType = "Payroll Detail Report",
-        .company = TestCompany().withSection(reportSection(
-            "PayrollDetailReport", "Payroll Transaction Detail", "",
-            {{"STRTYPE", "", "Blank"},
-             {"DATETYPE", "Date", "Date"},
-             {"STRTYPE", "Num", "RefNumber"},
-             {"STRTYPE", "Type", "TxnType"},
-             {"STRTYPE", "Source Name", "Name"},
-             {"STRTYPE", "Payroll Item", "PayrollItem"},
-             {"AMTTYPE", "Wage Base", "WageBase"},
-             {"STRTYPE", "Split", "SplitAccount"},
-             {"AMTTYPE", "Amount", "Amount"},
-             {"AMTTYPE", "Employer Amount", "Amount"},
-             {"AMTTYPE", "Year to Date", "Amount"},
-             {"AMTTYPE", "Adjusted", "Amount"}},
+        .company = TestCompany().withSection(payrollDetailReport(
             reportRow({"2=12/15/2023", "3=5120", "4=Paycheck", "5=Riley Tran", "9=100.00"}) +
-                reportRow({"5=Riley Tran", "9=5.00", "12=7.00"}))),
+                reportRow({"5=Riley Tran", "9=5.00", "12=7.00"}),
+            moreAmountColumns())),
         .setUp =
             [](RetrievalFixture& x) {
               x.optFilter.select(1);
