@@ -1,13 +1,22 @@
 #include "app/StandardRoutines.h"
 
 #include "retrieve/lists/GetAccountList.h"
+#include "retrieve/lists/GetAssemblyItemList.h"
 #include "retrieve/lists/GetCustomerList.h"
+#include "retrieve/lists/GetEmployeeList.h"
+#include "retrieve/lists/GetGroupItemList.h"
+#include "retrieve/lists/GetItemList.h"
 #include "retrieve/lists/GetOtherNameList.h"
+#include "retrieve/lists/GetPriceLevelList.h"
 #include "retrieve/lists/GetVendorList.h"
 
 #include "retrieve/purchases/GetBills.h"
 #include "retrieve/purchases/GetItemReceipts.h"
 #include "retrieve/purchases/GetVendorCredits.h"
+
+#include "retrieve/reports/GetJournal.h"
+#include "retrieve/reports/GetPayrollDetail.h"
+#include "retrieve/reports/GetTransactionDetailReport.h"
 
 #include "retrieve/sales/GetCreditMemos.h"
 #include "retrieve/sales/GetEstimates.h"
@@ -42,7 +51,11 @@ void addPurchases(RetrievalRoutines& routines) {
 
 void addBanking(RetrievalRoutines& routines) { (void)routines; }
 
-void addReports(RetrievalRoutines& routines) { (void)routines; }
+void addReports(RetrievalRoutines& routines) {
+  routines.set("GetPayrollDetail", GetPayrollDetail);
+  routines.set("GetJournal", GetJournal);
+  routines.set("GetTransactionDetailReport", GetTransactionDetailReport);
+}
 
 void addLists(RetrievalRoutines& routines) {
   routines.set("GetCustomerList", GetCustomerList);
@@ -52,6 +65,13 @@ void addLists(RetrievalRoutines& routines) {
   routines.set("GetAccountList", GetAccountList);
   routines.set("GetAccountListActiveInactive", GetAccountListActiveInactive);
   routines.set("GetOtherNameList", GetOtherNameList);
+  routines.set("GetItemList", GetItemList);
+  routines.set("GetItemListActiveInactive", GetItemListActiveInactive);
+  routines.set("GetGroupItemList", GetGroupItemList);
+  routines.set("GetAssemblyItemList", GetAssemblyItemList);
+  routines.set("GetEmployeeList", GetEmployeeList);
+  routines.set("GetEmployeeListActiveInactive", GetEmployeeListActiveInactive);
+  routines.set("GetPriceLevelList", GetPriceLevelList);
 }
 
 }  // namespace
