@@ -1,6 +1,9 @@
 #include "qb/Record.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/RuntimeError.h"
 #include "qb/QbErrors.h"
@@ -70,9 +73,51 @@ AnswerScope Record::scope() const {
   return AnswerScope{rules, rules && page_->isRecordElement(node_)};
 }
 
+namespace {
+
+// The children of the records read last. A retrieval reads value after
+// value of one record (and of its lines), each by name: a table of the
+// record's children, made once, spares a walk through them for every value.
+// A page's serial and the element name the record, as pages come and go.
+struct FieldTable {
+  std::uint64_t page = 0;
+  pugi::xml_node element;
+  std::vector<std::pair<std::string_view, pugi::xml_node>> fields;
+};
+
+constexpr std::size_t kTables = 4;  // a document, its line, a group line, one more
+
+const FieldTable& fieldTable(std::uint64_t page, pugi::xml_node element, AnswerScope scope) {
+  thread_local std::array<FieldTable, kTables> tables;
+  thread_local std::size_t next = 0;
+  for (const FieldTable& t : tables)
+    if (t.page == page && t.element == element) return t;
+  FieldTable& t = tables[next];
+  next = (next + 1) % kTables;
+  t.page = page;
+  t.element = element;
+  t.fields.clear();
+  for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element && scope.holds(c)) t.fields.emplace_back(c.name(), c);
+  return t;
+}
+
+pugi::xml_node fieldNamed(const FieldTable& table, std::string_view name) {
+  for (const auto& [fieldName, field] : table.fields)
+    if (fieldName.size() == name.size() && fieldName == name) return field;
+  return {};
+}
+
+}  // namespace
+
 pugi::xml_node Record::find(std::string_view path) const {
-  pugi::xml_node n = node_;
+  if (!node_ || path.empty()) return node_;
   AnswerScope s = scope();
+  const std::size_t firstDot = path.find('.');
+  pugi::xml_node n = page_ ? fieldNamed(fieldTable(page_->serial(), node_, s), path.substr(0, firstDot))
+                           : childNamed(node_, path.substr(0, firstDot), s);
+  path = firstDot == std::string_view::npos ? std::string_view() : path.substr(firstDot + 1);
+  s = s.inside();
   while (n && !path.empty()) {
     const std::size_t dot = path.find('.');
     n = childNamed(n, path.substr(0, dot), s);

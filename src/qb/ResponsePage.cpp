@@ -1,5 +1,7 @@
 #include "qb/ResponsePage.h"
 
+#include <atomic>
+
 #include "platform/RuntimeError.h"
 #include "qb/QbErrors.h"
 #include "qb/QbValues.h"
@@ -48,7 +50,9 @@ std::shared_ptr<const ResponsePage> ResponsePage::fromParsed(ParsedAnswer answer
 
 std::shared_ptr<ResponsePage> ResponsePage::read(std::string text, std::string_view expectedResponse,
                                                  const QueryKind* kind, std::weak_ptr<QuerySession> session) {
+  static std::atomic<std::uint64_t> pages{0};
   std::shared_ptr<ResponsePage> page(new ResponsePage());
+  page->serial_ = ++pages;
   page->text_ = std::move(text);
   page->kind_ = kind;
   page->session_ = std::move(session);

@@ -3,6 +3,7 @@
 // response element, its iterator state and its records in document order.
 // Records and lines handed out keep the page alive, so nothing is parsed twice.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class ResponsePage {
   pugi::xml_node responseElement() const { return rs_; }
   const std::vector<pugi::xml_node>& records() const { return records_; }
   const QueryKind* kind() const { return kind_; }
+  // Tells pages apart for the life of the process (no two pages share one).
+  std::uint64_t serial() const { return serial_; }
   std::shared_ptr<QuerySession> session() const { return session_.lock(); }
 
   // For records handed over parsed: which of their children the answer
@@ -61,6 +64,7 @@ class ResponsePage {
   pugi::xml_node rs_;
   std::vector<pugi::xml_node> records_;
   const QueryKind* kind_ = nullptr;
+  std::uint64_t serial_ = 0;
   std::weak_ptr<QuerySession> session_;
   int statusCode_ = 0;
   std::string statusSeverity_;

@@ -245,9 +245,13 @@ void Grid::AutoSize(int first, int last, bool equal, int extra) {
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     const RowCells& cells = rows_[r].cells;
     const int end = std::min(last, cells.size() - 1);
+    // A row of one-byte characters on one line each (most rows): a cell's
+    // width is its length, and one scan of the row's text tells.
+    const bool plain = end >= first && isPlainText(cells.textOfFirst(end + 1));
     for (int c = first; c <= end; ++c) {
       int& width = widths[static_cast<std::size_t>(c - first)];
-      width = std::max(width, longestLineLength(cells.cell(c)));
+      const std::string_view cell = cells.cell(c);
+      width = std::max(width, plain ? static_cast<int>(cell.size()) : longestLineLength(cell));
     }
     reportProgress(r + 1, rows_.size());
   }

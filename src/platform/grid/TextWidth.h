@@ -21,4 +21,16 @@ inline int longestLineLength(std::string_view text) {
   return longest;
 }
 
+// Whether every character is one byte and no line breaks: then the
+// longest line's length is the text's size.
+inline bool isPlainText(std::string_view text) {
+  unsigned char any = 0;
+  bool breaks = false;
+  for (char c : text) {
+    any |= static_cast<unsigned char>(c);
+    breaks |= c == '\n' || c == '\r';
+  }
+  return any < 0x80 && !breaks;
+}
+
 }  // namespace vxe
