@@ -4,7 +4,8 @@
 //
 // A snapshot holds one *QueryRs per record kind inside QBXML/QBXMLMsgsRs:
 // host, company, preferences, custom-field definitions, units of measure,
-// accounts, classes, customers, vendors, items and invoices. Every record
+// accounts, classes, customers, vendors, employees, items, price levels and
+// invoices. Every record
 // carries its elements in protocol order and only the elements its edition
 // and version have. The same options give the same bytes on every run and
 // platform: the generator has its own random numbers and a fixed calendar.
@@ -23,6 +24,8 @@ struct GeneratorOptions {
   int customers = 50;        // CustomerRet records, jobs ("Parent:Job") included
   int vendors = 20;          // VendorRet records
   int items = 40;            // item records of every kind, mixed
+  int employees = 8;         // EmployeeRet records
+  int priceLevels = 3;       // PriceLevelRet records, fixed-percentage and per-item (from qbXML 4.0)
   int invoices = 200;        // InvoiceRet records (needs at least one customer)
   int linesPerInvoice = 5;   // top-level lines of each invoice; a group line counts once
   std::string edition = "US";        // US | UK3.0 | CA3.0 | AU3.0
