@@ -82,6 +82,7 @@ namespace {
 struct FieldTable {
   std::uint64_t page = 0;
   pugi::xml_node element;
+  std::uint64_t used = 0;
   std::vector<std::pair<std::string_view, pugi::xml_node>> fields;
 };
 
@@ -89,11 +90,19 @@ constexpr std::size_t kTables = 4;  // a document, its line, a group line, one m
 
 const FieldTable& fieldTable(std::uint64_t page, pugi::xml_node element, AnswerScope scope) {
   thread_local std::array<FieldTable, kTables> tables;
-  thread_local std::size_t next = 0;
-  for (const FieldTable& t : tables)
-    if (t.page == page && t.element == element) return t;
-  FieldTable& t = tables[next];
-  next = (next + 1) % kTables;
+  thread_local std::uint64_t clock = 0;
+  ++clock;
+  FieldTable* oldest = &tables[0];
+  for (FieldTable& t : tables) {
+    if (t.page == page && t.element == element) {
+      t.used = clock;
+      return t;
+    }
+    if (t.used < oldest->used) oldest = &t;
+  }
+  // The document stays while its lines come and go.
+  FieldTable& t = *oldest;
+  t.used = clock;
   t.page = page;
   t.element = element;
   t.fields.clear();

@@ -251,7 +251,8 @@ void Grid::AutoSize(int first, int last, bool equal, int extra) {
     for (int c = first; c <= end; ++c) {
       int& width = widths[static_cast<std::size_t>(c - first)];
       const std::string_view cell = cells.cell(c);
-      width = std::max(width, plain ? static_cast<int>(cell.size()) : longestLineLength(cell));
+      const bool plainCell = plain || isPlainText(cell);
+      width = std::max(width, plainCell ? static_cast<int>(cell.size()) : longestLineLength(cell));
     }
     reportProgress(r + 1, rows_.size());
   }

@@ -148,6 +148,9 @@ TEST(GridColumns, AutoSizeMeasuresEveryKindOfRowAlike) {
       {"a line break in another cell of the row", {{"Id", "Memo"}, {"abcdef", "ab\r\ncd"}}, {6, 4}},
       {"a line break in a cell past the range", {{"Id", "Name", "Memo"}, {"abc", "de", "x\ny"}}, {3, 4}},
       {"a short row", {{"Id", "Name"}, {"abcde"}}, {5, 4}},
+      {"long cells: breaks and wider bytes early and late",
+       {{"A", "B", "C", "D"}, {"abcdefghij\nk", "a\rbcdefghijklm", "éabcdefghijk", "abcdefghijklmnopé"}},
+       {10, 12, 12, 17}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
