@@ -14,6 +14,10 @@
 #include "retrieve/purchases/GetItemReceipts.h"
 #include "retrieve/purchases/GetVendorCredits.h"
 
+#include "retrieve/reports/GetJournal.h"
+#include "retrieve/reports/GetPayrollDetail.h"
+#include "retrieve/reports/GetTransactionDetailReport.h"
+
 #include "retrieve/sales/GetCreditMemos.h"
 #include "retrieve/sales/GetEstimates.h"
 #include "retrieve/sales/GetInvoices.h"
@@ -47,7 +51,11 @@ void addPurchases(RetrievalRoutines& routines) {
 
 void addBanking(RetrievalRoutines& routines) { (void)routines; }
 
-void addReports(RetrievalRoutines& routines) { (void)routines; }
+void addReports(RetrievalRoutines& routines) {
+  routines.set("GetPayrollDetail", GetPayrollDetail);
+  routines.set("GetJournal", GetJournal);
+  routines.set("GetTransactionDetailReport", GetTransactionDetailReport);
+}
 
 void addLists(RetrievalRoutines& routines) {
   routines.set("GetCustomerList", GetCustomerList);
