@@ -93,6 +93,8 @@ struct Case {
   Run run;
 };
 
+std::string caseName(const testing::TestParamInfo<Case>& param) { return param.param.name; }
+
 class ParsedAnswers : public testing::TestWithParam<Case> {};
 
 TEST_P(ParsedAnswers, ReadTheSameAsAnswersInText) {
@@ -186,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                q.RunRefRange("1", "1");
                return describeFound(q.Item(1)) + describeFound(q.Item(1).withLines());
              }}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    caseName);
 
 }  // namespace
 }  // namespace vxe::qb
