@@ -5,7 +5,8 @@
 // A snapshot holds one *QueryRs per record kind inside QBXML/QBXMLMsgsRs:
 // host, company, preferences, custom-field definitions, units of measure,
 // accounts, classes, customers, vendors, employees, items, price levels and
-// invoices. Every record
+// invoices, then the payroll items and the journal, transaction detail and
+// payroll detail reports of the invoices and paychecks. Every record
 // carries its elements in protocol order and only the elements its edition
 // and version have. The same options give the same bytes on every run and
 // platform: the generator has its own random numbers and a fixed calendar.
@@ -28,6 +29,7 @@ struct GeneratorOptions {
   int priceLevels = 3;       // PriceLevelRet records, fixed-percentage and per-item (from qbXML 4.0)
   int invoices = 200;        // InvoiceRet records (needs at least one customer)
   int linesPerInvoice = 5;   // top-level lines of each invoice; a group line counts once
+  int paychecks = 24;        // paychecks, spread over the employees (needs at least one)
   std::string edition = "US";        // US | UK3.0 | CA3.0 | AU3.0
   std::string qbxmlVersion = "13.0"; // a US company's highest qbXML version
   std::uint64_t seed = 1;
