@@ -125,6 +125,15 @@ class Reports {
   std::string className(int cls) const {
     return cls >= 0 ? m_.classes[static_cast<std::size_t>(cls)].fullName : std::string();
   }
+  // The ledger's transactions in date order, a blank text row between two.
+  template <class Body>
+  void eachTransaction(ReportWriter& w, Body body) const {
+    for (std::size_t n = 0; n < order_.size(); ++n) {
+      if (n > 0) w.textRow();
+      body(ctx_.ledger[order_[n]]);
+    }
+  }
+
   static std::string debit(std::int64_t cents) { return cents > 0 ? amountText(cents) : ""; }
   static std::string credit(std::int64_t cents) { return cents < 0 ? amountText(-cents) : ""; }
 
@@ -134,11 +143,7 @@ class Reports {
                     {"DATETYPE", "Date", "Date"}, {"STRTYPE", "Num", "RefNumber"}, {"STRTYPE", "Name", "Name"},
                     {"STRTYPE", "Memo", "Memo"}, {"STRTYPE", "Class", "Class"}, {"STRTYPE", "Account", "Account"},
                     {"AMTTYPE", "Debit", "Debit"}, {"AMTTYPE", "Credit", "Credit"}});
-    bool first = true;
-    for (std::size_t i : order_) {
-      const LedgerTxn& t = ctx_.ledger[i];
-      if (!first) w.textRow();
-      first = false;
+    eachTransaction(w, [&](const LedgerTxn& t) {
       for (std::size_t p = 0; p < t.postings.size(); ++p) {
         const Posting& post = t.postings[p];
         std::vector<std::pair<int, std::string>> cells;
@@ -149,7 +154,7 @@ class Reports {
         w.row(cells);
         w.add(post.cents > 0 ? 10 : 11, post.cents > 0 ? post.cents : -post.cents);
       }
-    }
+    });
     w.finish();
   }
 
@@ -160,11 +165,7 @@ class Reports {
                     {"STRTYPE", "Account", "Account"}, {"STRTYPE", "Class", "Class"},
                     {"STRTYPE", "Clr", "ClearedStatus"}, {"STRTYPE", "Split", "SplitAccount"},
                     {"AMTTYPE", "Debit", "Debit"}, {"AMTTYPE", "Credit", "Credit"}, {"IDTYPE", "Trans ID", "TxnID"}});
-    bool first = true;
-    for (std::size_t i : order_) {
-      const LedgerTxn& t = ctx_.ledger[i];
-      if (!first) w.textRow();
-      first = false;
+    eachTransaction(w, [&](const LedgerTxn& t) {
       for (std::size_t p = 0; p < t.postings.size(); ++p) {
         const Posting& post = t.postings[p];
         // The first line's split is the other side, or "-SPLIT-" when there
@@ -179,7 +180,7 @@ class Reports {
         w.row(cells);
         w.add(post.cents > 0 ? 11 : 12, post.cents > 0 ? post.cents : -post.cents);
       }
-    }
+    });
     w.finish();
   }
 

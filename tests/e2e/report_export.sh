@@ -2,7 +2,8 @@
 # The unattended export of the sample company's three reports by the real
 # program, compared byte for byte with files checked by hand against the
 # company's transactions: the journal and the transaction detail of November
-# and December 2023 (the January paycheck falls outside), the payroll detail
+# and December 2023 (the January paycheck falls outside), the journal of one
+# checked account, the payroll detail
 # of both paychecks by date and by employee name, and a name range without
 # employees, which exports nothing. A fresh user each run. $1: the binary
 # folder.
@@ -13,14 +14,20 @@ home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 fail() { echo "report_export: $*" >&2; exit 1; }
 
-# export_report <output file> <switch>...: one unattended run on a fresh user;
-# its exit status and final status line are left in $status and $home/stderr.txt.
+# export_report <output file> <switch>...: one unattended run on a fresh user
+# (holding the saved filter selections $selections, when set); its exit
+# status and final status line are left in $status and $home/stderr.txt.
+selections=""
 export_report() {
   local out="$1"
   shift
   rm -rf "$home/user" "$out"
   mkdir -p "$home/user/runtime"
   chmod 700 "$home/user/runtime"
+  if [ -n "$selections" ]; then
+    mkdir -p "$home/user/Documents/01 Varnley Exporter 7.0"
+    printf '%s' "$selections" >"$home/user/Documents/01 Varnley Exporter 7.0/VXE Filter.txt"
+  fi
   HOME="$home/user" XDG_CONFIG_HOME="$home/user/.config" XDG_DATA_HOME="$home/user/.local/share" \
     XDG_RUNTIME_DIR="$home/user/runtime" QT_QPA_PLATFORM=offscreen \
     timeout 120 "$bin/varnley-exporter" /AUTORUN /NOEXCEL /EXPORTFORMAT=CSV "/FILENAME=$out" "$@" \
@@ -50,6 +57,14 @@ exported "$home/detail.csv" transaction_detail_report.csv
 
 export_report "$home/payroll.csv" "/TXN=Payroll Detail Report" /FILTER=DATE /RANGEFROM=12/1/2023 /RANGETO=1/31/2024
 exported "$home/payroll.csv" payroll_detail_report.csv
+
+# The saved selections check the account numbered 4000: the journal asks
+# for the account by its full name, Sales, and keeps the lines posted to it
+# (not those of its subaccount), each under its transaction's header.
+selections=$'[VXE 5.0 Filter]\r\nAccount\t4000\r\n'
+export_report "$home/sales.csv" "/TXN=Journal Report" /FILTER=DATE /RANGEFROM=11/1/2023 /RANGETO=12/31/2023
+exported "$home/sales.csv" journal_report_sales.csv
+selections=""
 
 # By name, the report covers every date of the employees in the range.
 export_report "$home/by-name.csv" "/TXN=Payroll Detail Report" /FILTER=REFNO /RANGEFROM=r /RANGETO=S

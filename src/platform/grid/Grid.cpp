@@ -247,12 +247,11 @@ void Grid::AutoSize(int first, int last, bool equal, int extra) {
     const int end = std::min(last, cells.size() - 1);
     // A row of one-byte characters on one line each (most rows): a cell's
     // width is its length, and one scan of the row's text tells.
-    const bool plain = end >= first && isPlainText(cells.textOfFirst(end + 1));
+    const std::string_view rowText = end >= first ? cells.textOfFirst(end + 1) : std::string_view();
+    const bool plain = rowText.size() <= kMaxMeasuredBytes && isPlainText(rowText);
     for (int c = first; c <= end; ++c) {
       int& width = widths[static_cast<std::size_t>(c - first)];
-      const std::string_view cell = cells.cell(c);
-      const bool plainCell = plain || isPlainText(cell);
-      width = std::max(width, plainCell ? static_cast<int>(cell.size()) : longestLineLength(cell));
+      width = std::max(width, cellWidth(cells.cell(c), plain));
     }
     reportProgress(r + 1, rows_.size());
   }

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/retrieve/RetrievalFixture.h"
+#include "core/retrieve/RetrievalSuites.h"
 #include "core/retrieve/reports/ReportCompany.h"
 
 namespace vxe {
@@ -125,3 +125,39 @@ TEST(PayrollDetailReport, ByNameTheRangesEmployeesWithoutAPeriod) {
 
 }  // namespace
 }  // namespace vxe
+
+namespace vxe::test {
+namespace {
+
+// Three more amount columns: twelve in all, one more than the grid has.
+std::vector<ReportColumn> moreAmountColumns() {
+  std::vector<ReportColumn> columns = kPayrollReportColumns;
+  for (const char* title : {"Employer Amount", "Year to Date", "Adjusted"}) columns.push_back({"AMTTYPE", title, "Amount"});
+  return columns;
+}
+
+// A report with more columns than the grid has: the cell beyond the last
+// column stops the copy; the rows copied before it stay, untidied.
+INSTANTIATE_TEST_SUITE_P(
+    PayrollDetailReport, RetrievalErrors,
+    ::testing::Values(ErrorCase{
+        .name = "a cell beyond the grids columns",
+        .exportType = "Payroll Detail Report",
+        .company = TestCompany().withSection(payrollDetailReport(
+            reportRow({"2=12/15/2023", "3=5120", "4=Paycheck", "5=Riley Tran", "9=100.00"}) +
+                reportRow({"5=Riley Tran", "9=5.00", "12=7.00"}),
+            moreAmountColumns())),
+        .setUp =
+            [](RetrievalFixture& x) {
+              x.optFilter.select(1);
+              x.dtpFrom.setValue(Date{2023, 12, 1});
+              x.dtpTo.setValue(Date{2023, 12, 31});
+            },
+        .title = "Error in frmMain: Function GetPayrollDetail",
+        .columns = {{"Date", {"12/15/2023", ""}}, {"Amount", {"100.00", "5.00"}}},
+        .errorNumber = 30010,
+        .captionsAt = {{0, ""}, {1, "Date"}}}),
+    caseName<ErrorCase>);
+
+}  // namespace
+}  // namespace vxe::test
