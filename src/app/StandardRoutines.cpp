@@ -1,5 +1,11 @@
 #include "app/StandardRoutines.h"
 
+#include "retrieve/banking/GetDeposits.h"
+#include "retrieve/banking/GetDepositsBankExport.h"
+#include "retrieve/banking/GetJournalEntries.h"
+#include "retrieve/banking/GetTimeTracking.h"
+#include "retrieve/banking/GetTransfer.h"
+
 #include "retrieve/lists/GetAccountList.h"
 #include "retrieve/lists/GetCustomerList.h"
 #include "retrieve/lists/GetOtherNameList.h"
@@ -31,7 +37,13 @@ void addSales(RetrievalRoutines& routines) {
 
 void addPurchases(RetrievalRoutines& routines) { (void)routines; }
 
-void addBanking(RetrievalRoutines& routines) { (void)routines; }
+void addBanking(RetrievalRoutines& routines) {
+  routines.set("GetJournalEntries", GetJournalEntries);
+  routines.set("GetDeposits", GetDeposits);
+  routines.set("GetDepositsBankExport", GetDepositsBankExport);
+  routines.set("GetTimeTracking", GetTimeTracking);
+  routines.set("GetTransfer", GetTransfer);
+}
 
 void addReports(RetrievalRoutines& routines) { (void)routines; }
 
