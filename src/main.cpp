@@ -28,6 +28,7 @@
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtSystemInfo.h"
+#include "platform/qt/WindowWork.h"
 #include "qb/QBGlobals.h"
 #include "ui/QtStartupWindows.h"
 
@@ -111,7 +112,10 @@ int main(int argc, char** argv) {
       form.unload();
       return;
     }
-    form.Form_Activate();
+    {
+      const WindowWork work;
+      form.Form_Activate();
+    }
     // Without a window the status bar is unseen: its last word goes to the console.
     if (headless && form.autoRunResult()) std::cerr << form.sta.simpleText() << std::endl;
     // Nobody can close a window that is not on a screen.

@@ -22,9 +22,13 @@ Editions editionsOf(const RetrievalContext& context) {
   Editions editions;
   editions.tax = isTaxEdition(version);
   editions.tableCurrency = isTableCurrencyEdition(version);
-  // The country is asked only when the version leaves the answer open.
-  editions.us = !editions.tax && context.layout.country && context.layout.country() == "US";
   return editions;
+}
+
+bool isUsEdition(const RetrievalContext& context) {
+  const std::string version = context.layout.qbxmlVersion ? context.layout.qbxmlVersion() : std::string();
+  // The country is asked only when the version leaves the answer open.
+  return !isTaxEdition(version) && context.layout.country && context.layout.country() == "US";
 }
 
 }  // namespace vxe

@@ -23,9 +23,13 @@ bool versionAtLeast(const RetrievalContext& context, float gate);
 struct Editions {
   bool tax = false;            // GST/PST amounts and the lines' own tax codes
   bool tableCurrency = false;  // currency names from the customer and vendor tables
-  bool us = false;             // not a tax edition, and the company's country is "US"
 };
 
 Editions editionsOf(const RetrievalContext& context);
+
+// The US edition: not a tax edition, and the company's country is "US".
+// Asking the country may show the country rule's own error box, so only the
+// routines that need the answer ask.
+bool isUsEdition(const RetrievalContext& context);
 
 }  // namespace vxe

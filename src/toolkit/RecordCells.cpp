@@ -4,8 +4,15 @@
 
 namespace vxe {
 
-RecordCells::RecordCells(const RowBuilder& row, std::span<const CellSpec> table) {
-  cells_.reserve(table.size());
+RecordCells::RecordCells(const RowBuilder& row, std::span<const CellSpec> table) { bind(row, table); }
+
+RecordCells::RecordCells(const RowBuilder& row, std::span<const CellSpec> shared, std::span<const CellSpec> own) {
+  bind(row, shared);
+  bind(row, own);
+}
+
+void RecordCells::bind(const RowBuilder& row, std::span<const CellSpec> table) {
+  cells_.reserve(cells_.size() + table.size());
   for (const CellSpec& spec : table) {
     const int slot = spec.column == Column::Required ? row.requireSlot(spec.caption) : row.slot(spec.caption);
     if (slot != RowBuilder::kNoColumn) cells_.push_back({slot, spec.path, spec.kind});

@@ -64,6 +64,8 @@ struct CellSpec {
 class RecordCells {
  public:
   RecordCells(const RowBuilder& row, std::span<const CellSpec> table);
+  // A shared table followed by the cells of one record kind.
+  RecordCells(const RowBuilder& row, std::span<const CellSpec> shared, std::span<const CellSpec> own);
   RecordCells(const RowBuilder& row, std::initializer_list<CellSpec> table)
       : RecordCells(row, std::span<const CellSpec>(table.begin(), table.size())) {}
 
@@ -71,6 +73,8 @@ class RecordCells {
   void set(RowBuilder& row, const qb::Record& record, RetrievalContext& context) const;
 
  private:
+  void bind(const RowBuilder& row, std::span<const CellSpec> table);
+
   struct Bound {
     int slot;
     std::string_view path;

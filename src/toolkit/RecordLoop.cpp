@@ -8,13 +8,7 @@
 namespace vxe {
 
 LoadingProgress::LoadingProgress(const WindowParts& window, int count, std::string suffix)
-    : window_(window), count_(count), step_(std::clamp(count / 200, 1, 5000)), suffix_(std::move(suffix)) {}
-
-void LoadingProgress::at(int i) {
-  if (i != 1 && i != count_ && i % step_ != 0) return;
-  window_.status("Loading " + std::to_string(i) + " of " + std::to_string(count_) + suffix_);
-  window_.frm.repaint();
-}
+    : progress_(window, "Loading ", static_cast<std::size_t>(std::max(count, 0)), std::move(suffix)) {}
 
 void forEachRecord(RetrievalContext& context, qb::QueryCollection& query,
                    const std::function<void(const qb::Record& record)>& body) {

@@ -7,6 +7,7 @@
 
 #include "qb/Record.h"
 #include "toolkit/RetrievalContext.h"
+#include "toolkit/StatusProgress.h"
 
 namespace vxe {
 
@@ -14,21 +15,16 @@ namespace qb {
 class QueryCollection;
 }
 
-// "Loading i of n transactions.." on the status bar, painted at once. A text
-// and a repaint per record would cost more than the record itself on a large
-// company, so the text moves on about 200 times over the walk, and always
-// shows the first and the last record. The list retrievals name their
-// entries in place of "transactions..".
+// "Loading i of n transactions.." on the status bar, painted at once, about
+// 200 times over the walk (see StatusProgress). The list retrievals name
+// their entries in place of "transactions..".
 class LoadingProgress {
  public:
   LoadingProgress(const WindowParts& window, int count, std::string suffix = " transactions..");
-  void at(int i);
+  void at(int i) { progress_.at(static_cast<std::size_t>(i)); }
 
  private:
-  const WindowParts& window_;
-  int count_;
-  int step_;
-  std::string suffix_;
+  StatusProgress progress_;
 };
 
 // Turns drawing off, then hands each record of the last run, 1 to Count, to

@@ -24,6 +24,7 @@
 #include "app/mainform/MainForm.h"
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/GridModel.h"
+#include "platform/qt/WindowWork.h"
 #include "run/DeleteRows.h"
 
 namespace vxe {
@@ -131,6 +132,9 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   gridModel_->bindSelection(gridView_->selectionModel());
   gridView_->installEventFilter(this);  // the Delete key removes the selected rows
   connect(gridModel_, &GridModel::columnWidthsChanged, this, &MainWindow::fitColumns);
+  // The window paints during long work; the grid's rows are then half-built
+  // and keep the picture they had until drawing comes back on.
+  connect(gridModel_, &GridModel::redrawChanged, gridView_->viewport(), &QWidget::setUpdatesEnabled);
   place(gridView_, 90, 4080, 10590, 3555);
 
   auto* cmdAbout = named(new QPushButton(canvas_), "cmdAbout");
@@ -343,6 +347,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
       const Qt::KeyboardModifiers m = key->modifiers();
       const int shift =
           (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+      const WindowWork work;
       form_.fg_KeyDown(kKeyDelete, shift);
       return true;
     }
@@ -352,7 +357,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && isActiveWindow()) form_.Form_Activate();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    const WindowWork work;  // the first activation may run the unattended export
+    form_.Form_Activate();
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

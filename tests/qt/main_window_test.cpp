@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -206,6 +207,42 @@ class MainWindowTest : public QObject {
     QCOMPARE(form.optExport.selected(), 0);
     // Written as "Dateto", read as "DateTo": one value.
     QCOMPARE(QString::fromStdString(store.get("SETTINGS", "dateto")), QStringLiteral("6/30/2023"));
+  }
+
+  void aClickDuringARetrievalIsDroppedAndTheFocusReturnsToRetrieve() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);  // a date range: the run asks nothing first
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    // While the records are retrieved the user picks another export type.
+    auto* lstTxn = child<QListWidget>(window.get(), "lstTxn");
+    const QListWidgetItem* bill = lstTxn->findItems(QStringLiteral("Bill"), Qt::MatchExactly).front();
+    const QPointF at = lstTxn->visualItemRect(bill).center();
+    const QPointF global = lstTxn->viewport()->mapToGlobal(at);
+    int clicksQueued = 0;
+    Subscription watch = form.sta.observe([&](const ControlChange&) {
+      if (form.sta.simpleText() != "Retrieving Records, Please Wait..") return;
+      ++clicksQueued;
+      QCoreApplication::postEvent(lstTxn->viewport(), new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+      QCoreApplication::postEvent(lstTxn->viewport(), new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    });
+    auto* retrieve = child<QPushButton>(window.get(), "cmdRetrieveTxns");
+    retrieve->setFocus();
+    QTest::mouseClick(retrieve, Qt::LeftButton);
+    QTest::qWait(100);
+
+    QCOMPARE(clicksQueued, 1);
+    QCOMPARE(QString::fromStdString(form.lstTxn.text()), QStringLiteral("Invoice"));
+    QCOMPARE(lstTxn->currentItem()->text(), QStringLiteral("Invoice"));
+    QCOMPARE(QString::fromStdString(form.sta.simpleText()), QStringLiteral("Idle"));
+    // Not "Clear Filters", where disabling the buttons had moved it.
+    QCOMPARE(QApplication::focusWidget(), retrieve);
   }
 
   void theSplashShowsTheColourSchemeError() {

@@ -4,8 +4,14 @@
 
 #include "app/mainform/MainForm.h"
 #include "run/fieldmap/ExportOptionsForm.h"
+#include "toolkit/StatusProgress.h"
 
 namespace vxe {
+namespace {
+
+constexpr const char* kApplyingFieldMap = "Applying Field Map.. ";
+
+}  // namespace
 
 void MainForm::cmdSelectFields_Click() {
   if (fg.Rows() < 2) {
@@ -24,11 +30,21 @@ void MainForm::cmdSelectFields_Click() {
       }});
   frmExportOptions->Form_Load();
   const bool modal = commandLine().upperText().find("/AUTORUN") == std::string::npos;
-  if (showExportOptions) showExportOptions(*frmExportOptions, modal);
+  if (!showExportOptions) return;
+  if (!modal) {
+    showExportOptions(*frmExportOptions, false);
+    return;
+  }
+  // The dialog's OK rearranges every row of the grid: the status bar shows
+  // how far it has come.
+  const GridProgressScope progress(windowParts(), kApplyingFieldMap);
+  showExportOptions(*frmExportOptions, true);
 }
 
 void MainForm::OKButton_Click() {
-  if (frmExportOptions && frmExportOptions->loaded()) frmExportOptions->OKButton_Click();
+  if (!frmExportOptions || !frmExportOptions->loaded()) return;
+  const GridProgressScope progress(windowParts(), kApplyingFieldMap);
+  frmExportOptions->OKButton_Click();
 }
 
 }  // namespace vxe

@@ -242,17 +242,25 @@ void Grid::AutoSize(int first, int last, bool equal, int extra) {
   checkCol(last);
   if (first > last) std::swap(first, last);
   std::vector<int> widths(static_cast<std::size_t>(last - first + 1), 0);
-  for (const RowData& row : rows_) {
-    const int end = std::min(last, row.cells.size() - 1);
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    const RowCells& cells = rows_[r].cells;
+    const int end = std::min(last, cells.size() - 1);
     for (int c = first; c <= end; ++c) {
       int& width = widths[static_cast<std::size_t>(c - first)];
-      width = std::max(width, longestLineLength(row.cells.cell(c)));
+      width = std::max(width, longestLineLength(cells.cell(c)));
     }
+    reportProgress(r + 1, rows_.size());
   }
   const int widest = *std::max_element(widths.begin(), widths.end());
   for (int c = first; c <= last; ++c)
     columns_[static_cast<std::size_t>(c)].width = (equal ? widest : widths[static_cast<std::size_t>(c - first)]) + extra;
   if (listener_) listener_->gridColumnWidthsChanged(first, last);
+}
+
+void Grid::reportProgress(std::size_t done, std::size_t total) const {
+  // A call per row would cost more than the rows on a narrow grid.
+  constexpr std::size_t kEvery = 4096;
+  if (progress_ && (done % kEvery == 0 || done == total)) progress_(done, total);
 }
 
 int Grid::colWidth(int col) const {

@@ -182,6 +182,16 @@ class Grid {
   void setListener(GridListener* listener) noexcept { listener_ = listener; }
   GridListener* listener() const noexcept { return listener_; }
 
+  // --- progress ----------------------------------------------------------
+  // The passes over every row that take seconds on a large grid (arranging
+  // the columns, fitting widths, saving) tell this handler now and then how
+  // many rows they have done out of how many, the last row always included,
+  // so the window can show how far they are and keep itself painted. One
+  // handler at a time; an empty one hears nothing.
+  using ProgressHandler = std::function<void(std::size_t done, std::size_t total)>;
+  void setProgressHandler(ProgressHandler handler) { progress_ = std::move(handler); }
+  const ProgressHandler& progressHandler() const noexcept { return progress_; }
+
   // Bytes the rows' cells take up, dead blocks not yet reclaimed included.
   std::size_t storageBytes() const noexcept { return arena_.liveBytes() + arena_.deadBytes(); }
 
@@ -216,6 +226,9 @@ class Grid {
   void compactIfWasteful();
 
   void saveText(const std::string& file, int kind, bool captions) const;
+  // Tells the progress handler that `done` of `total` rows are through,
+  // every few thousand rows and at the last.
+  void reportProgress(std::size_t done, std::size_t total) const;
   void saveWorkbook(const std::string& file, bool captions) const;
 
   RowArena arena_;  // holds the cells of every row
@@ -227,6 +240,7 @@ class Grid {
   bool redraw_ = true;
   std::string clipSeparators_ = "\t\r";
   GridListener* listener_ = nullptr;
+  ProgressHandler progress_;
 };
 
 }  // namespace vxe

@@ -39,6 +39,7 @@ void Grid::arrangeColumns(std::span<const int> from, std::span<const std::option
       });
       if (row.format->empty()) row.format.reset();
     }
+    reportProgress(r + 1, rows_.size());
   }
 
   std::vector<ColumnData> columns;

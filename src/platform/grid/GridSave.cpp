@@ -183,7 +183,11 @@ void Grid::saveText(const std::string& file, int kind, bool captions) const {
   AtomicFile out(file);
   out.open();
   DelimitedWriter writer(out, separatorsFor(kind, clipSeparators_));
-  for (std::size_t r = captions ? 0 : 1; r < rows_.size(); ++r) writer.writeRow(rows_[r].cells, Cols());
+  const std::size_t first = captions ? 0 : 1;
+  for (std::size_t r = first; r < rows_.size(); ++r) {
+    writer.writeRow(rows_[r].cells, Cols());
+    reportProgress(r - first + 1, rows_.size() - first);
+  }
   writer.flush();
   out.commit();
 }

@@ -12,6 +12,9 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +46,17 @@ struct WorkbookCloser {
 }
 
 bool isNumberType(int type) { return type == coltype::Double || type == coltype::Currency; }
+
+// Closing packs the worksheet into the zip, which takes longer than writing
+// its rows. With a tick to give, it runs beside this thread, which ticks
+// every tenth of a second until it is done, so a window showing the
+// progress stays painted. workbook_close frees the workbook either way.
+lxw_error closeWorkbook(lxw_workbook* workbook, const std::function<void()>& tick) {
+  if (!tick) return workbook_close(workbook);
+  std::future<lxw_error> closing = std::async(std::launch::async, [workbook] { return workbook_close(workbook); });
+  while (closing.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) tick();
+  return closing.get();
+}
 
 }  // namespace
 
@@ -100,6 +114,7 @@ void Grid::saveWorkbook(const std::string& file, bool captions) const {
                                " holds more than the 32767 characters a worksheet cell takes: " + file);
       if (error != LXW_NO_ERROR) raiseWorkbookError(file, lxw_strerror(error));
     }
+    reportProgress(r - first + 1, count);
   }
   for (int c = 0; c < cols; ++c) {
     const int width = widths[static_cast<std::size_t>(c)];
@@ -108,7 +123,10 @@ void Grid::saveWorkbook(const std::string& file, bool captions) const {
     worksheet_set_column(sheet, sheetCol, sheetCol, std::min(width + 1, kMaxColumnWidth), nullptr);
   }
 
-  const lxw_error closed = workbook_close(workbook.release());  // frees the workbook too
+  // The last row is told again while the file is packed.
+  std::function<void()> tick;
+  if (progress_) tick = [this, count] { reportProgress(count, count); };
+  const lxw_error closed = closeWorkbook(workbook.release(), tick);
   if (closed != LXW_NO_ERROR) raiseWorkbookError(file, lxw_strerror(closed));
   out.commit();
 }

@@ -29,6 +29,7 @@
 #include "platform/forms/OptionGroup.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
+#include "platform/qt/WindowWork.h"
 
 namespace vxe {
 
@@ -43,9 +44,11 @@ UnhandledErrorReporter& unhandledErrorReporter() {
 
 // The user's edit goes into the control. Qt cannot carry an exception
 // through its event loop, so an error the handlers let travel ends here.
+// The handler may start long work: the windows paint on, input waits.
 template <typename Act>
 void fromUser(const ControlBinding* binding, Act&& act) {
   if (!binding->controlAlive()) return;
+  const WindowWork work;
   try {
     act();
   } catch (...) {
@@ -402,7 +405,12 @@ ControlBinding* bindControl(Form& form, QWidget* window) {
         *hourglass = wanted;
         break;
       }
-      case Aspect::Repaint: window->repaint(); break;
+      case Aspect::Repaint:
+        // Asked for in the middle of long work: the other windows and the
+        // parts uncovered meanwhile are painted too.
+        window->repaint();
+        WindowWork::pump();
+        break;
       default: break;
     }
   };

@@ -228,6 +228,7 @@ void GridModel::gridColumnWidthsChanged(int first, int last) {
 
 void GridModel::gridRedrawChanged(bool on) {
   if (on && stale_) catchUp();
+  emit redrawChanged(on);
 }
 
 void GridModel::gridSelectionChanged() {

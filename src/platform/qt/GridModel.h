@@ -50,6 +50,9 @@ class GridModel : public QAbstractTableModel, private GridListener {
   void columnWidthsChanged(int first, int last);
   // The grid's selection was set from code.
   void gridSelectionSet();
+  // The grid's Redraw went off or on. While it is off the grid may be half
+  // way through a change: a view keeps the picture it has.
+  void redrawChanged(bool on);
 
  private:
   void gridRowsAppended(int first, int last) override;

@@ -29,18 +29,6 @@ std::string jobStatusCell(const qb::Record& customer) {
 constexpr CellSpec kCustomerCells[] = {
     {"ListID", "ListID"},
     {"Customer", "FullName"},
-    {"Company Name", "CompanyName"},
-    {"Account Number", "AccountNumber"},
-    {"Contact", "Contact"},
-    {"Alt Contact", "AltContact"},
-    {"Email", "Email"},
-    {"Phone", "Phone"},
-    {"Alt Phone", "AltPhone"},
-    {"Fax", "Fax"},
-    {"Saluation", "Salutation"},
-    {"First Name", "FirstName"},
-    {"Middle Name", "MiddleName"},
-    {"Last Name", "LastName"},
     {"Terms", "TermsRef.FullName"},
     {"Customer Type", "CustomerTypeRef.FullName"},
     {"Sales Rep", "SalesRepRef.FullName"},
@@ -62,7 +50,7 @@ constexpr CellSpec kCustomerCells[] = {
 };
 
 EntryRows customerRows(RowBuilder& row, RetrievalContext& context) {
-  const RecordCells cells(row, kCustomerCells);
+  const RecordCells cells(row, kContactCells, kCustomerCells);
   const int notes = row.requireSlot("Notes"), jobStatus = row.requireSlot("Job Status");
   const ListAddressCells billTo(row, "Bill To "), shipTo(row, "Ship To ");
   const CustomFieldCells customFields(row, context.layout, "Customer");

@@ -15,23 +15,11 @@ namespace {
 constexpr CellSpec kOtherNameCells[] = {
     {"ListID", "ListID"},
     {"Other Name", "Name"},
-    {"Company Name", "CompanyName"},
-    {"Account Number", "AccountNumber"},
-    {"Contact", "Contact"},
-    {"Alt Contact", "AltContact"},
-    {"Email", "Email"},
-    {"Phone", "Phone"},
-    {"Alt Phone", "AltPhone"},
-    {"Fax", "Fax"},
-    {"Saluation", "Salutation"},
-    {"First Name", "FirstName"},
-    {"Middle Name", "MiddleName"},
-    {"Last Name", "LastName"},
     {"Is Active", "IsActive", CellKind::ActiveFlag},
 };
 
 EntryRows otherNameRows(RowBuilder& row, RetrievalContext& context) {
-  const RecordCells cells(row, kOtherNameCells);
+  const RecordCells cells(row, kContactCells, kOtherNameCells);
   const ListAddressCells address(row, "");
 
   return [&row, &context, cells, address](const qb::Record& otherName) {

@@ -16,18 +16,6 @@ namespace {
 constexpr CellSpec kVendorCells[] = {
     {"ListID", "ListID"},
     {"Vendor", "Name"},
-    {"Company Name", "CompanyName"},
-    {"Account Number", "AccountNumber"},
-    {"Contact", "Contact"},
-    {"Alt Contact", "AltContact"},
-    {"Email", "Email"},
-    {"Phone", "Phone"},
-    {"Alt Phone", "AltPhone"},
-    {"Fax", "Fax"},
-    {"Saluation", "Salutation"},
-    {"First Name", "FirstName"},
-    {"Middle Name", "MiddleName"},
-    {"Last Name", "LastName"},
     {"Name on Check", "NameOnCheck"},
     {"Terms", "TermsRef.FullName"},
     {"Vendor Type", "VendorTypeRef.FullName"},
@@ -41,7 +29,7 @@ constexpr CellSpec kVendorCells[] = {
 };
 
 EntryRows vendorRows(RowBuilder& row, RetrievalContext& context) {
-  const RecordCells cells(row, kVendorCells);
+  const RecordCells cells(row, kContactCells, kVendorCells);
   // Only connections from interface version 8 have the prefill account's column.
   const int prefillAccount = row.slot("Prefill Account"), notes = row.requireSlot("Notes");
   const ListAddressCells address(row, "");

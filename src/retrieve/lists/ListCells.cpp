@@ -8,6 +8,27 @@
 
 namespace vxe {
 
+namespace {
+
+constexpr CellSpec kContacts[] = {
+    {"Company Name", "CompanyName"},
+    {"Account Number", "AccountNumber"},
+    {"Contact", "Contact"},
+    {"Alt Contact", "AltContact"},
+    {"Email", "Email"},
+    {"Phone", "Phone"},
+    {"Alt Phone", "AltPhone"},
+    {"Fax", "Fax"},
+    {"Saluation", "Salutation"},
+    {"First Name", "FirstName"},
+    {"Middle Name", "MiddleName"},
+    {"Last Name", "LastName"},
+};
+
+}  // namespace
+
+const std::span<const CellSpec> kContactCells(kContacts);
+
 ListAddressCells::ListAddressCells(const RowBuilder& row, const std::string& prefix)
     : line1_(row.requireSlot(prefix + "Address Line1")),
       line2_(row.requireSlot(prefix + "Address Line2")),

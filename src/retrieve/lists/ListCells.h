@@ -11,10 +11,15 @@
 #include "platform/DateTime.h"
 #include "platform/values/Locale.h"
 #include "qb/Record.h"
+#include "toolkit/RecordCells.h"
 #include "toolkit/RetrievalContext.h"
 #include "toolkit/RowBuilder.h"
 
 namespace vxe {
+
+// The company and contact cells the customer, vendor and other-name lists
+// share, from "Company Name" to "Last Name".
+extern const std::span<const CellSpec> kContactCells;
 
 // The nine address cells of a list layout ("<prefix>Address Line1" ...
 // "<prefix>Address Postal Code"). Line 5 exists only from interface version

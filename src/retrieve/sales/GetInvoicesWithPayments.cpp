@@ -4,7 +4,8 @@
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
 #include "qb/lookups/Lookups.h"
-#include "retrieve/sales/SalesDocumentHeader.h"
+#include "retrieve/sales/SalesDocumentCells.h"
+#include "toolkit/RecordCells.h"
 #include "retrieve/sales/SalesTaxAmounts.h"
 #include "toolkit/CellText.h"
 #include "toolkit/Editions.h"
@@ -24,60 +25,19 @@ bool paysInvoice(const std::string& txnTypeName) {
   return txnTypeName == "Deposit" || txnTypeName == "CreditMemo" || txnTypeName == "ReceivePayment";
 }
 
-// The invoice's own cells, the same on every row of it.
-class InvoiceCells {
- public:
-  explicit InvoiceCells(const RowBuilder& row)
-      : header_(row),
-        accountNumber_(row.requireSlot("Customer Acct Number")),
-        balance_(row.requireSlot("BalanceRemaining")),
-        salesTaxPercentage_(row.requireSlot("SalesTaxPercentage")),
-        salesTaxTotal_(row.requireSlot("SalesTaxTotal")),
-        subtotal_(row.requireSlot("SubTotal")) {}
-
-  int salesTaxPercentageSlot() const { return salesTaxPercentage_; }
-  int salesTaxTotalSlot() const { return salesTaxTotal_; }
-
-  void set(RowBuilder& row, const qb::Record& invoice, RetrievalContext& context, bool taxEdition) const {
-    const Locale& locale = context.locale;
-    const std::string customer = textCell(invoice.text("CustomerRef.FullName"));
-    header_.set(row, invoice, customer, context);
-    row.set(accountNumber_, GetCustomerAccountNumber(customer, context.lookups, context.window.dialogs));
-    row.set(balance_, numberCell(invoice.amount("BalanceRemaining"), locale));
-    if (taxEdition) {
-      const SalesTaxAmounts tax = salesTaxAmounts(invoice);
-      row.set(salesTaxPercentage_, numberCell(tax.gst, locale));
-      row.set(salesTaxTotal_, numberCell(tax.pst, locale));
-    } else {
-      row.set(salesTaxPercentage_, numberCell(invoice.percent("SalesTaxPercentage"), locale));
-      row.set(salesTaxTotal_, numberCell(invoice.amount("SalesTaxTotal"), locale));
-    }
-    row.set(subtotal_, numberCell(invoice.amount("Subtotal"), locale));
-  }
-
- private:
-  SalesDocumentHeader header_;
-  int accountNumber_, balance_, salesTaxPercentage_, salesTaxTotal_, subtotal_;
+// The invoice's own cells, the same on every row of it, besides its sales
+// tax cells and the customer's account number.
+constexpr CellSpec kInvoiceCells[] = {
+    {"BalanceRemaining", "BalanceRemaining", CellKind::Amount},
+    {"SubTotal", "Subtotal", CellKind::Amount},
 };
 
-// The four cells of a linked payment, credit memo or deposit.
-class PaymentCells {
- public:
-  explicit PaymentCells(const RowBuilder& row)
-      : date_(row.requireSlot("Payment Txn Date")),
-        type_(row.requireSlot("Payment TxnType")),
-        refNumber_(row.requireSlot("Payment RefNumber")),
-        amount_(row.requireSlot("Payment Amount")) {}
-
-  void set(RowBuilder& row, const qb::Record& linked, const std::string& typeName, const Locale& locale) const {
-    row.set(date_, dateCell(linked.date("TxnDate"), locale));
-    row.set(type_, typeName);
-    row.set(refNumber_, textCell(linked.text("RefNumber")));
-    row.set(amount_, numberCell(linked.amount("Amount"), locale));
-  }
-
- private:
-  int date_, type_, refNumber_, amount_;
+// The four cells of a linked payment, credit memo or deposit; its type is
+// the routine's own cell.
+constexpr CellSpec kPaymentCells[] = {
+    {"Payment Txn Date", "TxnDate", CellKind::Date},
+    {"Payment RefNumber", "RefNumber"},
+    {"Payment Amount", "Amount", CellKind::Amount},
 };
 
 }  // namespace
@@ -86,11 +46,13 @@ void GetInvoicesWithPayments(RetrievalContext& context) {
   Procedure proc(routineErrorTitle("GetInvoicesWithPayments"));
   try {
     proc.at(1);
-    const std::string version = context.layout.qbxmlVersion ? context.layout.qbxmlVersion() : std::string();
-    const bool taxEdition = isTaxEdition(version);
+    const bool taxEdition = editionsOf(context).tax;
     RowBuilder row(columnsFor("Invoice with Payments", LayoutMode::Suppressed, context.layout));
-    const InvoiceCells invoiceCells(row);
-    const PaymentCells paymentCells(row);
+    const RecordCells invoiceCells(row, kSalesHeaderCells, kInvoiceCells);
+    const SalesTaxCells taxCells(row);
+    const int accountNumber = row.requireSlot("Customer Acct Number");
+    const RecordCells paymentCells(row, kPaymentCells);
+    const int paymentType = row.requireSlot("Payment TxnType");
 
     proc.at(2);
     qb::QueryCollection& invoices = context.library.InvoiceQuery();
@@ -106,7 +68,10 @@ void GetInvoicesWithPayments(RetrievalContext& context) {
     forEachRecord(context, invoices, [&](const qb::Record& invoice) {
       proc.at(4);
       row.beginRecord();
-      invoiceCells.set(row, invoice, context, taxEdition);
+      invoiceCells.set(row, invoice, context);
+      taxCells.set(row, invoice, context.locale, taxEdition);
+      row.set(accountNumber, GetCustomerAccountNumber(textCell(invoice.text("CustomerRef.FullName")), context.lookups,
+                                                      context.window.dialogs));
       proc.at(5);
       const qb::LineList links = invoice.linkedTxns();
       const int count = links.Count();
@@ -118,7 +83,8 @@ void GetInvoicesWithPayments(RetrievalContext& context) {
         const std::string typeName = context.library.EnumName(code, static_cast<int>(qb::EnumKind::TxnType));
         if (!paysInvoice(typeName)) continue;
         row.beginLine();
-        paymentCells.set(row, linked, typeName, context.locale);
+        paymentCells.set(row, linked, context);
+        row.set(paymentType, typeName);
         row.addTo(fg);
         linkedRow = true;
       }
@@ -130,10 +96,7 @@ void GetInvoicesWithPayments(RetrievalContext& context) {
     });
 
     proc.at(8);
-    if (taxEdition) {
-      fg.setTextMatrix(0, invoiceCells.salesTaxPercentageSlot(), "GST");
-      fg.setTextMatrix(0, invoiceCells.salesTaxTotalSlot(), "PST");
-    }
+    if (taxEdition) taxCells.captionGstPst(fg);
     proc.at(9);
     fillEnd(context);
   } catch (...) {

@@ -9,7 +9,9 @@
 #include "qb/lookups/Lookups.h"
 #include "toolkit/CellText.h"
 #include "toolkit/Editions.h"
+#include "retrieve/sales/SalesDocumentCells.h"
 #include "toolkit/OptionalCells.h"
+#include "toolkit/RecordCells.h"
 #include "toolkit/RecordLoop.h"
 #include "toolkit/RoutineError.h"
 #include "toolkit/RowBuilder.h"
@@ -25,52 +27,45 @@ bool givesAppliedRow(const std::string& txnType) {
   return txnType == "Invoice" || txnType == "Charge" || txnType == "JournalEntry";
 }
 
-// The cells a payment writes once and every row of it carries.
+// The cells a payment writes once and every row of it carries, besides
+// the customer's lookups and its currency.
+constexpr CellSpec kPaymentCells[] = {
+    {"TxnID", "TxnID"},
+    {"Customer", "CustomerRef.FullName"},
+    {"Date", "TxnDate", CellKind::Date},
+    {"AR Account", "ARAccountRef.FullName", CellKind::Account},
+    {"RefNumber", "RefNumber"},
+    {"Payment Method", "PaymentMethodRef.FullName"},
+    {"Payment Amount", "TotalAmount", CellKind::Amount},
+    {"Deposit To Account", "DepositToAccountRef.FullName", CellKind::Account},
+    {"Memo", "Memo"},
+};
+
 class PaymentCells {
  public:
   explicit PaymentCells(const RowBuilder& row)
-      : txnId_(row.requireSlot("TxnID")),
-        customer_(row.requireSlot("Customer")),
-        date_(row.requireSlot("Date")),
-        arAccount_(row.requireSlot("AR Account")),
-        refNumber_(row.requireSlot("RefNumber")),
-        method_(row.requireSlot("Payment Method")),
-        amount_(row.requireSlot("Payment Amount")),
-        depositTo_(row.requireSlot("Deposit To Account")),
-        memo_(row.requireSlot("Memo")),
+      : cells_(row, kPaymentCells),
         email_(row.slot("Customer Email")),
         accountNumber_(row.slot("Customer Account Number")),
         currency_(row),
         currencyColumns_(row.slot("Currency") != RowBuilder::kNoColumn) {}
 
   void set(RowBuilder& row, const qb::Record& payment, RetrievalContext& context, bool tableCurrency) const {
-    const Locale& locale = context.locale;
     Dialogs& dialogs = context.window.dialogs;
     const std::string customer = textCell(payment.text("CustomerRef.FullName"));
-    row.set(txnId_, textCell(payment.text("TxnID")));
-    row.set(customer_, customer);
-    row.set(date_, dateCell(payment.date("TxnDate"), locale));
-    row.set(arAccount_, accountCell(context, textCell(payment.text("ARAccountRef.FullName"))));
-    row.set(refNumber_, textCell(payment.text("RefNumber")));
-    row.set(method_, textCell(payment.text("PaymentMethodRef.FullName")));
-    row.set(amount_, numberCell(payment.amount("TotalAmount"), locale));
-    row.set(depositTo_, accountCell(context, textCell(payment.text("DepositToAccountRef.FullName"))));
-    row.set(memo_, textCell(payment.text("Memo")));
+    cells_.set(row, payment, context);
     // The e-mail and the account number come as a pair under the e-mail switch.
     if (email_ != RowBuilder::kNoColumn) {
       row.set(email_, GetCustomerEmail(customer, context.lookups, dialogs));
       row.set(accountNumber_, GetCustomerAccountNumber(customer, context.lookups, dialogs));
     }
-    if (currencyColumns_) {
-      const std::string name = tableCurrency ? GetCustomerCurrency(customer, context.lookups, dialogs)
-                                             : textCell(payment.text("CurrencyRef.FullName"));
-      currency_.set(row, name, payment, locale);
-    }
+    if (currencyColumns_)
+      currency_.set(row, documentCurrency(context, payment, customer, tableCurrency), payment, context.locale);
   }
 
  private:
-  int txnId_, customer_, date_, arAccount_, refNumber_, method_, amount_, depositTo_, memo_, email_,
-      accountNumber_;
+  RecordCells cells_;
+  int email_, accountNumber_;
   CurrencyCells currency_;
   bool currencyColumns_;
 };
@@ -90,25 +85,27 @@ std::string discountAccountCell(RetrievalContext& context, const std::string& ac
   return number.empty() ? accountName : number;
 }
 
-// The four cells of one transaction the payment is applied to.
+// The cells of one transaction the payment is applied to, besides its
+// discount account.
+constexpr CellSpec kAppliedToCells[] = {
+    {"Applied to Invoice Ref", "RefNumber"},
+    {"Applied to Invoice Amount", "Amount", CellKind::Amount},
+    {"Applied to Invoice Disc Amount", "DiscountAmount", CellKind::Amount},
+};
+
 class AppliedToCells {
  public:
   explicit AppliedToCells(const RowBuilder& row)
-      : ref_(row.requireSlot("Applied to Invoice Ref")),
-        amount_(row.requireSlot("Applied to Invoice Amount")),
-        discountAccount_(row.requireSlot("Applied to Invoice Disc Account")),
-        discountAmount_(row.requireSlot("Applied to Invoice Disc Amount")) {}
+      : cells_(row, kAppliedToCells), discountAccount_(row.requireSlot("Applied to Invoice Disc Account")) {}
 
   void set(RowBuilder& row, const qb::Record& applied, RetrievalContext& context) const {
-    const Locale& locale = context.locale;
-    row.set(ref_, textCell(applied.text("RefNumber")));
-    row.set(amount_, numberCell(applied.amount("Amount"), locale));
+    cells_.set(row, applied, context);
     row.set(discountAccount_, discountAccountCell(context, textCell(applied.text("DiscountAccountRef.FullName"))));
-    row.set(discountAmount_, numberCell(applied.amount("DiscountAmount"), locale));
   }
 
  private:
-  int ref_, amount_, discountAccount_, discountAmount_;
+  RecordCells cells_;
+  int discountAccount_;
 };
 
 }  // namespace

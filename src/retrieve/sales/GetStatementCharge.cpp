@@ -4,6 +4,7 @@
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
 #include "toolkit/CellText.h"
+#include "toolkit/RecordCells.h"
 #include "toolkit/RecordLoop.h"
 #include "toolkit/RowBuilder.h"
 #include "toolkit/TxnSearch.h"
@@ -27,37 +28,34 @@ TxnSearch chargeSearch(const RetrievalContext& context) {
   return search;
 }
 
+constexpr CellSpec kChargeCells[] = {
+    {"TxnID", "TxnID"},
+    {"Customer", "CustomerRef.FullName"},
+    {"RefNumber", "RefNumber"},
+    {"Item", "ItemRef.FullName"},
+    {"Description", "Desc"},
+    {"Quantity", "Quantity", CellKind::Quantity},
+    {"Rate", "Rate", CellKind::Price},
+    {"Amount", "Amount", CellKind::Amount},
+    {"Billed Date", "BilledDate", CellKind::BlankDate},
+    {"DueDate", "DueDate", CellKind::BlankDate},
+    {"Class", "ClassRef.FullName"},
+    {"AR Account", "ARAccountRef.FullName", CellKind::Account},
+};
+
 }  // namespace
 
 void GetStatementCharge(RetrievalContext& context) {
   RowBuilder row(columnsFor("Statement Charge", LayoutMode::Suppressed, context.layout));
-  const int txnId = row.requireSlot("TxnID"), customer = row.requireSlot("Customer"),
-            refNumber = row.requireSlot("RefNumber"), item = row.requireSlot("Item"),
-            description = row.requireSlot("Description"), quantity = row.requireSlot("Quantity"),
-            rate = row.requireSlot("Rate"), amount = row.requireSlot("Amount"),
-            billedDate = row.requireSlot("Billed Date"), dueDate = row.requireSlot("DueDate"),
-            className = row.requireSlot("Class"), arAccount = row.requireSlot("AR Account");
+  const RecordCells chargeCells(row, kChargeCells);
 
   qb::QueryCollection& charges = context.library.ChargeQuery();
   runTxnSearch(context, charges, chargeSearch(context), false);
 
   Grid& fg = context.window.fg;
-  const Locale& locale = context.locale;
-  Dialogs& dialogs = context.window.dialogs;
   forEachRecord(context, charges, [&](const qb::Record& charge) {
     row.beginRecord();
-    row.set(txnId, textCell(charge.text("TxnID")));
-    row.set(customer, textCell(charge.text("CustomerRef.FullName")));
-    row.set(refNumber, textCell(charge.text("RefNumber")));
-    row.set(item, textCell(charge.text("ItemRef.FullName")));
-    row.set(description, textCell(charge.text("Desc")));
-    row.set(quantity, numberCell(charge.quantity("Quantity"), locale));
-    row.set(rate, numberCell(charge.price("Rate"), locale));
-    row.set(amount, numberCell(charge.amount("Amount"), locale));
-    row.set(billedDate, FormatNullDate(dateCell(charge.date("BilledDate"), locale), dialogs));
-    row.set(dueDate, FormatNullDate(dateCell(charge.date("DueDate"), locale), dialogs));
-    row.set(className, textCell(charge.text("ClassRef.FullName")));
-    row.set(arAccount, accountCell(context, textCell(charge.text("ARAccountRef.FullName"))));
+    chargeCells.set(row, charge, context);
     row.addTo(fg);
   });
 

@@ -1,46 +1,46 @@
 #include "retrieve/sales/SalesLineCells.h"
 
-#include "platform/FileHelpers.h"
 #include "retrieve/sales/SalesLine.h"
 #include "toolkit/CellText.h"
 
 namespace vxe {
 
+namespace {
+
+constexpr CellSpec kLineCells[] = {
+    {"TxnLine Service Date", "ServiceDate", CellKind::BlankDate, Column::Optional},
+    {"TxnLine Quantity", "Quantity", CellKind::Quantity, Column::Optional},
+    {"TxnLine Description", "Desc", CellKind::Text, Column::Optional},
+    {"TxnLine Other1", "Other1", CellKind::Text, Column::Optional},
+    {"TxnLine Other2", "Other2", CellKind::Text, Column::Optional},
+    {"TxnLine Cost", "Rate", CellKind::Price, Column::Optional},
+    {"TxnLine SalesTaxCode", "SalesTaxCodeRef.FullName", CellKind::Text, Column::Optional},
+    {"TxnLine Class", "ClassRef.FullName", CellKind::Text, Column::Optional},
+};
+
+}  // namespace
+
 SalesLineCells::SalesLineCells(const RowBuilder& row, const LayoutContext& layout)
-    : serviceDate_(row.slot("TxnLine Service Date")),
-      quantity_(row.slot("TxnLine Quantity")),
+    : cells_(row, kLineCells),
       item_(row.slot("TxnLine Item")),
-      description_(row.slot("TxnLine Description")),
-      other1_(row.slot("TxnLine Other1")),
-      other2_(row.slot("TxnLine Other2")),
-      cost_(row.slot("TxnLine Cost")),
       amount_(row.slot("TxnLine Amount")),
-      salesTaxCode_(row.slot("TxnLine SalesTaxCode")),
-      class_(row.slot("TxnLine Class")),
       taxCode_(row.slot("TxnLine TaxCode")),
       cdnTaxCode_(row.slot("TxnLine CDNTaxCode")),
       details_(row),
       itemFields_(row, layout, "Item") {}
 
-void SalesLineCells::set(RowBuilder& row, const qb::Record& line, const RetrievalContext& context,
+void SalesLineCells::set(RowBuilder& row, const qb::Record& line, RetrievalContext& context,
                          bool taxEdition) const {
-  const Locale& locale = context.locale;
-  row.set(serviceDate_, FormatNullDate(dateCell(line.date("ServiceDate"), locale), context.window.dialogs));
-  row.set(quantity_, numberCell(line.quantity("Quantity"), locale));
+  cells_.set(row, line, context);
+  // A group line written as a row names its group and carries its total.
   row.set(item_, salesLineItemName(line));
-  row.set(description_, textCell(line.text("Desc")));
-  row.set(other1_, textCell(line.text("Other1")));
-  row.set(other2_, textCell(line.text("Other2")));
-  row.set(cost_, numberCell(line.price("Rate"), locale));
-  row.set(amount_, numberCell(salesLineAmount(line), locale));
-  const std::string salesTaxCode = textCell(line.text("SalesTaxCodeRef.FullName"));
-  row.set(salesTaxCode_, salesTaxCode);
-  row.set(class_, textCell(line.text("ClassRef.FullName")));
+  row.set(amount_, numberCell(salesLineAmount(line), context.locale));
   // The tax editions put their GST/PST code on the line where the US
   // edition puts its sales tax code.
   if (taxEdition) {
-    row.set(taxCode_, salesTaxCode);
-    row.set(cdnTaxCode_, salesTaxCode);
+    const std::string code = textCell(line.text("SalesTaxCodeRef.FullName"));
+    row.set(taxCode_, code);
+    row.set(cdnTaxCode_, code);
   }
   details_.set(row, line, context);
   itemFields_.set(row, line);

@@ -6,6 +6,7 @@
 #include "run/export/FormatRemoveCRLF.h"
 #include "run/export/FormatStrings.h"
 #include "run/export/WriteABAFile.h"
+#include "toolkit/StatusProgress.h"
 
 namespace vxe {
 namespace {
@@ -97,7 +98,10 @@ ExportResult cmdExportTxns_Click(ExportJob& job) {
 
       proc.at(10);
       window.status("Saving Grid..");
-      writeGrid(window.fg, format, fileName, aba, options);
+      {
+        const GridProgressScope progress(window, "Saving Grid.. ");
+        writeGrid(window.fg, format, fileName, aba, options);
+      }
       written = true;
       break;
     }

@@ -60,6 +60,14 @@ void applyColumnPlan(Grid& grid, const std::vector<PlannedColumn>& plan) {
     from.push_back(column.source);
     fill.push_back(column.fill);
   }
+  // Drawing stays off while the rows are rebuilt: a view painting half-way
+  // would show rows of the old and the new shape side by side.
+  struct RedrawOff {
+    Grid& grid;
+    bool was;
+    ~RedrawOff() { grid.setRedraw(was); }
+  } redrawOff{grid, grid.Redraw()};
+  grid.setRedraw(false);
   grid.arrangeColumns(from, fill);
   for (std::size_t i = 0; i < plan.size(); ++i) {
     const int col = static_cast<int>(i);

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SalesTxnRunFixture.h"
-#include "retrieve/sales/GetCreditMemos.h"
+#include "RetrievalFixture.h"
 
 namespace vxe {
 namespace {
@@ -29,9 +28,9 @@ std::string memoLine(const std::string& txnLineId, const std::string& item, cons
          "</CreditMemoLineRet>";
 }
 
-struct CreditMemoRun : test::SalesTxnRun {
+struct CreditMemoRun : test::RetrievalFixture {
   explicit CreditMemoRun(const std::string& memos)
-      : SalesTxnRun("Credit Memo", "GetCreditMemos", GetCreditMemos, test::response("CreditMemo", memos)) {}
+      : RetrievalFixture("Credit Memo", test::salesCompany("CreditMemo", memos)) {}
 };
 
 // Every header value filled, with one line that fills every line cell.
@@ -118,8 +117,7 @@ TEST(CreditMemoRows, ThePaidStatusIsNeverAskedFor) {
   for (const char* paid : {"Paid", "Unpaid"}) {
     SCOPED_TRACE(paid);
     CreditMemoRun x(creditMemo("A", "1", memoLine("1", "Labor", "")));
-    for (int i = 0; i < x.cboPaidStatus.listCount(); ++i)
-      if (x.cboPaidStatus.list(i) == paid) x.cboPaidStatus.setListIndex(i);
+    x.choosePaidStatus(paid);
 
     x.run();
 

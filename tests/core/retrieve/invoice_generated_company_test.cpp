@@ -10,13 +10,13 @@
 #include <cmath>
 #include <map>
 
-#include "InvoiceRunFixture.h"
+#include "RetrievalFixture.h"
 #include "qbgen/CompanyGenerator.h"
 
 namespace vxe {
 namespace {
 
-using test::InvoiceRun;
+using test::RetrievalFixture;
 
 qbgen::GeneratorOptions everyFeature(const std::string& edition) {
   qbgen::GeneratorOptions o;
@@ -41,7 +41,7 @@ std::size_t expectedLineRows(const pugi::xml_document& doc) {
   return rows;
 }
 
-void turnOnEveryColumn(InvoiceRun& x, const pugi::xml_document& doc) {
+void turnOnEveryColumn(RetrievalFixture& x, const pugi::xml_document& doc) {
   x.layout.multiCurrency = x.layout.unitsOfMeasure = x.layout.inventorySites = x.layout.inventoryBins = true;
   x.layout.serialLotNumbers = x.layout.showEmail = x.layout.showTemplate = x.layout.showCustomerMessage = true;
   x.layout.showToBePrintedEmailed = true;
@@ -63,7 +63,7 @@ TEST(InvoiceGeneratedCompanies, EveryEditionExportsEveryLineUnderTheLayout) {
     ASSERT_TRUE(doc.load_string(text.c_str()));
     const std::string version = std::string(edition) == "US" ? "13.0" : edition;
 
-    InvoiceRun lines(qb::CompanySnapshot::fromText(text, edition));
+    RetrievalFixture lines("Invoice", qb::CompanySnapshot::fromText(text, edition));
     lines.qbxmlVersion = version;
     lines.gShowGroup = true;
     turnOnEveryColumn(lines, doc);
@@ -72,7 +72,7 @@ TEST(InvoiceGeneratedCompanies, EveryEditionExportsEveryLineUnderTheLayout) {
     EXPECT_EQ(static_cast<std::size_t>(lines.fg.Rows() - 1), expectedLineRows(doc));
     EXPECT_EQ(lines.fg.Cols(), static_cast<int>(columnsFor("Invoice", LayoutMode::Line, lines.layout).size()));
 
-    InvoiceRun header(qb::CompanySnapshot::fromText(text, edition));
+    RetrievalFixture header("Invoice", qb::CompanySnapshot::fromText(text, edition));
     header.qbxmlVersion = version;
     header.headerMode();
     turnOnEveryColumn(header, doc);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "InvoiceRunFixture.h"
+#include "RetrievalFixture.h"
 
 namespace vxe {
 namespace {
@@ -12,12 +12,16 @@ namespace {
 using test::customField;
 using test::el;
 using test::groupLine;
-using test::InvoiceRun;
 using test::invoice;
 using test::line;
 using test::ref;
 using test::Table;
 using V = std::vector<std::string>;
+
+struct InvoiceRun : test::RetrievalFixture {
+  explicit InvoiceRun(const std::string& invoices)
+      : RetrievalFixture("Invoice", test::salesCompany("Invoice", invoices)) {}
+};
 
 // Line 1, a group of two components, line 3.
 const std::string kKitInvoice = invoice(

@@ -8,18 +8,22 @@
 #include <functional>
 #include <optional>
 
-#include "InvoiceRunFixture.h"
+#include "RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
 using test::customField;
 using test::el;
-using test::InvoiceRun;
 using test::invoice;
 using test::line;
 using test::ref;
 using V = std::vector<std::string>;
+
+struct InvoiceRun : test::RetrievalFixture {
+  explicit InvoiceRun(const std::string& invoices)
+      : RetrievalFixture("Invoice", test::salesCompany("Invoice", invoices)) {}
+};
 
 // An invoice in euros with a template, a message and both form flags, and
 // two lines: a tracked part with unit, site, bin, serial and lot numbers

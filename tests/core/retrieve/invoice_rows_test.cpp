@@ -3,17 +3,21 @@
 
 #include <gtest/gtest.h>
 
-#include "InvoiceRunFixture.h"
+#include "RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
 using test::el;
-using test::InvoiceRun;
 using test::invoice;
 using test::line;
 using test::ref;
 using test::Table;
+
+struct InvoiceRun : test::RetrievalFixture {
+  explicit InvoiceRun(const std::string& invoices)
+      : RetrievalFixture("Invoice", test::salesCompany("Invoice", invoices)) {}
+};
 
 // An invoice that fills every fixed cell, with one line that fills every
 // line cell.

@@ -3,21 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include "InvoiceRunFixture.h"
+#include "RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
 using test::el;
-using test::InvoiceRun;
 using test::invoice;
 using test::line;
 using V = std::vector<std::string>;
 
-void choosePaidStatus(InvoiceRun& x, const std::string& entry) {
-  for (int i = 0; i < x.cboPaidStatus.listCount(); ++i)
-    if (x.cboPaidStatus.list(i) == entry) x.cboPaidStatus.setListIndex(i);
-}
+struct InvoiceRun : test::RetrievalFixture {
+  explicit InvoiceRun(const std::string& invoices)
+      : RetrievalFixture("Invoice", test::salesCompany("Invoice", invoices)) {}
+};
 
 TEST(InvoiceSearch, ThePaidStatusReachesTheQueryOfEverySearchMode) {
   const struct {
@@ -36,7 +35,7 @@ TEST(InvoiceSearch, ThePaidStatusReachesTheQueryOfEverySearchMode) {
       InvoiceRun x(invoice("A", "1", line("1", "Labor", "")));
       x.optFilter.select(mode.option);
       x.lblLastDate.setCaption("1/1/2024 8:30:00 AM");
-      choosePaidStatus(x, status.entry);
+      x.choosePaidStatus(status.entry);
 
       x.run();
 
@@ -61,7 +60,7 @@ TEST(InvoiceSearch, PaidAndUnpaidInvoicesAreToldApart) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
     InvoiceRun x(invoices);
-    choosePaidStatus(x, c.entry);
+    x.choosePaidStatus(c.entry);
     x.run();
     EXPECT_EQ(x.column("TxnId"), c.ids);
   }

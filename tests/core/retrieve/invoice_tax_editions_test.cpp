@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include "InvoiceRunFixture.h"
+#include "RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
 using test::el;
-using test::InvoiceRun;
 using test::invoice;
 using test::line;
 using test::ref;
 using V = std::vector<std::string>;
+
+struct InvoiceRun : test::RetrievalFixture {
+  explicit InvoiceRun(const std::string& invoices)
+      : RetrievalFixture("Invoice", test::salesCompany("Invoice", invoices)) {}
+};
 
 const std::string kTaxedInvoice =
     invoice("A", "1",

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SalesTxnRunFixture.h"
-#include "retrieve/sales/GetInvoicesWithPayments.h"
+#include "RetrievalFixture.h"
 
 namespace vxe {
 namespace {
@@ -22,10 +21,9 @@ std::string link(const std::string& txnType, const std::string& date, const std:
          el("RefNumber", refNumber) + el("LinkType", "AMTTYPE") + el("Amount", amount) + "</LinkedTxn>";
 }
 
-struct PaymentsRun : test::SalesTxnRun {
+struct PaymentsRun : test::RetrievalFixture {
   explicit PaymentsRun(const std::string& invoices)
-      : SalesTxnRun("Invoice with Payments", "GetInvoicesWithPayments", GetInvoicesWithPayments,
-                 test::response("Invoice", invoices)) {}
+      : RetrievalFixture("Invoice with Payments", test::salesCompany("Invoice", invoices)) {}
 };
 
 V join(V a, const V& b) {
@@ -98,8 +96,7 @@ TEST(InvoiceWithPaymentsRows, OnlyPaymentsCreditMemosAndDepositsGiveRowsInTheInv
 TEST(InvoiceWithPaymentsRows, AllInvoicesWithTheirLinksWhateverThePaidStatusAndSuppressShow) {
   PaymentsRun x(invoice("A", "1", el("IsPaid", "false") + link("ReceivePayment", "2024-01-20", "P-1", "1.00")) +
                 invoice("B", "2", el("IsPaid", "true")));
-  for (int i = 0; i < x.cboPaidStatus.listCount(); ++i)
-    if (x.cboPaidStatus.list(i) == "Paid") x.cboPaidStatus.setListIndex(i);
+  x.choosePaidStatus("Paid");
   x.chkSuppress.setValue(CheckBox::Checked);
 
   x.run();

@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SalesTxnRunFixture.h"
+#include "RetrievalFixture.h"
 #include "support/TestSupport.h"
-#include "retrieve/sales/GetRecPayments.h"
 
 namespace vxe {
 namespace {
@@ -31,9 +30,9 @@ std::string applied(const std::string& txnType, const std::string& refNumber, co
          el("RefNumber", refNumber) + el("Amount", amount) + more + "</AppliedToTxnRet>";
 }
 
-struct PaymentRun : test::SalesTxnRun {
+struct PaymentRun : test::RetrievalFixture {
   explicit PaymentRun(const std::string& payments)
-      : SalesTxnRun("Receive Payment", "GetRecPayments", GetRecPayments, test::response("ReceivePayment", payments)) {}
+      : RetrievalFixture("Receive Payment", test::salesCompany("ReceivePayment", payments)) {}
 };
 
 const std::string kPaymentBody = el("TotalAmount", "1250.50") + ref("PaymentMethodRef", "Check") +
@@ -159,8 +158,7 @@ TEST(ReceivedPaymentRows, AccountsFollowTheAccountNumbersAndThePaidStatusIsNever
   x.lookups.gAccountTable.AddRow({"Accounts Receivable", "11000"});
   x.lookups.gAccountTable.AddRow({"Undeposited Funds", ""});
   x.host.usesAccountNumbers = true;
-  for (int i = 0; i < x.cboPaidStatus.listCount(); ++i)
-    if (x.cboPaidStatus.list(i) == "Unpaid") x.cboPaidStatus.setListIndex(i);
+  x.choosePaidStatus("Unpaid");
 
   x.run();
 
@@ -188,8 +186,10 @@ TEST(ReceivedPaymentRows, AGenuinePaymentAppliedToAnInvoice) {
   const auto end = file.find("</ReceivePaymentQueryRs>");
   ASSERT_NE(begin, std::string::npos);
   ASSERT_NE(end, std::string::npos);
-  test::SalesTxnRun x("Receive Payment", "GetRecPayments", GetRecPayments,
-                   file.substr(begin, end + std::string("</ReceivePaymentQueryRs>").size() - begin));
+  test::RetrievalFixture x(
+      "Receive Payment",
+      test::TestCompany().withSalesLists().withSection(
+          file.substr(begin, end + std::string("</ReceivePaymentQueryRs>").size() - begin)));
 
   x.run();
 

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SalesRunFixture.h"
-#include "retrieve/sales/GetSalesOrders.h"
+#include "RetrievalFixture.h"
 
 namespace vxe {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 using test::customField;
 using test::el;
 using test::ref;
-using test::SalesRun;
 using V = std::vector<std::string>;
 
 std::string order(const std::string& txnId, const std::string& refNumber, const std::string& body,
@@ -27,9 +25,9 @@ std::string groupLine(const std::string& id, const std::string& body, const std:
   return test::documentGroupLine("SalesOrder", id, body, components);
 }
 
-struct OrderRun : SalesRun {
+struct OrderRun : test::RetrievalFixture {
   explicit OrderRun(const std::string& orders)
-      : SalesRun("Sales Order", "GetSalesOrders", GetSalesOrders, "SalesOrder", orders) {
+      : RetrievalFixture("Sales Order", test::salesCompany("SalesOrder", orders)) {
     lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.test", "Canadian Dollar"});
   }
 };

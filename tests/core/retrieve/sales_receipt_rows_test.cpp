@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SalesRunFixture.h"
-#include "retrieve/sales/GetSalesReceipts.h"
+#include "RetrievalFixture.h"
 
 namespace vxe {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 using test::customField;
 using test::el;
 using test::ref;
-using test::SalesRun;
 using V = std::vector<std::string>;
 
 std::string receipt(const std::string& txnId, const std::string& refNumber, const std::string& body,
@@ -27,9 +25,9 @@ std::string groupLine(const std::string& id, const std::string& body, const std:
   return test::documentGroupLine("SalesReceipt", id, body, components);
 }
 
-struct ReceiptRun : SalesRun {
+struct ReceiptRun : test::RetrievalFixture {
   explicit ReceiptRun(const std::string& receipts)
-      : SalesRun("Sales Receipt", "GetSalesReceipts", GetSalesReceipts, "SalesReceipt", receipts) {
+      : RetrievalFixture("Sales Receipt", test::salesCompany("SalesReceipt", receipts)) {
     lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.test", "Canadian Dollar"});
   }
 };

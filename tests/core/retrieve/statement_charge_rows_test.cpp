@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "SalesTxnRunFixture.h"
-#include "retrieve/sales/GetStatementCharge.h"
+#include "RetrievalFixture.h"
 
 namespace vxe {
 namespace {
@@ -23,9 +22,9 @@ std::string charge(const std::string& txnId, const std::string& refNumber, const
          el("TxnDate", date) + el("RefNumber", refNumber) + body + "</ChargeRet>\n";
 }
 
-struct ChargeRun : test::SalesTxnRun {
+struct ChargeRun : test::RetrievalFixture {
   explicit ChargeRun(const std::string& charges)
-      : SalesTxnRun("Statement Charge", "GetStatementCharge", GetStatementCharge, test::response("Charge", charges)) {
+      : RetrievalFixture("Statement Charge", test::salesCompany("Charge", charges)) {
     optFilter.select(1);
   }
 };

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include "ListRunFixture.h"
+#include "core/retrieve/RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
-using namespace test::lists;
+using test::el;
 
 // An account; a subaccount's own name is the last part of its full name.
 std::string account(const std::string& listId, const std::string& fullName, const std::string& type,
@@ -24,8 +24,8 @@ std::string account(const std::string& listId, const std::string& fullName, cons
          el("AccountType", type) + body + "</AccountRet>\n";
 }
 
-std::shared_ptr<const qb::CompanySnapshot> accounts(const std::string& entries) {
-  return listCompany({{"AccountQueryRs", entries}});
+test::TestCompany accounts(const std::string& entries) {
+  return test::listCompany("Account", entries);
 }
 
 TEST(AccountList, RowsHoldTheEightCellsAndNothingElse) {
@@ -35,7 +35,7 @@ TEST(AccountList, RowsHoldTheEightCellsAndNothingElse) {
                   el("Balance", "1500.50") + el("TotalBalance", "9999.00")) +
       account("A-2", "Utilities", "Expense", el("Balance", "0.00"), false) +
       account("A-3", "Loan", "LongTermLiability", el("Balance", "-2500.125"));
-  test::lists::ListRun x("Account List", accounts(entries));
+  test::RetrievalFixture x("Account List", accounts(entries));
   x.gIncludeInactive = true;
   // Neither currency nor custom fields belong to accounts.
   x.layout.multiCurrency = true;
@@ -63,7 +63,7 @@ TEST(AccountList, EveryAccountTypeReadsAsItsName) {
                                           "OtherIncome"};
   std::string entries;
   for (std::size_t i = 0; i < types.size(); ++i) entries += account(std::to_string(i), types[i], types[i], "");
-  test::lists::ListRun x("Account List", accounts(entries));
+  test::RetrievalFixture x("Account List", accounts(entries));
   x.run();
   EXPECT_EQ(x.column("Account Type"), types);
 }
@@ -74,7 +74,7 @@ TEST(AccountList, SubaccountsGoByTheirFullName) {
                               account("3", "Fees", "Expense", "");
   for (const bool inactiveToo : {false, true}) {
     SCOPED_TRACE(inactiveToo);
-    test::lists::ListRun x("Account List", accounts(entries));
+    test::RetrievalFixture x("Account List", accounts(entries));
     x.gIncludeInactive = inactiveToo;
     x.txtRefNoFrom.setText("expenses:");
     x.txtRefNoTo.setText("EXPENSES:S");
@@ -88,7 +88,7 @@ TEST(AccountList, ErrorsEndTheRoutineUnderItsOwnName) {
   const std::string entries = account("1", "A1", "Bank", "") + account("2", "A2", "Bank", el("Balance", "lots")) +
                               account("3", "A3", "Bank", "");
   for (const bool inactiveToo : {false, true}) {
-    test::lists::ListRun x("Account List", accounts(entries));
+    test::RetrievalFixture x("Account List", accounts(entries));
     x.gIncludeInactive = inactiveToo;
     x.run();
     EXPECT_EQ(x.column("Account Name"), (std::vector<std::string>{"A1"}));

@@ -6,12 +6,15 @@
 
 #include <algorithm>
 
-#include "ListRunFixture.h"
+#include "core/retrieve/RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
-using namespace test::lists;
+using test::el;
+using test::ref;
+using test::customField;
+using test::entry;
 
 const std::string kAddress =
     "<BillAddress><Addr1>Acme Ltd</Addr1><Addr2>Attn: Dana</Addr2><Addr3>1 Quay</Addr3><Addr4>Unit 4</Addr4>"
@@ -32,12 +35,12 @@ const std::string kFullCustomer = entry(
         ref("PriceLevelRef", "Wholesale") + ref("CurrencyRef", "US Dollar") + customField("Region", "North") +
         customField("Tier", "Gold"));
 
-std::shared_ptr<const qb::CompanySnapshot> customers(const std::string& entries) {
-  return listCompany({{"CustomerQueryRs", entries}});
+test::TestCompany customers(const std::string& entries) {
+  return test::listCompany("Customer", entries);
 }
 
 TEST(CustomerList, FullRowStandsUnderTheLayoutsCaptions) {
-  test::lists::ListRun x("Customer List", customers(kFullCustomer));
+  test::RetrievalFixture x("Customer List", customers(kFullCustomer));
   x.run();
   const std::vector<std::string> expected = {
       "80000001-1", "Y", "Acme", "Acme Ltd",
@@ -70,7 +73,7 @@ TEST(CustomerList, AmountsLimitsFlagsAndStatusCodes) {
     const std::string n = std::to_string(i);
     entries += entry("CustomerRet", n, n, cases[i].body, cases[i].active);
   }
-  test::lists::ListRun x("Customer List", customers(entries));
+  test::RetrievalFixture x("Customer List", customers(entries));
   x.gIncludeInactive = true;  // the inactive one too
   x.run();
   ASSERT_EQ(x.rows().size(), cases.size());
@@ -85,7 +88,7 @@ TEST(CustomerList, AmountsLimitsFlagsAndStatusCodes) {
 }
 
 TEST(CustomerList, OlderInterfaceLeavesLineFiveAndNotesEmpty) {
-  test::lists::ListRun x("Customer List", customers(kFullCustomer));
+  test::RetrievalFixture x("Customer List", customers(kFullCustomer));
   x.interfaceVersion = 5.0f;
   x.run();
   ASSERT_EQ(x.rows().size(), 1u);
@@ -97,7 +100,7 @@ TEST(CustomerList, OlderInterfaceLeavesLineFiveAndNotesEmpty) {
 }
 
 TEST(CustomerList, CurrencyAndCustomerCustomFieldsFollowInTableOrder) {
-  test::lists::ListRun x("Customer List", customers(kFullCustomer));
+  test::RetrievalFixture x("Customer List", customers(kFullCustomer));
   x.layout.multiCurrency = true;
   x.customFields({{"Customer", "Tier"}, {"Vendor", "Region"}, {"Customer", "Region"}, {"Customer", "Missing"}});
   x.run();
@@ -111,7 +114,7 @@ TEST(CustomerList, CurrencyAndCustomerCustomFieldsFollowInTableOrder) {
 }
 
 TEST(CustomerList, NoCustomerDefinitionEndsTheRowAtTheFixedCells) {
-  test::lists::ListRun x("Customer List", customers(kFullCustomer));
+  test::RetrievalFixture x("Customer List", customers(kFullCustomer));
   x.customFields({{"Vendor", "Region"}, {"Item", "Tier"}});
   x.run();
   ASSERT_EQ(x.rows().size(), 1u);
@@ -124,7 +127,7 @@ const std::string kNames = entry("CustomerRet", "1", "Abbot", "") + entry("Custo
                            entry("CustomerRet", "5", "Carter", "", false);
 
 TEST(CustomerList, PlainFormAsksTheNameRangeOfActiveCustomers) {
-  test::lists::ListRun x("Customer List", customers(kNames));
+  test::RetrievalFixture x("Customer List", customers(kNames));
   x.txtRefNoFrom.setText("B");
   x.txtRefNoTo.setText("D");
   x.run();
@@ -146,7 +149,7 @@ TEST(CustomerList, IncludeInactiveTestsUpperCasedNamesOverTheWholeList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from + ".." + c.to);
-    test::lists::ListRun x("Customer List", customers(kNames));
+    test::RetrievalFixture x("Customer List", customers(kNames));
     x.gIncludeInactive = true;
     x.txtRefNoFrom.setText(c.from);
     x.txtRefNoTo.setText(c.to);
@@ -158,7 +161,7 @@ TEST(CustomerList, IncludeInactiveTestsUpperCasedNamesOverTheWholeList) {
 }
 
 TEST(CustomerList, IncludeInactiveCountsEveryEntryInItsProgress) {
-  test::lists::ListRun x("Customer List", customers(kNames));
+  test::RetrievalFixture x("Customer List", customers(kNames));
   x.gIncludeInactive = true;
   x.txtRefNoFrom.setText("Z");
   x.run();
@@ -167,7 +170,7 @@ TEST(CustomerList, IncludeInactiveCountsEveryEntryInItsProgress) {
 }
 
 TEST(CustomerList, SinceLastExportAsksForModifiedCustomers) {
-  test::lists::ListRun x("Customer List",
+  test::RetrievalFixture x("Customer List",
                          customers(entry("CustomerRet", "1", "Old", "", true, "2023-06-01T10:00:00") +
                                    entry("CustomerRet", "2", "New", "", true, "2024-03-01T10:00:00")));
   x.clock.setNow(DateTime{Date{2024, 6, 1}, 12, 0, 0});
@@ -182,19 +185,19 @@ TEST(CustomerList, ErrorsEndTheRoutineAndKeepTheRowsBefore) {
   const std::string entries = entry("CustomerRet", "1", "A1", "") + entry("CustomerRet", "2", "A2", "") +
                               entry("CustomerRet", "3", "A3", el("Balance", "lots")) +
                               entry("CustomerRet", "4", "A4", "");
-  test::lists::ListRun x("Customer List", customers(entries));
+  test::RetrievalFixture x("Customer List", customers(entries));
   x.run();
   EXPECT_EQ(x.column("Customer"), (std::vector<std::string>{"A1", "A2"}));
   EXPECT_EQ(x.boxTitles(), (std::vector<std::string>{"Error in frmMain: Function GetCustomerList"}));
 
-  test::lists::ListRun y("Customer List", customers(entries));
+  test::RetrievalFixture y("Customer List", customers(entries));
   y.gIncludeInactive = true;
   y.run();
   EXPECT_EQ(y.boxTitles(), (std::vector<std::string>{"Error in frmMain: Function GetCustomerListActiveInactive"}));
 }
 
 TEST(CustomerList, LastExportTextThatIsNoDateIsReported) {
-  test::lists::ListRun x("Customer List", customers(kNames));
+  test::RetrievalFixture x("Customer List", customers(kNames));
   x.lblLastDate.setCaption("never");
   x.optFilter.select(2);
   x.run();

@@ -5,26 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include "ListRunFixture.h"
+#include "core/retrieve/RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
-using namespace test::lists;
+using test::el;
+using test::RetrievalFixture;
 
 struct ListKind {
   std::string exportType;
-  std::string response;  // "CustomerQueryRs"
+  std::string kind;      // "Customer"
   std::string element;   // "CustomerRet"
   std::string nameCaption;
   std::string extra;  // elements the kind needs after IsActive
 };
 
 const ListKind kKinds[] = {
-    {"Customer List", "CustomerQueryRs", "CustomerRet", "Customer", ""},
-    {"Vendor List", "VendorQueryRs", "VendorRet", "Vendor", ""},
-    {"Account List", "AccountQueryRs", "AccountRet", "Account Name", el("Sublevel", "0") + el("AccountType", "Bank")},
-    {"Other Name List", "OtherNameQueryRs", "OtherNameRet", "Other Name", ""},
+    {"Customer List", "Customer", "CustomerRet", "Customer", ""},
+    {"Vendor List", "Vendor", "VendorRet", "Vendor", ""},
+    {"Account List", "Account", "AccountRet", "Account Name", el("Sublevel", "0") + el("AccountType", "Bank")},
+    {"Other Name List", "OtherName", "OtherNameRet", "Other Name", ""},
 };
 
 // An entry of the kind; `active` empty leaves IsActive out.
@@ -42,7 +43,7 @@ TEST(ListSelection, AnEntryWithoutIsActiveIsActiveForTheQueryAndTheCell) {
       SCOPED_TRACE(kind.exportType + (includeInactive ? " with inactive entries" : ""));
       const std::string entries = listEntry(kind, "1", "Unsaid", "") + listEntry(kind, "2", "Retired", "false") +
                                   listEntry(kind, "3", "Working", "true");
-      ListRun x(kind.exportType, listCompany({{kind.response, entries}}));
+      RetrievalFixture x(kind.exportType, test::listCompany(kind.kind, entries));
       x.gIncludeInactive = includeInactive;
       x.run();
       if (includeInactive && kind.exportType != "Other Name List") {
@@ -73,7 +74,7 @@ TEST(ListSelection, IncludeInactiveRangeFoldsAccentedLetters) {
                               listEntry(kind, "3", "Zoë", "false");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from + ".." + c.to);
-    ListRun x(kind.exportType, listCompany({{kind.response, entries}}));
+    RetrievalFixture x(kind.exportType, test::listCompany(kind.kind, entries));
     x.gIncludeInactive = true;
     x.txtRefNoFrom.setText(c.from);
     x.txtRefNoTo.setText(c.to);
@@ -88,7 +89,7 @@ TEST(ListSelection, IncludeInactiveSinceLastExportKeepsEveryChangedEntry) {
     const std::string entries = listEntry(kind, "1", "Old", "true", "2023-06-01T10:00:00") +
                                 listEntry(kind, "2", "Closed", "false", "2024-03-01T10:00:00") +
                                 listEntry(kind, "3", "New", "true", "2024-04-01T10:00:00");
-    ListRun x(kind.exportType, listCompany({{kind.response, entries}}));
+    RetrievalFixture x(kind.exportType, test::listCompany(kind.kind, entries));
     x.gIncludeInactive = true;
     // The name range plays no part in an incremental export.
     x.txtRefNoFrom.setText("X");

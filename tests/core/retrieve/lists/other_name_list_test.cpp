@@ -6,12 +6,13 @@
 
 #include <algorithm>
 
-#include "ListRunFixture.h"
+#include "core/retrieve/RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
-using namespace test::lists;
+using test::el;
+using test::customField;
 
 // An other name as the company gives it: a name but no full name.
 std::string otherName(const std::string& listId, const std::string& name, const std::string& body,
@@ -32,12 +33,12 @@ const std::string kFullOtherName = otherName(
         el("Contact", "Ana") + el("AltContact", "Sam") + el("AccountNumber", "ON-3") + el("Notes", "Permits") +
         customField("Region", "North"));
 
-std::shared_ptr<const qb::CompanySnapshot> otherNames(const std::string& entries) {
-  return listCompany({{"OtherNameQueryRs", entries}});
+test::TestCompany otherNames(const std::string& entries) {
+  return test::listCompany("OtherName", entries);
 }
 
 TEST(OtherNameList, RowHoldsTheTwentyFourCellsWhateverTheCompanyOffers) {
-  test::lists::ListRun x("Other Name List", otherNames(kFullOtherName));
+  test::RetrievalFixture x("Other Name List", otherNames(kFullOtherName));
   x.layout.multiCurrency = true;
   x.customFields({{"Customer", "Region"}, {"Vendor", "Region"}});
   x.run();
@@ -54,7 +55,7 @@ TEST(OtherNameList, RowHoldsTheTwentyFourCellsWhateverTheCompanyOffers) {
 }
 
 TEST(OtherNameList, OlderInterfaceLeavesLineFiveEmpty) {
-  test::lists::ListRun x("Other Name List", otherNames(kFullOtherName));
+  test::RetrievalFixture x("Other Name List", otherNames(kFullOtherName));
   x.interfaceVersion = 5.0f;
   x.run();
   ASSERT_EQ(x.rows().size(), 1u);
@@ -68,7 +69,7 @@ TEST(OtherNameList, IncludeInactiveStillUsesTheLibrarysQueries) {
                               otherName("3", "Cole", "") + otherName("4", "Dale", "");
   for (const bool inactiveToo : {false, true}) {
     SCOPED_TRACE(inactiveToo);
-    test::lists::ListRun x("Other Name List", otherNames(entries));
+    test::RetrievalFixture x("Other Name List", otherNames(entries));
     x.gIncludeInactive = inactiveToo;
     x.txtRefNoFrom.setText("B");
     x.txtRefNoTo.setText("D");
@@ -83,7 +84,7 @@ TEST(OtherNameList, SinceLastExportAsksForModifiedEntries) {
   const std::string entries = otherName("1", "Old", "", true, "2023-06-01T10:00:00") +
                               otherName("2", "New", "", true, "2024-03-01T10:00:00") +
                               otherName("3", "Gone", "", false, "2024-04-01T10:00:00");
-  test::lists::ListRun x("Other Name List", otherNames(entries));
+  test::RetrievalFixture x("Other Name List", otherNames(entries));
   x.gIncludeInactive = true;
   x.clock.setNow(DateTime{Date{2024, 6, 1}, 12, 0, 0});
   x.lblLastDate.setCaption("1/1/2024 9:00:00 AM");
@@ -95,7 +96,7 @@ TEST(OtherNameList, SinceLastExportAsksForModifiedEntries) {
 }
 
 TEST(OtherNameList, ErrorsAreReportedUnderTheRoutinesName) {
-  test::lists::ListRun x("Other Name List", otherNames(kFullOtherName));
+  test::RetrievalFixture x("Other Name List", otherNames(kFullOtherName));
   x.lblLastDate.setCaption("never");
   x.optFilter.select(2);
   x.run();

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 
-#include "ListRunFixture.h"
+#include "core/retrieve/RetrievalFixture.h"
 
 namespace vxe {
 namespace {
 
-using namespace test::lists;
+using test::el;
+using test::ref;
+using test::customField;
 
 // A vendor as the company gives it: a name but no full name.
 std::string vendor(const std::string& listId, const std::string& name, const std::string& body, bool active = true) {
@@ -34,12 +36,12 @@ const std::string kFullVendor = vendor(
         el("IsVendorEligibleFor1099", "true") + el("Balance", "-310.125") + ref("PrefillAccountRef", "Supplies") +
         ref("PrefillAccountRef", "Freight") + ref("CurrencyRef", "US Dollar") + customField("Region", "East"));
 
-std::shared_ptr<const qb::CompanySnapshot> vendors(const std::string& entries) {
-  return listCompany({{"VendorQueryRs", entries}});
+test::TestCompany vendors(const std::string& entries) {
+  return test::listCompany("Vendor", entries);
 }
 
 TEST(VendorList, FullRowStandsUnderTheLayoutsCaptions) {
-  test::lists::ListRun x("Vendor List", vendors(kFullVendor));
+  test::RetrievalFixture x("Vendor List", vendors(kFullVendor));
   x.interfaceVersion = 7.0f;
   x.run();
   const std::vector<std::string> expected = {
@@ -72,7 +74,7 @@ TEST(VendorList, OptionalCellsFollowTheirColumns) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(c.version) + (c.multiCurrency ? " currency" : "") +
                    (c.vendorField ? " field" : "") + (inactiveToo ? " include-inactive" : ""));
-      test::lists::ListRun x("Vendor List", vendors(kFullVendor));
+      test::RetrievalFixture x("Vendor List", vendors(kFullVendor));
       x.gIncludeInactive = inactiveToo;
       x.interfaceVersion = c.version;
       x.layout.multiCurrency = c.multiCurrency;
@@ -106,7 +108,7 @@ TEST(VendorList, FlagsAmountsAndLimits) {
   std::string entries;
   for (std::size_t i = 0; i < cases.size(); ++i)
     entries += vendor(std::to_string(i), std::string("V").append(std::to_string(i)), cases[i].body, cases[i].active);
-  test::lists::ListRun x("Vendor List", vendors(entries));
+  test::RetrievalFixture x("Vendor List", vendors(entries));
   x.gIncludeInactive = true;
   x.run();
   ASSERT_EQ(x.rows().size(), cases.size());
@@ -121,7 +123,7 @@ TEST(VendorList, FlagsAmountsAndLimits) {
 }
 
 TEST(VendorList, OlderInterfaceLeavesLineFiveAndNotesEmpty) {
-  test::lists::ListRun x("Vendor List", vendors(kFullVendor));
+  test::RetrievalFixture x("Vendor List", vendors(kFullVendor));
   x.interfaceVersion = 5.0f;
   x.run();
   ASSERT_EQ(x.rows().size(), 1u);
@@ -134,7 +136,7 @@ TEST(VendorList, OlderInterfaceLeavesLineFiveAndNotesEmpty) {
 TEST(VendorList, IncludeInactiveTestsTheUpperCasedName) {
   const std::string entries = vendor("1", "acme", "") + vendor("2", "Acme Supply", "") +
                               vendor("3", "ACME", "", false) + vendor("4", "Ace", "");
-  test::lists::ListRun x("Vendor List", vendors(entries));
+  test::RetrievalFixture x("Vendor List", vendors(entries));
   x.gIncludeInactive = true;
   x.txtRefNoFrom.setText("Acme");
   x.txtRefNoTo.setText("Acme");
@@ -146,7 +148,7 @@ TEST(VendorList, IncludeInactiveTestsTheUpperCasedName) {
 TEST(VendorList, PlainFormAsksTheNameRangeOfActiveVendors) {
   const std::string entries =
       vendor("1", "Abbot", "") + vendor("2", "Baker", "", false) + vendor("3", "Cole", "") + vendor("4", "Dale", "");
-  test::lists::ListRun x("Vendor List", vendors(entries));
+  test::RetrievalFixture x("Vendor List", vendors(entries));
   x.txtRefNoFrom.setText("B");
   x.txtRefNoTo.setText("D");
   x.run();
@@ -158,7 +160,7 @@ TEST(VendorList, ErrorsEndTheRoutineUnderItsOwnName) {
   const std::string entries =
       vendor("1", "A1", "") + vendor("2", "A2", el("Balance", "lots")) + vendor("3", "A3", "");
   for (const bool inactiveToo : {false, true}) {
-    test::lists::ListRun x("Vendor List", vendors(entries));
+    test::RetrievalFixture x("Vendor List", vendors(entries));
     x.gIncludeInactive = inactiveToo;
     x.run();
     EXPECT_EQ(x.column("Vendor"), (std::vector<std::string>{"A1"}));

@@ -1,0 +1,169 @@
+// Long work started by the user: the windows paint on whenever the work asks
+// for a repaint, input that arrives meanwhile is dropped rather than acting
+// once the work is over, closing is refused, and the focus returns to the
+// control that started the work.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "platform/forms/Button.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/TextBox.h"
+#include "platform/qt/ControlBinding.h"
+
+using namespace vxe;
+
+namespace {
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A click as the window system would queue it: press and release, posted.
+void queueClick(QWidget* target) {
+  const QPointF at = QRectF(target->rect()).center();
+  const QPointF global = target->mapToGlobal(at);
+  QCoreApplication::postEvent(
+      target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(
+      target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+void queueKey(QWidget* target, char key) {
+  const auto code = static_cast<int>(Qt::Key_A) + (key - 'a');
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, QString(QChar(key))));
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, QString(QChar(key))));
+}
+
+// A form with a button that starts the work, another button and a text box
+// the user may try meanwhile, and a status bar; its window, and a second
+// window (a dialog of the program) beside it.
+struct Bench {
+  Form frm{"Work"};
+  StatusBar sta{1};
+  Button run{"Run"};
+  Button other{"Other"};
+  TextBox text;
+  int otherClicks = 0;
+
+  std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+  QPushButton* runButton = new QPushButton(window.get());
+  QPushButton* otherButton = new QPushButton(window.get());
+  QLineEdit* edit = new QLineEdit(window.get());
+  QStatusBar* bar = new QStatusBar(window.get());
+  std::unique_ptr<QWidget> second = std::make_unique<QWidget>();
+  PaintCounter* secondPaints = new PaintCounter(second.get());
+
+  explicit Bench(std::function<void(Bench&)> work) {
+    auto* layout = new QVBoxLayout(window.get());
+    for (QWidget* w : {static_cast<QWidget*>(runButton), static_cast<QWidget*>(otherButton),
+                       static_cast<QWidget*>(edit), static_cast<QWidget*>(bar)})
+      layout->addWidget(w);
+    bindControl(frm, window.get());
+    bindControl(sta, bar);
+    bindControl(run, runButton);
+    bindControl(other, otherButton);
+    bindControl(text, edit);
+    other.setClickHandler([this] { ++otherClicks; });
+    run.setClickHandler([this, work] { work(*this); });
+    second->resize(200, 100);
+    second->show();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(second.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  }
+
+  // The work's own steps: each shows a status text and asks for a repaint.
+  void step(const char* status) {
+    sta.setSimpleText(status);
+    frm.repaint();
+  }
+};
+
+}  // namespace
+
+class WindowWorkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theQueuedInputActsWhenNoWorkRuns() {
+    // The way the tests queue input reaches the controls: without work
+    // running, the click and the key act.
+    Bench bench([](Bench&) {});
+    queueClick(bench.otherButton);
+    queueKey(bench.edit, 'x');
+    QTRY_COMPARE(bench.otherClicks, 1);
+    QTRY_COMPARE(QString::fromStdString(bench.text.text()), QStringLiteral("x"));
+  }
+
+  void inputDuringTheWorkIsDroppedNotQueued() {
+    int secondPaintsDuringWork = 0;
+    Bench bench([&](Bench& b) {
+      b.run.setEnabled(false);
+      b.step("Working..");
+      // The user clicks, types and tries to close the window while the
+      // work runs; another window needs painting.
+      queueClick(b.otherButton);
+      queueKey(b.edit, 'x');
+      QCoreApplication::postEvent(b.window.get(), new QCloseEvent);
+      const int before = b.secondPaints->paints;
+      b.second->update();
+      b.step("Still working..");
+      secondPaintsDuringWork = b.secondPaints->paints - before;
+      // Input that comes after the last repaint waits in the queue.
+      queueClick(b.otherButton);
+      queueKey(b.edit, 'y');
+      b.run.setEnabled(true);
+      b.step("Idle");
+    });
+    bench.runButton->setFocus();
+    QTest::mouseClick(bench.runButton, Qt::LeftButton);
+
+    QTest::qWait(100);
+    QCOMPARE(bench.otherClicks, 0);
+    QCOMPARE(QString::fromStdString(bench.text.text()), QString());
+    QVERIFY(bench.window->isVisible());
+    QVERIFY(secondPaintsDuringWork > 0);
+    QCOMPARE(bench.bar->findChild<QLabel*>()->text(), QStringLiteral("Idle"));
+
+    // Disabling the focused button moved the focus on; it comes back.
+    QCOMPARE(QApplication::focusWidget(), bench.runButton);
+
+    // Once the work is over the controls take input again.
+    queueClick(bench.otherButton);
+    QTRY_COMPARE(bench.otherClicks, 1);
+  }
+
+  void workThatNeverRepaintsKeepsItsInput() {
+    // Quick handlers pump nothing: typing ahead of them is not lost.
+    Bench bench([](Bench& b) { queueKey(b.edit, 'z'); });
+    QTest::mouseClick(bench.runButton, Qt::LeftButton);
+    QTRY_COMPARE(QString::fromStdString(bench.text.text()), QStringLiteral("z"));
+  }
+};
+
+QTEST_MAIN(WindowWorkTest)
+#include "window_work_test.moc"
