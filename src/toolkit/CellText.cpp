@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/RuntimeError.h"
 #include "qb/lookups/Lookups.h"
 
 namespace vxe {
@@ -27,14 +26,6 @@ std::string booleanCell(const std::optional<bool>& value, const Locale& locale) 
 }
 
 std::string integerCell(const std::optional<long long>& value) { return std::to_string(value.value_or(0)); }
-
-std::string billableStatusCell(const std::optional<std::string>& status) {
-  if (!status || status->empty()) return {};
-  static constexpr std::string_view kStatuses[] = {"Billable", "NotBillable", "HasBeenBilled"};
-  for (std::size_t code = 0; code < std::size(kStatuses); ++code)
-    if (*status == kStatuses[code]) return std::to_string(code);
-  throw RuntimeError(err::TypeMismatch, "Type mismatch: \"" + *status + "\" is not a billable status");
-}
 
 std::string accountCell(RetrievalContext& context, const std::string& accountName) {
   if (!context.gUseAccountNumbers) return accountName;

@@ -48,8 +48,6 @@ std::string cellText(const qb::Record& record, std::string_view path, CellKind k
       return booleanCell(record.boolean(path), locale);
     case CellKind::Integer:
       return integerCell(record.integer(path));
-    case CellKind::Billable:
-      return billableStatusCell(record.text(path));
     case CellKind::Account:
       return accountCell(context, textCell(record.text(path)));
     case CellKind::Flag:

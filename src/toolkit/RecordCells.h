@@ -39,7 +39,6 @@ enum class CellKind : unsigned char {
   Number,     // as Amount (a floating value of no named type)
   Boolean,    // "True" or "False"; absent gives "False"
   Integer,    // decimal; absent gives 0
-  Billable,   // the billable status as its code: Billable 0, NotBillable 1, HasBeenBilled 2; absent gives ""
   Account,    // the account's full name, or its number when the company uses account numbers
   Flag,       // "Y" or "N" (list rows); absent gives "N"
   ActiveFlag, // "Y" or "N"; absent gives "Y": an entry without IsActive is active

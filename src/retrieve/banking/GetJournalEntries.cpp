@@ -32,7 +32,7 @@ constexpr CellSpec kLineCells[] = {
     {"Line Memo", "Memo"},
     {"Line Entity", "EntityRef.FullName"},
     {"Line Class", "ClassRef.FullName"},
-    {"Billable", "BillableStatus", CellKind::Billable},
+    {"Billable", "BillableStatus", CellKind::BillableStatus},
 };
 
 constexpr std::string_view kDebitLine = "JournalDebitLine";
