@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/RuntimeError.h"
 #include "qb/lookups/Lookups.h"
 
 namespace vxe {
@@ -26,6 +27,14 @@ std::string booleanCell(const std::optional<bool>& value, const Locale& locale) 
 }
 
 std::string integerCell(const std::optional<long long>& value) { return std::to_string(value.value_or(0)); }
+
+std::string billableStatusCell(const std::optional<std::string>& value) {
+  if (!value) return std::string();
+  static constexpr std::string_view kStatuses[] = {"Billable", "NotBillable", "HasBeenBilled"};
+  for (std::size_t code = 0; code < std::size(kStatuses); ++code)
+    if (*value == kStatuses[code]) return std::to_string(code);
+  throw RuntimeError(err::TypeMismatch, "\"" + *value + "\" is not a billable status");
+}
 
 std::string accountCell(RetrievalContext& context, const std::string& accountName) {
   if (!context.gUseAccountNumbers) return accountName;

@@ -24,6 +24,10 @@ std::string dateTimeCell(const std::optional<DateTime>& value, const Locale& loc
 std::string numberCell(const std::optional<double>& value, const Locale& locale);
 std::string booleanCell(const std::optional<bool>& value, const Locale& locale);
 std::string integerCell(const std::optional<long long>& value);
+// A line's billable status as its position in the protocol's list:
+// "Billable" 0, "NotBillable" 1, "HasBeenBilled" 2; empty when the line
+// carries none. Any other text raises a type mismatch (13).
+std::string billableStatusCell(const std::optional<std::string>& value);
 
 // An account cell: with account numbers in use, the account's number when
 // the account table holds one for it, else the name; without, the name.

@@ -45,6 +45,7 @@ enum class CellKind : unsigned char {
   ListAmount, // rounded to four decimals (list rows); absent gives 0
   Limit,      // as ListAmount, but empty for zero: no limit set
   Single,     // a value the company keeps in single precision (list rows)
+  BillableStatus,  // the status's position: Billable 0, NotBillable 1, HasBeenBilled 2; absent gives ""
 };
 
 // Whether every layout of the routine has the column. A required column the
