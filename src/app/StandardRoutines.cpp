@@ -1,5 +1,7 @@
 #include "app/StandardRoutines.h"
 
+#include "retrieve/banking/GetChecks.h"
+#include "retrieve/banking/GetCreditCardTxns.h"
 #include "retrieve/banking/GetDeposits.h"
 #include "retrieve/banking/GetDepositsBankExport.h"
 #include "retrieve/banking/GetJournalEntries.h"
@@ -38,6 +40,10 @@ void addSales(RetrievalRoutines& routines) {
 void addPurchases(RetrievalRoutines& routines) { (void)routines; }
 
 void addBanking(RetrievalRoutines& routines) {
+  routines.set("GetChecks", GetChecks);
+  routines.set("GetChecks_NON_US", GetChecks_NON_US);
+  routines.set("GetCreditCardCharges", GetCreditCardCharges);
+  routines.set("GetCreditCardCredits", GetCreditCardCredits);
   routines.set("GetJournalEntries", GetJournalEntries);
   routines.set("GetDeposits", GetDeposits);
   routines.set("GetDepositsBankExport", GetDepositsBankExport);

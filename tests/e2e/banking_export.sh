@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The unattended export of the sample company's journal entries, deposits,
+# The unattended export of the sample company's checks (line rows and one
+# row per check), credit card charges and credits, journal entries, deposits,
 # ABA deposit list, time entries and transfers by the real program, compared
 # byte for byte with files checked by hand. An ABA list whose receiver name
 # holds the CSV separator is refused: nothing is written and no export time
@@ -45,6 +46,18 @@ compare() {
 }
 
 all=(/RANGEFROM=1/1/2000 /RANGETO=12/31/2030 /EXPORTFORMAT=CSV)
+
+export_type "$home/check.csv" /TXN=Check "${all[@]}"
+compare "$home/check.csv" check.csv
+
+export_type "$home/check_header.csv" /TXN=Check /SUPPRESSLINES=1 "${all[@]}"
+compare "$home/check_header.csv" check_header.csv
+
+export_type "$home/charge.csv" "/TXN=Credit Card Charge" "${all[@]}"
+compare "$home/charge.csv" credit_card_charge.csv
+
+export_type "$home/credit.csv" "/TXN=Credit Card Credit" "${all[@]}"
+compare "$home/credit.csv" credit_card_credit.csv
 
 export_type "$home/journal.csv" "/TXN=Journal Entry" "${all[@]}"
 compare "$home/journal.csv" journal_entry.csv

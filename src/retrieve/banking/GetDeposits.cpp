@@ -1,9 +1,7 @@
 #include "retrieve/banking/GetDeposits.h"
 
-#include "platform/values/TextCase.h"
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
-#include "qb/lookups/Lookups.h"
 #include "toolkit/CellText.h"
 #include "toolkit/Editions.h"
 #include "toolkit/OptionalCells.h"
@@ -34,15 +32,6 @@ constexpr CellSpec kLineCells[] = {
     {"Class", "ClassRef.FullName"},
 };
 
-// In the editions that keep currencies in the name tables, a line's
-// currency is that of whoever paid it: the vendor's, or the customer's when
-// no vendor of that name has one.
-std::string payerCurrency(const std::string& name, RetrievalContext& context) {
-  std::string currency = GetVendorCurrency(name, context.lookups, context.window.dialogs);
-  if (trimBlanks(currency).empty()) currency = GetCustomerCurrency(name, context.lookups, context.window.dialogs);
-  return currency;
-}
-
 }  // namespace
 
 void GetDeposits(RetrievalContext& context) {
@@ -67,7 +56,7 @@ void GetDeposits(RetrievalContext& context) {
         lineCells.set(row, line, context);
         if (context.layout.multiCurrency) {
           if (tableCurrency)
-            currency.set(row, payerCurrency(textCell(line.text("EntityRef.FullName")), context), deposit,
+            currency.set(row, nameTableCurrency(textCell(line.text("EntityRef.FullName")), context), deposit,
                          context.locale);
           else
             currency.set(row, deposit, context.locale);
