@@ -25,6 +25,7 @@
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFolders.h"
+#include "platform/qt/QtLocale.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtSystemInfo.h"
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
                     folders.programFolder(),
                     QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString(),
                     commandLineOf(QCoreApplication::arguments()),
-                    headless};
+                    headless,
+                    regionalSettings()};
 
   // The company "open in QuickBooks": by default the sample company installed
   // beside the program.

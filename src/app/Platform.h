@@ -11,6 +11,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/SystemInfo.h"
+#include "platform/values/Locale.h"
 
 namespace vxe {
 
@@ -29,6 +30,9 @@ struct Platform {
   // No display: nothing is opened for the user to look at (no workbook, no
   // text editor), as nobody could close it.
   bool headless = false;
+  // The user's regional settings: switch values, stored dates, the export
+  // time and the cells follow them.
+  Locale locale = Locale::enUS();
 };
 
 }  // namespace vxe

@@ -88,7 +88,9 @@ std::vector<CompanyListEntry> QbCompanyConnection::listEntries(CompanyList list)
   for (int i = 1; i <= count; ++i) {
     const qb::Record record = source.query.Item(i);
     CompanyListEntry entry;
-    entry.name = record.text(source.name).value_or("");
+    // Fixed-asset, group, payment, sales-tax and subtotal items carry a name
+    // but no full name.
+    entry.name = record.text(source.name).value_or(list == CompanyList::Items ? record.text("Name").value_or("") : "");
     if (list == CompanyList::Accounts) entry.accountNumber = record.text("AccountNumber").value_or("");
     if (list == CompanyList::Items) entry.itemType = record.ItemType();
     entries.push_back(std::move(entry));

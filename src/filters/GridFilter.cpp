@@ -90,7 +90,10 @@ int removeRowsMatchingNone(Grid& grid, std::span<const std::string> keys, std::s
   if (columns.empty() || grid.Rows() < 2) return 0;
 
   std::unordered_set<std::string> wanted;
-  for (const std::string& value : values) wanted.insert(upperCase(value));
+  // An entry without a name stands for no row: it would otherwise keep every
+  // row whose cell is empty.
+  for (const std::string& value : values)
+    if (!value.empty()) wanted.insert(upperCase(value));
 
   return grid.removeRows([&](int row) {
     for (const int col : columns)

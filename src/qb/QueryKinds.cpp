@@ -47,6 +47,7 @@ const QueryKind kKinds[] = {
     VXE_LIST(ItemGroup, kItems),
     VXE_LIST(PriceLevel, kListQuery),
     VXE_LIST(Class, kListQuery),
+    VXE_LIST(SalesTaxCode, kListQuery),
     VXE_LIST(PayrollItemWage, kListQuery),
     VXE_LIST(PayrollItemNonWage, kListQuery),
     VXE_LIST(UnitOfMeasureSet, kListQuery),

@@ -233,6 +233,20 @@ std::optional<Record> Record::referenced(std::string_view refPath, std::string_v
   return session->referencedRecord(kindName, r);
 }
 
+std::optional<Record> Record::withLines() const {
+  const QueryKind* k = kind();
+  const std::optional<std::string> id = text("TxnID");
+  if (!k || !id) return std::nullopt;
+  const std::shared_ptr<QuerySession> session = page_->session();
+  if (!session) qberr::raiseNotOpen();
+  QueryRequest request;
+  request.txnIDs.push_back(*id);
+  request.includeLineItems = true;
+  const auto page = session->query(*k, request);
+  if (page->records().empty()) return std::nullopt;
+  return Record(page, page->records().front());
+}
+
 Record LineList::Item(int j) const {
   if (j < 1 || j > Count()) raise(err::SubscriptOutOfRange);
   return Record(page_, nodes_[static_cast<std::size_t>(j - 1)]);

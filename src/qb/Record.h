@@ -86,6 +86,9 @@ class Record {
   // The list entry a reference names, read from the company by its ListID
   // (or FullName) with a query of the given kind ("Vendor", "Customer", ...).
   std::optional<Record> referenced(std::string_view refPath, std::string_view kindName) const;
+  // This transaction read again from the company with its lines, for a
+  // record whose query left them out; Null when the company no longer has it.
+  std::optional<Record> withLines() const;
 
  private:
   pugi::xml_node find(std::string_view path) const;

@@ -16,6 +16,7 @@
 #include "platform/RuntimeError.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFolders.h"
+#include "platform/qt/QtLocale.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtSystemInfo.h"
@@ -65,6 +66,8 @@ class PlatformServicesTest : public QObject {
   void foldersArePlausible();
   void memoryFiguresFromMeminfo();
   void machineFactsArePlausible();
+  void regionalSettingsComeFromTheLocale_data();
+  void regionalSettingsComeFromTheLocale();
 };
 
 void PlatformServicesTest::settingsSurviveAReopen() {
@@ -321,6 +324,30 @@ void PlatformServicesTest::machineFactsArePlausible() {
   QVERIFY(facts.memoryTotalBytes > 0);
   QVERIFY(facts.memoryAvailableBytes <= facts.memoryTotalBytes);
 #endif
+}
+
+void PlatformServicesTest::regionalSettingsComeFromTheLocale_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("dateTime");  // 5 January 2024 15:04:05
+  QTest::addColumn<QString>("number");    // -1234.5
+  QTest::newRow("no regional settings") << "C" << "1/5/2024 3:04:05 PM" << "-1234.5";
+  QTest::newRow("en-US") << "en_US" << "1/5/2024 3:04:05 PM" << "-1234.5";
+  QTest::newRow("en-GB") << "en_GB" << "05/01/2024 15:04:05" << "-1234.5";
+  QTest::newRow("de-DE") << "de_DE" << "05.01.2024 15:04:05" << "-1234,5";
+  QTest::newRow("en-CA") << "en_CA" << "2024-01-05 3:04:05 p.m." << "-1234.5";
+}
+
+void PlatformServicesTest::regionalSettingsComeFromTheLocale() {
+  QFETCH(QString, name);
+  QFETCH(QString, dateTime);
+  QFETCH(QString, number);
+  const Locale locale = regionalSettings(QLocale(name));
+  const DateTime value{Date{2024, 1, 5}, 15, 4, 5};
+  QCOMPARE(QString::fromStdString(locale.dateTimeText(value)), dateTime);
+  QCOMPARE(QString::fromStdString(locale.numberText(-1234.5)), number);
+  // What the settings write, they read back.
+  QVERIFY(locale.readDateTime(dateTime.toStdString()) == std::optional(value));
+  QVERIFY(locale.readNumber(number.toStdString()) == std::optional(-1234.5));
 }
 
 QTEST_MAIN(PlatformServicesTest)

@@ -25,6 +25,7 @@ void MainForm::cmdExportTxns_Click() {
                 .shell = platform_.shell,
                 .clock = platform_.clock,
                 .SaveSettings = [this] { SaveSettings(); },
+                .locale = platform_.locale,
                 .headless = platform_.headless};
   lastExport_ = vxe::cmdExportTxns_Click(job);
 }

@@ -210,7 +210,7 @@ void MainForm::readFlagSwitches(Procedure& proc) {
       layout.userFields = true;
       const std::string value = CommandSwitch::value(part);
       proc.at(6354);
-      if (const auto number = Locale::enUS().readNumber(value)) {
+      if (const auto number = platform_.locale.readNumber(value)) {
         proc.at(6355);
         layout.userFieldCount = toInteger16(*number);
         proc.at(6356);
@@ -227,7 +227,7 @@ void MainForm::fillExportTypeList() {
 }
 
 void MainForm::readValueSwitches(Procedure& proc) {
-  const Locale& locale = Locale::enUS();
+  const Locale& locale = platform_.locale;
   proc.at(6407);
   for (const std::string& part : commandLine().parts()) {
     const std::string value = CommandSwitch::value(part);

@@ -18,8 +18,8 @@ int checkValue(const std::string& stored) { return stored == "1" ? CheckBox::Che
 
 // A stored date as the picker takes it; a text that reads as no date is a
 // type mismatch.
-Date storedDate(const std::string& text) {
-  const auto value = Locale::enUS().readDateTime(text);
+Date storedDate(const std::string& text, const Locale& locale) {
+  const auto value = locale.readDateTime(text);
   if (!value) raise(err::TypeMismatch);
   return value->date;
 }
@@ -55,9 +55,9 @@ void MainForm::GetProgramSettings() {
       }
     }
 
-    if (const std::string from = get("DateFrom"); !from.empty()) dtpFrom.setValue(storedDate(from));
+    if (const std::string from = get("DateFrom"); !from.empty()) dtpFrom.setValue(storedDate(from, platform_.locale));
     // Saved as "Dateto": names compare without letter case.
-    if (const std::string to = get("DateTo"); !to.empty()) dtpTo.setValue(storedDate(to));
+    if (const std::string to = get("DateTo"); !to.empty()) dtpTo.setValue(storedDate(to, platform_.locale));
 
     if (const std::string from = get("RefFrom"); !from.empty()) txtRefNoFrom.setText(from);
     if (const std::string to = get("RefTo"); !to.empty()) txtRefNoTo.setText(to);
@@ -130,7 +130,7 @@ void MainForm::SaveSettings() {
       save("FilterBy", "0", "FilterBy", "FilterBy RefNumber");
     }
 
-    const Locale& locale = Locale::enUS();
+    const Locale& locale = platform_.locale;
     save("DateFrom", locale.dateText(dtpFrom.value()), "DateFrom", locale.dateText(dtpFrom.value()));
     save("Dateto", locale.dateText(dtpTo.value()), "DateTo", locale.dateText(dtpTo.value()));
     save("RefFrom", txtRefNoFrom.text(), "RefFrom", txtRefNoFrom.text());

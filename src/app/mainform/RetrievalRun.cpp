@@ -97,7 +97,8 @@ void MainForm::cmdRetrieveTxns_Click() {
                    .library = library(),
                    .lookups = lookups,
                    .clock = platform_.clock,
-                   .routines = routines};
+                   .routines = routines,
+                   .locale = platform_.locale};
   // Under the unattended run an error of the run's own steps travels on to
   // AutoRun's report, which then exports nothing.
   const RetrievalOutcome outcome = vxe::cmdRetrieveTxns_Click(run);

@@ -1,5 +1,6 @@
 #include "platform/values/Locale.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -90,6 +91,11 @@ class Scanner {
   }
 
   std::string_view digits() { return run(isDigit); }
+  std::string_view rest() {
+    const std::string_view tail = text_.substr(std::min(pos_, text_.size()));
+    pos_ = text_.size();
+    return tail;
+  }
   std::string_view letters() { return run(isLetter); }
 
  private:
@@ -139,11 +145,12 @@ std::optional<Date> checkedDate(int y, int m, int d) {
   return Date{y, m, d};
 }
 
-// 1/5/2018, 1-5-18, 2018-01-05, 2018/1/5
-std::optional<Date> readFigureDate(Scanner& s) {
+// 1/5/2018, 1-5-18, 2018-01-05, 2018/1/5; the day first where the short
+// date puts it first (5/1/2018, 05.01.2018 with "." as the date separator).
+std::optional<Date> readFigureDate(Scanner& s, const Locale& locale) {
   const auto a = s.digits();
   const char sep = s.peek();
-  if (a.empty() || (sep != '/' && sep != '-')) return std::nullopt;
+  if (a.empty() || (sep != '/' && sep != '-' && sep != locale.dateSeparator)) return std::nullopt;
   s.take(sep);
   const auto b = s.digits();
   if (b.empty() || b.size() > 2 || !s.take(sep)) return std::nullopt;
@@ -156,6 +163,7 @@ std::optional<Date> readFigureDate(Scanner& s) {
   if (a.size() > 2) return std::nullopt;
   const auto year = yearFrom(c);
   if (!year) return std::nullopt;
+  if (locale.dayFirst()) return checkedDate(*year, toInt(b), toInt(a));
   return checkedDate(*year, toInt(a), toInt(b));
 }
 
@@ -167,7 +175,7 @@ int readMonthName(Scanner& s) {
 }
 
 // Jan 5, 2018 / January 5 2018 / Jan-05-2018
-std::optional<Date> readMonthFirstDate(Scanner& s) {
+std::optional<Date> readMonthFirstDate(Scanner& s, const Locale&) {
   const int month = readMonthName(s);
   if (month == 0 || s.skipAnyOf(" \t,-") == 0) return std::nullopt;
   const auto day = s.digits();
@@ -178,7 +186,7 @@ std::optional<Date> readMonthFirstDate(Scanner& s) {
 }
 
 // 5 Jan 2018 / 5-Jan-2018 / 05 January, 2018
-std::optional<Date> readDayFirstDate(Scanner& s) {
+std::optional<Date> readDayFirstDate(Scanner& s, const Locale&) {
   const auto day = s.digits();
   if (day.empty() || day.size() > 2 || s.skipAnyOf(" \t-") == 0) return std::nullopt;
   const int month = readMonthName(s);
@@ -206,8 +214,8 @@ std::optional<TimeOfDay> readTime(Scanner& s, const Locale& locale) {
     }
   }
   s.skipBlanks();
-  const auto designator = s.letters();
-  if (!s.atEnd()) return std::nullopt;
+  // The rest is the designator, which may hold more than letters ("p.m.").
+  const auto designator = s.rest();
   const bool am = equalsNoCase(designator, locale.amDesignator);
   const bool pm = equalsNoCase(designator, locale.pmDesignator);
   if (!designator.empty() && !am && !pm) return std::nullopt;
@@ -229,10 +237,10 @@ std::optional<DateTime> readDateTimeText(std::string_view text, const Locale& lo
   text = trimBlanks(text, kBlanks);
   if (text.empty()) return std::nullopt;
 
-  using DateReader = std::optional<Date> (*)(Scanner&);
+  using DateReader = std::optional<Date> (*)(Scanner&, const Locale&);
   for (DateReader reader : {readFigureDate, readMonthFirstDate, readDayFirstDate}) {
     Scanner s(text);
-    const auto date = reader(s);
+    const auto date = reader(s, locale);
     if (!date) continue;
     if (s.atEnd()) return DateTime{*date};
     s.skipBlanks();
@@ -250,6 +258,47 @@ std::string twoDigits(int n) {
   return s;
 }
 
+// Writes a pattern: a run of one letter is a field that `field` writes
+// (nullopt: the run stays as it is), text in single quotes stands as it is
+// ("''" is a quote), anything else is copied.
+template <class Field>
+std::string formatPattern(std::string_view pattern, Field field) {
+  std::string out;
+  for (std::size_t i = 0; i < pattern.size();) {
+    const char c = pattern[i];
+    if (c == '\'') {
+      const std::size_t close = pattern.find('\'', i + 1);
+      if (close == i + 1) {
+        out += '\'';
+      } else {
+        out += pattern.substr(i + 1, (close == std::string_view::npos ? pattern.size() : close) - i - 1);
+      }
+      i = close == std::string_view::npos ? pattern.size() : close + 1;
+      continue;
+    }
+    std::size_t run = 1;
+    while (isLetter(c) && i + run < pattern.size() && pattern[i + run] == c) ++run;
+    // "AP" and "ap" are one field: the AM/PM designator.
+    if ((c == 'A' || c == 'a') && run == 1 && i + 1 < pattern.size() && (pattern[i + 1] == 'P' || pattern[i + 1] == 'p'))
+      run = 2;
+    const std::optional<std::string> text = isLetter(c) ? field(c, run) : std::nullopt;
+    out += text ? *text : std::string(pattern.substr(i, run));
+    i += run;
+  }
+  return out;
+}
+
+constexpr std::array<std::string_view, 12> kMonthNames = {"January", "February", "March",     "April",
+                                                          "May",     "June",     "July",      "August",
+                                                          "September", "October", "November", "December"};
+
+// The first character that is no pattern letter, or `fallback`.
+char separatorOf(std::string_view pattern, char fallback) {
+  for (const char c : pattern)
+    if (!isLetter(c) && c != ' ' && c != '\'') return c;
+  return fallback;
+}
+
 }  // namespace
 
 const Locale& Locale::enUS() {
@@ -257,15 +306,76 @@ const Locale& Locale::enUS() {
   return locale;
 }
 
+Locale Locale::fromRegionalSettings(std::string shortDate, std::string longTime, char decimal, char thousands,
+                                    std::string am, std::string pm, std::string currency) {
+  Locale locale;
+  // A two-digit year would not survive the trip through a stored setting or
+  // an export file: the short date always writes the whole year.
+  std::string date;
+  for (std::size_t i = 0; i < shortDate.size();) {
+    if (shortDate[i] != 'y') {
+      date += shortDate[i++];
+      continue;
+    }
+    while (i < shortDate.size() && shortDate[i] == 'y') ++i;
+    date += "yyyy";
+  }
+  // The long time is the time of day alone, without a time zone.
+  std::string time;
+  for (const char c : longTime)
+    if (c != 't') time += c;
+  time = std::string(trimBlanks(time));
+
+  locale.shortDatePattern = date.empty() ? locale.shortDatePattern : date;
+  locale.longTimePattern = time.empty() ? locale.longTimePattern : time;
+  locale.dateSeparator = separatorOf(locale.shortDatePattern, '/');
+  locale.timeSeparator = separatorOf(locale.longTimePattern, ':');
+  locale.decimalSeparator = decimal;
+  // A thousands separator equal to the decimal one could not be told apart.
+  locale.thousandsSeparator = thousands == decimal ? '\0' : thousands;
+  if (!am.empty()) locale.amDesignator = std::move(am);
+  if (!pm.empty()) locale.pmDesignator = std::move(pm);
+  locale.currencySymbol = std::move(currency);
+  return locale;
+}
+
+bool Locale::dayFirst() const {
+  const auto day = shortDatePattern.find('d');
+  const auto month = shortDatePattern.find('M');
+  return day != std::string::npos && month != std::string::npos && day < month;
+}
+
 std::string Locale::dateText(const Date& date) const {
-  return std::to_string(date.month) + dateSeparator + std::to_string(date.day) + dateSeparator +
-         std::to_string(date.year);
+  return formatPattern(shortDatePattern, [&](char letter, std::size_t run) -> std::optional<std::string> {
+    switch (letter) {
+      case 'd': return run == 1 ? std::to_string(date.day) : twoDigits(date.day);
+      case 'M':
+        if (run <= 2) return run == 1 ? std::to_string(date.month) : twoDigits(date.month);
+        if (date.month < 1 || date.month > 12) return std::to_string(date.month);
+        return std::string(run == 3 ? kMonthNames[date.month - 1].substr(0, 3) : kMonthNames[date.month - 1]);
+      case 'y': {
+        std::string year = std::to_string(date.year);
+        if (year.size() < 4) year.insert(0, 4 - year.size(), '0');
+        return year;
+      }
+      default: return std::nullopt;
+    }
+  });
 }
 
 std::string Locale::timeText(const DateTime& value) const {
-  const int hour12 = value.hour % 12 == 0 ? 12 : value.hour % 12;
-  return std::to_string(hour12) + timeSeparator + twoDigits(value.minute) + timeSeparator +
-         twoDigits(value.second) + " " + (value.hour < 12 ? amDesignator : pmDesignator);
+  return formatPattern(longTimePattern, [&](char letter, std::size_t run) -> std::optional<std::string> {
+    const int hour12 = value.hour % 12 == 0 ? 12 : value.hour % 12;
+    switch (letter) {
+      case 'h': return run == 1 ? std::to_string(hour12) : twoDigits(hour12);
+      case 'H': return run == 1 ? std::to_string(value.hour) : twoDigits(value.hour);
+      case 'm': return run == 1 ? std::to_string(value.minute) : twoDigits(value.minute);
+      case 's': return run == 1 ? std::to_string(value.second) : twoDigits(value.second);
+      case 'A':
+      case 'a': return value.hour < 12 ? amDesignator : pmDesignator;
+      default: return std::nullopt;
+    }
+  });
 }
 
 std::string Locale::dateTimeText(const DateTime& value) const {

@@ -1,12 +1,13 @@
 #pragma once
 // The regional settings the program formats and reads values by.
 //
-// The program writes the same texts on every machine: dates, times and
-// numbers in the United States English forms, whatever the desktop's own
-// regional settings are. That keeps export files, the stored settings and the
-// "last export" stamps readable by every later run.
+// Dates, times and numbers follow the user's regional settings, as the
+// user expects of every program on the desktop (a UK user reads 05/01/2018
+// as 5 January); switch values, stored settings, "last export" stamps and
+// cells all use them. Where the platform names none, and in tests, the
+// United States English forms hold.
 //
-// Written forms:
+// Written forms (United States English):
 //   short date     M/d/yyyy                  1/5/2018
 //   long time      h:mm:ss AM/PM             3:04:05 PM
 //   general date   date and time; the date alone at midnight, the time alone
@@ -16,6 +17,9 @@
 //                  0.0001 and from 10^15 up, as the C "%G" form does
 //   fixed          two decimals, no grouping: 1234.50
 //   Boolean        "True" / "False"
+//
+// Other regional settings write their own patterns (dd/MM/yyyy, HH:mm:ss)
+// and separators (1234,5).
 //
 // Readings are lenient in the manner of the original's IsDate and IsNumeric,
 // see readDateTime and readNumber.
@@ -29,6 +33,11 @@
 namespace vxe {
 
 struct Locale {
+  // Patterns as the platform writes them: d dd M MM yyyy for the date;
+  // h hh (12-hour) H HH (24-hour) m mm s ss and AP (the designator) for the
+  // time; text in single quotes stands as it is.
+  std::string shortDatePattern = "M/d/yyyy";
+  std::string longTimePattern = "h:mm:ss AP";
   char dateSeparator = '/';
   char timeSeparator = ':';
   char decimalSeparator = '.';
@@ -37,8 +46,16 @@ struct Locale {
   std::string amDesignator = "AM";
   std::string pmDesignator = "PM";
 
-  // United States English: the program's settings on every machine.
+  // United States English: where the platform names no regional settings,
+  // and in tests.
   static const Locale& enUS();
+  // The user's regional settings as the platform gives them. A two-digit
+  // year in the short date becomes the whole year; a time zone in the long
+  // time is left out; the separators come from the patterns.
+  static Locale fromRegionalSettings(std::string shortDate, std::string longTime, char decimal, char thousands,
+                                     std::string am, std::string pm, std::string currency);
+  // The short date puts the day before the month (5/1/2018 is 5 January).
+  bool dayFirst() const;
 
   // ---- values to text ----------------------------------------------------
   std::string dateText(const Date& date) const;              // short date
@@ -51,7 +68,8 @@ struct Locale {
 
   // ---- text to values ----------------------------------------------------
   // A date, a date and a time, or a time alone (which lands on the zero
-  // date), with blanks around it. Dates: month/day/year with "/" or "-"
+  // date), with blanks around it. Dates: month/day/year with "/", "-" or the
+  // date separator (day/month/year where the short date puts the day first)
   // (year of 3-4 digits, or 1-2 digits read as 1930..2029), year-month-day
   // with a 4-digit year, or an English month name or its abbreviation with
   // the day and year in either order ("Jan 5, 2018", "5-Jan-2018"). Times:

@@ -48,8 +48,13 @@ TEST(FilterListsCompanyTest, TheSampleCompanyFillsEveryList) {
   EXPECT_EQ(form.lstAccounts.listCount(), 11);
   EXPECT_TRUE(has(form.lstClasses, "Marine Services"));
   for (const char* item : {"Installation [Service]", "Deck Cleat 8in [Inventory]", "Cleat Mounting Kit [Assembly]",
-                           "Dock Line Rope [NonInventory]"})
+                           "Dock Line Rope [NonInventory]",
+                           // Kinds that carry a name but no full name.
+                           "Forklift [FixedAsset]", "Subtotal [SubTotal]", "Deposit Received [Payment]",
+                           "Maine Sales Tax [SalesTax]", "Maine + Lodging [SalesTaxGroup]"})
     EXPECT_TRUE(has(form.lstItems, item)) << item;
+  for (int i = 0; i < form.lstItems.listCount(); ++i)
+    EXPECT_FALSE(form.lstItems.list(i).starts_with(" [")) << form.lstItems.list(i);
 }
 
 }  // namespace

@@ -61,6 +61,24 @@ TEST(GridFilterTest, ARowStaysOnlyWhenItsWholeCellEqualsAValueInAnyCase) {
   EXPECT_EQ(grid.TextMatrix(0, 0), "Customer");
 }
 
+TEST(GridFilterTest, AValueWithoutANameKeepsNoRowWithAnEmptyCell) {
+  struct Case {
+    std::vector<std::string> values;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {{""}, {}},
+      {{"", "Widget"}, {"1"}},
+      {{"widget"}, {"1"}},
+  };
+  for (const Case& c : cases) {
+    Grid grid;
+    build(grid, {"TxnLine Item", "Row"}, {{"Widget", "1"}, {"", "2"}, {"Gadget", "3"}});
+    removeRowsMatchingNone(grid, std::vector<std::string>{"TxnLine Item"}, c.values);
+    EXPECT_EQ(column(grid, 1), c.kept) << c.values.size();
+  }
+}
+
 TEST(GridFilterTest, APairKeepsARowWhenEitherColumnMatches) {
   Grid grid;
   build(grid, {"Entity", "Customer", "Hours"},

@@ -198,5 +198,50 @@ TEST(LocaleOther, SeparatorsComeFromTheLocale) {
   EXPECT_FALSE(comma.readNumber("1,234.5").has_value());
 }
 
+// The user's regional settings as the platform names them: the patterns and
+// separators write every value and read it back.
+TEST(LocaleRegional, UnitedKingdomAndGermanSettingsWriteAndReadTheirOwnForms) {
+  const Locale gb = Locale::fromRegionalSettings("dd/MM/yyyy", "HH:mm:ss t", '.', ',', "am", "pm", "£");
+  const Locale de = Locale::fromRegionalSettings("dd.MM.yy", "HH:mm:ss t", ',', '.', "AM", "PM", "€");
+  const Locale ca = Locale::fromRegionalSettings("yyyy-MM-dd", "h:mm:ss AP t", '.', ',', "a.m.", "p.m.", "$");
+  struct Case {
+    const Locale& locale;
+    const char* name;
+    DateTime value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {gb, "en-GB", at(2024, 1, 5), "05/01/2024"},
+      {gb, "en-GB", at(2024, 1, 15, 9, 30, 0), "15/01/2024 09:30:00"},
+      {gb, "en-GB", at(2024, 12, 31, 23, 5, 1), "31/12/2024 23:05:01"},
+      {gb, "en-GB", DateTime{}, "00:00:00"},
+      // A two-digit year in the settings still writes the whole year.
+      {de, "de-DE", at(2024, 1, 5), "05.01.2024"},
+      {de, "de-DE", at(1949, 3, 1, 15, 4, 5), "01.03.1949 15:04:05"},
+      {ca, "en-CA", at(2024, 1, 5, 15, 4, 5), "2024-01-05 3:04:05 p.m."},
+      {us, "en-US", at(2024, 1, 5, 15, 4, 5), "1/5/2024 3:04:05 PM"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.text);
+    EXPECT_EQ(c.locale.dateTimeText(c.value), c.text);
+    EXPECT_EQ(c.locale.readDateTime(c.text), std::optional(c.value));
+  }
+
+  // Figures read in the order the short date gives them.
+  EXPECT_EQ(gb.readDateTime("5/1/2024"), std::optional(at(2024, 1, 5)));
+  EXPECT_EQ(us.readDateTime("5/1/2024"), std::optional(at(2024, 5, 1)));
+  EXPECT_FALSE(gb.readDateTime("1/13/2024").has_value());
+  EXPECT_EQ(de.readDateTime("5.1.24"), std::optional(at(2024, 1, 5)));
+  EXPECT_FALSE(us.readDateTime("5.1.24").has_value());
+  EXPECT_EQ(gb.readDateTime("9:30 pm"), std::optional(timeAlone(21, 30)));
+
+  EXPECT_EQ(de.numberText(-1234.5), "-1234,5");
+  EXPECT_EQ(de.fixedText(0.125), "0,13");
+  EXPECT_EQ(de.readNumber("1.234,5"), std::optional(1234.5));
+  EXPECT_EQ(gb.numberText(1234.5), "1234.5");
+  EXPECT_EQ(de.dateSeparator, '.');
+  EXPECT_EQ(gb.timeSeparator, ':');
+}
+
 }  // namespace
 }  // namespace vxe

@@ -11,6 +11,7 @@ namespace {
 
 using test::el;
 using test::invoice;
+using test::groupLine;
 using test::line;
 using test::ref;
 using V = std::vector<std::string>;
@@ -89,6 +90,74 @@ TEST(InvoiceTaxEditions, TheSalesTaxIsSharedBetweenGstAndPstByTheGroupsRates) {
     x.run();
     EXPECT_EQ(x.column("GST"), (V{c.gst}));
     EXPECT_EQ(x.column("PST"), (V{c.pst}));
+  }
+}
+
+// The company's sales tax codes and the tax items they charge.
+std::string taxCode(const std::string& id, const std::string& name, const std::string& taxItem, bool taxable = true) {
+  return "<SalesTaxCodeRet>" + el("ListID", id) + el("TimeCreated", "2023-01-01T08:00:00-05:00") +
+         el("TimeModified", "2023-01-01T08:00:00-05:00") + el("EditSequence", "1") + el("Name", name) +
+         el("IsActive", "true") + el("IsTaxable", taxable ? "true" : "false") +
+         (taxItem.empty() ? "" : ref("ItemSalesTaxRef", taxItem)) + "</SalesTaxCodeRet>\n";
+}
+const std::string kTaxCodes = taxCode("C-1", "S", "GST/PST") + taxCode("C-2", "G", "GST") +
+                              taxCode("C-3", "P", "PST (BC)") + taxCode("C-4", "E", "", false) +
+                              taxCode("C-5", "T", "");  // taxable, but names no tax item
+
+std::string taxedLine(const std::string& id, const std::string& item, const std::string& amount,
+                      const std::string& code) {
+  return line(id, item, el("Amount", amount) + ref("SalesTaxCodeRef", code));
+}
+
+TEST(InvoiceTaxEditions, EachLineChargesTheTaxesItsCodeNames) {
+  const struct {
+    const char* name;
+    std::string taxItem;
+    std::string lines;
+    const char* total;
+    const char* gst;
+    const char* pst;
+  } cases[] = {
+      {"a GST-only line beside a GST/PST line", ref("ItemSalesTaxRef", "GST/PST"),
+       taxedLine("1", "Widget", "100.00", "S") + taxedLine("2", "Labor", "100.00", "G"), "17.00", "10", "7"},
+      {"a PST-only line", ref("ItemSalesTaxRef", "GST/PST"),
+       taxedLine("1", "Widget", "100.00", "P") + taxedLine("2", "Labor", "100.00", "G"), "12.00", "5", "7"},
+      {"an exempt line adds nothing", ref("ItemSalesTaxRef", "GST/PST"),
+       taxedLine("1", "Widget", "100.00", "S") + taxedLine("2", "Labor", "50.00", "E"), "12.00", "5", "7"},
+      {"only GST lines", ref("ItemSalesTaxRef", "GST/PST"),
+       taxedLine("1", "Widget", "60.00", "G") + taxedLine("2", "Labor", "40.00", "G"), "5.00", "5", "0"},
+      {"a group line's components", ref("ItemSalesTaxRef", "GST/PST"),
+       groupLine("1", el("TotalAmount", "200.00"),
+                 taxedLine("1a", "Labor", "100.00", "G") + taxedLine("1b", "Widget", "100.00", "S")),
+       "17.00", "10", "7"},
+      {"a credit line", ref("ItemSalesTaxRef", "GST/PST"),
+       taxedLine("1", "Widget", "200.00", "S") + taxedLine("2", "Labor", "-100.00", "S"), "12.00", "5", "7"},
+      // Where a line's code leaves the taxes open, the group's rates share the total.
+      {"a code the company does not have", ref("ItemSalesTaxRef", "GST/PST"),
+       taxedLine("1", "Widget", "100.00", "S") + taxedLine("2", "Labor", "100.00", "X"), "17.00", "7.08", "9.92"},
+      {"a taxable code without a tax item", ref("ItemSalesTaxRef", "GST/PST"),
+       taxedLine("1", "Widget", "100.00", "S") + taxedLine("2", "Labor", "100.00", "T"), "17.00", "7.08", "9.92"},
+      {"a line without a code", ref("ItemSalesTaxRef", "GST/PST"),
+       taxedLine("1", "Widget", "100.00", "S") + line("2", "Labor", el("Amount", "100.00")), "17.00", "7.08",
+       "9.92"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool header : {false, true}) {
+      SCOPED_TRACE(header ? "header mode" : "line mode");
+      test::RetrievalFixture x(
+          "Invoice", test::salesCompany("Invoice", invoice("A", "1", c.taxItem + el("SalesTaxTotal", c.total) + c.lines))
+                         .with("SalesTaxCode", kTaxCodes));
+      x.qbxmlVersion = "CA3.0";
+      if (header) x.headerMode();
+      x.run();
+      ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
+      const std::vector<std::string> gst = x.column("GST"), pst = x.column("PST");
+      ASSERT_FALSE(gst.empty());
+      // Every row of the document carries the same pair.
+      EXPECT_EQ(gst, std::vector<std::string>(gst.size(), c.gst));
+      EXPECT_EQ(pst, std::vector<std::string>(pst.size(), c.pst));
+    }
   }
 }
 

@@ -42,7 +42,7 @@ struct ProgramFixture {
   MainForm& start(const std::vector<std::string>& arguments) {
     platform = std::make_unique<Platform>(Platform{dialogs, settings, shell, folders, clock, systemInfo,
                                                    folders.programFolderPath, "varnley-exporter",
-                                                   CommandLine::fromArguments(arguments), headless});
+                                                   CommandLine::fromArguments(arguments), headless, locale});
     form = std::make_unique<MainForm>(*platform, connections);
     form->routines.set("GetInvoices", smallInvoices);
     NoWindows windows;
@@ -53,6 +53,7 @@ struct ProgramFixture {
   std::string file(const std::string& name) const { return scratch.file(name); }
 
   bool headless = false;  // the program runs without a display
+  Locale locale = Locale::enUS();
   ScratchDir scratch;
   FakeDialogs dialogs;
   FakeSettingsStore settings;

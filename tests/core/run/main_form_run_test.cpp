@@ -167,6 +167,43 @@ TEST(MainFormRun, WithoutADisplayTheRunOpensNothing) {
   }
 }
 
+TEST(MainFormRun, SwitchDatesCellsAndTheExportTimeFollowTheRegionalSettings) {
+  struct Case {
+    const char* name;
+    Locale locale;
+    const char* from;
+    const char* to;
+    const char* firstRow;  // the start of the first data row
+    const char* stamp;
+  };
+  const Case cases[] = {
+      {"en-US", Locale::enUS(), "1/1/2000", "12/31/2030", "\r\n100-1700000100,Acme,,1/5/2024,1,",
+       "1/15/2024 9:30:00 AM"},
+      {"en-GB", Locale::fromRegionalSettings("dd/MM/yyyy", "HH:mm:ss t", '.', ',', "am", "pm", "£"), "01/01/2000",
+       "31/12/2030", "\r\n100-1700000100,Acme,,05/01/2024,1,", "15/01/2024 09:30:00"},
+      {"de-DE", Locale::fromRegionalSettings("dd.MM.yy", "HH:mm:ss t", ',', '.', "AM", "PM", "€"), "01.01.2000",
+       "31.12.2030", "\r\n100-1700000100,Acme,,05.01.2024,1,", "15.01.2024 09:30:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramFixture p;
+    p.locale = c.locale;
+    const std::string out = p.file("out.csv");
+    MainForm& form = p.start({"/AUTORUN", "/TXN=Invoice", "/FILTER=DATE", std::string("/RANGEFROM=") + c.from,
+                              std::string("/RANGETO=") + c.to, "/EXPORTFORMAT=CSV", "/FILENAME=" + out});
+    EXPECT_EQ(form.dtpFrom.value(), (Date{2000, 1, 1}));
+    EXPECT_EQ(form.dtpTo.value(), (Date{2030, 12, 31}));
+
+    form.Form_Activate();
+
+    ASSERT_EQ(form.autoRunResult(), std::optional<std::string>("OK")) << p.dialogs.lastBox().text;
+    const std::string bytes = test::readFileBytes(out);
+    EXPECT_NE(bytes.find(c.firstRow), std::string::npos) << bytes;
+    EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), c.stamp);
+    EXPECT_EQ(form.lblLastDate.caption(), c.stamp);
+  }
+}
+
 TEST(MainFormRun, AnInteractiveSessionRetrievesDeletesRowsAndExports) {
   ProgramFixture p;
   MainForm& form = p.start({"/TXN=Invoice", "/NOEXCEL"});
