@@ -53,6 +53,10 @@ bool CommandSwitch::carries(std::string_view part, std::string_view searchText) 
   return upperCase(part).find(searchText) != std::string::npos;
 }
 
+bool CommandSwitch::names(std::string_view part, std::string_view name) {
+  return upperCase(trimBlanks(part.substr(0, part.find('=')))) == name;
+}
+
 std::string CommandSwitch::value(std::string_view part) {
   const auto equals = part.find('=');
   return std::string(trimBlanks(equals == std::string_view::npos ? part : part.substr(equals + 1)));

@@ -49,6 +49,10 @@ std::string argumentsOfRawCommandLine(std::string_view rawLine);
 // trailing blanks removed, in the letter case it was typed in.
 struct CommandSwitch {
   static bool carries(std::string_view part, std::string_view searchText);
+  // True when the part is that switch itself rather than merely carrying its
+  // name: its text before the first "=", trimmed and upper-cased, is the name
+  // ("FILTER=Date" names FILTER; "FILENAME=/tmp/filters.csv" does not).
+  static bool names(std::string_view part, std::string_view name);
   static std::string value(std::string_view part);
 };
 

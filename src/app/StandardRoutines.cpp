@@ -13,6 +13,10 @@
 #include "retrieve/lists/GetOtherNameList.h"
 #include "retrieve/lists/GetVendorList.h"
 
+#include "retrieve/purchases/GetBills.h"
+#include "retrieve/purchases/GetItemReceipts.h"
+#include "retrieve/purchases/GetVendorCredits.h"
+
 #include "retrieve/sales/GetCreditMemos.h"
 #include "retrieve/sales/GetEstimates.h"
 #include "retrieve/sales/GetInvoices.h"
@@ -37,7 +41,12 @@ void addSales(RetrievalRoutines& routines) {
   routines.set("GetInvoicesWithPayments", GetInvoicesWithPayments);
 }
 
-void addPurchases(RetrievalRoutines& routines) { (void)routines; }
+void addPurchases(RetrievalRoutines& routines) {
+  routines.set("GetBills", GetBills);
+  routines.set("GetBills_NON_US", GetBills_NON_US);
+  routines.set("GetItemReceipts", GetItemReceipts);
+  routines.set("GetVendorCredits", GetVendorCredits);
+}
 
 void addBanking(RetrievalRoutines& routines) {
   routines.set("GetChecks", GetChecks);

@@ -44,6 +44,16 @@ class Dialogs {
                     int defaultButton = 1) {
     return message(MessageBoxRequest{std::move(text), buttons, icon, defaultButton, std::move(title)});
   }
+
+  // How many run-time errors were reported through these dialogs (the error
+  // box counts each). A procedure that catches its own error goes on as if
+  // nothing happened; the unattended run compares the count before and after
+  // a step to learn that the step failed, whichever procedure reported it.
+  unsigned long errorReports() const { return errorReports_; }
+  void countErrorReport() { ++errorReports_; }
+
+ private:
+  unsigned long errorReports_ = 0;
 };
 
 }  // namespace vxe

@@ -27,6 +27,7 @@ RuntimeError asRuntimeError(std::exception_ptr error) {
 }
 
 void Procedure::report(Dialogs& dialogs, const RuntimeError& error) const {
+  dialogs.countErrorReport();
   dialogs.message(errorBoxText(line_, error), MsgButtons::OK, MsgIcon::Critical, title_);
 }
 

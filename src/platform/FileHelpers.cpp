@@ -110,12 +110,21 @@ std::string readTextFile(const std::string& path) {
   const std::filesystem::path file = pathFromUtf8(path);
   std::error_code error;
   if (!std::filesystem::exists(file, error) || error) raise(err::FileNotFound);
-  if (std::filesystem::is_directory(file, error)) raise(err::PathFileAccessError);
+  // A folder has no text; a pipe or a device would block the read or never end it.
+  if (!std::filesystem::is_regular_file(file, error)) raise(err::PathFileAccessError);
   std::ifstream in(file, std::ios::binary);
   if (!in) raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) raise(err::DeviceIOError);
   return text;
+}
+
+bool isReadableFile(const std::string& path) {
+  if (path.empty()) return false;
+  const std::filesystem::path file = pathFromUtf8(path);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec) || ec) return false;
+  return std::ifstream(file, std::ios::binary).is_open();
 }
 
 bool FileExists(const std::string& path) {

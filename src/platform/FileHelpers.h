@@ -45,6 +45,10 @@ std::string readTextFile(const std::string& path);
 // True when the path names an existing file or folder; never reports.
 bool FileExists(const std::string& path);
 
+// True when the path names a regular file that can be opened for reading;
+// never reports.
+bool isReadableFile(const std::string& path);
+
 // The value, or its default when it is Null. An empty text or a zero is a
 // value, not Null. Without a default a Null number gives 0:
 //   NullToDefault(rec.Amount)              -> the amount, or 0.0

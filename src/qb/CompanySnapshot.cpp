@@ -1,11 +1,13 @@
 #include "qb/CompanySnapshot.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "platform/RuntimeError.h"
 #include "qb/QbErrors.h"
@@ -22,15 +24,10 @@ bool endsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
-// Line (from 1) of a byte offset, and the element whose tag was opened or
-// closed last before it.
-void locate(std::string_view text, std::size_t offset, int& line, std::string& element) {
-  if (offset > text.size()) offset = text.size();
-  line = 1;
-  for (std::size_t i = 0; i < offset; ++i)
-    if (text[i] == '\n') ++line;
-  element.clear();
-  for (std::size_t i = offset; i-- > 0;) {
+// The element whose tag was opened or closed last before offset. Its name
+// may run on past the offset (the parser stops inside a bad closing tag).
+std::string lastElement(std::string_view text, std::size_t offset) {
+  for (std::size_t i = std::min(offset, text.size()); i-- > 0;) {
     if (text[i] != '<') continue;
     std::size_t start = i + 1;
     if (start < text.size() && text[start] == '/') ++start;
@@ -38,11 +35,43 @@ void locate(std::string_view text, std::size_t offset, int& line, std::string& e
     while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_' ||
                                  text[end] == '-' || text[end] == '.' || text[end] == ':'))
       ++end;
-    if (end > start && std::isalpha(static_cast<unsigned char>(text[start]))) {
-      element.assign(text.substr(start, end - start));
-      return;
-    }
+    if (end > start && std::isalpha(static_cast<unsigned char>(text[start])))
+      return std::string(text.substr(start, end - start));
   }
+  return {};
+}
+
+void locateInText(std::string_view text, std::size_t offset, int& line, std::string& element) {
+  if (offset > text.size()) offset = text.size();
+  line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+  element = lastElement(text, offset);
+}
+
+// The same for a file, read a block at a time up to the offset: a broken
+// company of gigabytes must not be held twice in memory to name its line.
+// The element is looked for in the last stretch before the offset (and a
+// little after it, where its name may end).
+void locateInFile(const std::string& path, std::size_t offset, int& line, std::string& element) {
+  constexpr std::size_t kBlock = 1 << 20;
+  constexpr std::size_t kTail = 64 * 1024;
+  constexpr std::size_t kAfter = 256;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> block(kBlock);
+  std::string tail;
+  line = 1;
+  for (std::size_t done = 0; done < offset && in;) {
+    in.read(block.data(), static_cast<std::streamsize>(std::min(kBlock, offset - done)));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got == 0) break;
+    line += static_cast<int>(std::count(block.data(), block.data() + got, '\n'));
+    tail.append(block.data(), got);
+    if (tail.size() > kTail) tail.erase(0, tail.size() - kTail);
+    done += got;
+  }
+  const std::size_t before = tail.size();
+  in.read(block.data(), kAfter);
+  tail.append(block.data(), static_cast<std::size_t>(in.gcount()));
+  element = lastElement(tail, before);
 }
 
 // The file's bytes in a buffer of their own (left uninitialised before the
@@ -57,12 +86,6 @@ std::unique_ptr<char[]> readWholeFile(const std::string& path, std::size_t& size
   in.seekg(0);
   if (!in.read(text.get(), end)) qberr::raiseCompanyNotOpen(path, "cannot be read.");
   return text;
-}
-
-std::string readWholeFile(const std::string& path) {
-  std::size_t size = 0;
-  const std::unique_ptr<char[]> text = readWholeFile(path, size);
-  return std::string(text.get(), size);
 }
 
 struct CacheEntry {
@@ -91,6 +114,8 @@ std::shared_ptr<const CompanySnapshot> CompanySnapshot::load(const std::string& 
   const fs::path file(path);
   if (!fs::exists(file, ec)) qberr::raiseCompanyNotOpen(path, "does not exist.");
   if (fs::is_directory(file, ec)) qberr::raiseCompanyNotOpen(path, "is a folder, not a company.");
+  // A pipe or a device would block the read, or never end it.
+  if (!fs::is_regular_file(file, ec)) qberr::raiseCompanyNotOpen(path, "is not a regular file.");
   const std::uintmax_t size = fs::file_size(file, ec);
   const fs::file_time_type time = fs::last_write_time(file, ec);
   const std::string key = fs::weakly_canonical(file, ec).string();
@@ -105,7 +130,9 @@ std::shared_ptr<const CompanySnapshot> CompanySnapshot::load(const std::string& 
   snapshot->source_ = path;
   std::size_t bytes = 0;
   std::unique_ptr<char[]> text = readWholeFile(path, bytes);
-  snapshot->build(std::move(text), bytes, [path] { return readWholeFile(path); });
+  snapshot->build(std::move(text), bytes, [path](std::size_t offset, int& line, std::string& element) {
+    locateInFile(path, offset, line, element);
+  });
   entries[key] = CacheEntry{size, time, snapshot};
   return snapshot;
 }
@@ -117,28 +144,34 @@ std::shared_ptr<const CompanySnapshot> CompanySnapshot::fromText(std::string tex
   std::copy(text.begin(), text.end(), buffer.get());
   const std::size_t bytes = text.size();
   auto original = std::make_shared<const std::string>(std::move(text));
-  snapshot->build(std::move(buffer), bytes, [original] { return *original; });
+  snapshot->build(std::move(buffer), bytes, [original](std::size_t offset, int& line, std::string& element) {
+    locateInText(*original, offset, line, element);
+  });
   return snapshot;
 }
 
 void CompanySnapshot::fail(pugi::xml_node at, const std::string& what) const {
   int line = 0;
   std::string element;
-  locate(original_(), static_cast<std::size_t>(at.offset_debug() < 0 ? 0 : at.offset_debug()), line, element);
+  locate_(static_cast<std::size_t>(at.offset_debug() < 0 ? 0 : at.offset_debug()), line, element);
   throw RuntimeError(qberr::BadSnapshot, "The company snapshot \"" + source_ + "\" is not valid: line " +
                                              std::to_string(line) + ", element <" + at.name() + ">: " + what);
 }
 
-void CompanySnapshot::build(std::unique_ptr<char[]> text, std::size_t size, std::function<std::string()> original) {
+void CompanySnapshot::build(std::unique_ptr<char[]> text, std::size_t size, Locator locate) {
   size_ = size;
   text_ = std::move(text);
-  original_ = std::move(original);
+  locate_ = std::move(locate);
   const pugi::xml_parse_result parsed = doc_.load_buffer_inplace(
       text_.get(), size_, kTextKeepingParse | pugi::parse_embed_pcdata, pugi::encoding_utf8);
   if (!parsed) {
+    // What was parsed is of no further use: let it go before the original
+    // is read again for the line.
+    doc_.reset();
+    text_.reset();
     int line = 0;
     std::string element;
-    locate(original_(), static_cast<std::size_t>(parsed.offset), line, element);
+    locate_(static_cast<std::size_t>(parsed.offset), line, element);
     throw RuntimeError(qberr::BadSnapshot,
                        "The company snapshot \"" + source_ + "\" is not well-formed XML: line " +
                            std::to_string(line) + (element.empty() ? std::string() : ", element <" + element + ">") +

@@ -70,16 +70,19 @@ class CompanySnapshot {
 
  private:
   CompanySnapshot() = default;
-  // original gives the text as written (in-place parsing rewrites the
-  // buffer); it is only asked for when an error must name a line.
-  void build(std::unique_ptr<char[]> text, std::size_t size, std::function<std::string()> original);
+  // The line (from 1) of a byte offset in the text as written, and the
+  // element whose tag was opened or closed last before it. In-place parsing
+  // rewrites the buffer, so this reads the original; it is only asked for
+  // when an error must name a line.
+  using Locator = std::function<void(std::size_t offset, int& line, std::string& element)>;
+  void build(std::unique_ptr<char[]> text, std::size_t size, Locator locate);
   void index(pugi::xml_node rs, std::string_view kindName);
   [[noreturn]] void fail(pugi::xml_node at, const std::string& what) const;
 
   std::string source_;
   std::size_t size_ = 0;
   std::unique_ptr<char[]> text_;  // parsed in place: the document points into it
-  std::function<std::string()> original_;
+  Locator locate_;
   pugi::xml_document doc_;
   pugi::xml_node host_, company_, preferences_;
   std::vector<pugi::xml_node> dataExtDefs_;

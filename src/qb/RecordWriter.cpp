@@ -1,6 +1,7 @@
 #include "qb/RecordWriter.h"
 
 #include <cstring>
+#include <vector>
 
 #include "platform/values/TextCase.h"
 #include "qb/QbValues.h"
@@ -51,53 +52,73 @@ void closeTag(std::string& out, pugi::xml_node e) {
   out += '>';
 }
 
-// depth 0 is the record itself; the rules on lines, links and the named
-// elements apply to its direct children, custom fields at every depth.
-void write(std::string& out, pugi::xml_node e, const RecordWriteRules* rules, int depth) {
-  openTag(out, e);
-  const char* value = e.value();
-  pugi::xml_node child = e.first_child();
-  if (!*value && !child) {
-    out += "/>";
-    return;
+// Whether a child element of an element at `depth` is written. Depth 0 is
+// the record itself; the rules on lines, links and the named elements apply
+// to its direct children, custom fields at every depth.
+bool isWritten(pugi::xml_node child, const RecordWriteRules* rules, std::size_t depth) {
+  if (!rules) return true;
+  const char* name = child.name();
+  if (isCustomField(name) && !ownerWanted(child, *rules)) return false;
+  if (depth != 0) return true;
+  if (!rules->includeLines && isLine(name, rules->kind)) return false;
+  if (!rules->includeLinkedTxns && std::strcmp(name, "LinkedTxn") == 0 &&
+      (!rules->kind || rules->kind->has(feature::IncludeLinkedTxns)))
+    return false;
+  if (rules->includeRetElements && !rules->includeRetElements->empty()) {
+    for (const std::string& n : *rules->includeRetElements)
+      if (n == name) return true;
+    return false;
   }
-  out += '>';
-  if (*value) appendXmlEscaped(out, value);
-  for (; child; child = child.next_sibling()) {
+  return true;
+}
+
+// A company file may nest elements as deep as it likes, so the walk keeps
+// its own stack of open elements rather than recursing: any depth fits.
+void write(std::string& out, pugi::xml_node record, const RecordWriteRules* rules) {
+  struct Open {
+    pugi::xml_node element;
+    pugi::xml_node next;  // the next child to write
+  };
+  std::vector<Open> open;
+  auto start = [&](pugi::xml_node e) {
+    openTag(out, e);
+    const char* value = e.value();
+    const pugi::xml_node child = e.first_child();
+    if (!*value && !child) {
+      out += "/>";
+      return;
+    }
+    out += '>';
+    if (*value) appendXmlEscaped(out, value);
+    open.push_back({e, child});
+  };
+
+  start(record);
+  while (!open.empty()) {
+    const pugi::xml_node child = open.back().next;
+    if (!child) {
+      closeTag(out, open.back().element);
+      open.pop_back();
+      continue;
+    }
+    open.back().next = child.next_sibling();
     switch (child.type()) {
-      case pugi::node_element: {
-        if (rules) {
-          const char* name = child.name();
-          if (isCustomField(name) && !ownerWanted(child, *rules)) continue;
-          if (depth == 0) {
-            if (!rules->includeLines && isLine(name, rules->kind)) continue;
-            if (!rules->includeLinkedTxns && std::strcmp(name, "LinkedTxn") == 0 &&
-                (!rules->kind || rules->kind->has(feature::IncludeLinkedTxns)))
-              continue;
-            if (rules->includeRetElements && !rules->includeRetElements->empty()) {
-              bool named = false;
-              for (const std::string& n : *rules->includeRetElements) named = named || n == name;
-              if (!named) continue;
-            }
-          }
-        }
-        write(out, child, rules, depth + 1);
+      case pugi::node_element:
+        if (isWritten(child, rules, open.size() - 1)) start(child);
         break;
-      }
       case pugi::node_pcdata:
       case pugi::node_cdata: appendXmlEscaped(out, child.value()); break;
       default: break;
     }
   }
-  closeTag(out, e);
 }
 
 }  // namespace
 
 void writeRecord(std::string& out, pugi::xml_node record, const RecordWriteRules& rules) {
-  write(out, record, &rules, 0);
+  write(out, record, &rules);
 }
 
-void writeElement(std::string& out, pugi::xml_node element) { write(out, element, nullptr, 0); }
+void writeElement(std::string& out, pugi::xml_node element) { write(out, element, nullptr); }
 
 }  // namespace vxe::qb

@@ -21,6 +21,9 @@ class QueryCollection;
 class LoadingProgress {
  public:
   LoadingProgress(const WindowParts& window, int count, std::string suffix = " transactions..");
+  // The progress keeps the window parts it was given: a temporary would be
+  // gone before the first record.
+  LoadingProgress(WindowParts&& window, int count, std::string suffix = " transactions..") = delete;
   void at(int i) { progress_.at(static_cast<std::size_t>(i)); }
 
  private:

@@ -20,6 +20,7 @@ class StatusProgress {
  public:
   // The window parts must outlive the progress.
   StatusProgress(const WindowParts& window, std::string prefix, std::size_t count, std::string suffix);
+  StatusProgress(WindowParts&& window, std::string prefix, std::size_t count, std::string suffix) = delete;
   // Step i of count, from 1.
   void at(std::size_t i);
 

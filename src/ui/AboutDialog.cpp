@@ -77,7 +77,11 @@ AboutDialog::AboutDialog(AboutForm& form, const QIcon& icon, QWidget* parent)
     return widget;
   };
   auto link = [&](Label& control, const char* name, void (AboutForm::*handler)()) {
-    auto* widget = new LinkLabel([this, handler] { (form_->*handler)(); }, this);
+    // The form pointer is copied into the click handler on its own: GCC 12's
+    // undefined-behaviour instrumentation miscompiles a `this` capture nested
+    // in this by-reference lambda.
+    AboutForm* target = form_;
+    auto* widget = new LinkLabel([target, handler] { (target->*handler)(); }, this);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setFont(regular);
     bindControl(control, widget);

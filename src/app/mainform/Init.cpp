@@ -2,7 +2,10 @@
 // connection, capability flags, flag switches, field-type file, export-type
 // list, defaults, saved settings, value switches, custom fields.
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/mainform/MainForm.h"
 #include "product/ProductInfo.h"
@@ -29,6 +32,9 @@ int toInteger16(double value) {
 
 void MainForm::Init() {
   Procedure proc("Error in frmMain: Sub Form_Load");
+  // The step an error leaves Init in, for the unattended run's refusal.
+  const char* step = "Init";
+  startupErrors_ = platform_.dialogs.errorReports();
   try {
     proc.at(6256);
     sta.setSimpleText("Initializing...");
@@ -54,8 +60,12 @@ void MainForm::Init() {
 
     proc.at(6360);
     if (!ReadFieldLengths(kFieldLengthFile) && unloaded_) return;
+    startupCheckpoint("field-type file");
 
+    step = "layout";
     fillExportTypeList();
+    startupCheckpoint(step);
+    step = "Init";
 
     const Date today = platform_.clock.today();
     proc.at(6402);
@@ -68,9 +78,13 @@ void MainForm::Init() {
     optFilter.select(0);
 
     proc.at(6406);
+    step = "settings restore";
     GetProgramSettings();
+    startupCheckpoint(step);
+    step = "Init";
 
     readValueSwitches(proc);
+    startupCheckpoint("switches");
 
     proc.at(6532);
     if (connection().interfaceVersion() >= 4.0f || isOlderNonUsEdition(connection().qbxmlVersion())) {
@@ -84,9 +98,33 @@ void MainForm::Init() {
     sta.setSimpleText("Idle");
     proc.at(6538);
     widthTwips += 1;
+    startupCheckpoint("custom fields");
   } catch (...) {
     proc.report(platform_.dialogs);
+    if (!applyingSwitch_.empty()) {
+      refuseSwitch(applyingSwitch_);
+      applyingSwitch_.clear();
+    }
+    startupCheckpoint(step);
   }
+}
+
+bool MainForm::runsUnattended() const { return commandLine().upperText().find("/AUTORUN") != std::string::npos; }
+
+void MainForm::refuseAutoRun(std::string reason) {
+  if (runsUnattended() && !autoRunRefusal_) autoRunRefusal_ = std::move(reason);
+}
+
+void MainForm::refuseSwitch(const std::string& part) {
+  refuseAutoRun("AutoRun - The switch \"/" + std::string(trimBlanks(part)) +
+                "\" is not understood. Nothing was exported.");
+}
+
+void MainForm::startupCheckpoint(const char* step) {
+  const unsigned long reported = platform_.dialogs.errorReports();
+  if (reported != startupErrors_)
+    refuseAutoRun(std::string("AutoRun - Start-up failed (") + step + "). Nothing was exported.");
+  startupErrors_ = reported;
 }
 
 bool MainForm::ReadFieldLengths(const std::string& sTextFile) {
@@ -110,6 +148,8 @@ void MainForm::readCompanyPathSwitch(Procedure& proc) {
     if (CommandSwitch::carries(part, "QB_COMPANY_PATH")) {
       proc.at(6260);
       gCompanyPath = CommandSwitch::value(part);
+      // An unattended run reads the company it is given or none at all.
+      if (!gCompanyPath.empty() && !isReadableFile(gCompanyPath)) refuseSwitch(part);
     }
   }
 }
@@ -189,6 +229,7 @@ void MainForm::readFlagSwitches(Procedure& proc) {
 
   proc.at(6312);
   for (const std::string& part : commandLine().parts()) {
+    applyingSwitch_ = part;
     for (const Flag& flag : flags) apply(part, flag);
 
     // Only the older non-US editions take the multicurrency switch; the
@@ -215,9 +256,12 @@ void MainForm::readFlagSwitches(Procedure& proc) {
         layout.userFieldCount = toInteger16(*number);
         proc.at(6356);
         if (layout.userFieldCount > 100) layout.userFieldCount = 100;
+      } else if (CommandSwitch::names(part, "USER_FIELDS")) {
+        refuseSwitch(part);
       }
     }
   }
+  applyingSwitch_.clear();
 }
 
 void MainForm::fillExportTypeList() {
@@ -228,22 +272,33 @@ void MainForm::fillExportTypeList() {
 
 void MainForm::readValueSwitches(Procedure& proc) {
   const Locale& locale = platform_.locale;
+  const std::vector<std::string>& parts = commandLine().parts();
+  // The unattended run refuses what it does not understand (a value no
+  // option takes, a date that does not read); only a part that is the switch
+  // itself counts, not one that merely holds its name in a value.
+  auto namesWithValue = [](const std::string& part, std::string_view name) {
+    return CommandSwitch::names(part, name) && !CommandSwitch::value(part).empty();
+  };
   proc.at(6407);
-  for (const std::string& part : commandLine().parts()) {
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    const std::string& part = parts[index];
+    applyingSwitch_ = part;
     const std::string value = CommandSwitch::value(part);
     const std::string upperValue = upperCase(value);
 
     proc.at(6408);
     if (CommandSwitch::carries(part, "TXN") && !value.empty()) {
       proc.at(6410);
-      for (int i = 0; i < lstTxn.listCount(); ++i) {
+      bool found = false;
+      for (int i = 0; i < lstTxn.listCount() && !found; ++i) {
         proc.at(6412);
         if (upperCase(lstTxn.list(i)) == upperValue) {
           proc.at(6413);
           lstTxn.setListIndex(i);
-          break;
+          found = true;
         }
       }
+      if (!found && namesWithValue(part, "TXN")) refuseSwitch(part);
     }
 
     proc.at(6419);
@@ -254,14 +309,22 @@ void MainForm::readValueSwitches(Procedure& proc) {
         optFilter.setEnabled(option, true);
         proc.at(6422 + 3 * option);
         optFilter.select(option);
+      } else if (namesWithValue(part, "FILTER")) {
+        refuseSwitch(part);
       }
     }
 
     // A range value goes to the range box of the "Ref No" option when that
     // option is selected now, else to the date picker when it reads as a date.
+    // A range is read by the option selected when it comes, so a range
+    // before the filter switch that chooses its option is misread.
     auto applyRange = [&](const char* searchText, int line, TextBox& box, DatePicker& picker) {
       proc.at(line);
       if (!CommandSwitch::carries(part, searchText) || value.empty()) return;
+      const bool isRange = namesWithValue(part, searchText);
+      if (isRange && std::any_of(parts.begin() + static_cast<std::ptrdiff_t>(index) + 1, parts.end(),
+                                 [&](const std::string& later) { return namesWithValue(later, "FILTER"); }))
+        refuseSwitch(part);
       proc.at(line + 2);
       if (optFilter.value(0)) {
         proc.at(line + 3);
@@ -269,6 +332,8 @@ void MainForm::readValueSwitches(Procedure& proc) {
       } else if (const auto date = locale.readDateTime(value)) {
         proc.at(line + 6);
         picker.setValue(date->date);
+      } else if (isRange) {
+        refuseSwitch(part);
       }
     };
     applyRange("RANGEFROM", 6434, txtRefNoFrom, dtpFrom);
@@ -298,6 +363,8 @@ void MainForm::readValueSwitches(Procedure& proc) {
         optExport.setVisible(3, true);
         proc.at(6471);
         optExport.setVisible(1, false);
+      } else if (namesWithValue(part, "EXPORTFORMAT")) {
+        refuseSwitch(part);
       }
     }
 
@@ -345,6 +412,7 @@ void MainForm::readValueSwitches(Procedure& proc) {
     applyCheck("FORMATDATECURRENCY", 6511, chkFormatDateCurrency);
     applyCheck("SUPPRESSLINES", 6521, chkSuppress);
   }
+  applyingSwitch_.clear();
 }
 
 }  // namespace vxe

@@ -27,6 +27,7 @@ void MainForm::Form_Activate() {
 
     proc.at(765);
     LoadFilterSelections();
+    startupCheckpoint("filter selections");
 
     proc.at(766);
     const std::string line = commandLine().upperText();
@@ -56,13 +57,22 @@ std::string MainForm::AutoRun(int iType) {
   // process then does not report success.
   autoRunResult_ = std::string();
   try {
+    // A start that did not go as asked would export the wrong rows, or none.
+    if (autoRunRefusal_) {
+      sta.setSimpleText("AutoRun - Start-up failed");
+      autoRunResult_ = *autoRunRefusal_;
+      return *autoRunResult_;
+    }
+    const unsigned long errorsBefore = platform_.dialogs.errorReports();
     proc.at(7045);
     sta.setPanelText(1, "AutoRun - Loading Data...");
     proc.at(7046);
     cmdRetrieveTxns_Click();
     // The run has shown its failure already; exporting what it left would
-    // pass a partial or empty file off as a good one.
-    if (gRunReportedError) {
+    // pass a partial or empty file off as a good one. An error that a layout
+    // or another procedure inside the run reported and caught itself counts
+    // as much as one the run reported.
+    if (gRunReportedError || platform_.dialogs.errorReports() != errorsBefore) {
       sta.setSimpleText("AutoRun - Retrieval failed");
       autoRunResult_ = kRetrievalFailed;
       return *autoRunResult_;

@@ -289,6 +289,14 @@ class MainForm : public LayoutTarget {
 
  private:
   void bindHandlers();
+  // True when the command line asks for the unattended run.
+  bool runsUnattended() const;
+  // Under the unattended run, keeps the first reason why the run must not go
+  // on: a switch it does not understand, or a start-up step that failed.
+  void refuseAutoRun(std::string reason);
+  void refuseSwitch(const std::string& part);
+  // Refuses the run when an error was reported since the last checkpoint.
+  void startupCheckpoint(const char* step);
   void readCompanyPathSwitch(Procedure& proc);
   void readFlagSwitches(Procedure& proc);
   void readValueSwitches(Procedure& proc);
@@ -309,6 +317,12 @@ class MainForm : public LayoutTarget {
   bool startupFailed_ = false;
   std::optional<std::string> autoRunResult_;
   ExportResult lastExport_ = ExportResult::NotWritten;
+  // Why the unattended run refuses to run, once known (see refuseAutoRun).
+  std::optional<std::string> autoRunRefusal_;
+  // The error reports counted at the last start-up checkpoint, and the
+  // switch being applied while the switches are read.
+  unsigned long startupErrors_ = 0;
+  std::string applyingSwitch_;
 };
 
 }  // namespace vxe

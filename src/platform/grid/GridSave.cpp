@@ -63,7 +63,7 @@ class DelimitedWriter {
       for (int c = 0; c < cols; ++c) {
         if (c < stored) {
           const std::string_view cell = cells.cell(c);
-          std::memcpy(out, cell.data(), cell.size());
+          if (!cell.empty()) std::memcpy(out, cell.data(), cell.size());
           out += cell.size();
         }
         *out++ = sep;
@@ -106,6 +106,9 @@ class DelimitedWriter {
   }
 
   void append(std::string_view bytes) {
+    // An empty cell has no data pointer, and before the first row the buffer
+    // has none either: copying nothing from or to null is still undefined.
+    if (bytes.empty()) return;
     std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
     used_ += bytes.size();
   }

@@ -133,9 +133,10 @@ std::vector<std::string_view> mapFileLines(std::string_view text) {
 }
 
 MapFileBody mapFileBody(std::string_view fileText) {
+  // Only the first line can be the header: a label or static text that holds
+  // a header's text is a row like any other, and the rows before it count.
   for (const std::string_view header : {kMapHeaderVersion3, kMapHeader}) {
-    const auto at = fileText.find(header);
-    if (at != std::string_view::npos) return {true, fileText.substr(at + header.size())};
+    if (fileText.starts_with(header)) return {true, fileText.substr(header.size())};
   }
   return {false, fileText};
 }

@@ -46,9 +46,9 @@ std::string mapTextFromBytes(std::string bytes);
 // one line; a text ending in a line end has an empty last line.
 std::vector<std::string_view> mapFileLines(std::string_view text);
 
-// Which reader a file's text goes to, and the text it reads: for a versioned
-// file everything after the header (what precedes the header is ignored;
-// "[VXE 3.0 Map]" is looked for first), for a legacy file the whole text.
+// Which reader a file's text goes to, and the text it reads: a file whose
+// first line begins with a header is versioned and reads everything after
+// the header; any other file is legacy and reads the whole text.
 struct MapFileBody {
   bool versioned = false;
   std::string_view text;

@@ -137,9 +137,12 @@ TEST(LifecycleTest, TheButtonsAreGreyDuringARetrievalAndBackAfterIt) {
   form.cmdSelectFields.setEnabled(false);  // as a field map leaves it
   std::vector<std::string> seen;
   std::vector<Subscription> subscriptions;
-  for (auto [button, name] : {std::pair{&form.cmdExit, "exit"}, {&form.cmdExportTxns, "export"},
-                              {&form.cmdRetrieveTxns, "retrieve"}, {&form.cmdAbout, "about"},
-                              {&form.cmdSelectFields, "fields"}}) {
+  for (const auto& watched : {std::pair{&form.cmdExit, "exit"}, {&form.cmdExportTxns, "export"},
+                               {&form.cmdRetrieveTxns, "retrieve"}, {&form.cmdAbout, "about"},
+                               {&form.cmdSelectFields, "fields"}}) {
+    // Plain copies: clang 14 cannot capture structured bindings in a lambda.
+    Button* button = watched.first;
+    const char* name = watched.second;
     subscriptions.push_back(button->observe([&seen, button, name](const ControlChange& change) {
       if (change.aspect == Aspect::Enabled) seen.push_back(std::string(name) + (button->enabled() ? "+" : "-"));
     }));

@@ -56,7 +56,7 @@ TEST(MapFileFormat, EveryFieldSurvivesAWriteAndARead) {
   EXPECT_EQ(afterReading(defaultRows({"Memo", "Ship, To", "Amount"}), mapFileText(saved) + "\r\n"), expected);
 }
 
-TEST(MapFileFormat, FindsTheHeaderAnywhereAndReadsWhatFollows) {
+TEST(MapFileFormat, TakesTheHeaderOnlyFromTheFirstLineAndReadsWhatFollows) {
   const std::vector<FieldMapEntry> fresh = defaultRows({"A", "B"});
   std::vector<FieldMapEntry> mapped = fresh;
   mapped[1] = {"B", "False", "Bee", "s", "1"};
@@ -71,7 +71,12 @@ TEST(MapFileFormat, FindsTheHeaderAnywhereAndReadsWhatFollows) {
       {"earlier version's header", "[VXE 3.0 Map]\r\nB,False,Bee,s,1\r\n", mapped},
       {"line feeds only", "[VXE 5.0 Map]\nB,False,Bee,s,1\n", mapped},
       {"no line end at all", "[VXE 5.0 Map]\r\nB,False,Bee,s,1", mapped},
-      {"header on a later line", "A,False,Ignored,x,2\r\n[VXE 5.0 Map]\r\nB,False,Bee,s,1\r\n", mapped},
+      {"a header's text inside a row is a label like any other",
+       "[VXE 5.0 Map]\r\nA,True,[VXE 3.0 Map],,2\r\nB,False,Bee,s,1\r\n",
+       {{"A", "True", "[VXE 3.0 Map]", "", "2"}, mapped[1]}},
+      {"a header on a later line makes no versioned file: read by position",
+       "A,Lbl,2,st\r\n[VXE 5.0 Map]\r\n",
+       {{"A", "A", "Lbl", "st", "2"}, {"B", "[VXE 5.0 Map]", "B", "", "2"}}},
       {"data on the header's own line", "[VXE 5.0 Map]B,False,Bee,s,1\r\n", mapped},
       {"both headers: the earlier version's is the one used",
        "[VXE 3.0 Map]\r\nB,False,Bee,s,1\r\n[VXE 5.0 Map]\r\nA,False,Later,,2\r\n",

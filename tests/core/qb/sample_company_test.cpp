@@ -60,7 +60,9 @@ TEST(SampleCompany, EveryKindAnswersItsWholeList) {
     if (collection.Count() > 0) withRecords.insert(std::string(kind.name));
   }
   for (const char* kind : {"Account", "Customer", "Vendor", "Employee", "Item", "Class", "UnitOfMeasureSet",
-                           "PayrollItemWage", "PayrollItemNonWage", "Invoice", "Bill", "ItemGroup", "ItemFixedAsset"})
+                           "PayrollItemWage", "PayrollItemNonWage", "Invoice", "Bill", "ItemGroup", "ItemFixedAsset",
+                           "OtherName", "SalesOrder", "SalesReceipt", "Estimate", "CreditMemo", "ReceivePayment",
+                           "Charge"})
     EXPECT_TRUE(withRecords.count(kind)) << kind;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,25 +23,28 @@ struct Answer {
   std::string message;
   std::vector<std::string> ids;  // TxnID or ListID of each record, in order
   pugi::xml_node rs;
+  // Keeps the document that rs lives in for as long as the answer is read.
+  std::shared_ptr<const pugi::xml_document> doc;
 };
 
 // The processor's answer to each request of the document, read back.
 struct Reply {
-  pugi::xml_document doc;
+  std::shared_ptr<pugi::xml_document> doc = std::make_shared<pugi::xml_document>();
   std::vector<Answer> answers;
 };
 
 std::unique_ptr<Reply> ask(SnapshotProcessor& processor, const std::string& body) {
   auto reply = std::make_unique<Reply>();
   const std::string text = processor.processRequest(requestDocument(body));
-  EXPECT_TRUE(reply->doc.load_string(text.c_str())) << text;
-  for (pugi::xml_node rs : reply->doc.child("QBXML").child("QBXMLMsgsRs").children()) {
+  EXPECT_TRUE(reply->doc->load_string(text.c_str())) << text;
+  for (pugi::xml_node rs : reply->doc->child("QBXML").child("QBXMLMsgsRs").children()) {
     Answer a;
     a.name = rs.name();
     a.statusCode = rs.attribute("statusCode").as_int(-1);
     a.severity = rs.attribute("statusSeverity").value();
     a.message = rs.attribute("statusMessage").value();
     a.rs = rs;
+    a.doc = reply->doc;
     for (pugi::xml_node ret : rs.children()) {
       const char* id = ret.child("TxnID") ? ret.child_value("TxnID") : ret.child_value("ListID");
       a.ids.push_back(id);
@@ -358,7 +362,8 @@ TEST(SnapshotProcessor, DeletedTransactionsAndCustomFieldDefinitions) {
 
   const auto names = [](const std::string& body) {
     std::vector<std::string> result;
-    for (pugi::xml_node d : askOne(body).rs.children()) result.push_back(d.child_value("DataExtName"));
+    const Answer answer = askOne(body);  // holds the document the nodes live in
+    for (pugi::xml_node d : answer.rs.children()) result.push_back(d.child_value("DataExtName"));
     return result;
   };
   EXPECT_EQ(names("<DataExtDefQueryRq><AssignToObject>Customer</AssignToObject></DataExtDefQueryRq>"),

@@ -127,7 +127,8 @@ TEST(RowToolkit, ALargeWalkMovesItsProgressTextAFewHundredTimesAtMost) {
   std::vector<std::string> texts;
   Subscription watch = w.sta.observe([&](const ControlChange&) { texts.push_back(w.sta.simpleText()); });
   Subscription paints = w.frm.observe([&](const ControlChange&) { ++repaints; });
-  LoadingProgress progress(w.parts(), 100000);
+  const WindowParts parts = w.parts();
+  LoadingProgress progress(parts, 100000);
   for (int i = 1; i <= 100000; ++i) progress.at(i);
   EXPECT_LE(texts.size(), 202u);
   EXPECT_GE(texts.size(), 100u);

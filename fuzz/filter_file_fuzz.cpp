@@ -1,0 +1,57 @@
+// A saved filter-selections file of any content, applied to four filled
+// lists: the reader fails only with its one run-time error, and the file
+// saved from the checks it made applies the same checks again.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "FuzzInput.h"
+#include "filters/FilterSelectionsFile.h"
+#include "platform/RuntimeError.h"
+
+namespace {
+
+using namespace vxe;
+
+struct Lists {
+  ListBox names{ListBox::Options{.sorted = true, .checkBoxes = true}};
+  ListBox accounts{ListBox::Options{.sorted = true, .checkBoxes = true}};
+  ListBox classes{ListBox::Options{.sorted = true, .checkBoxes = true}};
+  ListBox items{ListBox::Options{.sorted = true, .checkBoxes = true}};
+
+  Lists() {
+    for (const char* e : {"Acme", "Acme:Job 1", "Café Zoë", "zeta & Co", "Acme"}) names.addItem(e);
+    for (const char* e : {"1000 · Checking", "Sales", "Sales"}) accounts.addItem(e);
+    for (const char* e : {"East", "West"}) classes.addItem(e);
+    for (const char* e : {"Labor", "Widget", "Kit"}) items.addItem(e);
+  }
+  FilterLists lists() { return FilterLists{names, accounts, classes, items}; }
+
+  std::vector<bool> checks() {
+    std::vector<bool> out;
+    for (ListBox* list : {&names, &accounts, &classes, &items})
+      for (int i = 0; i < list->listCount(); ++i) out.push_back(list->isChecked(i));
+    return out;
+  }
+};
+
+void applySaved(Lists& lists, const std::string& text) {
+  try {
+    checkSavedSelections(readFilterSelections(text), lists.lists());
+  } catch (const RuntimeError& e) {
+    fuzz::require(e.number() == err::SubscriptOutOfRange, "the selections reader fails only with error 9");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Lists read;
+  applySaved(read, fuzz::text(data, size));
+  const std::string saved = filterSelectionsText(read.lists()) + "\r\n";
+  Lists again;
+  applySaved(again, saved);
+  fuzz::require(again.checks() == read.checks(), "saved selections apply the same checks", saved);
+  return 0;
+}
