@@ -21,7 +21,7 @@ using SectionWriter = void (*)(GeneratorContext&);
 constexpr SectionWriter kSections[] = {
     writeHost,     writeCompanyInfo, writePreferences, writeCustomFieldDefs,
     writeUnitOfMeasureSets, writeAccounts, writeClasses, writeCustomers,
-    writeVendors,  writeItems,       writeInvoices,
+    writeVendors,  writeItems,       writeInvoices,    writeBankingTxns,
 };
 
 constexpr int kMaxCount = 10'000'000;
@@ -56,6 +56,7 @@ void validate(const GeneratorOptions& o) {
   checkCount("items", o.items, kMaxCount);
   checkCount("invoices", o.invoices, kMaxCount);
   checkCount("lines per invoice", o.linesPerInvoice, kMaxLines);
+  checkCount("banking records", o.banking, kMaxCount);
   if (o.invoices > 0 && o.customers == 0)
     throw std::invalid_argument("invoices need at least one customer");
   if (o.bins && !o.sites) throw std::invalid_argument("inventory bins need inventory sites");

@@ -4,7 +4,8 @@
 //
 // A snapshot holds one *QueryRs per record kind inside QBXML/QBXMLMsgsRs:
 // host, company, preferences, custom-field definitions, units of measure,
-// accounts, classes, customers, vendors, items and invoices. Every record
+// accounts, classes, customers, vendors, items, invoices and the banking and
+// time transactions. Every record
 // carries its elements in protocol order and only the elements its edition
 // and version have. The same options give the same bytes on every run and
 // platform: the generator has its own random numbers and a fixed calendar.
@@ -25,6 +26,11 @@ struct GeneratorOptions {
   int items = 40;            // item records of every kind, mixed
   int invoices = 200;        // InvoiceRet records (needs at least one customer)
   int linesPerInvoice = 5;   // top-level lines of each invoice; a group line counts once
+  // Records of each banking and time kind: checks, credit card charges and
+  // credits, journal entries, deposits, time entries and transfers (each
+  // where the edition and version have it). Checks, charges, credits and
+  // time entries need a vendor.
+  int banking = 0;
   std::string edition = "US";        // US | UK3.0 | CA3.0 | AU3.0
   std::string qbxmlVersion = "13.0"; // a US company's highest qbXML version
   std::uint64_t seed = 1;

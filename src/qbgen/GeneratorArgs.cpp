@@ -26,6 +26,8 @@ std::string generatorUsage() {
          "  --items N          items of every kind (default 40)\n"
          "  --invoices N       invoices (default 200)\n"
          "  --lines N          lines per invoice (default 5)\n"
+         "  --banking N        checks, card charges and credits, journal entries,\n"
+         "                     deposits, time entries and transfers, N of each (default 0)\n"
          "  --edition E        US, UK3.0, CA3.0 or AU3.0 (default US)\n"
          "  --qbxml-version V  a US company's qbXML version, 1.0 to 16.0 (default 13.0)\n"
          "  --seed S           random seed (default 1)\n"
@@ -64,6 +66,7 @@ GeneratorCommand parseGeneratorArgs(const std::vector<std::string>& args) {
     else if (name == "--items") o.items = parseNumber<int>(name, takeValue());
     else if (name == "--invoices") o.invoices = parseNumber<int>(name, takeValue());
     else if (name == "--lines") o.linesPerInvoice = parseNumber<int>(name, takeValue());
+    else if (name == "--banking") o.banking = parseNumber<int>(name, takeValue());
     else if (name == "--edition") o.edition = takeValue();
     else if (name == "--qbxml-version") o.qbxmlVersion = takeValue();
     else if (name == "--seed") o.seed = parseNumber<std::uint64_t>(name, takeValue());

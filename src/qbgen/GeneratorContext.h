@@ -67,5 +67,6 @@ void writeCustomers(GeneratorContext& ctx);
 void writeVendors(GeneratorContext& ctx);
 void writeItems(GeneratorContext& ctx);
 void writeInvoices(GeneratorContext& ctx);
+void writeBankingTxns(GeneratorContext& ctx);
 
 }  // namespace vxe::qbgen
