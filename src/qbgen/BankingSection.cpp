@@ -14,8 +14,8 @@ namespace vxe::qbgen {
 
 namespace {
 
-constexpr const char* kMemos[] = {"Monthly supplies", "Freight, \"rush\" order", "Per invoice #4471",
-                                  "Søren & Co — parts", "Split;\tsee receipt", "Reimbursed\r\nby client"};
+constexpr const char* kMemos[] = {"Monthly supplies",   "Freight, \"rush\" order", "Per invoice #4471",
+                                  "Søren & Co — parts", "Split;\tsee receipt",     "Reimbursed\r\nby client"};
 
 class BankingWriter {
  public:
@@ -210,7 +210,10 @@ class BankingWriter {
 
   void deposit(int index, int count) {
     const std::int64_t d = day(index, count);
-    struct DepositLine { int customer; std::int64_t amount; };
+    struct DepositLine {
+      int customer;
+      std::int64_t amount;
+    };
     std::vector<DepositLine> lines;
     const int n = static_cast<int>(rng_.between(1, 4));
     std::int64_t total = 0;
@@ -230,11 +233,12 @@ class BankingWriter {
       out_.open("DepositLineRet");
       out_.preEscaped("TxnLineID", lineId());
       ctx_.refIf("EntityRef", m_.customers, l.customer);
-      ctx_.ref("AccountRef", m_.accounts[static_cast<std::size_t>(l.customer >= 0 ? m_.undepositedFunds
-                                                                                  : m_.incomeAccount)].ref);
+      ctx_.ref("AccountRef",
+               m_.accounts[static_cast<std::size_t>(l.customer >= 0 ? m_.undepositedFunds : m_.incomeAccount)].ref);
       if (rng_.chance(30)) out_.text("Memo", memo());
       if (l.customer >= 0) out_.integer("CheckNumber", rng_.between(100, 9999));
-      if (!m_.paymentMethods.empty()) ctx_.ref("PaymentMethodRef", m_.paymentMethods[rng_.below(m_.paymentMethods.size())]);
+      if (!m_.paymentMethods.empty())
+        ctx_.ref("PaymentMethodRef", m_.paymentMethods[rng_.below(m_.paymentMethods.size())]);
       ctx_.refIf("ClassRef", m_.classes, pickClass());
       out_.amount("Amount", l.amount);
       out_.close("DepositLineRet");
@@ -250,9 +254,10 @@ class BankingWriter {
     out_.date("TxnDate", d);
     ctx_.ref("EntityRef", m_.vendors[rng_.below(m_.vendors.size())].ref);
     ctx_.refIf("CustomerRef", m_.customers, customer);
-    if (!services_.empty()) ctx_.ref("ItemServiceRef", m_.items[static_cast<std::size_t>(services_[rng_.below(services_.size())])].ref);
-    out_.preEscaped("Duration", "PT" + std::to_string(rng_.between(0, 12)) + "H" + std::to_string(rng_.between(0, 59)) +
-                                    "M0S");
+    if (!services_.empty())
+      ctx_.ref("ItemServiceRef", m_.items[static_cast<std::size_t>(services_[rng_.below(services_.size())])].ref);
+    out_.preEscaped("Duration",
+                    "PT" + std::to_string(rng_.between(0, 12)) + "H" + std::to_string(rng_.between(0, 59)) + "M0S");
     ctx_.refIf("ClassRef", m_.classes, pickClass());
     if (rng_.chance(50)) out_.text("Notes", memo());
     if (e_.has(6.0)) billable(customer);
@@ -265,8 +270,10 @@ class BankingWriter {
     head(d, index + 1);
     out_.date("TxnDate", d);
     const bool outgoing = rng_.chance(50);
-    ctx_.ref("TransferFromAccountRef", m_.accounts[static_cast<std::size_t>(outgoing ? m_.bankAccount : account("Savings"))].ref);
-    ctx_.ref("TransferToAccountRef", m_.accounts[static_cast<std::size_t>(outgoing ? account("Savings") : m_.bankAccount)].ref);
+    ctx_.ref("TransferFromAccountRef",
+             m_.accounts[static_cast<std::size_t>(outgoing ? m_.bankAccount : account("Savings"))].ref);
+    ctx_.ref("TransferToAccountRef",
+             m_.accounts[static_cast<std::size_t>(outgoing ? account("Savings") : m_.bankAccount)].ref);
     ctx_.refIf("ClassRef", m_.classes, pickClass());
     out_.amount("Amount", rng_.between(10000, 2000000));
     if (rng_.chance(60)) out_.text("Memo", memo());

@@ -48,8 +48,8 @@ constexpr CellSpec kItemCells[] = {
 // The expense cells under the member's prefix ("TxnExpLine Account", ...).
 struct ExpenseCaptions {
   explicit ExpenseCaptions(const std::string& prefix) {
-    static constexpr const char* kParts[] = {" Account", " Amount", " Memo", " Customer", " Billable Status", " Class",
-                                             " Sales Tax Code"};
+    static constexpr const char* kParts[] = {" Account",         " Amount", " Memo",          " Customer",
+                                             " Billable Status", " Class",  " Sales Tax Code"};
     for (std::size_t i = 0; i < captions.size(); ++i) captions[i] = prefix + kParts[i];
   }
   std::array<std::string, 7> captions;
@@ -70,9 +70,7 @@ std::array<CellSpec, 7> expenseCells(const ExpenseCaptions& names) {
 
 // Ref No and Date ask for every transaction; only "Since Last Export"
 // passes the paid status the user chose.
-TxnSearch familySearch(const RetrievalContext& context) {
-  return selectTxnSearch(context, context.search.option == 2);
-}
+TxnSearch familySearch(const RetrievalContext& context) { return selectTxnSearch(context, context.search.option == 2); }
 
 }  // namespace
 
@@ -85,8 +83,8 @@ void retrieveCheckFamily(RetrievalContext& context, const CheckFamilyRoutine& ro
     const int account = row.requireSlot(routine.accountCaption), refNumber = row.requireSlot(routine.refCaption);
     const PayeeAddressCells address(row, "");
     const CurrencyCells currency(row);
-    const bool tableCurrency = routine.currency == CheckFamilyRoutine::Currency::NameTables ||
-                               editionsOf(context).tableCurrency;
+    const bool tableCurrency =
+        routine.currency == CheckFamilyRoutine::Currency::NameTables || editionsOf(context).tableCurrency;
 
     // The line cells exist only in the line layout.
     const ExpenseCaptions expenseNames(routine.expensePrefix);
@@ -96,6 +94,15 @@ void retrieveCheckFamily(RetrievalContext& context, const CheckFamilyRoutine& ro
     const std::optional<RecordCells> item =
         lines ? std::optional<RecordCells>(std::in_place, row, kItemCells) : std::nullopt;
     const ItemLineCells itemOptional(row);
+
+    const SideBySideLines lineCells{
+        .expenseCells = [&](RowBuilder& r, const qb::Record& line) { expense->set(r, line, context); },
+        .itemCells =
+            [&](RowBuilder& r, const qb::Record& line) {
+              item->set(r, line, context);
+              itemOptional.set(r, line, context);
+            },
+    };
 
     qb::QueryCollection& query = (context.library.*routine.collection)();
     runTxnSearch(context, query, familySearch(context), false);
@@ -118,14 +125,7 @@ void retrieveCheckFamily(RetrievalContext& context, const CheckFamilyRoutine& ro
         row.addTo(fg);
         return;
       }
-      addSideBySideRows(fg, row, txn.expenseLines(), txn.itemLines(),
-                        SideBySideLines{.expenseCells = [&](RowBuilder& r, const qb::Record& line) {
-                                          expense->set(r, line, context);
-                                        },
-                                        .itemCells = [&](RowBuilder& r, const qb::Record& line) {
-                                          item->set(r, line, context);
-                                          itemOptional.set(r, line, context);
-                                        }});
+      addSideBySideRows(fg, row, txn.expenseLines(), txn.itemLines(), lineCells);
     });
 
     fillEnd(context);

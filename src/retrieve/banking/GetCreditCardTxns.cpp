@@ -21,13 +21,13 @@ CheckFamilyRoutine creditCardRoutine(const char* name, const char* exportType,
 }  // namespace
 
 void GetCreditCardCharges(RetrievalContext& context) {
-  retrieveCheckFamily(context, creditCardRoutine("GetCreditCardCharges", "Credit Card Charge",
-                                                 &qb::QBGlobals::CreditCardChargeQuery));
+  retrieveCheckFamily(
+      context, creditCardRoutine("GetCreditCardCharges", "Credit Card Charge", &qb::QBGlobals::CreditCardChargeQuery));
 }
 
 void GetCreditCardCredits(RetrievalContext& context) {
-  retrieveCheckFamily(context, creditCardRoutine("GetCreditCardCredits", "Credit Card Credit",
-                                                 &qb::QBGlobals::CreditCardCreditQuery));
+  retrieveCheckFamily(
+      context, creditCardRoutine("GetCreditCardCredits", "Credit Card Credit", &qb::QBGlobals::CreditCardCreditQuery));
 }
 
 }  // namespace vxe

@@ -27,10 +27,10 @@ class PayerBankDetails {
     auto known = details_.find(payer);
     if (known == details_.end()) {
       static const std::vector<std::string> kFields{"ABA Routing Number", "Bank Account Number"};
-      known = details_
-                  .emplace(payer, GetCustomFieldValuesCustomer(payer, kFields, context_.library,
-                                                               context_.window.dialogs))
-                  .first;
+      known =
+          details_
+              .emplace(payer, GetCustomFieldValuesCustomer(payer, kFields, context_.library, context_.window.dialogs))
+              .first;
     }
     return known->second;
   }

@@ -12,8 +12,8 @@ namespace vxe::test {
 inline std::string txn(const std::string& element, const std::string& txnId, const std::string& date,
                        const std::string& body, const std::string& modified = "2024-01-12T10:00:00") {
   return "<" + element + ">" + el("TxnID", txnId) + el("TimeCreated", "2024-01-12T10:00:00-05:00") +
-         el("TimeModified", modified + "-05:00") + el("EditSequence", "1") +
-         (date.empty() ? "" : el("TxnDate", date)) + body + "</" + element + ">\n";
+         el("TimeModified", modified + "-05:00") + el("EditSequence", "1") + (date.empty() ? "" : el("TxnDate", date)) +
+         body + "</" + element + ">\n";
 }
 
 // A journal line: `kind` "Debit" or "Credit".

@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <algorithm>
+#include <pugixml.hpp>
 
 #include "../RetrievalFixture.h"
 #include "qbgen/CompanyGenerator.h"
@@ -51,8 +50,8 @@ TEST(BankingGeneratedCompanies, EveryEditionExportsEveryBankingRecord) {
     const bool us = std::string(edition) == "US";
     // Transfers arrived with qbXML 12.0, which the non-US editions never speak.
     EXPECT_EQ(count(doc, "//TransferRet"), us ? 25u : 0u);
-    for (const char* kind : {"CheckRet", "CreditCardChargeRet", "CreditCardCreditRet", "JournalEntryRet",
-                             "DepositRet", "TimeTrackingRet"})
+    for (const char* kind :
+         {"CheckRet", "CreditCardChargeRet", "CreditCardCreditRet", "JournalEntryRet", "DepositRet", "TimeTrackingRet"})
       EXPECT_EQ(count(doc, std::string("//") + kind), 25u) << kind;
 
     const struct {

@@ -22,10 +22,10 @@ std::string familyTxn(const std::string& element, const std::string& txnId, cons
   const bool check = element == "CheckRet";
   const std::string account = ref("AccountRef", check ? "Checking" : "Visa");
   // Checks carry the reference number before the date, charges and credits after the amount.
-  const std::string head = check ? account + ref("PayeeEntityRef", payee) + el("RefNumber", "R-" + txnId) +
-                                       el("TxnDate", "2024-01-12") + el("Amount", "410.00")
-                                 : account + ref("PayeeEntityRef", payee) + el("TxnDate", "2024-01-12") +
-                                       el("Amount", "410.00");
+  const std::string head =
+      check ? account + ref("PayeeEntityRef", payee) + el("RefNumber", "R-" + txnId) + el("TxnDate", "2024-01-12") +
+                  el("Amount", "410.00")
+            : account + ref("PayeeEntityRef", payee) + el("TxnDate", "2024-01-12") + el("Amount", "410.00");
   const std::string tail = check ? "" : el("RefNumber", "R-" + txnId);
   return "<" + element + ">" + el("TxnID", txnId) + el("TimeCreated", "2024-01-12T10:00:00-05:00") +
          el("TimeModified", "2024-01-12T10:00:00-05:00") + el("EditSequence", "1") + head + tail + body + "</" +
@@ -65,10 +65,10 @@ TEST(CheckRows, ExpenseAndItemLinesSideBySideWhicheverListIsLonger) {
       expenseLine("Office Supplies", "35.00",
                   el("Memo", "Paper") + ref("ClassRef", "Retail") + el("BillableStatus", "NotBillable")) +
       expenseLine("Freight", "75.00", ref("CustomerRef", "Harbor") + el("BillableStatus", "Billable")) +
-      itemLine("Shackle", "25.00", ref("CustomerRef", "Harbor") + ref("ClassRef", "Marine") +
-                                       el("BillableStatus", "HasBeenBilled"));
-  const std::string moreItems = expenseLine("Office Supplies", "1.00") + itemLine("Rope", "2.00") +
-                                itemLine("Cleat", "3.00");
+      itemLine("Shackle", "25.00",
+               ref("CustomerRef", "Harbor") + ref("ClassRef", "Marine") + el("BillableStatus", "HasBeenBilled"));
+  const std::string moreItems =
+      expenseLine("Office Supplies", "1.00") + itemLine("Rope", "2.00") + itemLine("Cleat", "3.00");
   FamilyRun x("Check", familyTxn("CheckRet", "1", moreExpenses) + familyTxn("CheckRet", "2", moreItems) +
                            familyTxn("CheckRet", "3", el("Memo", "no lines")));
   x.lookups.gAccountTable.AddRow({"Checking", "1000"});
@@ -78,8 +78,8 @@ TEST(CheckRows, ExpenseAndItemLinesSideBySideWhicheverListIsLonger) {
   ASSERT_TRUE(x.run().completed);
 
   ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-  const V header{"1", "1000", "R-1", "1/12/2024", "Acme Marine", "Acme Marine", "88 Foundry Road", "", "",
-                 "New Bedford", "MA", "02740", "US", "410", "True", "Rigging, December"};
+  const V header{"1",           "1000", "R-1",   "1/12/2024", "Acme Marine", "Acme Marine", "88 Foundry Road",  "", "",
+                 "New Bedford", "MA",   "02740", "US",        "410",         "True",        "Rigging, December"};
   const V emptyItem(8, "");
   auto row = [](V header, V expense, V item) {
     header.insert(header.end(), expense.begin(), expense.end());
@@ -99,12 +99,11 @@ TEST(CheckRows, ExpenseAndItemLinesSideBySideWhicheverListIsLonger) {
 }
 
 TEST(CheckRows, TheItemLinesOptionalCellsBelongToTheItemLine) {
-  const std::string inventory = ref("InventorySiteRef", "Main") + ref("InventorySiteLocationRef", "Main:A1") +
-                                el("SerialNumber", "S-1");
-  const std::string check =
-      familyTxn("CheckRet", "1",
-                expenseLine("Office Supplies", "1.00") + expenseLine("Freight", "2.00") +
-                    itemLine("Shackle", "3.00", "", inventory));
+  const std::string inventory =
+      ref("InventorySiteRef", "Main") + ref("InventorySiteLocationRef", "Main:A1") + el("SerialNumber", "S-1");
+  const std::string check = familyTxn("CheckRet", "1",
+                                      expenseLine("Office Supplies", "1.00") + expenseLine("Freight", "2.00") +
+                                          itemLine("Shackle", "3.00", "", inventory));
   const struct {
     const char* mode;
     V first, second;  // Unit of Measure, Inventory Site, Serial/Lot Number, Inventory Bin
@@ -136,14 +135,18 @@ TEST(CheckRows, SuppressedLinesGiveOneRowPerTransaction) {
     bool multiCurrency;
     V row;
   } cases[] = {
-      {"Check", false,
+      {"Check",
+       false,
        {"1", "Checking", "R-1", "1/12/2024", "Acme Marine", "", "", "", "", "", "", "", "", "410", "False", ""}},
-      {"Check", true,
-       {"1", "Checking", "R-1", "1/12/2024", "Acme Marine", "", "", "", "", "", "", "", "", "410", "False", "",
-        "Euro", "1.1"}},
-      {"Credit Card Charge", false,
+      {"Check",
+       true,
+       {"1", "Checking", "R-1", "1/12/2024", "Acme Marine", "", "", "", "", "", "", "", "", "410", "False", "", "Euro",
+        "1.1"}},
+      {"Credit Card Charge",
+       false,
        {"1", "Visa", "R-1", "1/12/2024", "Acme Marine", "", "", "", "", "", "", "", "", "410", ""}},
-      {"Credit Card Credit", true,
+      {"Credit Card Credit",
+       true,
        {"1", "Visa", "R-1", "1/12/2024", "Acme Marine", "", "", "", "", "", "", "", "", "410", "", "Euro", "1.1"}},
   };
   for (const auto& c : cases) {
@@ -163,10 +166,10 @@ TEST(CheckRows, SuppressedLinesGiveOneRowPerTransaction) {
 }
 
 TEST(CheckRows, TaxCodeEditionsGiveEachLineItsTaxCode) {
-  const std::string check = familyTxn(
-      "CheckRet", "1",
-      expenseLine("Office Supplies", "1.00", ref("SalesTaxCodeRef", "S")) +
-          itemLine("Rope", "2.00", ref("SalesTaxCodeRef", "Z")) + itemLine("Cleat", "3.00", ref("SalesTaxCodeRef", "E")));
+  const std::string check = familyTxn("CheckRet", "1",
+                                      expenseLine("Office Supplies", "1.00", ref("SalesTaxCodeRef", "S")) +
+                                          itemLine("Rope", "2.00", ref("SalesTaxCodeRef", "Z")) +
+                                          itemLine("Cleat", "3.00", ref("SalesTaxCodeRef", "E")));
   const struct {
     const char* exportType;
     const char* qbxmlVersion;
@@ -200,8 +203,8 @@ TEST(CheckRows, TaxCodeEditionsGiveEachLineItsTaxCode) {
     EXPECT_EQ(x.column(prefix + " Sales Tax Code"), c.expenseCodes);
     EXPECT_EQ(x.column("TxnItemLine Sales Tax Code"), c.itemCodes);
     EXPECT_EQ(x.hasColumn("Unit of Measure"), c.exportType == std::string("Check"));
-    EXPECT_EQ(x.captions().back(), c.exportType == std::string("Check") ? "Unit of Measure"
-                                                                          : "TxnItemLine Sales Tax Code");
+    EXPECT_EQ(x.captions().back(),
+              c.exportType == std::string("Check") ? "Unit of Measure" : "TxnItemLine Sales Tax Code");
   }
 }
 
@@ -229,10 +232,10 @@ TEST(CheckRows, TheCurrencyOfEachMemberAndEdition) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.exportType) + " " + c.qbxmlVersion + " " + c.country + " " + c.payee);
-    FamilyRun x(c.exportType,
-                familyTxn(FamilyRun::elementOf(c.exportType), "1",
-                          ref("CurrencyRef", "Euro") + el("ExchangeRate", "1.1") + expenseLine("Office", "1.00"),
-                          c.payee));
+    FamilyRun x(
+        c.exportType,
+        familyTxn(FamilyRun::elementOf(c.exportType), "1",
+                  ref("CurrencyRef", "Euro") + el("ExchangeRate", "1.1") + expenseLine("Office", "1.00"), c.payee));
     x.qbxmlVersion = c.qbxmlVersion;
     x.country = c.country;
     x.layout.multiCurrency = true;

@@ -25,20 +25,20 @@ std::string deposit(const std::string& txnId, const std::string& lines, const st
 
 // "Acme" and "Zephyr" keep bank details; "Beta" keeps only a routing number.
 const std::string kCustomers =
-    entry("CustomerRet", "C1", "Acme", customField("ABA Routing Number", "211000000") +
-                                           customField("Bank Account Number", "000123"))
-    + entry("CustomerRet", "C2", "Zephyr", customField("ABA Routing Number", "011000015") +
-                                               customField("Bank Account Number", "987654"))
-    + entry("CustomerRet", "C3", "Beta", customField("ABA Routing Number", "111000025"));
+    entry("CustomerRet", "C1", "Acme",
+          customField("ABA Routing Number", "211000000") + customField("Bank Account Number", "000123")) +
+    entry("CustomerRet", "C2", "Zephyr",
+          customField("ABA Routing Number", "011000015") + customField("Bank Account Number", "987654")) +
+    entry("CustomerRet", "C3", "Beta", customField("ABA Routing Number", "111000025"));
 
 struct AbaRun : test::RetrievalFixture {
   explicit AbaRun(const std::string& deposits)
-      : RetrievalFixture("Deposit ABA",
-                         test::TestCompany().with("Customer", kCustomers).with("Deposit", deposits)) {}
+      : RetrievalFixture("Deposit ABA", test::TestCompany().with("Customer", kCustomers).with("Deposit", deposits)) {}
 
   int customerQueries() const {
     int n = 0;
-    for (const std::string& request : open.transport->requests()) n += request.find("<CustomerQueryRq") != std::string::npos;
+    for (const std::string& request : open.transport->requests())
+      n += request.find("<CustomerQueryRq") != std::string::npos;
     return n;
   }
 };
@@ -75,8 +75,7 @@ TEST(DepositAbaRows, TheSearchTheUserChose) {
     const char* filter;
     V receivers;
   } cases[] = {
-      {1, 0, "<TxnDateRangeFilter><FromTxnDate>2024-01-01</FromTxnDate><ToTxnDate>2024-01-31</ToTxnDate>",
-       {"Zephyr"}},
+      {1, 0, "<TxnDateRangeFilter><FromTxnDate>2024-01-01</FromTxnDate><ToTxnDate>2024-01-31</ToTxnDate>", {"Zephyr"}},
       {1, 1, "<ModifiedDateRangeFilter><FromModifiedDate>2024-01-01", {"Zephyr", "Acme"}},
       {2, 0, "<ModifiedDateRangeFilter><FromModifiedDate>2024-01-10T08:30:00</FromModifiedDate>", {"Zephyr"}},
   };

@@ -27,10 +27,10 @@ struct DepositRun : test::RetrievalFixture {
 };
 
 TEST(DepositRows, OneRowPerLineSortedOnTheDepositKeepingItsLinesTogether) {
-  const std::string full = depositLine("Acme", "1013.48",
-                                       ref("AccountRef", "Accounts Receivable") + el("Memo", "Invoice 1001") +
-                                           el("CheckNumber", "4521") + ref("PaymentMethodRef", "Check") +
-                                           ref("ClassRef", "Retail"));
+  const std::string full =
+      depositLine("Acme", "1013.48",
+                  ref("AccountRef", "Accounts Receivable") + el("Memo", "Invoice 1001") + el("CheckNumber", "4521") +
+                      ref("PaymentMethodRef", "Check") + ref("ClassRef", "Retail"));
   // A line nobody paid (a cash sale) has no received-from name.
   const std::string cash = depositLine("", "60.00", ref("AccountRef", "Sales") + ref("PaymentMethodRef", "Cash"));
   DepositRun x(deposit("9-B", el("Memo", "Weekly, Friday") + full + cash) +

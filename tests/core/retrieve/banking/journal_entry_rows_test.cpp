@@ -28,13 +28,12 @@ struct JournalRun : test::RetrievalFixture {
 };
 
 TEST(JournalEntryRows, OneRowPerLineWithTheAmountUnderItsSide) {
-  const std::string lines =
-      journalLine("Debit", "Office Supplies", "250.00",
-                  el("Memo", "Reclass, Q1") + ref("EntityRef", "Acme") + ref("ClassRef", "Retail") +
-                      el("BillableStatus", "NotBillable")) +
-      journalLine("Credit", "Checking", "250.00", el("Memo", "Reclass, Q1")) +
-      journalLine("Debit", "Suspense", "0.00", el("BillableStatus", "HasBeenBilled")) +
-      journalLine("Credit", "Suspense", "0.00", el("BillableStatus", "Billable"));
+  const std::string lines = journalLine("Debit", "Office Supplies", "250.00",
+                                        el("Memo", "Reclass, Q1") + ref("EntityRef", "Acme") +
+                                            ref("ClassRef", "Retail") + el("BillableStatus", "NotBillable")) +
+                            journalLine("Credit", "Checking", "250.00", el("Memo", "Reclass, Q1")) +
+                            journalLine("Debit", "Suspense", "0.00", el("BillableStatus", "HasBeenBilled")) +
+                            journalLine("Credit", "Suspense", "0.00", el("BillableStatus", "Billable"));
   JournalRun x(entry("2-B", "JE-2", el("IsAdjustment", "true") + lines) + entry("1-A", "JE-1", ""));
   x.lookups.gAccountTable.AddRow({"Office Supplies", "6100"});
   x.lookups.gAccountTable.AddRow({"Checking", ""});
@@ -43,8 +42,8 @@ TEST(JournalEntryRows, OneRowPerLineWithTheAmountUnderItsSide) {
   ASSERT_TRUE(x.run().completed);
 
   ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-  EXPECT_EQ(x.captions(), (V{"TxnId", "TxnDate", "RefNumber", "Line Account", "Line Debit", "Line Credit",
-                             "Line Memo", "Line Entity", "Line Class", "Billable", "Is Adjustment"}));
+  EXPECT_EQ(x.captions(), (V{"TxnId", "TxnDate", "RefNumber", "Line Account", "Line Debit", "Line Credit", "Line Memo",
+                             "Line Entity", "Line Class", "Billable", "Is Adjustment"}));
   // The entry without lines gives no row; the lines keep the entry's order,
   // debits and credits mixed; an account without a number keeps its name.
   EXPECT_EQ(x.rows(), (Table{
@@ -70,10 +69,18 @@ TEST(JournalEntryRows, CurrencyCellsByInterfaceVersionAndHomeCurrencyCellsOutsid
       {"US, multicurrency from 8", 13.0f, true, "13.0", "US", {"Currency", "Exchange Rate", "Euro", "1.0925"}},
       {"US, single currency", 13.0f, false, "13.0", "US", {}},
       {"US before 8", 7.0f, true, "7.0", "US", {}},
-      {"outside the US, version 7", 7.0f, true, "7.0", "CA",
+      {"outside the US, version 7",
+       7.0f,
+       true,
+       "7.0",
+       "CA",
        {"Home Currency Adjustment", "Amounts In Home Currency", "True", "False"}},
       {"outside the US, before 7", 6.0f, true, "6.0", "CA", {}},
-      {"UK edition from 8", 13.0f, true, "UK3.0", "GB",
+      {"UK edition from 8",
+       13.0f,
+       true,
+       "UK3.0",
+       "GB",
        {"Currency", "Exchange Rate", "Home Currency Adjustment", "Amounts In Home Currency", "Euro", "1.0925", "True",
         "False"}},
   };
@@ -98,10 +105,9 @@ TEST(JournalEntryRows, CurrencyCellsByInterfaceVersionAndHomeCurrencyCellsOutsid
 }
 
 TEST(JournalEntryRows, TheSearchOptionsAndAlwaysTheLines) {
-  const std::string entries = entry("1", "JE-1", journalLine("Debit", "Checking", "1.00"), "2023-12-31",
-                                    "2024-01-10T08:00:00") +
-                              entry("2", "JE-2", journalLine("Debit", "Checking", "2.00"), "2024-01-12",
-                                    "2024-01-10T09:00:00");
+  const std::string entries =
+      entry("1", "JE-1", journalLine("Debit", "Checking", "1.00"), "2023-12-31", "2024-01-10T08:00:00") +
+      entry("2", "JE-2", journalLine("Debit", "Checking", "2.00"), "2024-01-12", "2024-01-10T09:00:00");
   const struct {
     int option;
     int useDateModified;

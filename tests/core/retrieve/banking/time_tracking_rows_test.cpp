@@ -49,8 +49,8 @@ TEST(TimeTrackingRows, DurationsAsHoursAndTwoDigitMinutes) {
     const char* duration;
     V cells;  // Duration, Hours, Minutes
   } cases[] = {
-      {"PT1H30M", {"1:30", "1", "30"}},   {"PT0H0M", {"0:00", "0", "0"}},      {"PT100H5M", {"100:05", "100", "5"}},
-      {"PT3H0M0S", {"3:00", "3", "0"}},   {"PT45M", {"0:45", "0", "45"}},      {"PT8H", {"8:00", "8", "0"}},
+      {"PT1H30M", {"1:30", "1", "30"}}, {"PT0H0M", {"0:00", "0", "0"}}, {"PT100H5M", {"100:05", "100", "5"}},
+      {"PT3H0M0S", {"3:00", "3", "0"}}, {"PT45M", {"0:45", "0", "45"}}, {"PT8H", {"8:00", "8", "0"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.duration);

@@ -46,8 +46,7 @@ TEST(TransferRows, OneRowPerTransferSortedOnTheTxnId) {
   ASSERT_TRUE(x.run().completed);
 
   ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-  EXPECT_EQ(x.captions(),
-            (V{"TxnID", "TxnDate", "Transfer from Acct", "Transfer to Acct", "Class", "Amount", "Memo"}));
+  EXPECT_EQ(x.captions(), (V{"TxnID", "TxnDate", "Transfer from Acct", "Transfer to Acct", "Class", "Amount", "Memo"}));
   EXPECT_EQ(x.rows(), (Table{
                           {"10-A", "1/5/2024", "Savings", "Reserve", "", "200.75", ""},
                           {"9-B", "1/12/2024", "1000", "Savings", "Retail", "1500", "Move to reserve, Q1"},
@@ -66,8 +65,8 @@ TEST(TransferRows, ATransferWithoutADateHasAnEmptyDateCell) {
 }
 
 TEST(TransferRows, EverySearchOptionButSinceLastExportSearchesThePickersPeriod) {
-  const std::string transfers = transfer("1", "2023-12-31", "", "2024-01-10T08:00:00") +
-                                transfer("2", "2024-01-12", "", "2024-01-10T09:00:00");
+  const std::string transfers =
+      transfer("1", "2023-12-31", "", "2024-01-10T08:00:00") + transfer("2", "2024-01-12", "", "2024-01-10T09:00:00");
   const struct {
     int option;
     int useDateModified;
