@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <optional>
+
 #include "platform/qt/ControlBinding.h"
 #include "run/fieldmap/ExportOptionsForm.h"
 #include "run/fieldmap/FieldMapCheck.h"
@@ -78,14 +80,22 @@ class FieldMapTableModel : public QAbstractTableModel {
     const int row = index.row() + 1;
     const int col = index.column();
     const std::string text = fg_->TextMatrix(row, col);
+    // A map file can put any text into Include Field. One that is neither
+    // True nor False must not pass for an unticked box: it shows as it is,
+    // half ticked and marked like the cells OK refuses; a click ticks it.
+    const std::optional<bool> include =
+        col == mapcol::IncludeField ? readIncludeFlag(text) : std::optional<bool>(false);
     switch (role) {
-      case Qt::DisplayRole: return col == mapcol::IncludeField ? QVariant() : QVariant(qs(text));
+      case Qt::DisplayRole:
+        return col == mapcol::IncludeField && include ? QVariant() : QVariant(qs(text));
       case Qt::EditRole: return qs(text);
       case Qt::CheckStateRole:
         if (col != mapcol::IncludeField) return {};
-        return readIncludeFlag(text).value_or(false) ? Qt::Checked : Qt::Unchecked;
+        if (!include) return Qt::PartiallyChecked;
+        return *include ? Qt::Checked : Qt::Unchecked;
       case Qt::BackgroundRole:
         if (const auto color = fg_->cellBackColor(row, col)) return fromBgr(*color);
+        if (!include) return fromBgr(kYellow);
         if (col == mapcol::FieldName) return QApplication::palette().button();
         return {};
       default: return {};
@@ -117,7 +127,7 @@ class FieldMapTableModel : public QAbstractTableModel {
     const int col = index.column();
     std::string text;
     if (col == mapcol::IncludeField && role == Qt::CheckStateRole)
-      text = value.value<Qt::CheckState>() == Qt::Checked ? "True" : "False";
+      text = value.value<Qt::CheckState>() == Qt::Unchecked ? "False" : "True";
     else if (col != mapcol::IncludeField && role == Qt::EditRole)
       text = value.toString().toStdString();
     else

@@ -3,9 +3,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,15 +14,18 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/mainform/MainForm.h"
 #include "platform/qt/ControlBinding.h"
+#include "platform/qt/DateBox.h"
 #include "platform/qt/GridModel.h"
 #include "platform/qt/WindowWork.h"
 #include "run/DeleteRows.h"
@@ -52,12 +55,7 @@ W* named(W* widget, const char* name) {
   return widget;
 }
 
-QDateEdit* datePicker(QWidget* parent, const char* name) {
-  auto* picker = named(new QDateEdit(parent), name);
-  picker->setCalendarPopup(true);
-  picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-  return picker;
-}
+DateBox* datePicker(QWidget* parent, const char* name) { return named(new DateBox(parent), name); }
 
 // A check box with its box on the right of its caption.
 QCheckBox* boxOnTheRight(QWidget* parent, const char* name) {
@@ -73,7 +71,11 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   canvas_ = new QWidget(this);
   canvas_->installEventFilter(this);
   setCentralWidget(canvas_);
-  resize(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel);
+  // Smaller than its design the window clips its captions.
+  const QSize design(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel);
+  setMinimumSize(design);
+  resize(design);
+  centreOnScreen();
   bindControl(form_.frm, this);
 
   auto* lblGridCaption = named(boldLabel(canvas_), "lblGridCaption");
@@ -209,9 +211,9 @@ QWidget* MainWindow::buildSearchFilterTab() {
   auto* dtpTo = datePicker(page, "dtpTo");
   auto* chkUseDateModified = named(new QCheckBox(page), "chkUseDateModified");
   bindControl(form_.lblDateFrom, lblDateFrom);
-  bindControl(form_.dtpFrom, dtpFrom);
+  bindControl(form_.dtpFrom, dtpFrom, form_.platform().locale);
   bindControl(form_.lblDateTo, lblDateTo);
-  bindControl(form_.dtpTo, dtpTo);
+  bindControl(form_.dtpTo, dtpTo, form_.platform().locale);
   bindControl(form_.chkUseDateModified, chkUseDateModified);
   grid->addWidget(options[1], 1, 0);
   grid->addWidget(lblDateFrom, 1, 1);
@@ -320,6 +322,17 @@ void MainWindow::fitColumns(int first, int last) {
     const int chars = form_.fg.colWidth(col);
     if (chars >= 0) gridView_->setColumnWidth(col, metrics.horizontalAdvance(QString(chars, QLatin1Char('n'))) + 20);
   }
+}
+
+void MainWindow::centreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  QPoint topLeft = available.center() - rect().center();
+  // On a screen smaller than the window its title bar stays in reach.
+  topLeft.setX(std::max(topLeft.x(), available.left()));
+  topLeft.setY(std::max(topLeft.y(), available.top()));
+  move(topLeft);
 }
 
 void MainWindow::place(QWidget* widget, int left, int top, int width, int height) {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: every control of the main form as a widget, placed where
 // the form's design puts it (left, top, width, height in twips) and scaled
-// with the window, as the original's elastic container did. The window holds
+// with the window, as the original's elastic container did. It opens centred
+// on the screen at its design size, which is also its smallest. The window holds
 // no behaviour of its own: it mirrors the form's controls both ways and hands
 // the window's own events (activation, close) to the form.
 
@@ -55,6 +56,7 @@ class MainWindow : public QMainWindow {
     QPointer<QWidget> widget;
     int left, top, width, height;
   };
+  void centreOnScreen();
   void place(QWidget* widget, int left, int top, int width, int height);
   void layoutPlaces();
   QWidget* buildSearchFilterTab();

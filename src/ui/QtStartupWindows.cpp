@@ -1,7 +1,10 @@
 #include "ui/QtStartupWindows.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
+#include <QWindow>
 
 #include "platform/qt/QtDialogs.h"
 #include "run/fieldmap/ExportOptionsForm.h"
@@ -9,6 +12,11 @@
 #include "ui/ExportOptionsDialog.h"
 
 namespace vxe {
+namespace {
+
+constexpr qint64 kExposeWaitMs = 3000;
+
+}  // namespace
 
 QtStartupWindows::~QtStartupWindows() {
   if (splash_) delete splash_.data();
@@ -17,8 +25,19 @@ QtStartupWindows::~QtStartupWindows() {
 void QtStartupWindows::showSplash(SplashForm& splash) {
   splash_ = new SplashWindow(splash);
   splash_->show();
+  // The start-up work that follows hands out no events for seconds: the
+  // splash must be on the screen and drawn before it begins. A window
+  // manager maps a new window in its own time, so wait for that (briefly:
+  // a screen that never shows it must not hold the start-up up).
+  QElapsedTimer waited;
+  waited.start();
+  const QWindow* handle = splash_->windowHandle();
+  while (handle && !handle->isExposed() && waited.elapsed() < kExposeWaitMs) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    if (!handle->isExposed()) QThread::msleep(5);
+  }
   splash_->repaint();
-  QCoreApplication::processEvents();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtStartupWindows::loadMainWindow(MainForm& form) {
@@ -42,7 +61,10 @@ void QtStartupWindows::loadMainWindow(MainForm& form) {
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->show();
   };
-  if (dialogs_) dialogs_->setParentWindow(window);
+  if (dialogs_) {
+    dialogs_->setParentWindow(window);
+    dialogs_->setStartFolder(form.app.userFolder);
+  }
 }
 
 void QtStartupWindows::showMainWindow(MainForm&) {

@@ -5,11 +5,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -30,6 +31,8 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/qt/ControlBinding.h"
+#include "platform/qt/DateBox.h"
+#include "platform/values/Locale.h"
 
 using namespace vxe;
 
@@ -316,21 +319,76 @@ class ControlBindingTest : public QObject {
   void datePickerMirrorsAndTakesTheUsersDate() {
     Window window;
     DatePicker model(Date{2024, 3, 1});
-    QDateEdit* edit = window.add<QDateEdit>();
-    bindControl(model, edit);
+    DateBox* box = window.add<DateBox>();
+    bindControl(model, box, Locale::enUS());
     window.show();
     int changes = 0;
     model.setChangeHandler([&] { ++changes; });
 
-    QCOMPARE(edit->date(), QDate(2024, 3, 1));
+    QCOMPARE(box->lineEdit()->text(), QStringLiteral("3/1/2024"));
     model.setValue({2023, 12, 31});
-    QCOMPARE(edit->date(), QDate(2023, 12, 31));
+    QCOMPARE(box->lineEdit()->text(), QStringLiteral("12/31/2023"));
     QCOMPARE(changes, 1);
 
-    edit->setDate(QDate(2024, 2, 29));  // what the widget does for the user's pick
+    // Up and Down step a day; a calendar pick is the new date.
+    box->setFocus();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Up);
+    QCOMPARE(model.value(), (Date{2024, 1, 1}));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Down);
+    QCOMPARE(model.value(), (Date{2023, 12, 31}));
+    QTest::mouseClick(box->dropButton(), Qt::LeftButton);
+    auto* calendar = QApplication::activePopupWidget()->findChild<QCalendarWidget*>();
+    QVERIFY(calendar);
+    QCOMPARE(calendar->selectedDate(), QDate(2023, 12, 31));
+    QCOMPARE(calendar->minimumDate(), QDate(1601, 1, 1));
+    emit calendar->clicked(QDate(2024, 2, 29));
     QCOMPARE(model.value(), (Date{2024, 2, 29}));
-    QCOMPARE(changes, 2);
-    QCOMPARE(edit->minimumDate(), QDate(1601, 1, 1));
+    QCOMPARE(box->lineEdit()->text(), QStringLiteral("2/29/2024"));
+    QVERIFY(!QApplication::activePopupWidget());
+  }
+
+  void aDateTypedOverTheSelectionReplacesTheWholeDate() {
+    struct Case {
+      const char* typed;
+      bool byLeaving;  // leaves the box instead of pressing Enter
+      Date becomes;
+      const char* shows;
+    };
+    const Case cases[] = {
+        {"01/01/2023", false, {2023, 1, 1}, "1/1/2023"},
+        {"1/1/2023", false, {2023, 1, 1}, "1/1/2023"},
+        {"3/7/21", true, {2021, 3, 7}, "3/7/2021"},
+        {"12/31/2024", true, {2024, 12, 31}, "12/31/2024"},
+        // Not a date: the box shows the date it had.
+        {"13/45/2023", false, {2026, 12, 14}, "12/14/2026"},
+        {"", true, {2026, 12, 14}, "12/14/2026"},
+    };
+    for (const Case& c : cases) {
+      Window window;
+      DatePicker model(Date{2026, 12, 14});
+      DateBox* box = window.add<DateBox>();
+      QLineEdit* other = window.add<QLineEdit>();
+      bindControl(model, box, Locale::enUS());
+      window.show();
+      window.widget()->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+      int changes = 0;
+      model.setChangeHandler([&] { ++changes; });
+
+      box->setFocus();
+      box->lineEdit()->selectAll();
+      QTest::keyClicks(box->lineEdit(), c.typed);
+      if (c.typed[0] == 0) QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+      if (c.byLeaving)
+        other->setFocus();
+      else
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+
+      QVERIFY2(model.value() == c.becomes, c.typed);
+      const bool changed = !(model.value() == Date{2026, 12, 14});
+      QCOMPARE(changes, changed ? 1 : 0);
+      QCOMPARE(box->lineEdit()->text(), QString::fromLatin1(c.shows));
+    }
   }
 
   void labelButtonStatusBarAndFormMirrorCode() {

@@ -115,6 +115,43 @@ class ExportOptionsDialogTest : public QObject {
     QCOMPARE(s.form->fg.TextMatrix(3, mapcol::FieldOrder), std::string("1"));
   }
 
+  void anIncludeValueThatIsNeitherTrueNorFalseShowsAsItIsMarked() {
+    Setup s;
+    s.form->fg.setTextMatrix(2, mapcol::IncludeField, "Maybe");
+    s.form->fg.setTextMatrix(3, mapcol::IncludeField, "0");
+    ExportOptionsDialog dialog(*s.form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    struct Shown {
+      int row;
+      QVariant text;
+      Qt::CheckState check;
+      bool marked;
+    };
+    const Shown shown[] = {
+        {0, QVariant(), Qt::Checked, false},                      // "True"
+        {1, QVariant(QStringLiteral("Maybe")), Qt::PartiallyChecked, true},
+        {2, QVariant(), Qt::Unchecked, false},                    // "0" reads as False
+    };
+    for (const Shown& row : shown) {
+      const QModelIndex include = cell(dialog, row.row, mapcol::IncludeField);
+      QCOMPARE(include.data(), row.text);
+      QCOMPARE(include.data(Qt::CheckStateRole).value<Qt::CheckState>(), row.check);
+      QCOMPARE(include.data(Qt::BackgroundRole).isValid(), row.marked);
+      if (row.marked) QCOMPARE(include.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    }
+
+    // The user's key on the box ticks it, and the value reads again.
+    QTableView* table = dialog.table();
+    table->setFocus();
+    table->setCurrentIndex(cell(dialog, 1, mapcol::IncludeField));
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(s.form->fg.TextMatrix(2, mapcol::IncludeField), std::string("True"));
+    QCOMPARE(cell(dialog, 1, mapcol::IncludeField).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+    QVERIFY(!cell(dialog, 1, mapcol::IncludeField).data(Qt::BackgroundRole).isValid());
+  }
+
   void codeChangesShowInTheWindow() {
     Setup s;
     ExportOptionsDialog dialog(*s.form);

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +19,7 @@
 #include <memory>
 
 #include "core/app/ShellFixture.h"
+#include "platform/qt/DateBox.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashWindow.h"
@@ -86,8 +86,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(child<QRadioButton>(window.get(), "optFilter1")->toolTip(), QStringLiteral("Filter by date"));
     QVERIFY(!child<QRadioButton>(window.get(), "optFilter2")->isEnabled());
     QCOMPARE(child<QLineEdit>(window.get(), "txtRefNoFrom")->toolTip(), QStringLiteral("Starting Reference Number"));
-    QVERIFY(!child<QDateEdit>(window.get(), "dtpFrom")->isEnabled());
-    QCOMPARE(child<QDateEdit>(window.get(), "dtpTo")->date(), QDate(2024, 1, 15));
+    QVERIFY(!child<DateBox>(window.get(), "dtpFrom")->isEnabled());
+    QCOMPARE(child<DateBox>(window.get(), "dtpTo")->lineEdit()->text(), QStringLiteral("1/15/2024"));
     QCOMPARE(child<QCheckBox>(window.get(), "chkSuppress")->text(), QStringLiteral("Suppress Transaction Lines"));
     QCOMPARE(child<QCheckBox>(window.get(), "chkIncludeAcctNo")->layoutDirection(), Qt::RightToLeft);
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -47,6 +48,13 @@ void whenModal(std::function<void(W*)> inspect) {
   timer->start(10);
 }
 
+// Types a file name into the dialog's name box, as the user does.
+void typeName(QFileDialog* dialog, const QString& name) {
+  auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QVERIFY(box);
+  box->setText(name);
+}
+
 }  // namespace
 
 class PlatformServicesTest : public QObject {
@@ -63,6 +71,9 @@ class PlatformServicesTest : public QObject {
   void messageBoxHasTheAskedButtons_data();
   void messageBoxHasTheAskedButtons();
   void fileDialogPresetsAndAnswers();
+  void aSavedNameWithoutExtensionGetsTheFiltersOwn_data();
+  void aSavedNameWithoutExtensionGetsTheFiltersOwn();
+  void fileDialogsOpenInTheStartFolderThenWhereTheLastChoseAFile();
   void foldersArePlausible();
   void memoryFiguresFromMeminfo();
   void machineFactsArePlausible();
@@ -277,6 +288,91 @@ void PlatformServicesTest::fileDialogPresetsAndAnswers() {
   file.close();
   whenModal<QFileDialog>([](QFileDialog* dialog) { QMetaObject::invokeMethod(dialog, "accept"); });
   QCOMPARE(dialogs.fileDialog(request), QDir::toNativeSeparators(existing).toStdString());
+}
+
+void PlatformServicesTest::aSavedNameWithoutExtensionGetsTheFiltersOwn_data() {
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<int>("filterIndex");
+  QTest::addColumn<QString>("switchTo");  // a filter the user picks in the dialog, or ""
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("written");
+  const QString pipe = QStringLiteral("Pipe Delimited Text (*.txt)|*.txt|All Files (*.*)|*.*");
+  QTest::newRow("csv") << "Comma Delimited Text (*.csv)|*.csv" << 1 << "" << "inv" << "inv.csv";
+  QTest::newRow("workbook") << "Microsoft Office Excel (*.xlsx)|*.xlsx" << 1 << "" << "inv" << "inv.xlsx";
+  QTest::newRow("own extension kept") << "Comma Delimited Text (*.csv)|*.csv" << 1 << "" << "inv.txt"
+                                      << "inv.txt";
+  QTest::newRow("first of two filters") << pipe << 1 << "" << "inv" << "inv.txt";
+  QTest::newRow("every file: none") << pipe << 2 << "" << "inv" << "inv";
+  QTest::newRow("the filter picked decides") << pipe << 1 << "All Files (*)" << "inv" << "inv";
+  QTest::newRow("several patterns") << "Map Files (*.dat;*.map)|*.dat;*.map" << 1 << "" << "m" << "m.dat";
+}
+
+void PlatformServicesTest::aSavedNameWithoutExtensionGetsTheFiltersOwn() {
+  QFETCH(QString, filter);
+  QFETCH(int, filterIndex);
+  QFETCH(QString, switchTo);
+  QFETCH(QString, typed);
+  QFETCH(QString, written);
+  QTemporaryDir dir;
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Save;
+  request.filter = filter.toStdString();
+  request.filterIndex = filterIndex;
+  request.initialDir = dir.path().toStdString();
+  whenModal<QFileDialog>([&](QFileDialog* dialog) {
+    if (!switchTo.isEmpty()) {
+      dialog->selectNameFilter(switchTo);
+      emit dialog->filterSelected(switchTo);  // as the dialog's own list does
+    }
+    typeName(dialog, typed);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QtDialogs dialogs;
+  QCOMPARE(QString::fromStdString(dialogs.fileDialog(request)),
+           QDir::toNativeSeparators(dir.filePath(written)));
+}
+
+void PlatformServicesTest::fileDialogsOpenInTheStartFolderThenWhereTheLastChoseAFile() {
+  QTemporaryDir start;
+  QTemporaryDir elsewhere;
+  QVERIFY(QDir().mkpath(elsewhere.filePath(QStringLiteral("maps"))));
+  const QString maps = elsewhere.filePath(QStringLiteral("maps"));
+  QtDialogs dialogs;
+  dialogs.setStartFolder(start.path().toStdString());
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Save;
+  request.filter = "Map Files (*.dat)|*.dat";
+  request.fileName = "";
+
+  // Not the working folder: the start folder.
+  QVERIFY(QDir::currentPath() != start.path());
+  QString openedIn;
+  whenModal<QFileDialog>([&](QFileDialog* dialog) {
+    openedIn = dialog->directory().absolutePath();
+    typeName(dialog, maps + QStringLiteral("/Invoice"));
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QCOMPARE(QString::fromStdString(dialogs.fileDialog(request)),
+           QDir::toNativeSeparators(maps + QStringLiteral("/Invoice.dat")));
+  QCOMPARE(openedIn, QDir(start.path()).absolutePath());
+
+  // The next dialog, of either kind, opens where that file was chosen.
+  request.kind = FileDialogKind::Open;
+  whenModal<QFileDialog>([&](QFileDialog* dialog) {
+    openedIn = dialog->directory().absolutePath();
+    dialog->reject();
+  });
+  QCOMPARE(dialogs.fileDialog(request), std::string());
+  QCOMPARE(openedIn, QDir(maps).absolutePath());
+
+  // A folder the request names comes first.
+  request.initialDir = start.path().toStdString();
+  whenModal<QFileDialog>([&](QFileDialog* dialog) {
+    openedIn = dialog->directory().absolutePath();
+    dialog->reject();
+  });
+  dialogs.fileDialog(request);
+  QCOMPARE(openedIn, QDir(start.path()).absolutePath());
 }
 
 void PlatformServicesTest::foldersArePlausible() {

@@ -2,6 +2,7 @@
 // open before every retrieval, and the country of the edition.
 
 #include <cctype>
+#include <string>
 #include <string_view>
 
 #include "product/InstallationSettings.h"
@@ -52,6 +53,15 @@ constexpr SimpleStartOptions kSimpleStartOptions{-2147483633L, 0, 1, 1};
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
+// The company here is a snapshot file named by a path the user typed or
+// configured: the library's description ends naming it and why it could not
+// be read, which the user needs to put the path right.
+std::string openCompanyFileMessage(std::string_view description) {
+  const std::size_t named = description.find("The company \"");
+  if (named == std::string_view::npos) return kOpenCompanyFile;
+  return std::string(kOpenCompanyFile) + "\r\r" + std::string(description.substr(named));
+}
+
 }  // namespace
 
 OpenArguments MainForm::openArguments() const {
@@ -84,7 +94,7 @@ bool MainForm::IsQuickBooksRunning() {
     } else if (contains(description, "The QuickBooks user has denied access.")) {
       dialogs.message(kAccessDeniedStartup, MsgButtons::OK, MsgIcon::Critical, title);
     } else if (contains(description, "If the QuickBooks company data file is not open")) {
-      dialogs.message(kOpenCompanyFile, MsgButtons::OK, MsgIcon::None, title);
+      dialogs.message(openCompanyFileMessage(description), MsgButtons::OK, MsgIcon::None, title);
     } else if (contains(description, "Class does not support Automation") ||
                contains(description, "ActiveX component can't create object")) {
       const bool a = contains(description, "Class does not support Automation");

@@ -2,6 +2,7 @@
 
 #include "platform/RuntimeError.h"
 #include "platform/forms/HandlerCall.h"
+#include "platform/values/Locale.h"
 
 namespace vxe {
 
@@ -30,6 +31,15 @@ void DatePicker::setValue(Date value) {
   value_ = value;
   notify(Aspect::Value);
   runHandler(onChange_);
+}
+
+std::string DatePicker::text(const Locale& locale) const { return locale.dateText(value_); }
+
+bool DatePicker::setText(std::string_view typed, const Locale& locale) {
+  const std::optional<DateTime> read = locale.readCalendarDateTime(typed);
+  if (!read || !acceptable(read->date)) return false;
+  setValue(read->date);
+  return true;
 }
 
 }  // namespace vxe

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +28,8 @@
 #include "platform/forms/OptionGroup.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
+#include "platform/values/Locale.h"
+#include "platform/qt/DateBox.h"
 #include "platform/qt/WindowWork.h"
 
 namespace vxe {
@@ -318,18 +319,29 @@ ControlBinding* bindControl(TextBox& control, QLineEdit* widget) {
   return binding;
 }
 
-ControlBinding* bindControl(DatePicker& control, QDateEdit* widget) {
+ControlBinding* bindControl(DatePicker& control, DateBox* widget, const Locale& locale) {
   widget->setDateRange(toQDate(DatePicker::MinDate), toQDate(DatePicker::MaxDate));
-  auto mirror = [&control, widget](const ControlChange& change) {
+  auto show = [&control, widget, &locale] { widget->showDate(qs(control.text(locale)), toQDate(control.value())); };
+  auto mirror = [&control, widget, show](const ControlChange& change) {
     const QSignalBlocker block(widget);
-    if (change.aspect == Aspect::Value) {
-      if (widget->date() != toQDate(control.value())) widget->setDate(toQDate(control.value()));
-    } else {
+    if (change.aspect == Aspect::Value)
+      show();
+    else
       mirrorCommon(control, widget, change.aspect);
-    }
   };
   ControlBinding* binding = attach(control, widget, mirror, withCommon({{Aspect::Value}}));
-  QObject::connect(widget, &QDateEdit::dateChanged, binding, [binding, &control](QDate date) {
+  QObject::connect(widget, &DateBox::textTyped, binding, [binding, &control, show, &locale](const QString& text) {
+    // The typed text, once read, shows in the short date form; one that is
+    // no date is replaced by the date the box had.
+    fromUser(binding, [&] { control.setText(text.toStdString(), locale); });
+    if (binding->controlAlive()) show();
+  });
+  QObject::connect(widget, &DateBox::stepped, binding, [binding, &control](int days) {
+    const QDate next = toQDate(control.value()).addDays(days);
+    if (next < toQDate(DatePicker::MinDate) || next > toQDate(DatePicker::MaxDate)) return;
+    fromUser(binding, [&] { control.setValue(fromQDate(next)); });
+  });
+  QObject::connect(widget, &DateBox::datePicked, binding, [binding, &control](QDate date) {
     fromUser(binding, [&] { control.setValue(fromQDate(date)); });
   });
   return binding;

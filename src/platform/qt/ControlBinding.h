@@ -21,7 +21,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -33,6 +32,7 @@ class QWidget;
 namespace vxe {
 
 class Button;
+class DateBox;
 class CheckBox;
 class ComboBox;
 class DatePicker;
@@ -42,6 +42,7 @@ class ListBox;
 class OptionGroup;
 class StatusBar;
 class TextBox;
+struct Locale;
 
 class ControlBinding : public QObject {
  public:
@@ -70,7 +71,10 @@ ControlBinding* bindControl(OptionGroup& control, const std::vector<QRadioButton
 ControlBinding* bindControl(ListBox& control, QListWidget* widget);
 ControlBinding* bindControl(ComboBox& control, QComboBox* widget);
 ControlBinding* bindControl(TextBox& control, QLineEdit* widget);
-ControlBinding* bindControl(DatePicker& control, QDateEdit* widget);
+// The box shows the control's date as text in the locale's short date; what
+// the user types, steps or picks goes to the control, and a text that is no
+// date gives the control's date back. The locale must outlive the binding.
+ControlBinding* bindControl(DatePicker& control, DateBox* widget, const Locale& locale);
 ControlBinding* bindControl(Label& control, QLabel* widget);
 ControlBinding* bindControl(Button& control, QPushButton* widget);
 // Adds a label for the simple text and one per panel to the status bar.

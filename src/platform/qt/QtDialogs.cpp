@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -90,9 +91,23 @@ MsgAnswer QtDialogs::message(const MessageBoxRequest& request) {
   return yesNo ? MsgAnswer::No : MsgAnswer::Cancel;  // the second button, or the box was closed
 }
 
+QString QtDialogs::defaultSuffix(const QString& nameFilter) {
+  const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));
+  const qsizetype close = nameFilter.lastIndexOf(QLatin1Char(')'));
+  if (open < 0 || close < open) return {};
+  const QString first = nameFilter.mid(open + 1, close - open - 1).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+  if (!first.startsWith(QLatin1String("*."))) return {};
+  const QString extension = first.mid(2);
+  const bool plain = !extension.isEmpty() && !extension.contains(QLatin1Char('*')) &&
+                     !extension.contains(QLatin1Char('?')) && !extension.contains(QLatin1Char('['));
+  return plain ? extension : QString();
+}
+
 std::string QtDialogs::fileDialog(const FileDialogRequest& request) {
   const bool save = request.kind == FileDialogKind::Save;
-  QFileDialog dialog(parent_, QString::fromStdString(request.title), QString::fromStdString(request.initialDir));
+  QString folder = QString::fromStdString(request.initialDir);
+  if (folder.isEmpty()) folder = lastFolder_.isEmpty() ? startFolder_ : lastFolder_;
+  QFileDialog dialog(parent_, QString::fromStdString(request.title), folder);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -103,11 +118,19 @@ std::string QtDialogs::fileDialog(const FileDialogRequest& request) {
     const qsizetype index = std::clamp<qsizetype>(request.filterIndex - 1, 0, filters.size() - 1);
     dialog.selectNameFilter(filters[index]);
   }
+  if (save) {
+    // "inv" under "Comma Delimited Text" is inv.csv, as users expect.
+    dialog.setDefaultSuffix(defaultSuffix(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(defaultSuffix(filter)); });
+  }
   if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
 
   if (dialog.exec() != QDialog::Accepted) return {};
   const QStringList chosen = dialog.selectedFiles();
-  return chosen.isEmpty() ? std::string() : QDir::toNativeSeparators(chosen.first()).toStdString();
+  if (chosen.isEmpty()) return {};
+  lastFolder_ = QFileInfo(chosen.first()).absolutePath();
+  return QDir::toNativeSeparators(chosen.first()).toStdString();
 }
 
 }  // namespace vxe

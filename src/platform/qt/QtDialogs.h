@@ -15,9 +15,15 @@ class QtDialogs : public Dialogs {
   explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
   void setParentWindow(QWidget* parent) { parent_ = parent; }
 
+  // Where a file dialog opens when the request names no folder and none has
+  // been chosen yet (the user folder), never the process's working folder.
+  void setStartFolder(const std::string& folder) { startFolder_ = QString::fromStdString(folder); }
+
   MsgAnswer message(const MessageBoxRequest& box) override;
   // "" when the user cancels. A Save dialog does not ask about overwriting:
-  // the callers ask their own question.
+  // the callers ask their own question; a name typed without an extension
+  // gets that of the chosen filter. Without a folder in the request the
+  // dialog opens where the last one chose a file, else in the start folder.
   std::string fileDialog(const FileDialogRequest& request) override;
   using Dialogs::message;
 
@@ -25,9 +31,15 @@ class QtDialogs : public Dialogs {
   // filters: "Name (*.ext)", "Other (*.a *.b)". The pattern after each "|"
   // decides what is listed; "*.*" (every file) becomes "*".
   static QStringList nameFilters(const std::string& filter);
+  // The extension a Save dialog adds under a Qt name filter: that of its
+  // first pattern ("csv" for "Text (*.csv *.txt)"), none for a pattern that
+  // names no single extension ("*", "*.xls*").
+  static QString defaultSuffix(const QString& nameFilter);
 
  private:
   QPointer<QWidget> parent_;
+  QString startFolder_;
+  QString lastFolder_;
 };
 
 }  // namespace vxe

@@ -75,14 +75,19 @@ TEST_F(CompanyStartupTest, EachFailureOfTheStartUpOpenHasItsMessage) {
     std::string defaultCompany;
     std::vector<std::string> arguments;
     std::string text;
+    std::string thenSays;  // what follows the text, or ""
   };
   const std::string denied = company("denied.qbxml", snapshot(" accessDenied=\"true\"", kUsHost));
   const std::vector<Case> cases = {
-      {"no company at all", "", {}, "Please start Quickbooks and open your company file before continuing."},
+      {"no company at all", "", {}, "Please start Quickbooks and open your company file before continuing.", ""},
       {"a company that does not exist", kSampleCompany, {"/QB_COMPANY_PATH=" + f.scratch.file("gone.qbxml")},
-       "Please open a QuickBooks company file before continuing."},
+       "Please open a QuickBooks company file before continuing.",
+       "\r\rThe company \"" + f.scratch.file("gone.qbxml") + "\" does not exist."},
+      {"a folder for a company", kSampleCompany, {"/QB_COMPANY_PATH=" + f.scratch.path().string()},
+       "Please open a QuickBooks company file before continuing.",
+       "\r\rThe company \"" + f.scratch.path().string() + "\" is a folder, not a company."},
       {"a company that refuses the program", "", {"/QB_COMPANY_PATH=" + denied},
-       "You need the QuickBooks administrator to grant access for this application."},
+       "You need the QuickBooks administrator to grant access for this application.", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -93,6 +98,9 @@ TEST_F(CompanyStartupTest, EachFailureOfTheStartUpOpenHasItsMessage) {
     EXPECT_NE(form.exitStatus(), 0);
     ASSERT_EQ(f.dialogs.boxes().size(), 1u);
     EXPECT_TRUE(f.dialogs.lastBox().text.starts_with(c.text)) << f.dialogs.lastBox().text;
+    if (!c.thenSays.empty()) {
+      EXPECT_EQ(f.dialogs.lastBox().text, c.text + c.thenSays);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/forms/OptionGroup.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
+#include "platform/values/Locale.h"
 
 namespace vxe {
 namespace {
@@ -79,6 +81,47 @@ TEST(ControlValues, DatePickerAcceptsLeapDaysAndTheWholeRange) {
     EXPECT_NO_THROW(date.setValue(d));
     EXPECT_EQ(date.value(), d);
   }
+}
+
+TEST(ControlValues, ATypedDateReplacesTheWholeDateOrNothing) {
+  const Locale& us = Locale::enUS();
+  const Locale gb = Locale::fromRegionalSettings("dd/MM/yyyy", "HH:mm:ss", '.', ',', "am", "pm", "£");
+  struct Case {
+    const char* typed;
+    const Locale& locale;
+    std::optional<Date> becomes;  // nullopt: refused, the date stays
+  };
+  const Case cases[] = {
+      {"01/01/2023", us, Date{2023, 1, 1}},
+      {"1/1/2023", us, Date{2023, 1, 1}},
+      {" 2/29/2024 ", us, Date{2024, 2, 29}},
+      {"1/5/23", us, Date{2023, 1, 5}},
+      {"Jan 5, 2018", us, Date{2018, 1, 5}},
+      {"12/14/2026 3:00 PM", us, Date{2026, 12, 14}},
+      {"05/01/2023", gb, Date{2023, 1, 5}},
+      {"31/12/2024", gb, Date{2024, 12, 31}},
+      {"12/31/2024", gb, std::nullopt},
+      {"2/29/2023", us, std::nullopt},
+      {"13/1/2023", us, std::nullopt},
+      {"1/1", us, std::nullopt},
+      {"", us, std::nullopt},
+      {"3:00 PM", us, std::nullopt},
+      {"12/31/1600", us, std::nullopt},
+      {"tomorrow", us, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    DatePicker date(Date{2026, 12, 14});
+    int runs = 0;
+    date.setChangeHandler([&runs] { ++runs; });
+    EXPECT_EQ(date.setText(c.typed, c.locale), c.becomes.has_value());
+    const Date expected = c.becomes.value_or(Date{2026, 12, 14});
+    EXPECT_EQ(date.value(), expected);
+    const bool changed = expected != Date{2026, 12, 14};
+    EXPECT_EQ(runs, changed ? 1 : 0);
+  }
+  EXPECT_EQ(DatePicker(Date{2023, 1, 5}).text(us), "1/5/2023");
+  EXPECT_EQ(DatePicker(Date{2023, 1, 5}).text(gb), "05/01/2023");
 }
 
 TEST(ControlProperties, EachPropertyIsToldOnceWhenItChangesAndNeverWhenItDoesNot) {

@@ -4,14 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include "RetrievalFixture.h"
+#include "RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::el;
+using test::ErrorCase;
+using test::GroupLineCase;
+using test::PaidStatusCase;
 using test::ref;
+using test::RetrievalErrors;
+using test::salesCompany;
+using test::SalesGroupLines;
+using test::SalesPaidStatus;
+using test::SalesTaxEditions;
 using test::Table;
+using test::TaxEditionCase;
 using V = std::vector<std::string>;
 
 // A credit memo of `customer` dated 8 January 2024; `body` follows RefNumber.
@@ -86,46 +96,50 @@ TEST(CreditMemoRows, EveryFixedCellStandsInItsColumnInBothModes) {
   }
 }
 
-TEST(CreditMemoRows, OneRowPerLineAndNoneForACreditMemoWithoutLines) {
-  const std::string memos =
-      creditMemo("A", "1",
-                 el("Subtotal", "30.00") + memoLine("1", "Labor", el("Amount", "10.00")) +
-                     "<CreditMemoLineGroupRet>" + el("TxnLineID", "2") + ref("ItemGroupRef", "Kit") +
-                     el("Desc", "Kit refund") + el("IsPrintItemsInGroup", "true") + el("TotalAmount", "20.00") +
-                     memoLine("3", "Labor", el("Amount", "8.00")) + memoLine("4", "Widget", el("Amount", "12.00")) +
-                     "</CreditMemoLineGroupRet>") +
-      creditMemo("B", "2", el("Subtotal", "0.00")) +
-      creditMemo("C", "3", el("Subtotal", "5.00") + memoLine("5", "Widget", el("Amount", "5.00")));
+// A line, a group of two components, and two more memos, one without lines.
+const std::string kMemos =
+    creditMemo("A", "1",
+               el("Subtotal", "30.00") + memoLine("1", "Labor", el("Amount", "10.00")) + "<CreditMemoLineGroupRet>" +
+                   el("TxnLineID", "2") + ref("ItemGroupRef", "Kit") + el("Desc", "Kit refund") +
+                   el("IsPrintItemsInGroup", "true") + el("TotalAmount", "20.00") +
+                   memoLine("3", "Labor", el("Amount", "8.00")) + memoLine("4", "Widget", el("Amount", "12.00")) +
+                   "</CreditMemoLineGroupRet>") +
+    creditMemo("B", "2", el("Subtotal", "0.00")) +
+    creditMemo("C", "3", el("Subtotal", "5.00") + memoLine("5", "Widget", el("Amount", "5.00")));
 
-  // Group lines are not expanded, whatever the group switch says.
-  CreditMemoRun x(memos);
-  x.gShowGroup = true;
-  x.run();
-  EXPECT_EQ(x.column("TxnId"), (V{"A", "A", "C"}));
-  EXPECT_EQ(x.column("TxnLine Item"), (V{"Labor", "Kit", "Widget"}));
-  EXPECT_EQ(x.column("TxnLine Amount"), (V{"10", "20", "5"}));
-  EXPECT_EQ(x.column("SubTotal"), (V{"30", "30", "5"}));
-  EXPECT_EQ(x.requests().find("ItemQueryRq"), std::string::npos) << "no item is looked up";
-
-  CreditMemoRun h(memos);
+TEST(CreditMemoRows, HeaderModeGivesEveryCreditMemoWithOrWithoutLines) {
+  CreditMemoRun h(kMemos);
   h.headerMode();
   h.run();
   EXPECT_EQ(h.column("TxnId"), (V{"A", "B", "C"}));
 }
 
-TEST(CreditMemoRows, ThePaidStatusIsNeverAskedFor) {
-  for (const char* paid : {"Paid", "Unpaid"}) {
-    SCOPED_TRACE(paid);
-    CreditMemoRun x(creditMemo("A", "1", memoLine("1", "Labor", "")));
-    x.choosePaidStatus(paid);
+// Group lines are not expanded, whatever the group switch says; a memo
+// without lines gives no row.
+INSTANTIATE_TEST_SUITE_P(CreditMemo, SalesGroupLines,
+                         ::testing::Values(GroupLineCase{
+                             .name = "one row per line and the group line is never expanded",
+                             .exportType = "Credit Memo",
+                             .company = salesCompany("CreditMemo", kMemos),
+                             .columns = {{"TxnId", {"A", "A", "C"}},
+                                         {"TxnLine Item", {"Labor", "Kit", "Widget"}},
+                                         {"TxnLine Amount", {"10", "20", "5"}},
+                                         {"SubTotal", {"30", "30", "5"}}},
+                             .items = GroupLineCase::Items::NotLookedUp}),
+                         caseName<GroupLineCase>);
 
-    x.run();
-
-    EXPECT_NE(x.requests().find("<CreditMemoQueryRq"), std::string::npos);
-    EXPECT_EQ(x.requests().find("PaidStatus"), std::string::npos);
-    EXPECT_EQ(x.column("TxnId"), (V{"A"}));
-  }
+PaidStatusCase neverAsked(const char* paidStatus) {
+  return {.name = std::string(paidStatus) + " is never asked for",
+          .exportType = "Credit Memo",
+          .company = salesCompany("CreditMemo", creditMemo("A", "1", memoLine("1", "Labor", ""))),
+          .paidStatus = paidStatus,
+          .asked = {"<CreditMemoQueryRq"},
+          .notAsked = {"PaidStatus"},
+          .columns = {{"TxnId", {"A"}}}};
 }
+
+INSTANTIATE_TEST_SUITE_P(CreditMemo, SalesPaidStatus, ::testing::Values(neverAsked("Paid"), neverAsked("Unpaid")),
+                         caseName<PaidStatusCase>);
 
 TEST(CreditMemoRows, ZeroDatesAndAccountsWithoutNumbers) {
   // No ship or due date: both read as the zero date; the service date of
@@ -143,28 +157,26 @@ TEST(CreditMemoRows, ZeroDatesAndAccountsWithoutNumbers) {
   EXPECT_EQ(x.column("Customer Account Number"), (V{""})) << "Acme is not in the customer table";
 }
 
-TEST(CreditMemoRows, TaxEditionsRepeatTheLineTaxCodeAndKeepThePlainSalesTaxCells) {
-  const struct {
-    const char* version;
-    V taxCodes;
-  } cases[] = {{"CA3.0", {"G", "G"}}, {"UK", {"G", "G"}}, {"13.0", {"", ""}}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.version);
-    CreditMemoRun x(creditMemo("A", "1",
-                               el("SalesTaxPercentage", "5") + el("SalesTaxTotal", "1.50") +
-                                   memoLine("1", "Labor", ref("SalesTaxCodeRef", "G"))));
-    x.qbxmlVersion = c.version;
-
-    x.run();
-
-    const V row = x.rows().at(0);
-    EXPECT_EQ((V{row.at(47), row.at(48)}), c.taxCodes);
-    EXPECT_EQ(x.column("SalesTaxPercentage"), (V{"5"}));
-    EXPECT_EQ(x.column("SalesTaxTotal"), (V{"1.5"}));
-    EXPECT_FALSE(x.hasColumn("GST"));
-    EXPECT_FALSE(x.hasColumn("PST"));
-  }
+// The tax editions repeat the line's tax code and keep the plain sales tax
+// cells: credit memos have no GST and PST.
+TaxEditionCase lineTaxCode(const char* version, const char* taxCode) {
+  return {.name = std::string("version ") + version,
+          .exportType = "Credit Memo",
+          .company = salesCompany("CreditMemo", creditMemo("A", "1",
+                                                           el("SalesTaxPercentage", "5") + el("SalesTaxTotal", "1.50") +
+                                                               memoLine("1", "Labor", ref("SalesTaxCodeRef", "G")))),
+          .version = version,
+          .captionsAt = {{47, "TxnLine TaxCode"}, {48, "TxnLine CDNTaxCode"}},
+          .columns = {{"TxnLine TaxCode", {taxCode}},
+                      {"TxnLine CDNTaxCode", {taxCode}},
+                      {"SalesTaxPercentage", {"5"}},
+                      {"SalesTaxTotal", {"1.5"}}},
+          .absentCaptions = {"GST", "PST"}};
 }
+
+INSTANTIATE_TEST_SUITE_P(CreditMemo, SalesTaxEditions,
+                         ::testing::Values(lineTaxCode("CA3.0", "G"), lineTaxCode("UK", "G"), lineTaxCode("13.0", "")),
+                         caseName<TaxEditionCase>);
 
 TEST(CreditMemoRows, TheCellsAfterTheSubtotalFollowTheirCaptions) {
   const std::string memo = creditMemo(
@@ -239,15 +251,16 @@ TEST(CreditMemoRows, TableCurrencyEditionsTakeTheCurrencyFromTheCustomerTable) {
   }
 }
 
-TEST(CreditMemoRows, AnErrorIsReportedUnderTheRoutinesTitleAndTheRowsBeforeItStay) {
-  CreditMemoRun x(creditMemo("A", "1", memoLine("1", "Labor", el("Amount", "5.00"))) +
-                  creditMemo("B", "2", memoLine("2", "Labor", el("Amount", "lots"))));
-
-  x.run();
-
-  EXPECT_EQ(x.boxTitles(), (V{"Error in frmMain: Function GetCreditMemos"}));
-  EXPECT_EQ(x.column("TxnId"), (V{"A"}));
-}
+INSTANTIATE_TEST_SUITE_P(CreditMemo, RetrievalErrors,
+                         ::testing::Values(ErrorCase{
+                             .name = "a bad amount keeps the memos before it",
+                             .exportType = "Credit Memo",
+                             .company = salesCompany(
+                                 "CreditMemo", creditMemo("A", "1", memoLine("1", "Labor", el("Amount", "5.00"))) +
+                                                   creditMemo("B", "2", memoLine("2", "Labor", el("Amount", "lots")))),
+                             .title = "Error in frmMain: Function GetCreditMemos",
+                             .columns = {{"TxnId", {"A"}}}}),
+                         caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

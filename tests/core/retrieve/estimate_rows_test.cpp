@@ -4,14 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include "RetrievalFixture.h"
+#include "RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::customField;
 using test::el;
+using test::ErrorCase;
+using test::GroupLineCase;
+using test::PaidStatusCase;
 using test::ref;
+using test::RetrievalErrors;
+using test::RetrievalFixture;
+using test::salesCompany;
+using test::SalesGroupLines;
+using test::SalesPaidStatus;
+using test::SalesTaxEditions;
+using test::SetUp;
+using test::TaxEditionCase;
 using V = std::vector<std::string>;
 
 std::string estimate(const std::string& txnId, const std::string& refNumber, const std::string& body,
@@ -25,10 +37,11 @@ std::string groupLine(const std::string& id, const std::string& body, const std:
   return test::documentGroupLine("Estimate", id, body, components);
 }
 
-struct EstimateRun : test::RetrievalFixture {
-  explicit EstimateRun(const std::string& estimates)
-      : RetrievalFixture("Estimate", test::salesCompany("Estimate", estimates)) {
-    lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.test", "Canadian Dollar"});
+void withAcme(RetrievalFixture& x) { x.lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.test", "Canadian Dollar"}); }
+
+struct EstimateRun : RetrievalFixture {
+  explicit EstimateRun(const std::string& estimates) : RetrievalFixture("Estimate", salesCompany("Estimate", estimates)) {
+    withAcme(*this);
   }
 };
 
@@ -65,13 +78,11 @@ TEST(EstimateRows, EveryCellStandsUnderItsCaptionInBothModes) {
   for (const bool header : {false, true}) {
     SCOPED_TRACE(header ? "header mode" : "line mode");
     EstimateRun x(kFullEstimate);
-    x.choosePaidStatus("Paid");
     if (header) x.headerMode();
 
     x.run();
 
     ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-    EXPECT_EQ(x.requests().find("PaidStatus"), std::string::npos);
     if (header) {
       EXPECT_EQ(x.rows(), (test::Table{kFullHeader}));
       continue;
@@ -87,36 +98,52 @@ TEST(EstimateRows, EveryCellStandsUnderItsCaptionInBothModes) {
   }
 }
 
-TEST(EstimateRows, TaxEditionsWriteGstPstAndTheLineTaxCodes) {
-  for (const char* version : {"13.0", "CA3.0"}) {
-    SCOPED_TRACE(version);
-    const bool tax = std::string(version) == "CA3.0";
-    EstimateRun x(kFullEstimate);
-    x.qbxmlVersion = version;
-
-    x.run();
-
-    ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-    EXPECT_EQ(x.captions()[29], tax ? "GST" : "SalesTaxPercentage");
-    EXPECT_EQ(x.captions()[30], tax ? "PST" : "SalesTaxTotal");
-    EXPECT_EQ(x.rows()[0][29], tax ? "7.5" : "12");
-    EXPECT_EQ(x.rows()[0][30], tax ? "10.5" : "18");
-    EXPECT_EQ(x.column("TxnLine TaxCode"), (tax ? V{"S", "E", ""} : V{"", "", ""}));
-    EXPECT_EQ(x.column("TxnLine CDNTaxCode"), (tax ? V{"S", "E", ""} : V{"", "", ""}));
-    EXPECT_EQ(x.column("Markup"), (V{"12.5", "1.75", "0"})) << "the cells after the tax codes keep their columns";
-  }
+// Whatever the paid status, every estimate, and the query never carries it.
+PaidStatusCase neverAsked(const char* name, const SetUp& mode, std::size_t rows) {
+  return {.name = name,
+          .exportType = "Estimate",
+          .company = salesCompany("Estimate", kFullEstimate),
+          .setUp = mode,
+          .paidStatus = "Paid",
+          .notAsked = {"PaidStatus"},
+          .columns = {{"RefNumber", V(rows, "301")}}};
 }
 
-TEST(EstimateRows, ATaxEditionRecaptionsAlsoWhenNothingMatched) {
-  EstimateRun x("");
-  x.qbxmlVersion = "UK3.0";
+INSTANTIATE_TEST_SUITE_P(Estimate, SalesPaidStatus,
+                         ::testing::Values(neverAsked("line mode", withAcme, 3),
+                                           neverAsked("header mode",
+                                                      [](RetrievalFixture& x) {
+                                                        withAcme(x);
+                                                        x.headerMode();
+                                                      },
+                                                      1)),
+                         caseName<PaidStatusCase>);
 
-  x.run();
-
-  EXPECT_TRUE(x.rows().empty());
-  EXPECT_EQ(x.captions()[29], "GST");
-  EXPECT_EQ(x.captions()[30], "PST");
+TaxEditionCase taxEdition(const char* version, bool tax) {
+  return {.name = std::string("version ") + version,
+          .exportType = "Estimate",
+          .company = salesCompany("Estimate", kFullEstimate),
+          .setUp = withAcme,
+          .version = version,
+          .captionsAt = {{29, tax ? "GST" : "SalesTaxPercentage"}, {30, tax ? "PST" : "SalesTaxTotal"}},
+          .columns = {{tax ? "GST" : "SalesTaxPercentage", V(3, tax ? "7.5" : "12")},
+                      {tax ? "PST" : "SalesTaxTotal", V(3, tax ? "10.5" : "18")},
+                      {"TxnLine TaxCode", tax ? V{"S", "E", ""} : V{"", "", ""}},
+                      {"TxnLine CDNTaxCode", tax ? V{"S", "E", ""} : V{"", "", ""}},
+                      // The cells after the tax codes keep their columns.
+                      {"Markup", {"12.5", "1.75", "0"}}}};
 }
+
+INSTANTIATE_TEST_SUITE_P(Estimate, SalesTaxEditions,
+                         ::testing::Values(taxEdition("13.0", false), taxEdition("CA3.0", true),
+                                           TaxEditionCase{.name = "a tax edition recaptions also when nothing matched",
+                                                          .exportType = "Estimate",
+                                                          .company = salesCompany("Estimate", ""),
+                                                          .setUp = withAcme,
+                                                          .version = "UK3.0",
+                                                          .captionsAt = {{29, "GST"}, {30, "PST"}},
+                                                          .columns = {{"GST", {}}}}),
+                         caseName<TaxEditionCase>);
 
 TEST(EstimateRows, HeaderRowsCarryCustomFieldsCurrencyAndEmailAfterTheSubtotal) {
   const std::string estimates =
@@ -164,77 +191,75 @@ const std::string kKitEstimate = estimate(
                       line("2b", "Widget", el("Amount", "30.00") + ref("SalesTaxCodeRef", "S"))) +
         line("3", "Labor", el("Amount", "5.00")));
 
-TEST(EstimateRows, GroupLinesGiveTheirComponentsRowsInPlaceWhenShown) {
-  const struct {
-    const char* version;
-    bool showGroup;
-    V items, markups, percents, taxCodes, currencies;
-  } cases[] = {
-      {"13.0", false, {"Widget", "Kit", "Labor"}, {"2", "0", "0"}, {"False", "False", "False"}, {"", "", ""},
-       {"Euro", "Euro", "Euro"}},
-      {"13.0", true, {"Widget", "Labor", "Widget", "Labor"}, {"2", "10", "0", "0"},
-       {"False", "True", "False", "False"}, {"", "", "", ""}, {"Euro", "Euro", "Euro", "Euro"}},
-      {"UK3.0", true, {"Widget", "Labor", "Widget", "Labor"}, {"2", "10", "0", "0"},
-       {"False", "True", "False", "False"}, {"S", "E", "S", ""},
-       {"Canadian Dollar", "Euro", "Euro", "Canadian Dollar"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.version) + (c.showGroup ? " shown" : " not shown"));
-    EstimateRun x(kKitEstimate);
-    x.gShowGroup = c.showGroup;
-    x.qbxmlVersion = c.version;
-    x.layout.multiCurrency = x.layout.unitsOfMeasure = x.layout.showTemplate = true;
-
-    x.run();
-
-    ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-    EXPECT_EQ(x.column("TxnLine Item"), c.items);
-    EXPECT_EQ(x.column("Markup"), c.markups);
-    EXPECT_EQ(x.column("Markup Is Percent"), c.percents);
-    EXPECT_EQ(x.column("TxnLine TaxCode"), c.taxCodes);
-    EXPECT_EQ(x.column("TxnLine CDNTaxCode"), c.taxCodes);
-    EXPECT_EQ(x.column("Currency"), c.currencies);
-    EXPECT_EQ(x.column("SubTotal"), V(c.items.size(), "95"));
-    EXPECT_EQ(x.column("Template Name"), V(c.items.size(), "Quote"));
-    if (c.showGroup) {
-      EXPECT_EQ(x.column("Unit of Measure"), (V{"", "Hour", "", ""}));
-    }
-  }
+GroupLineCase groupLines(const char* version, bool showGroup, const V& items, const V& markups, const V& percents,
+                         const V& taxCodes, const V& currencies) {
+  GroupLineCase c{.name = std::string(version) + (showGroup ? " shown" : " not shown"),
+                  .exportType = "Estimate",
+                  .company = salesCompany("Estimate", kKitEstimate),
+                  .setUp =
+                      [version = std::string(version)](RetrievalFixture& x) {
+                        withAcme(x);
+                        x.qbxmlVersion = version;
+                        x.layout.multiCurrency = x.layout.unitsOfMeasure = x.layout.showTemplate = true;
+                      },
+                  .showGroup = showGroup,
+                  .columns = {{"TxnLine Item", items},
+                              {"Markup", markups},
+                              {"Markup Is Percent", percents},
+                              {"TxnLine TaxCode", taxCodes},
+                              {"TxnLine CDNTaxCode", taxCodes},
+                              {"Currency", currencies},
+                              {"SubTotal", V(items.size(), "95")},
+                              {"Template Name", V(items.size(), "Quote")}}};
+  if (showGroup) c.columns.push_back({"Unit of Measure", {"", "Hour", "", ""}});
+  return c;
 }
 
-TEST(EstimateRows, ErrorsAreReportedUnderTheRoutinesOwnTitles) {
-  const std::string components =
-      line("2a", "Labor", el("Amount", "50.00")) + line("2b", "Widget", el("MarkupRate", "lots"));
-  const struct {
-    const char* name;
-    std::string estimates;
-    const char* title;
-    V refNumbers;
-    const char* gstCaption;
-  } cases[] = {
-      {"a bad amount ends the routine, the captions untouched",
-       estimate("A", "1", line("1", "Labor", el("Amount", "1.00"))) +
-           estimate("B", "2", line("2", "Labor", el("Amount", "x"))) + estimate("C", "3", line("3", "Labor", "")),
-       "Error in frmMain: Function GetEstimates", V{"1"}, "SalesTaxPercentage"},
-      {"a bad component ends the expansion; the estimate goes on",
-       estimate("A", "1", groupLine("2", el("TotalAmount", "1.00"), components) + line("3", "Labor", "")) +
-           estimate("B", "2", line("4", "Labor", "")),
-       "Error in frmMain: Function EstimateItemGroup", V{"1", "1", "2"}, "GST"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EstimateRun x(c.estimates);
-    x.gShowGroup = true;
-    x.qbxmlVersion = "CA3.0";
+INSTANTIATE_TEST_SUITE_P(
+    Estimate, SalesGroupLines,
+    ::testing::Values(groupLines("13.0", false, {"Widget", "Kit", "Labor"}, {"2", "0", "0"},
+                                 {"False", "False", "False"}, {"", "", ""}, {"Euro", "Euro", "Euro"}),
+                      groupLines("13.0", true, {"Widget", "Labor", "Widget", "Labor"}, {"2", "10", "0", "0"},
+                                 {"False", "True", "False", "False"}, {"", "", "", ""},
+                                 {"Euro", "Euro", "Euro", "Euro"}),
+                      groupLines("UK3.0", true, {"Widget", "Labor", "Widget", "Labor"}, {"2", "10", "0", "0"},
+                                 {"False", "True", "False", "False"}, {"S", "E", "S", ""},
+                                 {"Canadian Dollar", "Euro", "Euro", "Canadian Dollar"})),
+    caseName<GroupLineCase>);
 
-    const RetrievalOutcome outcome = x.run();
+const std::string kBadComponents =
+    line("2a", "Labor", el("Amount", "50.00")) + line("2b", "Widget", el("MarkupRate", "lots"));
 
-    EXPECT_EQ(x.boxTitles(), V{c.title});
-    EXPECT_TRUE(outcome.errorReported);
-    EXPECT_EQ(x.column("RefNumber"), c.refNumbers);
-    EXPECT_EQ(x.captions()[29], c.gstCaption);
-  }
+ErrorCase error(const char* name, const std::string& estimates, const char* title, const V& refNumbers,
+                const char* gstCaption) {
+  return {.name = name,
+          .exportType = "Estimate",
+          .company = salesCompany("Estimate", estimates),
+          .setUp =
+              [](RetrievalFixture& x) {
+                withAcme(x);
+                x.gShowGroup = true;
+                x.qbxmlVersion = "CA3.0";
+              },
+          .title = title,
+          .columns = {{"RefNumber", refNumbers}},
+          .captionsAt = {{29, gstCaption}}};
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Estimate, RetrievalErrors,
+    ::testing::Values(error("a bad amount ends the routine, the captions untouched",
+                            estimate("A", "1", line("1", "Labor", el("Amount", "1.00"))) +
+                                estimate("B", "2", line("2", "Labor", el("Amount", "x"))) +
+                                estimate("C", "3", line("3", "Labor", "")),
+                            "Error in frmMain: Function GetEstimates", {"1"}, "SalesTaxPercentage"),
+                      error("a bad component ends the expansion and the estimate goes on",
+                            estimate("A", "1",
+                                     groupLine("2", el("TotalAmount", "1.00"), kBadComponents) +
+                                         line("3", "Labor", "")) +
+                                estimate("B", "2", line("4", "Labor", "")),
+                            "Error in frmMain: Function EstimateItemGroup", {"1", "1", "2"}, "GST")),
+    caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

@@ -1,27 +1,27 @@
 // Group lines of invoices: with group lines shown, a line whose item is a
 // group item gives one row per component line, standing in the same
-// columns as the ordinary rows of the invoice.
+// columns as the ordinary rows of the invoice; the component rows carry
+// their own tax codes and the invoice's own currency.
 
 #include <gtest/gtest.h>
 
-#include "RetrievalFixture.h"
+#include "RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::customField;
 using test::el;
 using test::groupLine;
+using test::GroupLineCase;
 using test::invoice;
 using test::line;
 using test::ref;
-using test::Table;
-using V = std::vector<std::string>;
-
-struct InvoiceRun : test::RetrievalFixture {
-  explicit InvoiceRun(const std::string& invoices)
-      : RetrievalFixture("Invoice", test::salesCompany("Invoice", invoices)) {}
-};
+using test::RetrievalFixture;
+using test::salesCompany;
+using test::SalesGroupLines;
+using Items = GroupLineCase::Items;
 
 // Line 1, a group of two components, line 3.
 const std::string kKitInvoice = invoice(
@@ -38,110 +38,98 @@ const std::string kKitInvoice = invoice(
                                ref("SalesTaxCodeRef", "S"))) +
         line("3", "Labor", el("Amount", "5.00") + el("ServiceDate", "2024-01-04")) + customField("Region", "North"));
 
-TEST(InvoiceGroupLines, AGroupLineGivesARowPerComponentInItsPlace) {
-  InvoiceRun x(kKitInvoice);
-  x.gShowGroup = true;
-  x.layout.unitsOfMeasure = true;
-  x.layout.customFieldsLoaded = true;
-  x.layout.customFields = {{"Customer", "Region"}, {"Item", "Color"}};
-  x.layout.showToBePrintedEmailed = true;
-
-  x.run();
-
-  ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-  EXPECT_EQ(x.column("TxnLine Item"), (V{"Widget", "Labor", "Widget", "Labor"}));
-  EXPECT_EQ(x.column("TxnLine Description"), (V{"", "Fitting", "", ""}));
-  EXPECT_EQ(x.column("TxnLine Quantity"), (V{"1", "2", "3", "0"}));
-  EXPECT_EQ(x.column("TxnLine Cost"), (V{"0", "25", "0", "0"}));
-  EXPECT_EQ(x.column("TxnLine Amount"), (V{"10", "50", "30", "5"}));
-  EXPECT_EQ(x.column("TxnLine Service Date"), (V{"", "", "", "1/4/2024"}));
-  EXPECT_EQ(x.column("TxnLine SalesTaxCode"), (V{"S", "E", "S", ""}));
-  EXPECT_EQ(x.column("Unit of Measure"), (V{"", "", "Each", ""}));
-  EXPECT_EQ(x.column("Color"), (V{"", "Blue", "", ""}));
-  // The invoice's cells stand on every row, component rows included.
-  EXPECT_EQ(x.column("TxnId"), (V{"A", "A", "A", "A"}));
-  EXPECT_EQ(x.column("SubTotal"), (V{"95", "95", "95", "95"}));
-  EXPECT_EQ(x.column("Region"), (V{"North", "North", "North", "North"}));
-  EXPECT_EQ(x.column("To Be Printed"), (V{"True", "True", "True", "True"}));
-  EXPECT_NE(x.requests().find("ItemQueryRq"), std::string::npos) << "the group line's item was looked up";
+// An invoice of the given group line and line 3.
+std::string around(const std::string& groupLineXml) {
+  return invoice("A", "1", groupLineXml + line("3", "Labor", ""));
 }
 
-TEST(InvoiceGroupLines, WithoutShowGroupTheGroupLineIsAnOrdinaryRowOfItsOwnValues) {
-  InvoiceRun x(kKitInvoice);
-
-  x.run();
-
-  EXPECT_EQ(x.column("TxnLine Item"), (V{"Widget", "Kit", "Labor"}));
-  EXPECT_EQ(x.column("TxnLine Description"), (V{"", "Starter kit", ""}));
-  EXPECT_EQ(x.column("TxnLine Amount"), (V{"10", "80", "5"}));
-  EXPECT_EQ(x.requests().find("ItemQueryRq"), std::string::npos);
-}
-
-TEST(InvoiceGroupLines, OnlyALineWhoseItemIsAGroupItemIsExpanded) {
-  const struct {
-    const char* name;
-    std::string groupLineXml;
-    V items;
-  } cases[] = {
-      {"a group without components gives no row", groupLine("2", el("TotalAmount", "0.00"), ""), {"Labor"}},
-      {"an ordinary line naming a group item has no components", line("2", "Kit", el("Amount", "9.00")), {"Labor"}},
-      {"a group line whose item is unknown is written as it is",
-       groupLine("2", el("TotalAmount", "9.00"), line("2a", "Labor", ""), "Gone"), {"Gone", "Labor"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    InvoiceRun x(invoice("A", "1", c.groupLineXml + line("3", "Labor", "")));
-    x.gShowGroup = true;
-    x.run();
-    EXPECT_EQ(x.column("TxnLine Item"), c.items);
-  }
-}
-
-TEST(InvoiceGroupLines, ComponentRowsShowTheInvoicesOwnCurrencyWhereOrdinaryRowsShowTheCustomers) {
-  InvoiceRun x(kKitInvoice);
-  x.gShowGroup = true;
-  x.qbxmlVersion = "AU3.0";
-  x.layout.multiCurrency = true;
-  x.lookups.gCustomerTable.AddRow({"Acme", "", "", "Australian Dollar"});
-
-  x.run();
-
-  EXPECT_EQ(x.column("Currency"), (V{"Australian Dollar", "Euro", "Euro", "Australian Dollar"}));
-  EXPECT_EQ(x.column("Exchange Rate"), (V{"1.1", "1.1", "1.1", "1.1"}));
-}
-
-TEST(InvoiceGroupLines, ComponentRowsCarryTheirTaxCodesInTheTaxEditions) {
-  for (const char* version : {"UK3.0", "13.0"}) {
-    SCOPED_TRACE(version);
-    InvoiceRun x(kKitInvoice);
-    x.gShowGroup = true;
-    x.qbxmlVersion = version;
-    x.run();
-    const bool tax = std::string(version) == "UK3.0";
-    EXPECT_EQ(x.column("TxnLine TaxCode"), (tax ? V{"S", "E", "S", ""} : V{"", "", "", ""}));
-    EXPECT_EQ(x.column("TxnLine CDNTaxCode"), (tax ? V{"S", "E", "S", ""} : V{"", "", "", ""}));
-  }
-}
-
-TEST(InvoiceGroupLines, AnErrorInAComponentIsTheExpansionsOwnAndTheInvoiceGoesOn) {
-  const std::string components = line("2a", "Labor", el("Amount", "50.00")) +
-                                 line("2b", "Widget", el("Amount", "thirty")) +
-                                 line("2c", "Widget", el("Amount", "7.00"));
-  InvoiceRun x(invoice("A", "1",
-                       line("1", "Widget", el("Amount", "10.00")) +
-                           groupLine("2", el("TotalAmount", "87.00"), components) +
-                           line("3", "Labor", el("Amount", "5.00"))) +
-               invoice("B", "2", line("4", "Labor", el("Amount", "1.00"))));
-  x.gShowGroup = true;
-
-  const RetrievalOutcome outcome = x.run();
-
-  EXPECT_EQ(x.boxTitles(), (V{"Error in frmMain: Function InvoiceItemGroup"}));
-  EXPECT_NE(x.dialogs.boxes()[0].text.find("(Error #13)"), std::string::npos);
-  EXPECT_TRUE(outcome.errorReported) << "an unattended run must not pass this off as a whole export";
-  EXPECT_EQ(x.column("TxnLine Amount"), (V{"10", "50", "5", "1"}));
-  EXPECT_EQ(x.column("TxnId"), (V{"A", "A", "A", "B"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Invoice, SalesGroupLines,
+    ::testing::Values(
+        GroupLineCase{
+            .name = "a group line gives a row per component in its place",
+            .exportType = "Invoice",
+            .company = salesCompany("Invoice", kKitInvoice),
+            .setUp =
+                [](RetrievalFixture& x) {
+                  x.layout.unitsOfMeasure = true;
+                  x.customFields({{"Customer", "Region"}, {"Item", "Color"}});
+                  x.layout.showToBePrintedEmailed = true;
+                },
+            .columns = {{"TxnLine Item", {"Widget", "Labor", "Widget", "Labor"}},
+                        {"TxnLine Description", {"", "Fitting", "", ""}},
+                        {"TxnLine Quantity", {"1", "2", "3", "0"}},
+                        {"TxnLine Cost", {"0", "25", "0", "0"}},
+                        {"TxnLine Amount", {"10", "50", "30", "5"}},
+                        {"TxnLine Service Date", {"", "", "", "1/4/2024"}},
+                        {"TxnLine SalesTaxCode", {"S", "E", "S", ""}},
+                        {"Unit of Measure", {"", "", "Each", ""}},
+                        {"Color", {"", "Blue", "", ""}},
+                        // The invoice's cells stand on every row, component rows included.
+                        {"TxnId", {"A", "A", "A", "A"}},
+                        {"SubTotal", {"95", "95", "95", "95"}},
+                        {"Region", {"North", "North", "North", "North"}},
+                        {"To Be Printed", {"True", "True", "True", "True"}}},
+            .items = Items::LookedUp},
+        GroupLineCase{.name = "without show group the group line is an ordinary row of its own values",
+                      .exportType = "Invoice",
+                      .company = salesCompany("Invoice", kKitInvoice),
+                      .showGroup = false,
+                      .columns = {{"TxnLine Item", {"Widget", "Kit", "Labor"}},
+                                  {"TxnLine Description", {"", "Starter kit", ""}},
+                                  {"TxnLine Amount", {"10", "80", "5"}}},
+                      .items = Items::NotLookedUp},
+        // Only a line whose item is a group item is expanded.
+        GroupLineCase{.name = "a group without components gives no row",
+                      .exportType = "Invoice",
+                      .company = salesCompany("Invoice", around(groupLine("2", el("TotalAmount", "0.00"), ""))),
+                      .columns = {{"TxnLine Item", {"Labor"}}}},
+        GroupLineCase{.name = "an ordinary line naming a group item has no components",
+                      .exportType = "Invoice",
+                      .company = salesCompany("Invoice", around(line("2", "Kit", el("Amount", "9.00")))),
+                      .columns = {{"TxnLine Item", {"Labor"}}}},
+        GroupLineCase{.name = "a group line whose item is unknown is written as it is",
+                      .exportType = "Invoice",
+                      .company = salesCompany(
+                          "Invoice",
+                          around(groupLine("2", el("TotalAmount", "9.00"), line("2a", "Labor", ""), "Gone"))),
+                      .columns = {{"TxnLine Item", {"Gone", "Labor"}}}},
+        GroupLineCase{.name = "a description only line is an ordinary row and its item is not looked up",
+                      .exportType = "Invoice",
+                      .company = salesCompany(
+                          "Invoice", invoice("A", "1",
+                                             el("Subtotal", "0.00") +
+                                                 line("1", "", el("Desc", "Thank you, \"valued\"\ncustomer")))),
+                      // A line without values reads as the library's zeros.
+                      .columns = {{"TxnLine Item", {""}},
+                                  {"TxnLine Description", {"Thank you, \"valued\"\ncustomer"}},
+                                  {"TxnLine Quantity", {"0"}},
+                                  {"TxnLine Amount", {"0"}}},
+                      .items = Items::NotLookedUp},
+        GroupLineCase{
+            .name = "component rows show the invoices own currency where ordinary rows show the customers",
+            .exportType = "Invoice",
+            .company = salesCompany("Invoice", kKitInvoice),
+            .setUp =
+                [](RetrievalFixture& x) {
+                  x.qbxmlVersion = "AU3.0";
+                  x.layout.multiCurrency = true;
+                  x.lookups.gCustomerTable.AddRow({"Acme", "", "", "Australian Dollar"});
+                },
+            .columns = {{"Currency", {"Australian Dollar", "Euro", "Euro", "Australian Dollar"}},
+                        {"Exchange Rate", {"1.1", "1.1", "1.1", "1.1"}}}},
+        GroupLineCase{.name = "component rows carry their tax codes in the tax editions",
+                      .exportType = "Invoice",
+                      .company = salesCompany("Invoice", kKitInvoice),
+                      .setUp = [](RetrievalFixture& x) { x.qbxmlVersion = "UK3.0"; },
+                      .columns = {{"TxnLine TaxCode", {"S", "E", "S", ""}},
+                                  {"TxnLine CDNTaxCode", {"S", "E", "S", ""}}}},
+        GroupLineCase{.name = "no line tax codes in the numeric version",
+                      .exportType = "Invoice",
+                      .company = salesCompany("Invoice", kKitInvoice),
+                      .columns = {{"TxnLine TaxCode", {"", "", "", ""}},
+                                  {"TxnLine CDNTaxCode", {"", "", "", ""}}}}),
+    caseName<GroupLineCase>);
 
 }  // namespace
 }  // namespace vxe

@@ -3,15 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include "RetrievalFixture.h"
+#include "RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::el;
+using test::groupLine;
+using test::ErrorCase;
+using test::kNoRecordsBox;
 using test::invoice;
 using test::line;
 using test::ref;
+using test::RetrievalErrors;
+using test::RetrievalFixture;
+using test::salesCompany;
 using test::Table;
 
 struct InvoiceRun : test::RetrievalFixture {
@@ -109,21 +116,6 @@ TEST(InvoiceRows, ARowPerLineRepeatingTheInvoiceAndNoneForAnInvoiceWithoutLines)
   EXPECT_EQ(h.column("TxnId"), (std::vector<std::string>{"A", "B"}));
 }
 
-TEST(InvoiceRows, ADescriptionOnlyLineIsAnOrdinaryRowAndItsItemIsNotLookedUp) {
-  InvoiceRun x(invoice("A", "1", el("Subtotal", "0.00") + line("1", "", el("Desc", "Thank you, \"valued\"\ncustomer"))));
-  x.gShowGroup = true;
-
-  x.run();
-
-  ASSERT_EQ(x.fg.Rows(), 2);
-  EXPECT_EQ(x.column("TxnLine Item"), (std::vector<std::string>{""}));
-  EXPECT_EQ(x.column("TxnLine Description"), (std::vector<std::string>{"Thank you, \"valued\"\ncustomer"}));
-  // A line without values reads as the library's zeros.
-  EXPECT_EQ(x.column("TxnLine Quantity"), (std::vector<std::string>{"0"}));
-  EXPECT_EQ(x.column("TxnLine Amount"), (std::vector<std::string>{"0"}));
-  EXPECT_EQ(x.requests().find("ItemQueryRq"), std::string::npos);
-}
-
 TEST(InvoiceRows, AZeroServiceDateIsEmptyWhileAZeroShipDateReadsMidnight) {
   const struct {
     const char* name;
@@ -179,21 +171,51 @@ TEST(InvoiceRows, AnInvoiceOfFortyThousandLinesExportsWhole) {
   EXPECT_EQ(x.fg.TextMatrix(40001, x.fg.ColIndex("TxnId")), "B");
 }
 
-TEST(InvoiceRows, AnErrorKeepsTheRowsBeforeItAndIsReportedUnderTheRoutinesTitle) {
-  InvoiceRun x(invoice("A", "1", line("1", "Labor", el("Amount", "1.00"))) +
-               invoice("B", "2", line("2", "Labor", el("Amount", "2.00")) + line("3", "Labor", el("Amount", "lots"))) +
-               invoice("C", "3", line("4", "Labor", el("Amount", "4.00"))));
-  x.qbxmlVersion = "UK3.0";
-
-  const RetrievalOutcome outcome = x.run();
-
-  EXPECT_TRUE(outcome.errorReported);
-  EXPECT_EQ(x.boxTitles(), (std::vector<std::string>{"Error in frmMain: Function GetInvoices"}));
-  EXPECT_NE(x.dialogs.boxes()[0].text.find("(Error #13)"), std::string::npos) << x.dialogs.boxes()[0].text;
-  EXPECT_EQ(x.column("TxnLine Amount"), (std::vector<std::string>{"1", "2"}));
-  EXPECT_TRUE(x.hasColumn("SalesTaxPercentage")) << "the captions are not changed after an error";
-  EXPECT_FALSE(x.hasColumn("GST"));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Invoice, RetrievalErrors,
+    ::testing::Values(
+        ErrorCase{
+            .name = "a bad amount keeps the rows before it and leaves the captions",
+            .exportType = "Invoice",
+            .company = salesCompany(
+                "Invoice", invoice("A", "1", line("1", "Labor", el("Amount", "1.00"))) +
+                               invoice("B", "2",
+                                       line("2", "Labor", el("Amount", "2.00")) +
+                                           line("3", "Labor", el("Amount", "lots"))) +
+                               invoice("C", "3", line("4", "Labor", el("Amount", "4.00")))),
+            .setUp = [](RetrievalFixture& x) { x.qbxmlVersion = "UK3.0"; },
+            .title = "Error in frmMain: Function GetInvoices",
+            .columns = {{"TxnLine Amount", {"1", "2"}}},
+            .captionsAt = {{35, "SalesTaxPercentage"}},
+            .absentCaptions = {"GST"}},
+        ErrorCase{
+            .name = "a bad component is the expansions own and the invoice goes on",
+            .exportType = "Invoice",
+            .company = salesCompany(
+                "Invoice", invoice("A", "1",
+                                   line("1", "Widget", el("Amount", "10.00")) +
+                                       groupLine("2", el("TotalAmount", "87.00"),
+                                                 line("2a", "Labor", el("Amount", "50.00")) +
+                                                     line("2b", "Widget", el("Amount", "thirty")) +
+                                                     line("2c", "Widget", el("Amount", "7.00"))) +
+                                       line("3", "Labor", el("Amount", "5.00"))) +
+                               invoice("B", "2", line("4", "Labor", el("Amount", "1.00")))),
+            .setUp = [](RetrievalFixture& x) { x.gShowGroup = true; },
+            .title = "Error in frmMain: Function InvoiceItemGroup",
+            .columns = {{"TxnLine Amount", {"10", "50", "5", "1"}}, {"TxnId", {"A", "A", "A", "B"}}}},
+        ErrorCase{
+            .name = "a last export time that is no date adds nothing",
+            .exportType = "Invoice",
+            .company = salesCompany("Invoice", invoice("A", "1", line("1", "Labor", ""))),
+            .setUp =
+                [](RetrievalFixture& x) {
+                  x.optFilter.select(2);
+                  x.lblLastDate.setCaption("never");
+                },
+            .title = "Error in frmMain: Function GetInvoices",
+            .moreBoxes = {kNoRecordsBox},
+            .columns = {{"TxnId", {}}}}),
+    caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

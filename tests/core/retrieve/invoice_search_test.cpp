@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include "RetrievalFixture.h"
+#include "RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::el;
 using test::invoice;
 using test::line;
+using test::PaidStatusCase;
+using test::RetrievalFixture;
+using test::salesCompany;
+using test::SalesPaidStatus;
 using V = std::vector<std::string>;
 
 struct InvoiceRun : test::RetrievalFixture {
@@ -18,7 +23,8 @@ struct InvoiceRun : test::RetrievalFixture {
       : RetrievalFixture("Invoice", test::salesCompany("Invoice", invoices)) {}
 };
 
-TEST(InvoiceSearch, ThePaidStatusReachesTheQueryOfEverySearchMode) {
+// The paid status reaches the query of every search mode.
+std::vector<PaidStatusCase> paidStatusInEverySearchMode() {
   const struct {
     const char* entry;
     const char* inRequest;  // "" for no paid-status filter (all invoices)
@@ -27,44 +33,60 @@ TEST(InvoiceSearch, ThePaidStatusReachesTheQueryOfEverySearchMode) {
                   {"All", ""}};
   const struct {
     int option;
+    const char* name;
     const char* filter;
-  } modes[] = {{0, "<RefNumberRangeFilter>"}, {1, "<TxnDateRangeFilter>"}, {2, "<ModifiedDateRangeFilter>"}};
+  } modes[] = {{0, "by reference number", "<RefNumberRangeFilter>"},
+               {1, "by date", "<TxnDateRangeFilter>"},
+               {2, "since last export", "<ModifiedDateRangeFilter>"}};
+  std::vector<PaidStatusCase> cases;
   for (const auto& status : statuses) {
     for (const auto& mode : modes) {
-      SCOPED_TRACE(std::string(status.entry) + ", search mode " + std::to_string(mode.option));
-      InvoiceRun x(invoice("A", "1", line("1", "Labor", "")));
-      x.optFilter.select(mode.option);
-      x.lblLastDate.setCaption("1/1/2024 8:30:00 AM");
-      x.choosePaidStatus(status.entry);
-
-      x.run();
-
-      const std::string requests = x.requests();
-      EXPECT_NE(requests.find(mode.filter), std::string::npos) << requests;
+      PaidStatusCase c{.name = std::string(status.entry) + " " + mode.name,
+                       .exportType = "Invoice",
+                       .company = salesCompany("Invoice", invoice("A", "1", line("1", "Labor", ""))),
+                       .setUp =
+                           [option = mode.option](RetrievalFixture& x) {
+                             x.optFilter.select(option);
+                             x.lblLastDate.setCaption("1/1/2024 8:30:00 AM");
+                           },
+                       .paidStatus = status.entry,
+                       .asked = {mode.filter}};
       if (*status.inRequest)
-        EXPECT_NE(requests.find(status.inRequest), std::string::npos) << requests;
+        c.asked.push_back(status.inRequest);
       else
-        EXPECT_EQ(requests.find("<PaidStatus>"), std::string::npos) << requests;
+        c.notAsked.push_back("<PaidStatus>");
+      cases.push_back(c);
     }
   }
+  return cases;
 }
 
-TEST(InvoiceSearch, PaidAndUnpaidInvoicesAreToldApart) {
-  const std::string invoices = invoice("A", "1", el("IsPaid", "true") + line("1", "Labor", "")) +
-                               invoice("B", "2", el("BalanceRemaining", "5.00") + el("IsPaid", "false") +
-                                                     line("2", "Labor", ""));
-  const struct {
-    const char* entry;
-    V ids;
-  } cases[] = {{"Paid", {"A"}}, {"Unpaid", {"B"}}, {"All", {"A", "B"}}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.entry);
-    InvoiceRun x(invoices);
-    x.choosePaidStatus(c.entry);
-    x.run();
-    EXPECT_EQ(x.column("TxnId"), c.ids);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(InvoiceQuery, SalesPaidStatus, ::testing::ValuesIn(paidStatusInEverySearchMode()),
+                         caseName<PaidStatusCase>);
+
+// Paid and unpaid invoices are told apart.
+const std::string kPaidAndUnpaid =
+    invoice("A", "1", el("IsPaid", "true") + line("1", "Labor", "")) +
+    invoice("B", "2", el("BalanceRemaining", "5.00") + el("IsPaid", "false") + line("2", "Labor", ""));
+
+INSTANTIATE_TEST_SUITE_P(
+    InvoiceRecords, SalesPaidStatus,
+    ::testing::Values(PaidStatusCase{.name = "paid only",
+                                     .exportType = "Invoice",
+                                     .company = salesCompany("Invoice", kPaidAndUnpaid),
+                                     .paidStatus = "Paid",
+                                     .columns = {{"TxnId", {"A"}}}},
+                      PaidStatusCase{.name = "unpaid only",
+                                     .exportType = "Invoice",
+                                     .company = salesCompany("Invoice", kPaidAndUnpaid),
+                                     .paidStatus = "Unpaid",
+                                     .columns = {{"TxnId", {"B"}}}},
+                      PaidStatusCase{.name = "all",
+                                     .exportType = "Invoice",
+                                     .company = salesCompany("Invoice", kPaidAndUnpaid),
+                                     .paidStatus = "All",
+                                     .columns = {{"TxnId", {"A", "B"}}}}),
+    caseName<PaidStatusCase>);
 
 TEST(InvoiceSearch, SinceLastExportListsWhatChangedFromTheStoredTimeWhateverUseDateModifiedShows) {
   // Modified before, at and after the stored time, and after the present.
@@ -88,20 +110,6 @@ TEST(InvoiceSearch, SinceLastExportListsWhatChangedFromTheStoredTimeWhateverUseD
     EXPECT_EQ(x.column("TxnId"), (V{"B", "C"}));
     EXPECT_EQ(outcome.retrievedAt, x.clock.now()) << "the next export starts where this one's data ends";
   }
-}
-
-TEST(InvoiceSearch, ALastExportTimeThatIsNoDateIsReportedAndNothingIsAdded) {
-  InvoiceRun x(invoice("A", "1", line("1", "Labor", "")));
-  x.optFilter.select(2);
-  x.lblLastDate.setCaption("never");
-
-  const RetrievalOutcome outcome = x.run();
-
-  EXPECT_TRUE(outcome.errorReported);
-  ASSERT_FALSE(x.dialogs.boxes().empty());
-  EXPECT_EQ(x.dialogs.boxes()[0].title, "Error in frmMain: Function GetInvoices");
-  EXPECT_NE(x.dialogs.boxes()[0].text.find("(Error #13)"), std::string::npos);
-  EXPECT_EQ(x.fg.Rows(), 1);
 }
 
 }  // namespace

@@ -1,25 +1,24 @@
-// The tax editions (qbXML version text beginning "UK", "AU" or "CA"): the
-// sales tax columns carry the GST and PST and are captioned so, and the line
-// tax code columns carry the line's tax code.
+// The tax editions (qbXML version text beginning "UK", "AU" or "CA") on
+// invoices: the sales tax columns carry the GST and PST, shared between
+// them by the rates of the invoice's tax group, and the line tax code
+// columns carry the line's tax code.
 
 #include <gtest/gtest.h>
 
-#include "RetrievalFixture.h"
+#include "RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::el;
 using test::invoice;
 using test::groupLine;
 using test::line;
 using test::ref;
-using V = std::vector<std::string>;
-
-struct InvoiceRun : test::RetrievalFixture {
-  explicit InvoiceRun(const std::string& invoices)
-      : RetrievalFixture("Invoice", test::salesCompany("Invoice", invoices)) {}
-};
+using test::salesCompany;
+using test::SalesTaxEditions;
+using test::TaxEditionCase;
 
 const std::string kTaxedInvoice =
     invoice("A", "1",
@@ -27,71 +26,64 @@ const std::string kTaxedInvoice =
                 line("1", "Widget", el("Amount", "100.00") + ref("SalesTaxCodeRef", "S")) +
                 line("2", "Labor", el("Amount", "0.00") + ref("SalesTaxCodeRef", "E")));
 
-TEST(InvoiceTaxEditions, GstAndPstWithTheLinesTaxCodesAndTheirCaptions) {
-  for (const bool header : {false, true}) {
-    SCOPED_TRACE(header ? "header mode" : "line mode");
-    InvoiceRun x(kTaxedInvoice);
-    x.qbxmlVersion = "UK3.0";
-    if (header) x.headerMode();
+INSTANTIATE_TEST_SUITE_P(
+    Invoice, SalesTaxEditions,
+    ::testing::Values(
+        TaxEditionCase{.name = "GST and PST with the lines tax codes in line mode",
+                       .exportType = "Invoice",
+                       .company = salesCompany("Invoice", kTaxedInvoice),
+                       .version = "UK3.0",
+                       .captionsAt = {{35, "GST"}, {36, "PST"}},
+                       .columns = {{"GST", {"5", "5"}},
+                                   {"PST", {"7", "7"}},
+                                   {"TxnLine TaxCode", {"S", "E"}},
+                                   {"TxnLine CDNTaxCode", {"S", "E"}}}},
+        TaxEditionCase{.name = "GST and PST in header mode",
+                       .exportType = "Invoice",
+                       .company = salesCompany("Invoice", kTaxedInvoice),
+                       .version = "UK3.0",
+                       .header = true,
+                       .captionsAt = {{35, "GST"}, {36, "PST"}},
+                       .columns = {{"GST", {"5"}}, {"PST", {"7"}}}},
+        // The country plays no part here.
+        TaxEditionCase{.name = "a numeric version keeps the US sales tax cells and captions",
+                       .exportType = "Invoice",
+                       .company = salesCompany("Invoice", kTaxedInvoice),
+                       .version = "13.0",
+                       .country = "CA",
+                       .captionsAt = {{35, "SalesTaxPercentage"}, {36, "SalesTaxTotal"}},
+                       .columns = {{"SalesTaxPercentage", {"12", "12"}},
+                                   {"SalesTaxTotal", {"12", "12"}},
+                                   {"TxnLine SalesTaxCode", {"S", "E"}},
+                                   {"TxnLine TaxCode", {"", ""}},
+                                   {"TxnLine CDNTaxCode", {"", ""}}}}),
+    caseName<TaxEditionCase>);
 
-    x.run();
-
-    ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-    EXPECT_EQ(x.fg.TextMatrix(0, 35), "GST");
-    EXPECT_EQ(x.fg.TextMatrix(0, 36), "PST");
-    EXPECT_EQ(x.fg.ColKey(35), "GST") << "the run keys the re-captioned columns by their new captions";
-    EXPECT_EQ(x.column("GST"), (header ? V{"5"} : V{"5", "5"}));
-    EXPECT_EQ(x.column("PST"), (header ? V{"7"} : V{"7", "7"}));
-    if (!header) {
-      EXPECT_EQ(x.column("TxnLine TaxCode"), (V{"S", "E"}));
-      EXPECT_EQ(x.column("TxnLine CDNTaxCode"), (V{"S", "E"}));
-    }
-  }
+// The sales tax shared between GST and PST by the rates of the group.
+TaxEditionCase split(const char* name, const std::string& taxItem, const char* total, const char* gst,
+                     const char* pst) {
+  return {.name = name,
+          .exportType = "Invoice",
+          .company = salesCompany("Invoice", invoice("A", "1", taxItem + el("SalesTaxTotal", total))),
+          .version = "CA3.0",
+          .header = true,
+          .columns = {{"GST", {gst}}, {"PST", {pst}}}};
 }
 
-TEST(InvoiceTaxEditions, ANumericVersionKeepsTheUsSalesTaxCellsAndCaptions) {
-  InvoiceRun x(kTaxedInvoice);
-  x.qbxmlVersion = "13.0";
-  x.country = "CA";  // the country plays no part here
-
-  x.run();
-
-  EXPECT_EQ(x.fg.TextMatrix(0, 35), "SalesTaxPercentage");
-  EXPECT_EQ(x.fg.TextMatrix(0, 36), "SalesTaxTotal");
-  EXPECT_EQ(x.column("SalesTaxPercentage"), (V{"12", "12"}));
-  EXPECT_EQ(x.column("SalesTaxTotal"), (V{"12", "12"}));
-  EXPECT_EQ(x.column("TxnLine SalesTaxCode"), (V{"S", "E"}));
-  EXPECT_EQ(x.column("TxnLine TaxCode"), (V{"", ""}));
-  EXPECT_EQ(x.column("TxnLine CDNTaxCode"), (V{"", ""}));
-}
-
-TEST(InvoiceTaxEditions, TheSalesTaxIsSharedBetweenGstAndPstByTheGroupsRates) {
-  const struct {
-    const char* name;
-    std::string taxItem;  // the ItemSalesTaxRef, or ""
-    const char* total;
-    const char* gst;
-    const char* pst;
-  } cases[] = {
-      {"GST 5% and PST 7%", ref("ItemSalesTaxRef", "GST/PST"), "12.00", "5", "7"},
-      {"to the cent, the PST taking the rest", ref("ItemSalesTaxRef", "GST/PST"), "0.13", "0.05", "0.08"},
-      {"a refund", ref("ItemSalesTaxRef", "GST/PST"), "-24.00", "-10", "-14"},
-      {"a single tax item is all GST", ref("ItemSalesTaxRef", "PST (BC)"), "7.00", "7", "0"},
-      {"no tax item", "", "3.50", "3.5", "0"},
-      {"a tax item the company does not have", ref("ItemSalesTaxRef", "Gone"), "3.50", "3.5", "0"},
-      {"a group whose rates are all zero", ref("ItemSalesTaxRef", "Zero Group"), "2.00", "2", "0"},
-      {"no tax", ref("ItemSalesTaxRef", "GST/PST"), "0.00", "0", "0"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    InvoiceRun x(invoice("A", "1", c.taxItem + el("SalesTaxTotal", c.total)));
-    x.qbxmlVersion = "CA3.0";
-    x.headerMode();
-    x.run();
-    EXPECT_EQ(x.column("GST"), (V{c.gst}));
-    EXPECT_EQ(x.column("PST"), (V{c.pst}));
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    InvoiceTaxShare, SalesTaxEditions,
+    ::testing::Values(split("GST 5% and PST 7%", ref("ItemSalesTaxRef", "GST/PST"), "12.00", "5", "7"),
+                      split("to the cent, the PST taking the rest", ref("ItemSalesTaxRef", "GST/PST"), "0.13",
+                            "0.05", "0.08"),
+                      split("a refund", ref("ItemSalesTaxRef", "GST/PST"), "-24.00", "-10", "-14"),
+                      split("a single tax item is all GST", ref("ItemSalesTaxRef", "PST (BC)"), "7.00", "7", "0"),
+                      split("no tax item", "", "3.50", "3.5", "0"),
+                      split("a tax item the company does not have", ref("ItemSalesTaxRef", "Gone"), "3.50", "3.5",
+                            "0"),
+                      split("a group whose rates are all zero", ref("ItemSalesTaxRef", "Zero Group"), "2.00", "2",
+                            "0"),
+                      split("no tax", ref("ItemSalesTaxRef", "GST/PST"), "0.00", "0", "0")),
+    caseName<TaxEditionCase>);
 
 // The company's sales tax codes and the tax items they charge.
 std::string taxCode(const std::string& id, const std::string& name, const std::string& taxItem, bool taxable = true) {

@@ -4,15 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include "RetrievalFixture.h"
+#include "RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::el;
+using test::ErrorCase;
 using test::invoice;
+using test::PaidStatusCase;
 using test::ref;
+using test::RetrievalErrors;
+using test::RetrievalFixture;
+using test::salesCompany;
+using test::SalesPaidStatus;
+using test::SalesTaxEditions;
 using test::Table;
+using test::TaxEditionCase;
 using V = std::vector<std::string>;
 
 std::string link(const std::string& txnType, const std::string& date, const std::string& refNumber,
@@ -93,63 +102,58 @@ TEST(InvoiceWithPaymentsRows, OnlyPaymentsCreditMemosAndDepositsGiveRowsInTheInv
   EXPECT_EQ(x.column("Customer Acct Number"), (V(5, "")));
 }
 
-TEST(InvoiceWithPaymentsRows, AllInvoicesWithTheirLinksWhateverThePaidStatusAndSuppressShow) {
-  PaymentsRun x(invoice("A", "1", el("IsPaid", "false") + link("ReceivePayment", "2024-01-20", "P-1", "1.00")) +
-                invoice("B", "2", el("IsPaid", "true")));
-  x.choosePaidStatus("Paid");
-  x.chkSuppress.setValue(CheckBox::Checked);
+INSTANTIATE_TEST_SUITE_P(
+    InvoiceWithPayments, SalesPaidStatus,
+    ::testing::Values(PaidStatusCase{
+        .name = "all invoices with their links whatever the paid status and suppress show",
+        .exportType = "Invoice with Payments",
+        .company = salesCompany(
+            "Invoice", invoice("A", "1", el("IsPaid", "false") + link("ReceivePayment", "2024-01-20", "P-1", "1.00")) +
+                           invoice("B", "2", el("IsPaid", "true"))),
+        .setUp = [](RetrievalFixture& x) { x.chkSuppress.setValue(CheckBox::Checked); },
+        .paidStatus = "Paid",
+        .asked = {"<IncludeLinkedTxns>true</IncludeLinkedTxns>"},
+        .notAsked = {"PaidStatus", "<IncludeLineItems>true"},
+        .columns = {{"TxnId", {"A", "B"}}, {"Payment RefNumber", {"P-1", ""}}}}),
+    caseName<PaidStatusCase>);
 
-  x.run();
+const std::string kTaxed =
+    invoice("A", "1", ref("ItemSalesTaxRef", "GST/PST") + el("SalesTaxPercentage", "12") + el("SalesTaxTotal", "12.00"));
 
-  const std::string requests = x.requests();
-  EXPECT_NE(requests.find("<IncludeLinkedTxns>true</IncludeLinkedTxns>"), std::string::npos) << requests;
-  EXPECT_EQ(requests.find("PaidStatus"), std::string::npos) << requests;
-  EXPECT_EQ(requests.find("<IncludeLineItems>true"), std::string::npos) << requests;
-  EXPECT_EQ(x.column("TxnId"), (V{"A", "B"}));
-  EXPECT_EQ(x.column("Payment RefNumber"), (V{"P-1", ""}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    InvoiceWithPayments, SalesTaxEditions,
+    ::testing::Values(TaxEditionCase{.name = "GST and PST under their own captions",
+                                     .exportType = "Invoice with Payments",
+                                     .company = salesCompany("Invoice", kTaxed),
+                                     .version = "CA3.0",
+                                     .captionsAt = {{34, "GST"}, {35, "PST"}},
+                                     .columns = {{"GST", {"5"}}, {"PST", {"7"}}}},
+                      TaxEditionCase{.name = "re-captioned even when nothing matched",
+                                     .exportType = "Invoice with Payments",
+                                     .company = salesCompany("Invoice", ""),
+                                     .version = "UK",
+                                     .captionsAt = {{34, "GST"}, {35, "PST"}},
+                                     .columns = {{"GST", {}}}},
+                      TaxEditionCase{.name = "a numeric version keeps the sales tax cells",
+                                     .exportType = "Invoice with Payments",
+                                     .company = salesCompany("Invoice", kTaxed),
+                                     .version = "13.0",
+                                     .captionsAt = {{34, "SalesTaxPercentage"}, {35, "SalesTaxTotal"}},
+                                     .columns = {{"SalesTaxPercentage", {"12"}}, {"SalesTaxTotal", {"12"}}}}),
+    caseName<TaxEditionCase>);
 
-TEST(InvoiceWithPaymentsRows, TaxEditionsWriteGstAndPstUnderTheirOwnCaptions) {
-  const std::string taxed = invoice("A", "1",
-                                    ref("ItemSalesTaxRef", "GST/PST") + el("SalesTaxPercentage", "12") +
-                                        el("SalesTaxTotal", "12.00"));
-  const struct {
-    const char* version;
-    std::string invoices;
-    V captions;
-    V cells;  // under the two columns, per row
-  } cases[] = {
-      {"CA3.0", taxed, {"GST", "PST"}, {"5", "7"}},
-      {"UK", "", {"GST", "PST"}, {}},  // re-captioned even when nothing matched
-      {"13.0", taxed, {"SalesTaxPercentage", "SalesTaxTotal"}, {"12", "12"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.version);
-    PaymentsRun x(c.invoices);
-    x.qbxmlVersion = c.version;
-
-    EXPECT_FALSE(x.run().errorReported);
-
-    EXPECT_EQ((V{x.fg.TextMatrix(0, 34), x.fg.TextMatrix(0, 35)}), c.captions);
-    if (c.cells.empty()) {
-      EXPECT_EQ(x.fg.Rows(), 1);
-    } else {
-      EXPECT_EQ((V{x.fg.TextMatrix(1, 34), x.fg.TextMatrix(1, 35)}), c.cells);
-    }
-  }
-}
-
-TEST(InvoiceWithPaymentsRows, AnErrorIsReportedUnderTheRoutinesTitleWithoutTheTaxCaptions) {
-  PaymentsRun x(invoice("A", "1", link("ReceivePayment", "2024-01-20", "P-1", "1.00")) +
-                invoice("B", "2", link("ReceivePayment", "2024-01-20", "P-2", "plenty")));
-  x.qbxmlVersion = "AU3.0";
-
-  x.run();
-
-  EXPECT_EQ(x.boxTitles(), (V{"Error in frmMain: Function GetInvoicesWithPayments"}));
-  EXPECT_EQ(x.column("TxnId"), (V{"A"}));
-  EXPECT_EQ(x.fg.TextMatrix(0, 34), "SalesTaxPercentage");
-}
+INSTANTIATE_TEST_SUITE_P(
+    InvoiceWithPayments, RetrievalErrors,
+    ::testing::Values(ErrorCase{
+        .name = "a bad payment amount is reported without the tax captions",
+        .exportType = "Invoice with Payments",
+        .company = salesCompany("Invoice", invoice("A", "1", link("ReceivePayment", "2024-01-20", "P-1", "1.00")) +
+                                               invoice("B", "2", link("ReceivePayment", "2024-01-20", "P-2", "plenty"))),
+        .setUp = [](RetrievalFixture& x) { x.qbxmlVersion = "AU3.0"; },
+        .title = "Error in frmMain: Function GetInvoicesWithPayments",
+        .columns = {{"TxnId", {"A"}}},
+        .captionsAt = {{34, "SalesTaxPercentage"}}}),
+    caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

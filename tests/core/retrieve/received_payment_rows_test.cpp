@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "RetrievalFixture.h"
+#include "RetrievalSuites.h"
 #include "support/TestSupport.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::el;
+using test::ErrorCase;
+using test::PaidStatusCase;
 using test::ref;
+using test::RetrievalErrors;
+using test::salesCompany;
+using test::SalesPaidStatus;
 using test::Table;
 using V = std::vector<std::string>;
 
@@ -153,31 +159,41 @@ TEST(ReceivedPaymentRows, TheEmailPairAndTheCurrencyFollowTheirSwitches) {
   }
 }
 
-TEST(ReceivedPaymentRows, AccountsFollowTheAccountNumbersAndThePaidStatusIsNeverAskedFor) {
+TEST(ReceivedPaymentRows, AccountsFollowTheAccountNumbers) {
   PaymentRun x(payment("P-1", "1", kPaymentBody + applied("Invoice", "I", "1")));
   x.lookups.gAccountTable.AddRow({"Accounts Receivable", "11000"});
   x.lookups.gAccountTable.AddRow({"Undeposited Funds", ""});
   x.host.usesAccountNumbers = true;
-  x.choosePaidStatus("Unpaid");
 
   x.run();
 
   EXPECT_EQ(x.column("AR Account"), (V{"11000"}));
   EXPECT_EQ(x.column("Deposit To Account"), (V{"Undeposited Funds"}));
-  EXPECT_EQ(x.requests().find("PaidStatus"), std::string::npos);
-  EXPECT_NE(x.requests().find("<IncludeLineItems>true</IncludeLineItems>"), std::string::npos);
 }
 
-TEST(ReceivedPaymentRows, AnErrorIsReportedUnderTheRoutinesTitleAndLeavesTheRowsUnsorted) {
-  PaymentRun x(payment("P-B", "1", applied("Invoice", "I-1", "1.00")) +
-               payment("P-A", "2", applied("Invoice", "I-2", "2.00")) +
-               payment("P-C", "3", applied("Invoice", "I-3", "many")));
+INSTANTIATE_TEST_SUITE_P(
+    ReceivedPayment, SalesPaidStatus,
+    ::testing::Values(PaidStatusCase{
+        .name = "the paid status is never asked for",
+        .exportType = "Receive Payment",
+        .company = salesCompany("ReceivePayment", payment("P-1", "1", kPaymentBody + applied("Invoice", "I", "1"))),
+        .paidStatus = "Unpaid",
+        .asked = {"<IncludeLineItems>true</IncludeLineItems>"},
+        .notAsked = {"PaidStatus"},
+        .columns = {{"TxnID", {"P-1"}}}}),
+    caseName<PaidStatusCase>);
 
-  x.run();
-
-  EXPECT_EQ(x.boxTitles(), (V{"Error in frmMain: Function GetRecPayments"}));
-  EXPECT_EQ(x.column("TxnID"), (V{"P-B", "P-A"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    ReceivedPayment, RetrievalErrors,
+    ::testing::Values(ErrorCase{
+        .name = "a bad applied amount leaves the rows before it unsorted",
+        .exportType = "Receive Payment",
+        .company = salesCompany("ReceivePayment", payment("P-B", "1", applied("Invoice", "I-1", "1.00")) +
+                                                      payment("P-A", "2", applied("Invoice", "I-2", "2.00")) +
+                                                      payment("P-C", "3", applied("Invoice", "I-3", "many"))),
+        .title = "Error in frmMain: Function GetRecPayments",
+        .columns = {{"TxnID", {"P-B", "P-A"}}}}),
+    caseName<ErrorCase>);
 
 TEST(ReceivedPaymentRows, AGenuinePaymentAppliedToAnInvoice) {
   const std::string file = test::readFileBytes(std::string(VXE_TEST_DATA_DIR) +

@@ -4,14 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include "RetrievalFixture.h"
+#include "RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::customField;
 using test::el;
+using test::ErrorCase;
+using test::GroupLineCase;
+using test::PaidStatusCase;
 using test::ref;
+using test::RetrievalErrors;
+using test::RetrievalFixture;
+using test::salesCompany;
+using test::SalesGroupLines;
+using test::SalesPaidStatus;
+using test::SalesTaxEditions;
+using test::TaxEditionCase;
 using V = std::vector<std::string>;
 
 std::string order(const std::string& txnId, const std::string& refNumber, const std::string& body,
@@ -25,10 +36,11 @@ std::string groupLine(const std::string& id, const std::string& body, const std:
   return test::documentGroupLine("SalesOrder", id, body, components);
 }
 
-struct OrderRun : test::RetrievalFixture {
-  explicit OrderRun(const std::string& orders)
-      : RetrievalFixture("Sales Order", test::salesCompany("SalesOrder", orders)) {
-    lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.test", "Canadian Dollar"});
+void withAcme(RetrievalFixture& x) { x.lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.test", "Canadian Dollar"}); }
+
+struct OrderRun : RetrievalFixture {
+  explicit OrderRun(const std::string& orders) : RetrievalFixture("Sales Order", salesCompany("SalesOrder", orders)) {
+    withAcme(*this);
   }
 };
 
@@ -84,37 +96,37 @@ TEST(SalesOrderRows, HeaderModeEndsWithTheSubtotalAndTheAccountNumber) {
   EXPECT_EQ(x.requests().find("ItemQueryRq"), std::string::npos);
 }
 
-TEST(SalesOrderRows, TheLineTaxCodeIsLeftOutOnTheUsEditionOnly) {
-  const struct {
-    const char* version;
-    const char* country;
-    const char* taxCode;
-  } cases[] = {{"13.0", "US", ""}, {"13.0", "CA", "Tax"}, {"UK3.0", "UK", "Tax"}, {"CA3.0", "US", "Tax"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.version) + " " + c.country);
-    OrderRun x(kFullOrder);
-    x.qbxmlVersion = c.version;
-    x.country = c.country;
-
-    x.run();
-
-    EXPECT_EQ(x.column("TxnLine TaxCode"), (V{c.taxCode, ""}));
-    EXPECT_EQ(x.column("TxnLine Qty Invoiced"), (V{"1", "0"})) << "the cells after it keep their columns";
-    EXPECT_EQ(x.column("SalesTaxPercentage").front(), "6.25") << "sales orders have no GST and PST";
-    EXPECT_EQ(x.captions()[31], "SalesTaxPercentage");
-  }
+// The line tax code is left out on the US edition only; sales orders have
+// no GST and PST.
+TaxEditionCase lineTaxCode(const char* version, const char* country, const char* taxCode) {
+  return {.name = std::string(version) + " in " + country,
+          .exportType = "Sales Order",
+          .company = salesCompany("SalesOrder", kFullOrder),
+          .setUp = withAcme,
+          .version = version,
+          .country = country,
+          .captionsAt = {{31, "SalesTaxPercentage"}},
+          .columns = {{"TxnLine TaxCode", {taxCode, ""}},
+                      // The cells after it keep their columns.
+                      {"TxnLine Qty Invoiced", {"1", "0"}},
+                      {"SalesTaxPercentage", {"6.25", "6.25"}}}};
 }
 
-TEST(SalesOrderRows, NoPaidStatusReachesTheQuery) {
-  OrderRun x(kFullOrder);
-  x.choosePaidStatus("Paid");
+INSTANTIATE_TEST_SUITE_P(SalesOrder, SalesTaxEditions,
+                         ::testing::Values(lineTaxCode("13.0", "US", ""), lineTaxCode("13.0", "CA", "Tax"),
+                                           lineTaxCode("UK3.0", "UK", "Tax"), lineTaxCode("CA3.0", "US", "Tax")),
+                         caseName<TaxEditionCase>);
 
-  x.run();
-
-  EXPECT_EQ(x.rows().size(), 2u);
-  EXPECT_NE(x.requests().find("SalesOrderQueryRq"), std::string::npos);
-  EXPECT_EQ(x.requests().find("PaidStatus"), std::string::npos);
-}
+INSTANTIATE_TEST_SUITE_P(SalesOrder, SalesPaidStatus,
+                         ::testing::Values(PaidStatusCase{.name = "no paid status reaches the query",
+                                                          .exportType = "Sales Order",
+                                                          .company = salesCompany("SalesOrder", kFullOrder),
+                                                          .setUp = withAcme,
+                                                          .paidStatus = "Paid",
+                                                          .asked = {"SalesOrderQueryRq"},
+                                                          .notAsked = {"PaidStatus"},
+                                                          .columns = {{"RefNumber", {"501", "501"}}}}),
+                         caseName<PaidStatusCase>);
 
 TEST(SalesOrderRows, OptionalCellsStandUnderTheirCaptions) {
   const std::string orders =
@@ -169,89 +181,89 @@ const std::string kKitOrder = order(
                       line("2b", "Widget", el("Amount", "30.00") + ref("SalesTaxCodeRef", "S") + el("Invoiced", "3"))) +
         line("3", "Labor", el("Amount", "5.00") + ref("SalesTaxCodeRef", "S")) + customField("Region", "North"));
 
-TEST(SalesOrderRows, AGroupLineGivesARowPerComponentInItsPlace) {
-  OrderRun x(kKitOrder);
-  x.gShowGroup = true;
-  x.layout.customFieldsLoaded = true;
-  x.layout.customFields = {{"Customer", "Region"}, {"Item", "Color"}};
+INSTANTIATE_TEST_SUITE_P(
+    SalesOrder, SalesGroupLines,
+    ::testing::Values(
+        GroupLineCase{.name = "a group line gives a row per component in its place",
+                      .exportType = "Sales Order",
+                      .company = salesCompany("SalesOrder", kKitOrder),
+                      .setUp =
+                          [](RetrievalFixture& x) {
+                            withAcme(x);
+                            x.customFields({{"Customer", "Region"}, {"Item", "Color"}});
+                          },
+                      .columns = {{"TxnLine Item", {"Widget", "Labor", "Widget", "Labor"}},
+                                  {"TxnLine Amount", {"10", "50", "30", "5"}},
+                                  {"TxnLine Qty Invoiced", {"1", "2", "3", "0"}},
+                                  {"SubTotal", {"95", "95", "95", "95"}},
+                                  {"Customer Account Number", {"C-100", "C-100", "C-100", "C-100"}},
+                                  {"Region", {"North", "North", "North", "North"}},
+                                  {"Color", {"", "Blue", "", ""}}}},
+        GroupLineCase{.name = "without show group the group line is an ordinary row",
+                      .exportType = "Sales Order",
+                      .company = salesCompany("SalesOrder", kKitOrder),
+                      .setUp = withAcme,
+                      .showGroup = false,
+                      .columns = {{"TxnLine Item", {"Widget", "Kit", "Labor"}},
+                                  {"TxnLine Amount", {"10", "80", "5"}}}},
+        // A numeric version in Canada: no tax edition, yet not the US edition.
+        GroupLineCase{.name = "component rows follow the tax edition where ordinary rows follow the US edition",
+                      .exportType = "Sales Order",
+                      .company = salesCompany("SalesOrder", kKitOrder),
+                      .setUp =
+                          [](RetrievalFixture& x) {
+                            withAcme(x);
+                            x.country = "CA";
+                            x.qbxmlVersion = "13.0";
+                            x.layout.multiCurrency = true;
+                          },
+                      .columns = {{"TxnLine TaxCode", {"S", "", "", "S"}},
+                                  {"Currency", {"Euro", "Euro", "Euro", "Euro"}}}},
+        GroupLineCase{.name = "component rows show the orders own currency on a table currency edition",
+                      .exportType = "Sales Order",
+                      .company = salesCompany("SalesOrder", kKitOrder),
+                      .setUp =
+                          [](RetrievalFixture& x) {
+                            withAcme(x);
+                            x.qbxmlVersion = "UK3.0";
+                            x.layout.multiCurrency = true;
+                          },
+                      .columns = {{"Currency", {"Canadian Dollar", "Euro", "Euro", "Canadian Dollar"}},
+                                  {"TxnLine TaxCode", {"S", "E", "S", "S"}}}}),
+    caseName<GroupLineCase>);
 
-  x.run();
+const std::string kBadComponents =
+    line("2a", "Labor", el("Amount", "50.00")) + line("2b", "Widget", el("Amount", "thirty"));
 
-  ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-  EXPECT_EQ(x.column("TxnLine Item"), (V{"Widget", "Labor", "Widget", "Labor"}));
-  EXPECT_EQ(x.column("TxnLine Amount"), (V{"10", "50", "30", "5"}));
-  EXPECT_EQ(x.column("TxnLine Qty Invoiced"), (V{"1", "2", "3", "0"}));
-  EXPECT_EQ(x.column("SubTotal"), (V{"95", "95", "95", "95"}));
-  EXPECT_EQ(x.column("Customer Account Number"), (V{"C-100", "C-100", "C-100", "C-100"}));
-  EXPECT_EQ(x.column("Region"), (V{"North", "North", "North", "North"}));
-  EXPECT_EQ(x.column("Color"), (V{"", "Blue", "", ""}));
-}
-
-TEST(SalesOrderRows, WithoutShowGroupTheGroupLineIsAnOrdinaryRow) {
-  OrderRun x(kKitOrder);
-
-  x.run();
-
-  EXPECT_EQ(x.column("TxnLine Item"), (V{"Widget", "Kit", "Labor"}));
-  EXPECT_EQ(x.column("TxnLine Amount"), (V{"10", "80", "5"}));
-}
-
-TEST(SalesOrderRows, ComponentRowsFollowTheTaxEditionWhereOrdinaryRowsFollowTheUsEdition) {
-  // A numeric version in Canada: no tax edition, yet not the US edition.
-  OrderRun x(kKitOrder);
-  x.gShowGroup = true;
-  x.country = "CA";
-  x.qbxmlVersion = "13.0";
-  x.layout.multiCurrency = true;
-
-  x.run();
-
-  EXPECT_EQ(x.column("TxnLine TaxCode"), (V{"S", "", "", "S"}));
-  EXPECT_EQ(x.column("Currency"), (V{"Euro", "Euro", "Euro", "Euro"}));
-}
-
-TEST(SalesOrderRows, ComponentRowsShowTheOrdersOwnCurrencyOnATableCurrencyEdition) {
-  OrderRun x(kKitOrder);
-  x.gShowGroup = true;
-  x.qbxmlVersion = "UK3.0";
-  x.layout.multiCurrency = true;
-
-  x.run();
-
-  EXPECT_EQ(x.column("Currency"), (V{"Canadian Dollar", "Euro", "Euro", "Canadian Dollar"}));
-  EXPECT_EQ(x.column("TxnLine TaxCode"), (V{"S", "E", "S", "S"}));
-}
-
-TEST(SalesOrderRows, ErrorsAreReportedUnderTheRoutinesOwnTitles) {
-  const std::string components =
-      line("2a", "Labor", el("Amount", "50.00")) + line("2b", "Widget", el("Amount", "thirty"));
-  const struct {
-    const char* name;
-    std::string orders;
-    const char* title;
-    V refNumbers;
-  } cases[] = {
-      {"a bad amount ends the routine; the orders before stay",
-       order("A", "1", line("1", "Labor", el("Amount", "1.00"))) +
-           order("B", "2", line("2", "Labor", el("Amount", "x"))) + order("C", "3", line("3", "Labor", "")),
-       "Error in frmMain: Function GetSalesOrders", V{"1"}},
-      {"a bad component ends the expansion; the order goes on",
-       order("A", "1", groupLine("2", el("TotalAmount", "1.00"), components) + line("3", "Labor", "")) +
-           order("B", "2", line("4", "Labor", "")),
-       "Error in frmMain: Function SalesOrderItemGroup", V{"1", "1", "2"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    OrderRun x(c.orders);
-    x.gShowGroup = true;
-
-    const RetrievalOutcome outcome = x.run();
-
-    EXPECT_EQ(x.boxTitles(), V{c.title});
-    EXPECT_TRUE(outcome.errorReported);
-    EXPECT_EQ(x.column("RefNumber"), c.refNumbers);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    SalesOrder, RetrievalErrors,
+    ::testing::Values(
+        ErrorCase{.name = "a bad amount ends the routine and the orders before stay",
+                  .exportType = "Sales Order",
+                  .company = salesCompany("SalesOrder", order("A", "1", line("1", "Labor", el("Amount", "1.00"))) +
+                                                            order("B", "2", line("2", "Labor", el("Amount", "x"))) +
+                                                            order("C", "3", line("3", "Labor", ""))),
+                  .setUp =
+                      [](RetrievalFixture& x) {
+                        withAcme(x);
+                        x.gShowGroup = true;
+                      },
+                  .title = "Error in frmMain: Function GetSalesOrders",
+                  .columns = {{"RefNumber", {"1"}}}},
+        ErrorCase{.name = "a bad component ends the expansion and the order goes on",
+                  .exportType = "Sales Order",
+                  .company = salesCompany(
+                      "SalesOrder",
+                      order("A", "1", groupLine("2", el("TotalAmount", "1.00"), kBadComponents) + line("3", "Labor", "")) +
+                          order("B", "2", line("4", "Labor", ""))),
+                  .setUp =
+                      [](RetrievalFixture& x) {
+                        withAcme(x);
+                        x.gShowGroup = true;
+                      },
+                  .title = "Error in frmMain: Function SalesOrderItemGroup",
+                  .columns = {{"RefNumber", {"1", "1", "2"}}}}),
+    caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

@@ -4,14 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include "RetrievalFixture.h"
+#include "RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::customField;
 using test::el;
+using test::ErrorCase;
+using test::GroupLineCase;
+using test::PaidStatusCase;
 using test::ref;
+using test::RetrievalErrors;
+using test::RetrievalFixture;
+using test::salesCompany;
+using test::SalesGroupLines;
+using test::SalesPaidStatus;
+using test::SalesTaxEditions;
+using test::SetUp;
+using test::TaxEditionCase;
 using V = std::vector<std::string>;
 
 std::string receipt(const std::string& txnId, const std::string& refNumber, const std::string& body,
@@ -25,10 +37,12 @@ std::string groupLine(const std::string& id, const std::string& body, const std:
   return test::documentGroupLine("SalesReceipt", id, body, components);
 }
 
-struct ReceiptRun : test::RetrievalFixture {
+void withAcme(RetrievalFixture& x) { x.lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.test", "Canadian Dollar"}); }
+
+struct ReceiptRun : RetrievalFixture {
   explicit ReceiptRun(const std::string& receipts)
-      : RetrievalFixture("Sales Receipt", test::salesCompany("SalesReceipt", receipts)) {
-    lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.test", "Canadian Dollar"});
+      : RetrievalFixture("Sales Receipt", salesCompany("SalesReceipt", receipts)) {
+    withAcme(*this);
   }
 };
 
@@ -67,13 +81,11 @@ TEST(SalesReceiptRows, EveryCellStandsUnderItsCaptionInBothModes) {
     SCOPED_TRACE(header ? "header mode" : "line mode");
     ReceiptRun x(kFullReceipt);
     x.gUseAccountNumbers = true;  // the deposit account is never shown by its number
-    x.choosePaidStatus("Unpaid");
     if (header) x.headerMode();
 
     x.run();
 
     ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-    EXPECT_EQ(x.requests().find("PaidStatus"), std::string::npos);
     if (header) {
       EXPECT_EQ(x.rows(), (test::Table{joined(kFullHeader, kReceiptCells)}));
       continue;
@@ -87,48 +99,65 @@ TEST(SalesReceiptRows, EveryCellStandsUnderItsCaptionInBothModes) {
   }
 }
 
-TEST(SalesReceiptRows, TaxEditionsWriteGstPstAndTheLineTaxCodes) {
-  const struct {
-    const char* version;
-    bool tax;
-    const char* currency;  // with multicurrency on
-  } cases[] = {
-      {"13.0", false, "Euro"},
-      {"CA3.0", true, "Canadian Dollar"},   // a tax edition and a table-currency edition
-      {"UK2.0", true, "Euro"},              // a tax edition only
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.version);
-    ReceiptRun x(kFullReceipt.substr(0, kFullReceipt.find("</SalesReceiptRet>")) + ref("CurrencyRef", "Euro") +
-                 el("ExchangeRate", "1.5") + "</SalesReceiptRet>\n");
-    x.qbxmlVersion = c.version;
-    x.layout.multiCurrency = true;
-
-    x.run();
-
-    ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-    const V captions = x.captions();
-    EXPECT_EQ(captions[29], c.tax ? "GST" : "SalesTaxPercentage");
-    EXPECT_EQ(captions[30], c.tax ? "PST" : "SalesTaxTotal");
-    EXPECT_EQ(x.rows()[0][29], c.tax ? "7.5" : "12");
-    EXPECT_EQ(x.rows()[0][30], c.tax ? "10.5" : "18");
-    EXPECT_EQ(x.column("TxnLine TaxCode"), (c.tax ? V{"S", "E"} : V{"", ""}));
-    EXPECT_EQ(x.column("TxnLine CDNTaxCode"), (c.tax ? V{"S", "E"} : V{"", ""}));
-    EXPECT_EQ(x.column("Currency"), (V{c.currency, c.currency}));
-    EXPECT_EQ(x.column("Exchange Rate"), (V{"1.5", "1.5"}));
-  }
+// Whatever the paid status, every receipt, and the query never carries it.
+PaidStatusCase neverAsked(const char* name, const SetUp& mode, std::size_t rows) {
+  return {.name = name,
+          .exportType = "Sales Receipt",
+          .company = salesCompany("SalesReceipt", kFullReceipt),
+          .setUp = mode,
+          .paidStatus = "Unpaid",
+          .notAsked = {"PaidStatus"},
+          .columns = {{"RefNumber", V(rows, "701")}}};
 }
 
-TEST(SalesReceiptRows, ATaxEditionRecaptionsAlsoWhenNothingMatched) {
-  ReceiptRun x("");
-  x.qbxmlVersion = "AU3.0";
+INSTANTIATE_TEST_SUITE_P(SalesReceipt, SalesPaidStatus,
+                         ::testing::Values(neverAsked("line mode", withAcme, 2),
+                                           neverAsked("header mode",
+                                                      [](RetrievalFixture& x) {
+                                                        withAcme(x);
+                                                        x.headerMode();
+                                                      },
+                                                      1)),
+                         caseName<PaidStatusCase>);
 
-  x.run();
+// The full receipt in euros.
+const std::string kEuroReceipt = kFullReceipt.substr(0, kFullReceipt.find("</SalesReceiptRet>")) +
+                                 ref("CurrencyRef", "Euro") + el("ExchangeRate", "1.5") + "</SalesReceiptRet>\n";
 
-  EXPECT_TRUE(x.rows().empty());
-  EXPECT_EQ(x.captions()[29], "GST");
-  EXPECT_EQ(x.captions()[30], "PST");
+TaxEditionCase taxEdition(const char* version, bool tax, const char* currency) {
+  return {.name = std::string("version ") + version,
+          .exportType = "Sales Receipt",
+          .company = salesCompany("SalesReceipt", kEuroReceipt),
+          .setUp =
+              [](RetrievalFixture& x) {
+                withAcme(x);
+                x.layout.multiCurrency = true;
+              },
+          .version = version,
+          .captionsAt = {{29, tax ? "GST" : "SalesTaxPercentage"}, {30, tax ? "PST" : "SalesTaxTotal"}},
+          .columns = {{tax ? "GST" : "SalesTaxPercentage", tax ? V{"7.5", "7.5"} : V{"12", "12"}},
+                      {tax ? "PST" : "SalesTaxTotal", tax ? V{"10.5", "10.5"} : V{"18", "18"}},
+                      {"TxnLine TaxCode", tax ? V{"S", "E"} : V{"", ""}},
+                      {"TxnLine CDNTaxCode", tax ? V{"S", "E"} : V{"", ""}},
+                      {"Currency", {currency, currency}},
+                      {"Exchange Rate", {"1.5", "1.5"}}}};
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SalesReceipt, SalesTaxEditions,
+    ::testing::Values(taxEdition("13.0", false, "Euro"),
+                      // A tax edition and a table-currency edition.
+                      taxEdition("CA3.0", true, "Canadian Dollar"),
+                      // A tax edition only.
+                      taxEdition("UK2.0", true, "Euro"),
+                      TaxEditionCase{.name = "a tax edition recaptions also when nothing matched",
+                                     .exportType = "Sales Receipt",
+                                     .company = salesCompany("SalesReceipt", ""),
+                                     .setUp = withAcme,
+                                     .version = "AU3.0",
+                                     .captionsAt = {{29, "GST"}, {30, "PST"}},
+                                     .columns = {{"GST", {}}}}),
+    caseName<TaxEditionCase>);
 
 TEST(SalesReceiptRows, OptionalCellsStandUnderTheirCaptions) {
   const std::string receipts =
@@ -180,72 +209,70 @@ const std::string kKitReceipt = receipt(
                       line("2b", "Widget", el("Amount", "30.00") + ref("SalesTaxCodeRef", "S"))) +
         line("3", "", el("Desc", "Thank you")));
 
-TEST(SalesReceiptRows, GroupLinesGiveTheirComponentsRowsInPlaceWhenShown) {
-  const struct {
-    const char* version;
-    bool showGroup;
-    V items, amounts, taxCodes, currencies, checkNumbers;
-  } cases[] = {
-      {"13.0", false, {"Widget", "Kit", ""}, {"10", "80", "0"}, {"", "", ""}, {"Euro", "Euro", "Euro"}, {"88", "88", "88"}},
-      {"13.0", true, {"Widget", "Labor", "Widget", ""}, {"10", "50", "30", "0"}, {"", "", "", ""},
-       {"Euro", "Euro", "Euro", "Euro"}, {"88", "88", "88", "88"}},
-      {"AU3.0", true, {"Widget", "Labor", "Widget", ""}, {"10", "50", "30", "0"}, {"S", "E", "S", ""},
-       {"Canadian Dollar", "Euro", "Euro", "Canadian Dollar"}, {"88", "88", "88", "88"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.version) + (c.showGroup ? " shown" : " not shown"));
-    ReceiptRun x(kKitReceipt);
-    x.gShowGroup = c.showGroup;
-    x.qbxmlVersion = c.version;
-    x.layout.multiCurrency = true;
-
-    x.run();
-
-    ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-    EXPECT_EQ(x.column("TxnLine Item"), c.items);
-    EXPECT_EQ(x.column("TxnLine Amount"), c.amounts);
-    EXPECT_EQ(x.column("TxnLine TaxCode"), c.taxCodes);
-    EXPECT_EQ(x.column("TxnLine CDNTaxCode"), c.taxCodes);
-    EXPECT_EQ(x.column("Currency"), c.currencies);
-    EXPECT_EQ(x.column("Check Number"), c.checkNumbers);
-    EXPECT_EQ(x.column("SubTotal"), V(c.items.size(), "95"));
-  }
+GroupLineCase groupLines(const char* version, bool showGroup, const V& items, const V& amounts, const V& taxCodes,
+                         const V& currencies) {
+  return {.name = std::string(version) + (showGroup ? " shown" : " not shown"),
+          .exportType = "Sales Receipt",
+          .company = salesCompany("SalesReceipt", kKitReceipt),
+          .setUp =
+              [version = std::string(version)](RetrievalFixture& x) {
+                withAcme(x);
+                x.qbxmlVersion = version;
+                x.layout.multiCurrency = true;
+              },
+          .showGroup = showGroup,
+          .columns = {{"TxnLine Item", items},
+                      {"TxnLine Amount", amounts},
+                      {"TxnLine TaxCode", taxCodes},
+                      {"TxnLine CDNTaxCode", taxCodes},
+                      {"Currency", currencies},
+                      {"Check Number", V(items.size(), "88")},
+                      {"SubTotal", V(items.size(), "95")}}};
 }
 
-TEST(SalesReceiptRows, ErrorsAreReportedUnderTheRoutinesOwnTitles) {
-  const std::string components =
-      line("2a", "Labor", el("Amount", "50.00")) + line("2b", "Widget", el("Quantity", "three"));
-  const struct {
-    const char* name;
-    std::string receipts;
-    const char* version;
-    const char* title;
-    V refNumbers;
-    const char* gstCaption;
-  } cases[] = {
-      {"a bad amount ends the routine, the captions untouched",
-       receipt("A", "1", line("1", "Labor", el("Amount", "1.00"))) +
-           receipt("B", "2", line("2", "Labor", el("Amount", "x"))) + receipt("C", "3", line("3", "Labor", "")),
-       "UK3.0", "Error in frmMain: Function GetSalesReceipts", V{"1"}, "SalesTaxPercentage"},
-      {"a bad component ends the expansion; the receipt goes on",
-       receipt("A", "1", groupLine("2", el("TotalAmount", "1.00"), components) + line("3", "Labor", "")) +
-           receipt("B", "2", line("4", "Labor", "")),
-       "UK3.0", "Error in frmMain: Function SalesReceiptItemGroup", V{"1", "1", "2"}, "GST"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ReceiptRun x(c.receipts);
-    x.gShowGroup = true;
-    x.qbxmlVersion = c.version;
+INSTANTIATE_TEST_SUITE_P(
+    SalesReceipt, SalesGroupLines,
+    ::testing::Values(groupLines("13.0", false, {"Widget", "Kit", ""}, {"10", "80", "0"}, {"", "", ""},
+                                 {"Euro", "Euro", "Euro"}),
+                      groupLines("13.0", true, {"Widget", "Labor", "Widget", ""}, {"10", "50", "30", "0"},
+                                 {"", "", "", ""}, {"Euro", "Euro", "Euro", "Euro"}),
+                      groupLines("AU3.0", true, {"Widget", "Labor", "Widget", ""}, {"10", "50", "30", "0"},
+                                 {"S", "E", "S", ""}, {"Canadian Dollar", "Euro", "Euro", "Canadian Dollar"})),
+    caseName<GroupLineCase>);
 
-    const RetrievalOutcome outcome = x.run();
+const std::string kBadComponents =
+    line("2a", "Labor", el("Amount", "50.00")) + line("2b", "Widget", el("Quantity", "three"));
 
-    EXPECT_EQ(x.boxTitles(), V{c.title});
-    EXPECT_TRUE(outcome.errorReported);
-    EXPECT_EQ(x.column("RefNumber"), c.refNumbers);
-    EXPECT_EQ(x.captions()[29], c.gstCaption);
-  }
+ErrorCase error(const char* name, const std::string& receipts, const char* title, const V& refNumbers,
+                const char* gstCaption) {
+  return {.name = name,
+          .exportType = "Sales Receipt",
+          .company = salesCompany("SalesReceipt", receipts),
+          .setUp =
+              [](RetrievalFixture& x) {
+                withAcme(x);
+                x.gShowGroup = true;
+                x.qbxmlVersion = "UK3.0";
+              },
+          .title = title,
+          .columns = {{"RefNumber", refNumbers}},
+          .captionsAt = {{29, gstCaption}}};
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SalesReceipt, RetrievalErrors,
+    ::testing::Values(error("a bad amount ends the routine, the captions untouched",
+                            receipt("A", "1", line("1", "Labor", el("Amount", "1.00"))) +
+                                receipt("B", "2", line("2", "Labor", el("Amount", "x"))) +
+                                receipt("C", "3", line("3", "Labor", "")),
+                            "Error in frmMain: Function GetSalesReceipts", {"1"}, "SalesTaxPercentage"),
+                      error("a bad component ends the expansion and the receipt goes on",
+                            receipt("A", "1",
+                                    groupLine("2", el("TotalAmount", "1.00"), kBadComponents) +
+                                        line("3", "Labor", "")) +
+                                receipt("B", "2", line("4", "Labor", "")),
+                            "Error in frmMain: Function SalesReceiptItemGroup", {"1", "1", "2"}, "GST")),
+    caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "RetrievalFixture.h"
+#include "RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::el;
+using test::ErrorCase;
 using test::ref;
+using test::RetrievalErrors;
+using test::RetrievalFixture;
+using test::salesCompany;
 using test::Table;
 using V = std::vector<std::string>;
 
@@ -96,16 +101,18 @@ TEST(StatementChargeRows, EverySearchOptionButSinceLastExportSearchesThePickersP
   }
 }
 
-TEST(StatementChargeRows, AnErrorTravelsToTheRunWithTheRowsAddedSoFar) {
-  ChargeRun x(charge("2", "SC-2", el("Amount", "1.00")) + charge("1", "SC-1", el("Amount", "a lot")));
-
-  x.run();
-
-  ASSERT_EQ(x.dialogs.boxes().size(), 1u);
-  EXPECT_EQ(x.dialogs.boxes()[0].title, "Error in frmMain: Sub cmdRetrieveTxns_Click");
-  EXPECT_NE(x.dialogs.boxes()[0].text.find("(Error #13)"), std::string::npos);
-  EXPECT_EQ(x.column("TxnID"), (V{"2"})) << "left unsorted";
-}
+// The routine reports no error itself: the run does, under its own title.
+INSTANTIATE_TEST_SUITE_P(
+    StatementCharge, RetrievalErrors,
+    ::testing::Values(ErrorCase{
+        .name = "an error travels to the run with the rows added so far left unsorted",
+        .exportType = "Statement Charge",
+        .company = salesCompany("Charge", charge("2", "SC-2", el("Amount", "1.00")) +
+                                              charge("1", "SC-1", el("Amount", "a lot"))),
+        .setUp = [](RetrievalFixture& x) { x.optFilter.select(1); },
+        .title = "Error in frmMain: Sub cmdRetrieveTxns_Click",
+        .columns = {{"TxnID", {"2"}}}}),
+    caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

@@ -6,12 +6,18 @@
 
 #include <algorithm>
 
-#include "core/retrieve/RetrievalFixture.h"
+#include "core/retrieve/RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
+using test::caseName;
 using test::el;
+using test::ErrorCase;
+using test::ListNameRange;
+using test::NameRangeCase;
+using test::RetrievalErrors;
+using test::RetrievalFixture;
 
 // An account; a subaccount's own name is the last part of its full name.
 std::string account(const std::string& listId, const std::string& fullName, const std::string& type,
@@ -68,35 +74,40 @@ TEST(AccountList, EveryAccountTypeReadsAsItsName) {
   EXPECT_EQ(x.column("Account Type"), types);
 }
 
-TEST(AccountList, SubaccountsGoByTheirFullName) {
-  const std::string entries = account("1", "Expenses:Rent", "Expense", "") +
-                              account("2", "Expenses:Auto", "Expense", "", false) +
-                              account("3", "Fees", "Expense", "");
-  for (const bool inactiveToo : {false, true}) {
-    SCOPED_TRACE(inactiveToo);
-    test::RetrievalFixture x("Account List", accounts(entries));
-    x.gIncludeInactive = inactiveToo;
-    x.txtRefNoFrom.setText("expenses:");
-    x.txtRefNoTo.setText("EXPENSES:S");
-    x.run();
-    EXPECT_EQ(x.column("Account Name"), inactiveToo ? (std::vector<std::string>{"Expenses:Rent", "Expenses:Auto"})
-                                                    : std::vector<std::string>{"Expenses:Rent"});
-  }
+const std::string kSubaccounts = account("1", "Expenses:Rent", "Expense", "") +
+                                 account("2", "Expenses:Auto", "Expense", "", false) +
+                                 account("3", "Fees", "Expense", "");
+
+NameRangeCase subaccounts(bool includeInactive, const std::vector<std::string>& kept) {
+  return {.name = includeInactive ? "subaccounts go by their full name with inactive ones"
+                                  : "subaccounts go by their full name",
+          .exportType = "Account List",
+          .company = accounts(kSubaccounts),
+          .includeInactive = includeInactive,
+          .from = "expenses:",
+          .to = "EXPENSES:S",
+          .columns = {{"Account Name", kept}}};
 }
 
-TEST(AccountList, ErrorsEndTheRoutineUnderItsOwnName) {
-  const std::string entries = account("1", "A1", "Bank", "") + account("2", "A2", "Bank", el("Balance", "lots")) +
-                              account("3", "A3", "Bank", "");
-  for (const bool inactiveToo : {false, true}) {
-    test::RetrievalFixture x("Account List", accounts(entries));
-    x.gIncludeInactive = inactiveToo;
-    x.run();
-    EXPECT_EQ(x.column("Account Name"), (std::vector<std::string>{"A1"}));
-    EXPECT_EQ(x.boxTitles(), (std::vector<std::string>{inactiveToo
-                                                           ? "Error in frmMain: Function GetAccountListActiveInactive"
-                                                           : "Error in frmMain: Function GetAccountList"}));
-  }
+INSTANTIATE_TEST_SUITE_P(AccountList, ListNameRange,
+                         ::testing::Values(subaccounts(false, {"Expenses:Rent"}),
+                                           subaccounts(true, {"Expenses:Rent", "Expenses:Auto"})),
+                         caseName<NameRangeCase>);
+
+ErrorCase error(bool includeInactive, const char* title) {
+  return {.name = includeInactive ? "include inactive" : "active only",
+          .exportType = "Account List",
+          .company = accounts(account("1", "A1", "Bank", "") + account("2", "A2", "Bank", el("Balance", "lots")) +
+                              account("3", "A3", "Bank", "")),
+          .setUp = [includeInactive](RetrievalFixture& x) { x.gIncludeInactive = includeInactive; },
+          .title = title,
+          .columns = {{"Account Name", {"A1"}}}};
 }
+
+INSTANTIATE_TEST_SUITE_P(AccountList, RetrievalErrors,
+                         ::testing::Values(error(false, "Error in frmMain: Function GetAccountList"),
+                                           error(true, "Error in frmMain: Function GetAccountListActiveInactive")),
+                         caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

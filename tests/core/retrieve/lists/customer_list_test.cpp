@@ -6,15 +6,24 @@
 
 #include <algorithm>
 
-#include "core/retrieve/RetrievalFixture.h"
+#include "core/retrieve/RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
-using test::el;
-using test::ref;
+using test::caseName;
 using test::customField;
+using test::el;
 using test::entry;
+using test::ErrorCase;
+using test::kNoRecordsBox;
+using test::ListNameRange;
+using test::ListSinceLastExport;
+using test::NameRangeCase;
+using test::ref;
+using test::RetrievalErrors;
+using test::RetrievalFixture;
+using test::SinceLastExportCase;
 
 const std::string kAddress =
     "<BillAddress><Addr1>Acme Ltd</Addr1><Addr2>Attn: Dana</Addr2><Addr3>1 Quay</Addr3><Addr4>Unit 4</Addr4>"
@@ -126,85 +135,84 @@ const std::string kNames = entry("CustomerRet", "1", "Abbot", "") + entry("Custo
                            entry("CustomerRet", "3", "D", "") + entry("CustomerRet", "4", "Dalton", "") +
                            entry("CustomerRet", "5", "Carter", "", false);
 
-TEST(CustomerList, PlainFormAsksTheNameRangeOfActiveCustomers) {
-  test::RetrievalFixture x("Customer List", customers(kNames));
-  x.txtRefNoFrom.setText("B");
-  x.txtRefNoTo.setText("D");
-  x.run();
-  EXPECT_EQ(x.column("Customer"), (std::vector<std::string>{"D"}));
-  EXPECT_NE(x.requests().find("<FromName>B</FromName>"), std::string::npos);
+NameRangeCase range(const std::string& name, bool includeInactive, const std::string& from, const std::string& to,
+                    const std::vector<std::string>& kept) {
+  NameRangeCase c{.name = name,
+                  .exportType = "Customer List",
+                  .company = customers(kNames),
+                  .includeInactive = includeInactive,
+                  .from = from,
+                  .to = to,
+                  .columns = {{"Customer", kept}}};
+  // Without inactive entries the library is asked the range; with them, the
+  // whole list is asked for.
+  if (includeInactive)
+    c.notAsked = {"<FromName>"};
+  else
+    c.asked = {"<FromName>" + from + "</FromName>"};
+  return c;
 }
 
-TEST(CustomerList, IncludeInactiveTestsUpperCasedNamesOverTheWholeList) {
-  struct Case {
-    std::string from, to;
-    std::vector<std::string> kept;
-  };
-  const std::vector<Case> cases = {
-      {"b", "d", {"Baker", "D", "Carter"}},
-      {"", "ZZZZ", {"Abbot", "Baker", "D", "Dalton", "Carter"}},
-      {"dalton", "DALTON", {"Dalton"}},
-      // An empty To box sets no open end: nothing sorts at or below "".
-      {"A", "", {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.from + ".." + c.to);
-    test::RetrievalFixture x("Customer List", customers(kNames));
-    x.gIncludeInactive = true;
-    x.txtRefNoFrom.setText(c.from);
-    x.txtRefNoTo.setText(c.to);
-    x.run();
-    EXPECT_EQ(x.column("Customer"), c.kept);
-    // The whole list was asked for, inactive entries included.
-    EXPECT_EQ(x.requests().find("<FromName>"), std::string::npos);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    CustomerList, ListNameRange,
+    ::testing::Values(range("the plain form asks the name range of active customers", false, "B", "D", {"D"}),
+                      // With inactive entries, upper-cased names are tested over the whole list.
+                      range("b to d", true, "b", "d", {"Baker", "D", "Carter"}),
+                      range("everything", true, "", "ZZZZ", {"Abbot", "Baker", "D", "Dalton", "Carter"}),
+                      range("one name in either case", true, "dalton", "DALTON", {"Dalton"}),
+                      // An empty To box sets no open end: nothing sorts at or below "".
+                      range("an empty to box", true, "A", "", {}),
+                      NameRangeCase{.name = "include inactive counts every entry in its progress",
+                                    .exportType = "Customer List",
+                                    .company = customers(kNames),
+                                    .includeInactive = true,
+                                    .from = "Z",
+                                    .to = "ZZZZ",
+                                    .columns = {{"Customer", {}}},
+                                    .progress = "Loading 5 of 5 Customers.."}),
+    caseName<NameRangeCase>);
 
-TEST(CustomerList, IncludeInactiveCountsEveryEntryInItsProgress) {
-  test::RetrievalFixture x("Customer List", customers(kNames));
-  x.gIncludeInactive = true;
-  x.txtRefNoFrom.setText("Z");
-  x.run();
-  EXPECT_TRUE(x.rows().empty());
-  EXPECT_NE(std::find(x.statusLog.begin(), x.statusLog.end(), "Loading 5 of 5 Customers.."), x.statusLog.end());
-}
+INSTANTIATE_TEST_SUITE_P(CustomerList, ListSinceLastExport,
+                         ::testing::Values(SinceLastExportCase{
+                             .name = "modified customers",
+                             .exportType = "Customer List",
+                             .company = customers(entry("CustomerRet", "1", "Old", "", true, "2023-06-01T10:00:00") +
+                                                  entry("CustomerRet", "2", "New", "", true, "2024-03-01T10:00:00")),
+                             .lastDate = "1/1/2024 9:00:00 AM",
+                             .caption = "Customer",
+                             .kept = {"New"}}),
+                         caseName<SinceLastExportCase>);
 
-TEST(CustomerList, SinceLastExportAsksForModifiedCustomers) {
-  test::RetrievalFixture x("Customer List",
-                         customers(entry("CustomerRet", "1", "Old", "", true, "2023-06-01T10:00:00") +
-                                   entry("CustomerRet", "2", "New", "", true, "2024-03-01T10:00:00")));
-  x.clock.setNow(DateTime{Date{2024, 6, 1}, 12, 0, 0});
-  x.lblLastDate.setCaption("1/1/2024 9:00:00 AM");
-  x.optFilter.select(2);
-  x.run();
-  EXPECT_EQ(x.column("Customer"), (std::vector<std::string>{"New"}));
-}
-
-TEST(CustomerList, ErrorsEndTheRoutineAndKeepTheRowsBefore) {
-  // The third customer's balance is no number.
-  const std::string entries = entry("CustomerRet", "1", "A1", "") + entry("CustomerRet", "2", "A2", "") +
+// The third customer's balance is no number.
+const std::string kBadThird = entry("CustomerRet", "1", "A1", "") + entry("CustomerRet", "2", "A2", "") +
                               entry("CustomerRet", "3", "A3", el("Balance", "lots")) +
                               entry("CustomerRet", "4", "A4", "");
-  test::RetrievalFixture x("Customer List", customers(entries));
-  x.run();
-  EXPECT_EQ(x.column("Customer"), (std::vector<std::string>{"A1", "A2"}));
-  EXPECT_EQ(x.boxTitles(), (std::vector<std::string>{"Error in frmMain: Function GetCustomerList"}));
 
-  test::RetrievalFixture y("Customer List", customers(entries));
-  y.gIncludeInactive = true;
-  y.run();
-  EXPECT_EQ(y.boxTitles(), (std::vector<std::string>{"Error in frmMain: Function GetCustomerListActiveInactive"}));
-}
-
-TEST(CustomerList, LastExportTextThatIsNoDateIsReported) {
-  test::RetrievalFixture x("Customer List", customers(kNames));
-  x.lblLastDate.setCaption("never");
-  x.optFilter.select(2);
-  x.run();
-  EXPECT_TRUE(x.rows().empty());
-  ASSERT_FALSE(x.boxTitles().empty());
-  EXPECT_EQ(x.boxTitles().front(), "Error in frmMain: Function GetCustomerList");
-}
+INSTANTIATE_TEST_SUITE_P(
+    CustomerList, RetrievalErrors,
+    ::testing::Values(ErrorCase{.name = "an error ends the routine and keeps the rows before",
+                                .exportType = "Customer List",
+                                .company = customers(kBadThird),
+                                .title = "Error in frmMain: Function GetCustomerList",
+                                .columns = {{"Customer", {"A1", "A2"}}}},
+                      ErrorCase{.name = "an error ends the include inactive routine",
+                                .exportType = "Customer List",
+                                .company = customers(kBadThird),
+                                .setUp = [](RetrievalFixture& x) { x.gIncludeInactive = true; },
+                                .title = "Error in frmMain: Function GetCustomerListActiveInactive",
+                                .columns = {{"Customer", {"A1", "A2"}}}},
+                      ErrorCase{.name = "a last export text that is no date",
+                                .exportType = "Customer List",
+                                .company = customers(kNames),
+                                .setUp =
+                                    [](RetrievalFixture& x) {
+                                      x.lblLastDate.setCaption("never");
+                                      x.optFilter.select(2);
+                                    },
+                                .title = "Error in frmMain: Function GetCustomerList",
+                                .moreBoxes = {kNoRecordsBox},
+                                .columns = {{"Customer", {}}}}),
+    caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

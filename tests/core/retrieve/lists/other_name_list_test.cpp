@@ -6,13 +6,22 @@
 
 #include <algorithm>
 
-#include "core/retrieve/RetrievalFixture.h"
+#include "core/retrieve/RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
-using test::el;
+using test::caseName;
 using test::customField;
+using test::el;
+using test::ErrorCase;
+using test::kNoRecordsBox;
+using test::ListNameRange;
+using test::ListSinceLastExport;
+using test::NameRangeCase;
+using test::RetrievalErrors;
+using test::RetrievalFixture;
+using test::SinceLastExportCase;
 
 // An other name as the company gives it: a name but no full name.
 std::string otherName(const std::string& listId, const std::string& name, const std::string& body,
@@ -64,46 +73,51 @@ TEST(OtherNameList, OlderInterfaceLeavesLineFiveEmpty) {
   EXPECT_EQ(x.cell(0, "Address Line4"), "Floor 1");
 }
 
-TEST(OtherNameList, IncludeInactiveStillUsesTheLibrarysQueries) {
-  const std::string entries = otherName("1", "Abbot", "") + otherName("2", "Baker", "", false) +
-                              otherName("3", "Cole", "") + otherName("4", "Dale", "");
-  for (const bool inactiveToo : {false, true}) {
-    SCOPED_TRACE(inactiveToo);
-    test::RetrievalFixture x("Other Name List", otherNames(entries));
-    x.gIncludeInactive = inactiveToo;
-    x.txtRefNoFrom.setText("B");
-    x.txtRefNoTo.setText("D");
-    x.run();
-    EXPECT_EQ(x.column("Other Name"), (std::vector<std::string>{"Cole"}));
-    EXPECT_NE(x.requests().find("<FromName>B</FromName>"), std::string::npos);
-    EXPECT_TRUE(x.boxTitles().empty());
-  }
+// The other-name list has no include-inactive form: the library's query
+// of the range serves both.
+NameRangeCase range(bool includeInactive) {
+  return {.name = includeInactive ? "include inactive still uses the librarys queries" : "the librarys queries",
+          .exportType = "Other Name List",
+          .company = otherNames(otherName("1", "Abbot", "") + otherName("2", "Baker", "", false) +
+                                otherName("3", "Cole", "") + otherName("4", "Dale", "")),
+          .includeInactive = includeInactive,
+          .from = "B",
+          .to = "D",
+          .columns = {{"Other Name", {"Cole"}}},
+          .asked = {"<FromName>B</FromName>"}};
 }
 
-TEST(OtherNameList, SinceLastExportAsksForModifiedEntries) {
-  const std::string entries = otherName("1", "Old", "", true, "2023-06-01T10:00:00") +
-                              otherName("2", "New", "", true, "2024-03-01T10:00:00") +
-                              otherName("3", "Gone", "", false, "2024-04-01T10:00:00");
-  test::RetrievalFixture x("Other Name List", otherNames(entries));
-  x.gIncludeInactive = true;
-  x.clock.setNow(DateTime{Date{2024, 6, 1}, 12, 0, 0});
-  x.lblLastDate.setCaption("1/1/2024 9:00:00 AM");
-  x.optFilter.select(2);
-  x.run();
-  const std::vector<std::string> names = x.column("Other Name");
-  EXPECT_NE(std::find(names.begin(), names.end(), "New"), names.end());
-  EXPECT_EQ(std::find(names.begin(), names.end(), "Old"), names.end());
-}
+INSTANTIATE_TEST_SUITE_P(OtherNameList, ListNameRange, ::testing::Values(range(false), range(true)),
+                         caseName<NameRangeCase>);
 
-TEST(OtherNameList, ErrorsAreReportedUnderTheRoutinesName) {
-  test::RetrievalFixture x("Other Name List", otherNames(kFullOtherName));
-  x.lblLastDate.setCaption("never");
-  x.optFilter.select(2);
-  x.run();
-  EXPECT_TRUE(x.rows().empty());
-  ASSERT_FALSE(x.boxTitles().empty());
-  EXPECT_EQ(x.boxTitles().front(), "Error in frmMain: Function GetOtherNameList");
-}
+INSTANTIATE_TEST_SUITE_P(
+    OtherNameList, ListSinceLastExport,
+    ::testing::Values(SinceLastExportCase{.name = "modified entries",
+                                          .exportType = "Other Name List",
+                                          .company = otherNames(otherName("1", "Old", "", true, "2023-06-01T10:00:00") +
+                                                                otherName("2", "New", "", true, "2024-03-01T10:00:00") +
+                                                                otherName("3", "Gone", "", false, "2024-04-01T10:00:00")),
+                                          .includeInactive = true,
+                                          .lastDate = "1/1/2024 9:00:00 AM",
+                                          .caption = "Other Name",
+                                          .kept = {"New"},
+                                          .dropped = {"Old"},
+                                          .partial = true}),
+    caseName<SinceLastExportCase>);
+
+INSTANTIATE_TEST_SUITE_P(OtherNameList, RetrievalErrors,
+                         ::testing::Values(ErrorCase{.name = "a last export text that is no date",
+                                                     .exportType = "Other Name List",
+                                                     .company = otherNames(kFullOtherName),
+                                                     .setUp =
+                                                         [](RetrievalFixture& x) {
+                                                           x.lblLastDate.setCaption("never");
+                                                           x.optFilter.select(2);
+                                                         },
+                                                     .title = "Error in frmMain: Function GetOtherNameList",
+                                                     .moreBoxes = {kNoRecordsBox},
+                                                     .columns = {{"Other Name", {}}}}),
+                         caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

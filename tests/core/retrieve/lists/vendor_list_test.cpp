@@ -6,14 +6,20 @@
 
 #include <algorithm>
 
-#include "core/retrieve/RetrievalFixture.h"
+#include "core/retrieve/RetrievalSuites.h"
 
 namespace vxe {
 namespace {
 
-using test::el;
-using test::ref;
+using test::caseName;
 using test::customField;
+using test::el;
+using test::ErrorCase;
+using test::ListNameRange;
+using test::NameRangeCase;
+using test::ref;
+using test::RetrievalErrors;
+using test::RetrievalFixture;
 
 // A vendor as the company gives it: a name but no full name.
 std::string vendor(const std::string& listId, const std::string& name, const std::string& body, bool active = true) {
@@ -133,42 +139,41 @@ TEST(VendorList, OlderInterfaceLeavesLineFiveAndNotesEmpty) {
   EXPECT_EQ(x.cell(0, "Address Line4"), "Shed 2");
 }
 
-TEST(VendorList, IncludeInactiveTestsTheUpperCasedName) {
-  const std::string entries = vendor("1", "acme", "") + vendor("2", "Acme Supply", "") +
-                              vendor("3", "ACME", "", false) + vendor("4", "Ace", "");
-  test::RetrievalFixture x("Vendor List", vendors(entries));
-  x.gIncludeInactive = true;
-  x.txtRefNoFrom.setText("Acme");
-  x.txtRefNoTo.setText("Acme");
-  x.run();
-  EXPECT_EQ(x.column("Vendor"), (std::vector<std::string>{"acme", "ACME"}));
-  EXPECT_EQ(x.requests().find("<FromName>"), std::string::npos);
+INSTANTIATE_TEST_SUITE_P(
+    VendorList, ListNameRange,
+    ::testing::Values(
+        NameRangeCase{.name = "include inactive tests the upper cased name",
+                      .exportType = "Vendor List",
+                      .company = vendors(vendor("1", "acme", "") + vendor("2", "Acme Supply", "") +
+                                         vendor("3", "ACME", "", false) + vendor("4", "Ace", "")),
+                      .includeInactive = true,
+                      .from = "Acme",
+                      .to = "Acme",
+                      .columns = {{"Vendor", {"acme", "ACME"}}},
+                      .notAsked = {"<FromName>"}},
+        NameRangeCase{.name = "the plain form asks the name range of active vendors",
+                      .exportType = "Vendor List",
+                      .company = vendors(vendor("1", "Abbot", "") + vendor("2", "Baker", "", false) +
+                                         vendor("3", "Cole", "") + vendor("4", "Dale", "")),
+                      .from = "B",
+                      .to = "D",
+                      .columns = {{"Vendor", {"Cole"}}},
+                      .asked = {"<FromName>B</FromName>"}}),
+    caseName<NameRangeCase>);
+
+ErrorCase error(bool includeInactive, const char* title) {
+  return {.name = includeInactive ? "include inactive" : "active only",
+          .exportType = "Vendor List",
+          .company = vendors(vendor("1", "A1", "") + vendor("2", "A2", el("Balance", "lots")) + vendor("3", "A3", "")),
+          .setUp = [includeInactive](RetrievalFixture& x) { x.gIncludeInactive = includeInactive; },
+          .title = title,
+          .columns = {{"Vendor", {"A1"}}}};
 }
 
-TEST(VendorList, PlainFormAsksTheNameRangeOfActiveVendors) {
-  const std::string entries =
-      vendor("1", "Abbot", "") + vendor("2", "Baker", "", false) + vendor("3", "Cole", "") + vendor("4", "Dale", "");
-  test::RetrievalFixture x("Vendor List", vendors(entries));
-  x.txtRefNoFrom.setText("B");
-  x.txtRefNoTo.setText("D");
-  x.run();
-  EXPECT_EQ(x.column("Vendor"), (std::vector<std::string>{"Cole"}));
-  EXPECT_NE(x.requests().find("<FromName>B</FromName>"), std::string::npos);
-}
-
-TEST(VendorList, ErrorsEndTheRoutineUnderItsOwnName) {
-  const std::string entries =
-      vendor("1", "A1", "") + vendor("2", "A2", el("Balance", "lots")) + vendor("3", "A3", "");
-  for (const bool inactiveToo : {false, true}) {
-    test::RetrievalFixture x("Vendor List", vendors(entries));
-    x.gIncludeInactive = inactiveToo;
-    x.run();
-    EXPECT_EQ(x.column("Vendor"), (std::vector<std::string>{"A1"}));
-    EXPECT_EQ(x.boxTitles(), (std::vector<std::string>{inactiveToo
-                                                           ? "Error in frmMain: Function GetVendorListActiveInactive"
-                                                           : "Error in frmMain: Function GetVendorList"}));
-  }
-}
+INSTANTIATE_TEST_SUITE_P(VendorList, RetrievalErrors,
+                         ::testing::Values(error(false, "Error in frmMain: Function GetVendorList"),
+                                           error(true, "Error in frmMain: Function GetVendorListActiveInactive")),
+                         caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

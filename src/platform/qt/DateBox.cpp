@@ -1,0 +1,86 @@
+#include "platform/qt/DateBox.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace vxe {
+
+DateBox::DateBox(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)), drop_(new QToolButton(this)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(edit_, 1);
+  layout->addWidget(drop_);
+  drop_->setArrowType(Qt::DownArrow);
+  drop_->setFocusPolicy(Qt::NoFocus);
+  setFocusProxy(edit_);
+  setFocusPolicy(Qt::StrongFocus);
+  edit_->installEventFilter(this);
+  connect(edit_, &QLineEdit::returnPressed, this, &DateBox::commit);
+  connect(drop_, &QToolButton::clicked, this, &DateBox::dropCalendar);
+}
+
+void DateBox::showDate(const QString& text, QDate date) {
+  shown_ = text;
+  date_ = date;
+  edit_->setText(text);
+}
+
+void DateBox::setDateRange(QDate first, QDate last) {
+  first_ = first;
+  last_ = last;
+}
+
+void DateBox::commit() {
+  // Only an edit counts: leaving the box untouched changes nothing.
+  if (edit_->text() == shown_) return;
+  emit textTyped(edit_->text());
+}
+
+bool DateBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_) {
+    if (event->type() == QEvent::FocusOut) commit();
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        commit();
+        emit stepped(key == Qt::Key_Up ? 1 : -1);
+        return true;
+      }
+      if (key == Qt::Key_Escape && edit_->text() != shown_) {
+        edit_->setText(shown_);
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void DateBox::dropCalendar() {
+  commit();
+  auto* popup = new QWidget(this, Qt::Popup);
+  popup->setAttribute(Qt::WA_DeleteOnClose);
+  auto* calendar = new QCalendarWidget(popup);
+  calendar->setObjectName(QStringLiteral("calendar"));
+  if (first_.isValid() && last_.isValid()) calendar->setDateRange(first_, last_);
+  if (date_.isValid()) calendar->setSelectedDate(date_);
+  auto* layout = new QHBoxLayout(popup);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(calendar);
+  auto pick = [this, popup](QDate date) {
+    popup->close();
+    emit datePicked(date);
+  };
+  connect(calendar, &QCalendarWidget::clicked, this, pick);
+  connect(calendar, &QCalendarWidget::activated, this, pick);
+  popup->adjustSize();
+  popup->move(mapToGlobal(QPoint(0, height())));
+  popup->show();
+  calendar->setFocus();
+}
+
+}  // namespace vxe

@@ -1,0 +1,118 @@
+// The program's windows as it starts: the splash is on the screen and drawn
+// before the start-up work begins, and the main window opens centred at its
+// design size, below which it does not shrink.
+//
+// Run offscreen and, where a virtual X display is installed, on one, where a
+// window reaches the screen only some time after it was shown.
+
+#include <QApplication>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/ProgramStart.h"
+#include "core/app/ShellFixture.h"
+#include "ui/MainWindow.h"
+#include "ui/QtStartupWindows.h"
+
+using namespace vxe;
+using vxe::test::ShellFixture;
+
+namespace {
+
+QWidget* topLevelNamed(const QString& name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name) return w;
+  return nullptr;
+}
+
+// Counts the paint events of the splash window and its labels.
+class SplashPaints : public QObject {
+ public:
+  SplashPaints() { qApp->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window()->objectName() == QLatin1String("frmSplash"))
+      ++count;
+    return false;
+  }
+};
+
+// Notes how the splash stood when the start-up work began: loading the main
+// window is its first step.
+class WatchedWindows : public QtStartupWindows {
+ public:
+  explicit WatchedWindows(const SplashPaints& paints) : paints_(paints) {}
+  bool splashExposed = false;
+  int splashPaints = -1;
+
+  void loadMainWindow(MainForm& form) override {
+    const QWidget* splash = topLevelNamed(QStringLiteral("frmSplash"));
+    splashExposed = splash && splash->windowHandle() && splash->windowHandle()->isExposed();
+    splashPaints = paints_.count;
+    QtStartupWindows::loadMainWindow(form);
+  }
+
+ private:
+  const SplashPaints& paints_;
+};
+
+}  // namespace
+
+class StartupWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theSplashIsOnTheScreenAndDrawnBeforeTheStartUpWorkBegins() {
+    ShellFixture f;
+    MainForm& form = f.makeForm();
+    SplashPaints paints;
+    WatchedWindows windows(paints);
+    Main(form, f.splash, windows);
+    QVERIFY(!form.unloaded());
+    QVERIFY(windows.splashExposed);
+    QVERIFY(windows.splashPaints > 0);
+    QVERIFY(windows.mainWindow()->isVisible());
+    // Gone once the main window shows.
+    QTRY_VERIFY(!topLevelNamed(QStringLiteral("frmSplash")));
+  }
+
+  void theMainWindowOpensCentredAtItsDesignSizeWhichIsItsSmallest() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    MainWindow window(form);
+    const QSize design(MainWindow::kDesignWidth / MainWindow::kTwipsPerPixel,
+                       MainWindow::kDesignHeight / MainWindow::kTwipsPerPixel);
+    QCOMPARE(window.size(), design);
+    QCOMPARE(window.minimumSize(), design);
+
+    // Centred along each side that fits on the screen; along one that does
+    // not, at the screen's edge, so the title bar stays in reach.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect placed = window.geometry();
+    if (placed.width() <= available.width())
+      QVERIFY(std::abs(placed.center().x() - available.center().x()) <= 1);
+    else
+      QCOMPARE(placed.left(), available.left());
+    if (placed.height() <= available.height())
+      QVERIFY(std::abs(placed.center().y() - available.center().y()) <= 1);
+    else
+      QCOMPARE(placed.top(), available.top());
+
+    // A user cannot shrink it below the design, where captions clip.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(640, 480);
+    QCOMPARE(window.size(), design);
+    form.unload();
+  }
+};
+
+QTEST_MAIN(StartupWindowsTest)
+#include "startup_windows_test.moc"
