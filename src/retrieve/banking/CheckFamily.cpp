@@ -102,6 +102,8 @@ void retrieveCheckFamily(RetrievalContext& context, const CheckFamilyRoutine& ro
               item->set(r, line, context);
               itemOptional.set(r, line, context);
             },
+        // The currency is a header cell here, written once per transaction.
+        .rowEnd = {},
     };
 
     qb::QueryCollection& query = (context.library.*routine.collection)();

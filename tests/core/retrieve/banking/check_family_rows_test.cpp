@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../RetrievalFixture.h"
+#include "../RetrievalSuites.h"
 #include "BankingRecords.h"
 
 namespace vxe {
@@ -13,6 +13,7 @@ namespace {
 
 using test::el;
 using test::ref;
+using test::RetrievalErrors;
 using test::Table;
 using V = std::vector<std::string>;
 
@@ -267,31 +268,29 @@ TEST(CheckRows, ChargesAndCreditsWithTheSameDataGiveTheSameRows) {
   EXPECT_EQ(charge.rows(), credit.rows());
 }
 
-TEST(CheckRows, AnErrorEndsTheMemberInItsOwnBoxKeepingTheRowsBefore) {
-  const struct {
-    const char* exportType;
-    const char* qbxmlVersion;
-    const char* title;
-  } cases[] = {
-      {"Check", "13.0", "Error in frmMain: Function GetChecks"},
-      {"Check", "UK3.0", "Error in frmMain: Function GetChecks_NON_US"},
-      {"Credit Card Charge", "13.0", "Error in frmMain: Function GetCreditCardCharges"},
-      {"Credit Card Credit", "13.0", "Error in frmMain: Function GetCreditCardCredits"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.title);
-    const std::string element = FamilyRun::elementOf(c.exportType);
-    FamilyRun x(c.exportType, familyTxn(element, "1", expenseLine("Office", "1.00")) +
-                                  familyTxn(element, "2", expenseLine("Office", "1.00") + itemLine("Rope", "2,00")));
-    x.qbxmlVersion = c.qbxmlVersion;
-
-    x.run();
-
-    ASSERT_EQ(x.boxTitles(), (V{c.title}));
-    EXPECT_NE(x.dialogs.boxes()[0].text.find("(Error #13)"), std::string::npos);
-    EXPECT_EQ(x.column("TxnId"), (V{"1"}));
-  }
+// Each member reports under its own name; the check with a bad item amount
+// follows one that is kept.
+test::ErrorCase familyError(const std::string& name, const std::string& exportType, const std::string& version,
+                            const std::string& routine) {
+  const std::string element = FamilyRun::elementOf(exportType);
+  return test::ErrorCase{.name = name,
+                         .exportType = exportType,
+                         .company = test::TestCompany().with(
+                             FamilyRun::kindOf(exportType),
+                             familyTxn(element, "1", expenseLine("Office", "1.00")) +
+                                 familyTxn(element, "2", expenseLine("Office", "1.00") + itemLine("Rope", "2,00"))),
+                         .setUp = [version](test::RetrievalFixture& x) { x.qbxmlVersion = version; },
+                         .title = "Error in frmMain: Function " + routine,
+                         .columns = {{"TxnId", {"1"}}}};
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckFamily, RetrievalErrors,
+    ::testing::Values(familyError("a bad check", "Check", "13.0", "GetChecks"),
+                      familyError("a bad check of a tax code edition", "Check", "UK3.0", "GetChecks_NON_US"),
+                      familyError("a bad charge", "Credit Card Charge", "13.0", "GetCreditCardCharges"),
+                      familyError("a bad credit", "Credit Card Credit", "13.0", "GetCreditCardCredits")),
+    test::caseName<test::ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

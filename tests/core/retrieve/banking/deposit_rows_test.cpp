@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../RetrievalFixture.h"
+#include "../RetrievalSuites.h"
 #include "BankingRecords.h"
 
 namespace vxe {
@@ -13,6 +13,7 @@ namespace {
 using test::depositLine;
 using test::el;
 using test::ref;
+using test::RetrievalErrors;
 using test::Table;
 using V = std::vector<std::string>;
 
@@ -116,15 +117,17 @@ TEST(DepositRows, EverySearchOptionButSinceLastExportSearchesThePickersPeriod) {
   }
 }
 
-TEST(DepositRows, AnErrorEndsTheRoutineInItsOwnBoxKeepingTheRowsUnsorted) {
-  DepositRun x(deposit("2", depositLine("Acme", "1.00")) + deposit("1", depositLine("Acme", "1.00")) +
-               deposit("0", depositLine("Acme", "1,00")));
-
-  x.run();
-
-  ASSERT_EQ(x.boxTitles(), (V{"Error in frmMain: Function GetDeposits"}));
-  EXPECT_EQ(x.column("TxnID"), (V{"2", "1"}));
-}
+INSTANTIATE_TEST_SUITE_P(Deposit, RetrievalErrors,
+                         ::testing::Values(test::ErrorCase{
+                             .name = "a bad amount keeps the deposits before unsorted",
+                             .exportType = "Deposit",
+                             .company = test::TestCompany().with("Deposit",
+                                                                 deposit("2", depositLine("Acme", "1.00")) +
+                                                                     deposit("1", depositLine("Acme", "1.00")) +
+                                                                     deposit("0", depositLine("Acme", "1,00"))),
+                             .title = "Error in frmMain: Function GetDeposits",
+                             .columns = {{"TxnID", {"2", "1"}}}}),
+                         test::caseName<test::ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../RetrievalFixture.h"
+#include "../RetrievalSuites.h"
 #include "BankingRecords.h"
 
 namespace vxe {
@@ -14,6 +14,7 @@ namespace {
 using test::el;
 using test::journalLine;
 using test::ref;
+using test::RetrievalErrors;
 using test::Table;
 using V = std::vector<std::string>;
 
@@ -156,16 +157,16 @@ TEST(JournalEntryRows, AnEntryOfFortyThousandLinesExportsWhole) {
   EXPECT_EQ(x.cell(kLines - 2, "Line Debit"), std::to_string(kLines - 1));
 }
 
-TEST(JournalEntryRows, AnErrorEndsTheRoutineInItsOwnBoxKeepingTheRowsBefore) {
-  JournalRun x(entry("1", "JE-1", journalLine("Debit", "Checking", "5.00")) +
-               entry("2", "JE-2", journalLine("Debit", "Checking", "a lot")));
-
-  x.run();
-
-  ASSERT_EQ(x.boxTitles(), (V{"Error in frmMain: Function GetJournalEntries"}));
-  EXPECT_NE(x.dialogs.boxes()[0].text.find("(Error #13)"), std::string::npos);
-  EXPECT_EQ(x.column("TxnId"), (V{"1"}));
-}
+INSTANTIATE_TEST_SUITE_P(JournalEntry, RetrievalErrors,
+                         ::testing::Values(test::ErrorCase{
+                             .name = "a bad amount keeps the entries before",
+                             .exportType = "Journal Entry",
+                             .company = test::TestCompany().with(
+                                 "JournalEntry", entry("1", "JE-1", journalLine("Debit", "Checking", "5.00")) +
+                                                     entry("2", "JE-2", journalLine("Debit", "Checking", "a lot"))),
+                             .title = "Error in frmMain: Function GetJournalEntries",
+                             .columns = {{"TxnId", {"1"}}}}),
+                         test::caseName<test::ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../RetrievalFixture.h"
+#include "../RetrievalSuites.h"
 #include "BankingRecords.h"
 
 namespace vxe {
@@ -12,6 +12,7 @@ namespace {
 
 using test::el;
 using test::ref;
+using test::RetrievalErrors;
 using test::Table;
 using V = std::vector<std::string>;
 
@@ -83,15 +84,16 @@ TEST(TimeTrackingRows, TheBillableStatusGivesBothFlags) {
   }
 }
 
-TEST(TimeTrackingRows, AnErrorEndsTheRoutineInItsOwnBoxKeepingTheRowsBefore) {
-  TimeRun x(timeEntry("1", "PT1H") + timeEntry("2", "1:30") + timeEntry("3", "PT2H"));
-
-  x.run();
-
-  ASSERT_EQ(x.boxTitles(), (V{"Error in frmMain: Function GetTimeTracking"}));
-  EXPECT_NE(x.dialogs.boxes()[0].text.find("(Error #13)"), std::string::npos);
-  EXPECT_EQ(x.column("TxnID"), (V{"1"}));
-}
+INSTANTIATE_TEST_SUITE_P(TimeTracking, RetrievalErrors,
+                         ::testing::Values(test::ErrorCase{
+                             .name = "a duration that is no interval keeps the entries before",
+                             .exportType = "Time Tracking",
+                             .company = test::TestCompany().with("TimeTracking", timeEntry("1", "PT1H") +
+                                                                                     timeEntry("2", "1:30") +
+                                                                                     timeEntry("3", "PT2H")),
+                             .title = "Error in frmMain: Function GetTimeTracking",
+                             .columns = {{"TxnID", {"1"}}}}),
+                         test::caseName<test::ErrorCase>);
 
 }  // namespace
 }  // namespace vxe

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../RetrievalFixture.h"
+#include "../RetrievalSuites.h"
 #include "BankingRecords.h"
 
 namespace vxe {
@@ -12,6 +12,7 @@ namespace {
 
 using test::el;
 using test::ref;
+using test::RetrievalErrors;
 using test::Table;
 using V = std::vector<std::string>;
 
@@ -94,15 +95,18 @@ TEST(TransferRows, EverySearchOptionButSinceLastExportSearchesThePickersPeriod) 
   }
 }
 
-TEST(TransferRows, AnErrorEndsTheRoutineInItsOwnBoxKeepingTheRowsUnsorted) {
-  TransferRun x(transfer("2", "2024-01-12", el("Amount", "1.00")) + transfer("1", "2024-01-12", el("Amount", "1.00")) +
-                transfer("0", "2024-01-12", el("Amount", "one")));
-
-  x.run();
-
-  ASSERT_EQ(x.boxTitles(), (V{"Error in frmMain: Function GetTransfer"}));
-  EXPECT_EQ(x.column("TxnID"), (V{"2", "1"}));
-}
+INSTANTIATE_TEST_SUITE_P(Transfer, RetrievalErrors,
+                         ::testing::Values(test::ErrorCase{
+                             .name = "a bad amount keeps the transfers before unsorted",
+                             .exportType = "Transfer",
+                             .company = test::TestCompany().with("Transfer",
+                                                                 transfer("2", "2024-01-12", el("Amount", "1.00")) +
+                                                                     transfer("1", "2024-01-12", el("Amount", "1.00")) +
+                                                                     transfer("0", "2024-01-12", el("Amount", "one"))),
+                             .setUp = [](test::RetrievalFixture& x) { x.optFilter.select(1); },
+                             .title = "Error in frmMain: Function GetTransfer",
+                             .columns = {{"TxnID", {"2", "1"}}}}),
+                         test::caseName<test::ErrorCase>);
 
 }  // namespace
 }  // namespace vxe
