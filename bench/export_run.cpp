@@ -165,6 +165,7 @@ struct Program : RetrievalRunHost {
   }
   bool companyUsesAccountNumbers() override { return connection->Company().Preferences().IsUsingAccountNumbers(); }
   std::string serialLotMode() override { return connection->Company().Preferences().IsTrackingSerialOrLotNumber(); }
+  bool ssnPreference() override { return connection->Company().Preferences().IsPersonalDataAccessAllowed(); }
   void clearLookupTables() override {}
   bool LoadAccounts() override { return true; }
   bool LoadCustomers(bool) override { return true; }

@@ -9,8 +9,13 @@
 #include "retrieve/banking/GetTransfer.h"
 
 #include "retrieve/lists/GetAccountList.h"
+#include "retrieve/lists/GetAssemblyItemList.h"
 #include "retrieve/lists/GetCustomerList.h"
+#include "retrieve/lists/GetEmployeeList.h"
+#include "retrieve/lists/GetGroupItemList.h"
+#include "retrieve/lists/GetItemList.h"
 #include "retrieve/lists/GetOtherNameList.h"
+#include "retrieve/lists/GetPriceLevelList.h"
 #include "retrieve/lists/GetVendorList.h"
 
 #include "retrieve/purchases/GetBills.h"
@@ -70,6 +75,13 @@ void addLists(RetrievalRoutines& routines) {
   routines.set("GetAccountList", GetAccountList);
   routines.set("GetAccountListActiveInactive", GetAccountListActiveInactive);
   routines.set("GetOtherNameList", GetOtherNameList);
+  routines.set("GetItemList", GetItemList);
+  routines.set("GetItemListActiveInactive", GetItemListActiveInactive);
+  routines.set("GetGroupItemList", GetGroupItemList);
+  routines.set("GetAssemblyItemList", GetAssemblyItemList);
+  routines.set("GetEmployeeList", GetEmployeeList);
+  routines.set("GetEmployeeListActiveInactive", GetEmployeeListActiveInactive);
+  routines.set("GetPriceLevelList", GetPriceLevelList);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ using SectionWriter = void (*)(GeneratorContext&);
 constexpr SectionWriter kSections[] = {
     writeHost,     writeCompanyInfo, writePreferences, writeCustomFieldDefs,
     writeUnitOfMeasureSets, writeAccounts, writeClasses, writeCustomers,
-    writeVendors,  writeItems,       writeInvoices,    writeBankingTxns,
+    writeVendors,  writeEmployees,   writeItems,       writePriceLevels, writeInvoices,
+    writeBankingTxns,
 };
 
 constexpr int kMaxCount = 10'000'000;
@@ -54,6 +55,8 @@ void validate(const GeneratorOptions& o) {
   checkCount("customers", o.customers, kMaxCount);
   checkCount("vendors", o.vendors, kMaxCount);
   checkCount("items", o.items, kMaxCount);
+  checkCount("employees", o.employees, kMaxCount);
+  checkCount("price levels", o.priceLevels, kMaxCount);
   checkCount("invoices", o.invoices, kMaxCount);
   checkCount("lines per invoice", o.linesPerInvoice, kMaxLines);
   checkCount("banking records", o.banking, kMaxCount);
@@ -70,7 +73,7 @@ std::string generateCompany(const GeneratorOptions& options) {
   // on. Reserving more than is used costs nothing (untouched pages are
   // never mapped); growing a large text copies it.
   const double guess = 200000.0 + options.invoices * (2500.0 + 1300.0 * options.linesPerInvoice) +
-                       3000.0 * (options.customers + options.vendors + options.items);
+                       3000.0 * (options.customers + options.vendors + options.items + options.employees + options.priceLevels);
   if (guess > 0 && guess < 8e9) {
     try {
       out.buffer().reserve(static_cast<std::size_t>(guess));

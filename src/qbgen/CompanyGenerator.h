@@ -4,8 +4,8 @@
 //
 // A snapshot holds one *QueryRs per record kind inside QBXML/QBXMLMsgsRs:
 // host, company, preferences, custom-field definitions, units of measure,
-// accounts, classes, customers, vendors, items, invoices and the banking and
-// time transactions. Every record
+// accounts, classes, customers, vendors, employees, items, price levels,
+// invoices and the banking and time transactions. Every record
 // carries its elements in protocol order and only the elements its edition
 // and version have. The same options give the same bytes on every run and
 // platform: the generator has its own random numbers and a fixed calendar.
@@ -24,6 +24,8 @@ struct GeneratorOptions {
   int customers = 50;        // CustomerRet records, jobs ("Parent:Job") included
   int vendors = 20;          // VendorRet records
   int items = 40;            // item records of every kind, mixed
+  int employees = 8;         // EmployeeRet records
+  int priceLevels = 3;       // PriceLevelRet records, fixed-percentage and per-item (from qbXML 4.0)
   int invoices = 200;        // InvoiceRet records (needs at least one customer)
   int linesPerInvoice = 5;   // top-level lines of each invoice; a group line counts once
   // Records of each banking and time kind: checks, credit card charges and

@@ -207,6 +207,10 @@ class ModelBuilder {
     items();
     chooseDefaultTaxItem();
     customers();
+    // Made last, each from its own numbers, so the lists before them stay
+    // as they were.
+    employees();
+    priceLevels();
     return std::move(m_);
   }
 
@@ -625,6 +629,90 @@ class ModelBuilder {
       c.active = !rng_.chance(5);
       c.classIndex = rng_.chance(30) ? static_cast<int>(rng_.below(m_.classes.size())) : -1;
       if (f_.customFields) addCustomFieldValues(rng_, m_.customFields, "Customer", c.custom);
+    }
+  }
+
+  // Staff of every kind: some without a social security number, one born
+  // before 1950, some released.
+  void employees() {
+    SplitMix64 rng(o_.seed, "employees");
+    static constexpr const char* kTypes[] = {"", "Regular", "Regular", "Officer", "Owner", "Statutory"};
+    static constexpr const char* kPeriods[] = {"Weekly", "Biweekly", "Semimonthly", "Monthly"};
+    for (int i = 0; i < o_.employees; ++i) {
+      std::string first = pick(rng, kFirstNames);
+      std::string last = pick(rng, kLastNames);
+      Employee& e = reg_.add(m_.employees, uniqueName(names_, "", first + " " + last, 41));
+      e.firstName = truncateUtf8(first, 25);
+      e.lastName = truncateUtf8(last, 25);
+      if (rng.chance(30)) e.middleName = rng.chance(50) ? "J" : "Ann";
+      if (rng.chance(40)) e.salutation = rng.chance(50) ? "Mr." : "Ms.";
+      e.active = !rng.chance(15);
+      e.hasAddress = rng.chance(80);
+      if (e.hasAddress) {
+        const Address a = makeAddress(rng, e_, e.name);
+        e.address.lines[0] = a.lines[1];
+        e.address.city = a.city;
+        e.address.state = a.state;
+        e.address.postalCode = a.postalCode;
+      }
+      e.printAs = e.name;
+      e.phone = "555-04" + std::to_string(rng.between(10, 99));
+      if (rng.chance(50)) e.mobile = "555-07" + std::to_string(rng.between(10, 99));
+      if (rng.chance(60)) e.email = "staff" + std::to_string(i + 1) + "@company.example";
+      if (rng.chance(70)) {
+        e.ssn = std::to_string(rng.between(100, 899)) + "-";
+        e.ssn += std::to_string(rng.between(10, 99)) + "-";
+        e.ssn += std::to_string(rng.between(1000, 9999));
+      }
+      if (rng.chance(30)) e.accountNumber = "E-" + std::to_string(300 + i);
+      if (rng.chance(20)) e.notes = "Keys to the \"back\" store,\r\nalarm code on file";
+      e.type = kTypes[rng.below(std::size(kTypes))];
+      if (rng.chance(80)) e.gender = rng.chance(50) ? "Male" : "Female";
+      if (rng.chance(85)) e.payPeriod = kPeriods[rng.below(std::size(kPeriods))];
+      // The second employee was born before 1950 and has long been retired.
+      const std::int64_t born = i == 1 ? daysFromCivil(1946, 3, 2) : daysFromCivil(1960, 1, 1);
+      e.birthDay = born + static_cast<std::int64_t>(rng.below(i == 1 ? 1000 : 14000));
+      e.hiredDay = kFirstTxnDay - 30 - static_cast<std::int64_t>(rng.below(9000));
+      if (i == 1 || rng.chance(10)) {
+        e.releasedDay = kFirstTxnDay + static_cast<std::int64_t>(rng.below(600));
+        e.active = false;
+      }
+      if (f_.customFields) addCustomFieldValues(rng, m_.customFields, "Employee", e.custom);
+    }
+  }
+
+  // Price levels alternate between a fixed percentage and custom prices of
+  // a few items, one of them by a percentage.
+  void priceLevels() {
+    if (!e_.has(4.0)) return;
+    SplitMix64 rng(o_.seed, "price levels");
+    std::vector<int> priced;
+    for (std::size_t i = 0; i < m_.items.size(); ++i) {
+      const ItemKind k = m_.items[i].kind;
+      if (k == ItemKind::Service || k == ItemKind::Inventory || k == ItemKind::NonInventory) priced.push_back(static_cast<int>(i));
+    }
+    static constexpr const char* kNames[] = {"Wholesale", "Preferred", "Trade", "Staff", "Volume"};
+    std::unordered_set<std::string> used;
+    for (int i = 0; i < o_.priceLevels; ++i) {
+      PriceLevel& level = reg_.add(m_.priceLevels, uniqueName(used, "", kNames[i % std::size(kNames)], 31));
+      level.active = i == 0 || !rng.chance(20);
+      level.fixedPercentage = i % 2 == 0 || priced.empty();
+      if (level.fixedPercentage) {
+        level.percentMilli = -static_cast<std::int64_t>(rng.between(1, 30)) * 500;
+        continue;
+      }
+      for (int n = 0, count = static_cast<int>(rng.between(1, 4)); n < count; ++n) {
+        const int item = priced[rng.below(priced.size())];
+        bool already = false;
+        for (const PriceLevel::Price& p : level.prices) already = already || p.item == item;
+        if (already) continue;
+        const std::int64_t listCents = m_.items[static_cast<std::size_t>(item)].priceCents;
+        if (rng.chance(25)) {
+          level.prices.push_back({item, -1, -static_cast<std::int64_t>(rng.between(1, 20)) * 1000});
+        } else {
+          level.prices.push_back({item, listCents - listCents / 10, 0});
+        }
+      }
     }
   }
 

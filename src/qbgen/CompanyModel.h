@@ -99,6 +99,31 @@ struct Item : ListEntry {
   std::vector<CustomValue> custom;
 };
 
+struct Employee : ListEntry {
+  std::string salutation, firstName, middleName, lastName;
+  Address address;  // two lines, city, state and postal code only
+  bool hasAddress = false;
+  std::string printAs, phone, mobile, email, ssn, accountNumber, notes;
+  std::string type;       // EmployeeType; empty leaves it out (Regular)
+  std::string gender;     // empty: not given
+  std::string payPeriod;  // empty: no payroll information
+  // Day numbers since 1970-01-01; 0 leaves the date out.
+  std::int64_t hiredDay = 0, releasedDay = 0, birthDay = 0;
+  std::vector<CustomValue> custom;
+};
+
+// A price level: a fixed percentage, or custom prices item by item.
+struct PriceLevel : ListEntry {
+  bool fixedPercentage = false;
+  std::int64_t percentMilli = 0;  // thousandths of a percent, negative for a discount
+  struct Price {
+    int item;
+    std::int64_t priceCents;  // -1: priced by a percentage of the item's price instead
+    std::int64_t percentMilli;
+  };
+  std::vector<Price> prices;
+};
+
 struct UnitOfMeasureSet : ListEntry {
   std::string type;  // Count, Weight, ...
   struct Unit { std::string name, abbreviation; std::int64_t ratioMilli; };
@@ -134,6 +159,8 @@ struct CompanyModel {
   std::vector<Customer> customers;
   std::vector<Vendor> vendors;
   std::vector<Item> items;
+  std::vector<Employee> employees;
+  std::vector<PriceLevel> priceLevels;
   std::vector<UnitOfMeasureSet> uomSets;
   std::vector<CustomFieldDef> customFields;
   std::vector<Currency> currencies;  // [0] is the home currency when multicurrency

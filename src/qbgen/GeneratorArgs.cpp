@@ -24,6 +24,8 @@ std::string generatorUsage() {
          "  --customers N      customers, jobs included (default 50)\n"
          "  --vendors N        vendors (default 20)\n"
          "  --items N          items of every kind (default 40)\n"
+         "  --employees N      employees (default 8)\n"
+         "  --price-levels N   price levels (default 3)\n"
          "  --invoices N       invoices (default 200)\n"
          "  --lines N          lines per invoice (default 5)\n"
          "  --banking N        checks, card charges and credits, journal entries,\n"
@@ -64,6 +66,8 @@ GeneratorCommand parseGeneratorArgs(const std::vector<std::string>& args) {
     else if (name == "--customers") o.customers = parseNumber<int>(name, takeValue());
     else if (name == "--vendors") o.vendors = parseNumber<int>(name, takeValue());
     else if (name == "--items") o.items = parseNumber<int>(name, takeValue());
+    else if (name == "--employees") o.employees = parseNumber<int>(name, takeValue());
+    else if (name == "--price-levels") o.priceLevels = parseNumber<int>(name, takeValue());
     else if (name == "--invoices") o.invoices = parseNumber<int>(name, takeValue());
     else if (name == "--lines") o.linesPerInvoice = parseNumber<int>(name, takeValue());
     else if (name == "--banking") o.banking = parseNumber<int>(name, takeValue());

@@ -65,7 +65,9 @@ void writeAccounts(GeneratorContext& ctx);
 void writeClasses(GeneratorContext& ctx);
 void writeCustomers(GeneratorContext& ctx);
 void writeVendors(GeneratorContext& ctx);
+void writeEmployees(GeneratorContext& ctx);
 void writeItems(GeneratorContext& ctx);
+void writePriceLevels(GeneratorContext& ctx);
 void writeInvoices(GeneratorContext& ctx);
 void writeBankingTxns(GeneratorContext& ctx);
 

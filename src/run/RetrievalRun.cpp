@@ -68,6 +68,7 @@ void dispatch(RetrievalRun& run, const std::string& exportType, RetrievalOutcome
       .gBillPayUseBillMemo = run.gBillPayUseBillMemo,
       .gIncludeInactive = run.gIncludeInactive,
       .serialLotMode = [&run] { return run.host.serialLotMode(); },
+      .ssnPreference = [&run] { return run.host.ssnPreference(); },
       .queryTime = std::nullopt,
       .errorReported = false,
   };

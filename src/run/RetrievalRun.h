@@ -45,6 +45,9 @@ class RetrievalRunHost {
   virtual bool companyUsesAccountNumbers() = 0;
   // The company's serial/lot mode text, asked anew at every use.
   virtual std::string serialLotMode() = 0;
+  // The company's SSN preference (social security numbers may be shown),
+  // asked anew at every use.
+  virtual bool ssnPreference() = 0;
 
   // Lookup tables: emptied at the start of every run; each load gives false
   // when it reported an error.

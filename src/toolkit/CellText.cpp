@@ -1,7 +1,6 @@
 #include "toolkit/CellText.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "platform/RuntimeError.h"
 #include "qb/lookups/Lookups.h"
@@ -57,18 +56,6 @@ std::string limitCell(const std::optional<double>& value, const Locale& locale) 
 std::string listDateCell(const std::optional<Date>& value, const Locale& locale) {
   if (!value || value->isZero()) return std::string();
   return locale.dateText(*value);
-}
-
-std::string singleCell(const std::optional<double>& value, const Locale& locale) {
-  const float single = static_cast<float>(value.value_or(0.0));
-  if (single == 0.0f) return "0";
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(single));
-  std::string text = buffer;
-  // "%G" writes "1E+10" and "1E-05"; the exponent keeps at least two digits.
-  for (char& c : text)
-    if (c == '.') c = locale.decimalSeparator;
-  return text;
 }
 
 }  // namespace vxe

@@ -46,9 +46,5 @@ std::string amountCell(const std::optional<double>& value, const Locale& locale)
 std::string limitCell(const std::optional<double>& value, const Locale& locale);
 // The short date; empty when absent or the zero date.
 std::string listDateCell(const std::optional<Date>& value, const Locale& locale);
-// A quantity, cost or price kept by the company in single precision: at most
-// seven significant digits, so 0.1 stored as a float reads 0.1 again;
-// scientific form ("1E+10") for very large or small values. 0 when absent.
-std::string singleCell(const std::optional<double>& value, const Locale& locale);
 
 }  // namespace vxe

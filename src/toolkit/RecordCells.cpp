@@ -58,8 +58,6 @@ std::string cellText(const qb::Record& record, std::string_view path, CellKind k
       return amountCell(record.amount(path), locale);
     case CellKind::Limit:
       return limitCell(record.amount(path), locale);
-    case CellKind::Single:
-      return singleCell(record.number(path), locale);
     case CellKind::BillableStatus:
       return billableStatusCell(record.text(path));
   }

@@ -44,7 +44,6 @@ enum class CellKind : unsigned char {
   ActiveFlag, // "Y" or "N"; absent gives "Y": an entry without IsActive is active
   ListAmount, // rounded to four decimals (list rows); absent gives 0
   Limit,      // as ListAmount, but empty for zero: no limit set
-  Single,     // a value the company keeps in single precision (list rows)
   BillableStatus,  // the status's position: Billable 0, NotBillable 1, HasBeenBilled 2; absent gives ""
 };
 

@@ -62,6 +62,9 @@ struct RetrievalContext {
   // The company's serial/lot mode ("SerialNumber", "LotNumber" or "None"),
   // asked of the connection at every use.
   std::function<std::string()> serialLotMode;
+  // The company's SSN preference: true lets the employee rows show social
+  // security numbers. Asked of the connection for every employee.
+  std::function<bool()> ssnPreference;
 
   // ---- what the routine reports back --------------------------------------
   // The moment its query ran: the upper bound of the data it retrieved.

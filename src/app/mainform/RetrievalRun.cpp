@@ -21,6 +21,11 @@ class FormRunHost : public RetrievalRunHost {
   std::string serialLotMode() override {
     return qb::QBCompany(library_.activeSession()).Preferences().IsTrackingSerialOrLotNumber();
   }
+  // The application's right to the company's personal data is what lets it
+  // read social security numbers.
+  bool ssnPreference() override {
+    return qb::QBCompany(library_.activeSession()).Preferences().IsPersonalDataAccessAllowed();
+  }
 
   void clearLookupTables() override { form_.lookups.clearAll(); }
   bool LoadAccounts() override {

@@ -20,10 +20,7 @@ namespace {
 std::string jobStatusCell(const qb::Record& customer) {
   static constexpr std::array<std::string_view, 6> kNames{"Awarded",  "Closed",     "InProgress",
                                                           "None",     "NotAwarded", "Pending"};
-  const std::string status = customer.text("JobStatus").value_or("None");
-  for (std::size_t code = 0; code < kNames.size(); ++code)
-    if (kNames[code] == status) return std::to_string(code);
-  return std::string();
+  return enumPositionCell(customer.text("JobStatus").value_or("None"), kNames);
 }
 
 constexpr CellSpec kCustomerCells[] = {

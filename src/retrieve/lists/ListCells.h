@@ -1,9 +1,10 @@
 #pragma once
-// The address block the list retrievals share (their cell forms are in
+// The cells the list retrievals share (their cell forms are in
 // toolkit/CellText.h).
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,16 @@
 #include "toolkit/RowBuilder.h"
 
 namespace vxe {
+
+// The name a list entry goes by: the member at `path` (its full name, as a
+// rule), or its name when it carries no such member -- subtotal, payment,
+// sales tax, group and fixed asset items have a name only.
+std::string entryName(const qb::Record& entry, std::string_view path);
+
+// An enumeration's code: the value's position in the protocol's list of the
+// enumeration (`names`, in the protocol's order), counted from 0. Empty when
+// the entry gives no value, or one the list does not hold.
+std::string enumPositionCell(const std::optional<std::string>& value, std::span<const std::string_view> names);
 
 // The company and contact cells the customer, vendor and other-name lists
 // share, from "Company Name" to "Last Name".

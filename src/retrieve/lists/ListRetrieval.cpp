@@ -6,7 +6,7 @@
 #include "platform/values/TextCase.h"
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
-#include "toolkit/CellText.h"
+#include "retrieve/lists/ListCells.h"
 #include "toolkit/RecordLoop.h"
 #include "toolkit/RoutineError.h"
 
@@ -65,7 +65,7 @@ void retrieveList(RetrievalContext& context, const ListRoutine& routine,
       progress.at(i);
       const qb::Record entry = query.Item(i);
       if (routine.wholeList && context.search.option != 2 &&
-          !nameInRange(textCell(entry.text(routine.namePath)), context.search.refNoFrom, context.search.refNoTo))
+          !nameInRange(entryName(entry, routine.namePath), context.search.refNoFrom, context.search.refNoTo))
         continue;
       proc.at(5);
       rows(entry);

@@ -34,7 +34,7 @@ struct ListRoutine {
   bool customFields = false;   // the entries carry their custom-field values
   int itemType = 0;            // the item kind the item queries are held to (0: all)
   bool wholeList = false;      // choose by name over the whole list
-  std::string namePath = "FullName";  // the member the name test reads
+  std::string namePath = "FullName";  // the member the name test reads (see entryName)
 };
 
 // Writes the rows of one entry (none, one or several) into the grid.

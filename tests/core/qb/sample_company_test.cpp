@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/qb/QbFixtures.h"
 #include "platform/RuntimeError.h"
@@ -76,8 +77,9 @@ TEST(SampleCompany, HoldsAnItemOfEveryType) {
   EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 
   items.RunNameRange("", "ZZZZ", 6);
-  ASSERT_EQ(items.Count(), 1);
-  EXPECT_EQ(items.Item(1).children("ItemGroupLine").size(), 2u);
+  std::vector<std::size_t> groupLines;
+  for (int i = 1; i <= items.Count(); ++i) groupLines.push_back(items.Item(i).children("ItemGroupLine").size());
+  EXPECT_EQ(groupLines, (std::vector<std::size_t>{2, 3, 0}));  // one group has no lines yet
   items.RunNameRange("", "ZZZZ", 11);
   ASSERT_EQ(items.Count(), 1);
   EXPECT_EQ(items.Item(1).children("ItemInventoryAssemblyLine").size(), 2u);

@@ -75,7 +75,7 @@ TEST(CompanyGenerator, SameOptionsGiveTheSameBytesAndAnotherSeedAnotherCompany) 
 // expression, whose order C++ leaves open).
 TEST(CompanyGenerator, OutputIsPinnedAcrossPlatforms) {
   struct Case { bool everyFeature; const char* edition; std::size_t size; std::uint64_t fnv1a; };
-  const Case cases[] = {{true, "US", 277084, 0x7f7f4328265289a5ull}, {false, "AU3.0", 212110, 0xc8baf443a75d9201ull}};
+  const Case cases[] = {{true, "US", 286461, 0xf965f72455e953dcull}, {false, "AU3.0", 219755, 0x1d49245f3cd162fbull}};
   for (const auto& c : cases) {
     GeneratorOptions o;
     o.customers = 25;
@@ -96,13 +96,13 @@ TEST(CompanyGenerator, OutputIsPinnedAcrossPlatforms) {
 }
 
 TEST(CompanyGenerator, RecordCountsFollowTheOptions) {
-  struct Case { int customers, vendors, items, invoices, lines; bool groups; };
+  struct Case { int customers, vendors, items, invoices, lines; bool groups; int employees, priceLevels; };
   const Case cases[] = {
-      {1, 0, 0, 3, 2, false},      // no items: description-only lines
-      {30, 5, 12, 40, 1, true},    // exactly one of each item kind up front
-      {80, 20, 200, 60, 10, true},
-      {5, 1, 3, 0, 4, false},      // no invoices: no invoice response
-      {0, 0, 0, 0, 0, false},
+      {1, 0, 0, 3, 2, false, 1, 0},      // no items: description-only lines
+      {30, 5, 12, 40, 1, true, 3, 2},    // exactly one of each item kind up front
+      {80, 20, 200, 60, 10, true, 25, 7},
+      {5, 1, 3, 0, 4, false, 0, 4},      // no invoices: no invoice response
+      {0, 0, 0, 0, 0, false, 0, 0},
   };
   for (const auto& c : cases) {
     auto o = small();
@@ -112,10 +112,14 @@ TEST(CompanyGenerator, RecordCountsFollowTheOptions) {
     o.invoices = c.invoices;
     o.linesPerInvoice = c.lines;
     o.groups = c.groups;
+    o.employees = c.employees;
+    o.priceLevels = c.priceLevels;
     const auto& doc = company(o).doc;
     ASSERT_TRUE(company(o).result);
     EXPECT_EQ(count(doc, "//CustomerRet"), static_cast<std::size_t>(c.customers));
     EXPECT_EQ(count(doc, "//VendorRet"), static_cast<std::size_t>(c.vendors));
+    EXPECT_EQ(count(doc, "//EmployeeRet"), static_cast<std::size_t>(c.employees));
+    EXPECT_EQ(count(doc, "//PriceLevelRet"), static_cast<std::size_t>(c.priceLevels));
     EXPECT_EQ(count(doc, "//ItemQueryRs/*"), static_cast<std::size_t>(c.items));
     EXPECT_EQ(count(doc, "//InvoiceRet"), static_cast<std::size_t>(c.invoices));
     for (const auto& inv : nodes(doc, "//InvoiceRet"))
@@ -136,6 +140,31 @@ TEST(CompanyGenerator, TwelveItemsAndMoreCoverEveryItemKind) {
                            "ItemPaymentRet", "ItemSalesTaxRet", "ItemSalesTaxGroupRet", "ItemGroupRet"}) {
     EXPECT_GE(count(doc, (std::string("//ItemQueryRs/") + kind).c_str()), 1u) << kind;
   }
+}
+
+// The shapes the employee and price level exports must handle all occur.
+TEST(CompanyGenerator, EmployeesAndPriceLevelsCoverTheirShapes) {
+  auto o = small();
+  o.employees = 12;
+  o.priceLevels = 4;
+  o.customFields = true;
+  const auto& doc = company(o).doc;
+  EXPECT_GE(count(doc, "//EmployeeRet[SSN]"), 1u);
+  EXPECT_GE(count(doc, "//EmployeeRet[not(SSN)]"), 1u);
+  EXPECT_GE(count(doc, "//EmployeeRet[ReleasedDate]"), 1u);
+  EXPECT_EQ(count(doc, "//EmployeeRet[starts-with(BirthDate, '194')]"), 1u);
+  EXPECT_GE(count(doc, "//EmployeeRet[IsActive='false']"), 1u);
+  EXPECT_GE(count(doc, "//EmployeeRet/DataExtRet"), 1u);
+  EXPECT_GE(count(doc, "//PriceLevelRet[PriceLevelType='FixedPercentage']/PriceLevelFixedPercentage"), 1u);
+  EXPECT_GE(count(doc, "//PriceLevelRet[PriceLevelType='PerItem']/PriceLevelPerItemRet/CustomPrice"), 1u);
+  // Every priced item exists.
+  for (const auto& entry : nodes(doc, "//PriceLevelPerItemRet/ItemRef/ListID")) {
+    const std::string id = entry.child_value();
+    EXPECT_EQ(count(doc, ("//ItemQueryRs/*[ListID='" + id + "']").c_str()), 1u) << id;
+  }
+  // A company older than price levels has none.
+  o.qbxmlVersion = "3.0";
+  EXPECT_EQ(count(company(o).doc, "//PriceLevelRet"), 0u);
 }
 
 TEST(CompanyGenerator, BadOptionsAreRefusedWithAMessage) {

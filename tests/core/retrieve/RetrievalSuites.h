@@ -13,7 +13,8 @@
 //
 // Every row names its case (the test's name is made of it), the export
 // type, the company and, where the case needs more, a `setUp` that sets the
-// run's switches before it starts.
+// run's switches before it starts. The macro wants the suite's name
+// unqualified: `using test::RetrievalErrors;` in the file that instantiates.
 
 #include <cctype>
 #include <functional>
@@ -36,7 +37,7 @@ using CaptionsAt = std::vector<std::pair<int, std::string>>;
 using SetUp = std::function<void(RetrievalFixture&)>;
 
 // The title of the box that tells a run without rows that nothing matched.
-inline const char* kNoRecordsBox = "Varnley Exporter";
+inline constexpr const char* kNoRecordsBox = "Varnley Exporter";
 
 // An error met in the middle of a run: reported once under the title of the
 // routine (or of the part of it) that met it, the rows before it kept.

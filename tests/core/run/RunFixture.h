@@ -40,6 +40,7 @@ class FakeRunHost : public RetrievalRunHost {
   bool preferenceFails = false;
   std::set<std::string> reportingErrors;  // loads or "FilterGrid" that report an error
   std::string serialLot = "SerialNumber";
+  bool ssnAllowed = true;
   std::function<void()> filter;  // what FilterGrid does to the grid
 
   void lstTxn_Click() override {
@@ -65,6 +66,7 @@ class FakeRunHost : public RetrievalRunHost {
     return usesAccountNumbers;
   }
   std::string serialLotMode() override { return serialLot; }
+  bool ssnPreference() override { return ssnAllowed; }
   void clearLookupTables() override { log("clearLookupTables"); }
   bool LoadAccounts() override { return loaded("LoadAccounts"); }
   bool LoadCustomers(bool bCurrency) override {

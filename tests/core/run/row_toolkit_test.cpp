@@ -350,7 +350,7 @@ TEST(CellText, AnAccountShowsItsNumberOnlyWhenNumbersAreInUseAndItHasOne) {
                              .lookups = x.lookups, .clock = x.clock, .locale = Locale::enUS(),
                              .exportType = "Invoice", .search = SearchPanel{},
                              .gUseAccountNumbers = c.useNumbers, .gPaidStatus = "", .gShowGroup = false,
-                             .gBillPayUseBillMemo = false, .gIncludeInactive = false, .serialLotMode = {},
+                             .gBillPayUseBillMemo = false, .gIncludeInactive = false, .serialLotMode = {}, .ssnPreference = {},
                              .queryTime = std::nullopt, .errorReported = false};
     EXPECT_EQ(accountCell(context, c.account), c.cell) << c.account;
   }

@@ -19,13 +19,18 @@ struct ListKind {
   std::string element;   // "CustomerRet"
   std::string nameCaption;
   std::string extra;  // elements the kind needs after IsActive
+  bool inactiveForm = true;  // INCLUDE_INACTIVE has a routine of its own
 };
 
 const ListKind kKinds[] = {
     {"Customer List", "Customer", "CustomerRet", "Customer", ""},
     {"Vendor List", "Vendor", "VendorRet", "Vendor", ""},
     {"Account List", "Account", "AccountRet", "Account Name", el("Sublevel", "0") + el("AccountType", "Bank")},
-    {"Other Name List", "OtherName", "OtherNameRet", "Other Name", ""},
+    {"Other Name List", "OtherName", "OtherNameRet", "Other Name", "", false},
+    {"Employee List", "Employee", "EmployeeRet", "Employee", ""},
+    {"Item List", "Item", "ItemInventoryRet", "Item Name", el("Sublevel", "0")},
+    {"Price Level List", "PriceLevel", "PriceLevelRet", "Name",
+     el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "-5"), false},
 };
 
 // An entry of the kind; `active` empty leaves IsActive out.
@@ -46,7 +51,7 @@ TEST(ListSelection, AnEntryWithoutIsActiveIsActiveForTheQueryAndTheCell) {
       RetrievalFixture x(kind.exportType, test::listCompany(kind.kind, entries));
       x.gIncludeInactive = includeInactive;
       x.run();
-      if (includeInactive && kind.exportType != "Other Name List") {
+      if (includeInactive && kind.inactiveForm) {
         EXPECT_EQ(x.column(kind.nameCaption), (std::vector<std::string>{"Unsaid", "Retired", "Working"}));
         EXPECT_EQ(x.column("Is Active"), (std::vector<std::string>{"Y", "N", "Y"}));
       } else {
@@ -98,10 +103,9 @@ TEST(ListSelection, IncludeInactiveSinceLastExportKeepsEveryChangedEntry) {
     x.lblLastDate.setCaption("1/1/2024 9:00:00 AM");
     x.optFilter.select(2);
     x.run();
-    // The other-name list has no include-inactive form: its active entries only.
-    const std::vector<std::string> changed = kind.exportType == "Other Name List"
-                                                 ? std::vector<std::string>{"New"}
-                                                 : std::vector<std::string>{"Closed", "New"};
+    // A list without an include-inactive form: its active entries only.
+    const std::vector<std::string> changed =
+        kind.inactiveForm ? std::vector<std::string>{"Closed", "New"} : std::vector<std::string>{"New"};
     EXPECT_EQ(x.column(kind.nameCaption), changed);
     EXPECT_TRUE(x.boxTitles().empty());
   }
