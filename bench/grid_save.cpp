@@ -57,10 +57,10 @@ std::string cellFor(int row, int col) {
 
 const std::vector<std::vector<std::string>>& distinctRows() {
   static const auto rows = [] {
-    std::vector<std::vector<std::string>> rows(kDistinctRows);
+    std::vector<std::vector<std::string>> made(kDistinctRows);
     for (int r = 0; r < kDistinctRows; ++r)
-      for (int c = 0; c < kCols; ++c) rows[static_cast<std::size_t>(r)].push_back(cellFor(r, c));
-    return rows;
+      for (int c = 0; c < kCols; ++c) made[static_cast<std::size_t>(r)].push_back(cellFor(r, c));
+    return made;
   }();
   return rows;
 }

@@ -22,6 +22,10 @@
 #include "retrieve/purchases/GetItemReceipts.h"
 #include "retrieve/purchases/GetVendorCredits.h"
 
+#include "retrieve/reports/GetJournal.h"
+#include "retrieve/reports/GetPayrollDetail.h"
+#include "retrieve/reports/GetTransactionDetailReport.h"
+
 #include "retrieve/sales/GetCreditMemos.h"
 #include "retrieve/sales/GetEstimates.h"
 #include "retrieve/sales/GetInvoices.h"
@@ -65,7 +69,11 @@ void addBanking(RetrievalRoutines& routines) {
   routines.set("GetTransfer", GetTransfer);
 }
 
-void addReports(RetrievalRoutines& routines) { (void)routines; }
+void addReports(RetrievalRoutines& routines) {
+  routines.set("GetPayrollDetail", GetPayrollDetail);
+  routines.set("GetJournal", GetJournal);
+  routines.set("GetTransactionDetailReport", GetTransactionDetailReport);
+}
 
 void addLists(RetrievalRoutines& routines) {
   routines.set("GetCustomerList", GetCustomerList);

@@ -13,6 +13,7 @@
 #include "qb/QbValues.h"
 #include "qb/QueryKinds.h"
 #include "qb/RecordWriter.h"
+#include "qb/ReportAnswer.h"
 #include "qb/XmlReadOptions.h"
 
 namespace vxe::qb {
@@ -151,17 +152,6 @@ const char* versionOf(const pugi::xml_document& doc) {
     if (n.type() == pugi::node_element) break;
   }
   return nullptr;
-}
-
-// The title QuickBooks gives a report type, by which a stored report is found.
-std::string reportTitle(std::string_view type) {
-  if (type == "Journal") return "Journal";
-  if (type == "CustomTxnDetail") return "Custom Transaction Detail Report";
-  if (type == "TxnDetailByAccount") return "Transaction Detail By Account";
-  if (type == "GeneralLedger") return "General Ledger";
-  if (type == "PayrollTransactionDetail") return "Payroll Transaction Detail";
-  if (type == "PayrollItemDetail") return "Payroll Item Detail";
-  return std::string(type);
 }
 
 const std::string_view kTxnDelTypes[] = {
@@ -360,40 +350,48 @@ void SnapshotProcessor::answerTxnDeleted(pugi::xml_node request, std::string& ou
 }
 
 void SnapshotProcessor::answerReport(pugi::xml_node request, std::string& out) {
-  const std::string_view name = request.name();
-  const std::string typeElement = std::string(name.substr(0, name.size() - 7)) + "Type";
-  const pugi::xml_node type = request.child(typeElement.c_str());
-  if (!type) schemaError("\"" + std::string(name) + "\" needs its \"" + typeElement + "\"");
-  const std::string title = reportTitle(type.child_value());
-  const std::string rsName = responseName(name);
+  ReportRequest report = readReportRequest(request);
+  // A report shows an account by its full name or, when the company uses
+  // account numbers, by number and name; a subaccount by its own name.
+  if (const SnapshotKind* accounts = snapshot_->kind("Account")) {
+    std::vector<std::string> shown;
+    for (const std::string& fullName : report.accounts) {
+      shown.push_back(fullName);
+      auto it = accounts->byName.find(upperCase(fullName));
+      if (it == accounts->byName.end()) continue;
+      const pugi::xml_node account = accounts->records[it->second].node;
+      const std::string number = account.child_value("AccountNumber");
+      for (const std::string& name : {std::string(account.child_value("FullName")), std::string(account.child_value("Name"))}) {
+        if (name.empty()) continue;
+        shown.push_back(name);
+        if (!number.empty()) shown.push_back(number + reportNumberSeparator + name);
+      }
+    }
+    report.accounts = std::move(shown);
+  }
+  const std::string title = reportTitleOf(report.type);
+  const std::string rsName = responseName(request.name());
+  // Of the stored reports with the title, the one in the requested basis;
+  // else the first.
+  pugi::xml_node chosen;
   for (pugi::xml_node stored : snapshot_->reports()) {
     if (rsName != stored.name()) continue;
     const pugi::xml_node ret = stored.child("ReportRet");
     if (!ret || title != ret.child_value("ReportTitle")) continue;
+    if (!chosen) chosen = ret;
+    if (!report.basis.empty() && report.basis == ret.child_value("ReportBasis")) {
+      chosen = ret;
+      break;
+    }
+  }
+  if (report.notApplied.empty())
     openResponse(out, request, 0, "Info", "Status OK");
-    out += '>';
-    writeElement(out, ret);
-    closeResponse(out, request);
-    return;
-  }
-  // The company has no such report stored: its columns without rows.
-  std::vector<std::string> columns;
-  for (pugi::xml_node c = request.child("IncludeColumn"); c; c = c.next_sibling("IncludeColumn"))
-    columns.push_back(c.child_value());
-  openResponse(out, request, 0, "Info", "Status OK");
-  out += "><ReportRet><ReportTitle>";
-  appendXmlEscaped(out, title);
-  out += "</ReportTitle><ReportSubtitle/><NumRows>0</NumRows><NumColumns>" + std::to_string(columns.size() + 1) +
-         "</NumColumns><NumColTitleRows>1</NumColTitleRows>"
-         "<ColDesc colID=\"1\" dataType=\"STRTYPE\"><ColTitle titleRow=\"1\"/><ColType>Blank</ColType></ColDesc>";
-  for (std::size_t i = 0; i < columns.size(); ++i) {
-    out += "<ColDesc colID=\"" + std::to_string(i + 2) + "\" dataType=\"STRTYPE\"><ColTitle titleRow=\"1\" value=\"";
-    appendXmlEscaped(out, columns[i], true);
-    out += "\"/><ColType>";
-    appendXmlEscaped(out, columns[i]);
-    out += "</ColType></ColDesc>";
-  }
-  out += "</ReportRet>";
+  else
+    openResponse(out, request, 530, "Warn",
+                 "The query request has not been fully completed: \"" + report.notApplied.front() +
+                     "\" is not supported by this implementation and was not applied.");
+  out += '>';
+  writeReportAnswer(out, chosen, report);
   closeResponse(out, request);
 }
 

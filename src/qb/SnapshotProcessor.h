@@ -4,8 +4,9 @@
 // reference-number, date, modified-date, name, active and paid status),
 // IncludeLineItems, IncludeLinkedTxns, OwnerID, IncludeRetElement,
 // MaxReturned, metaData and iterators; the host, company, preferences,
-// custom-field definition and deleted-transaction queries; and detail
-// reports that the snapshot holds (any other report comes back without rows).
+// custom-field definition and deleted-transaction queries; and the detail
+// reports the snapshot holds, narrowed to the request (ReportAnswer.h; a
+// report the snapshot does not hold comes back without rows).
 //
 // Status 1 answers a query that matched nothing; a request with a wrong
 // value gets QuickBooks' error status; a document that is not valid qbXML

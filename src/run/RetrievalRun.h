@@ -107,6 +107,8 @@ struct RetrievalRun {
   Clock& clock;
   const RetrievalRoutines& routines;
   const Locale& locale = Locale::enUS();
+  // The report basis (optBasis: 0 Accrual, 1 Cash); none reads as Accrual.
+  const OptionGroup* optBasis = nullptr;
 };
 
 struct RetrievalOutcome {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "layout/LayoutContext.h"
 #include "platform/Clock.h"
@@ -35,6 +36,17 @@ struct SearchPanel {
   int suppress = 0;         // chkSuppress ("Suppress Transaction Lines"): 1 gives one row per transaction
 };
 
+// The checked entries of the filter lists in their order: names without
+// their kind suffix (" [C]", ...), accounts by number or by name as the list
+// shows them, classes by full name.
+// The reports put them into their request; the other routines leave the
+// filtering to the grid filter after them.
+struct FilterSelections {
+  std::vector<std::string> names;
+  std::vector<std::string> accounts;
+  std::vector<std::string> classes;
+};
+
 struct RetrievalContext {
   WindowParts window;
   qb::QBGlobals& library;
@@ -53,6 +65,8 @@ struct RetrievalContext {
   // The retrieval options the run sets before every routine.
   bool gUseAccountNumbers = false;
   std::string gPaidStatus;  // "PAID", "UNPAID" or ""
+  FilterSelections checked;
+  std::string reportBasis = "Accrual";  // optBasis: "Accrual" or "Cash"
 
   // Start-up switches the routines read beside those of the layout.
   bool gShowGroup = false;

@@ -43,8 +43,11 @@ class FormRunHost : public RetrievalRunHost {
     vxe::LoadVendors(form_.lookups, library_, watch);
     return !watch.reported();
   }
-  // The payroll export brings its own load; until then the table stays empty.
-  bool LoadPayrollItems() override { return true; }
+  bool LoadPayrollItems() override {
+    ReportWatch watch(form_.platform().dialogs);
+    vxe::LoadPayrollItems(form_.lookups, library_, watch);
+    return !watch.reported();
+  }
 
   void SaveFilterSelections() override { form_.SaveFilterSelections(); }
   // The list filter shows its own failure; the rows it could not filter stay.
@@ -103,7 +106,8 @@ void MainForm::cmdRetrieveTxns_Click() {
                    .lookups = lookups,
                    .clock = platform_.clock,
                    .routines = routines,
-                   .locale = platform_.locale};
+                   .locale = platform_.locale,
+                   .optBasis = &optBasis};
   // Under the unattended run an error of the run's own steps travels on to
   // AutoRun's report, which then exports nothing.
   const RetrievalOutcome outcome = vxe::cmdRetrieveTxns_Click(run);

@@ -108,4 +108,36 @@ void LoadVendors(Lookups& lookups, qb::QBGlobals& globals, Dialogs& dialogs) {
   }
 }
 
+void LoadPayrollItems(Lookups& lookups, qb::QBGlobals& globals, Dialogs& dialogs) {
+  // No statement of this procedure carries a number: its reports show line 0.
+  Procedure proc("Error in frmMain: Function LoadPayrollItems");
+  LookupTable& table = lookups.gPayrollItemTable;
+  try {
+    table.Clear();
+    // Both lists are read whole: the table grows as they need, so no wage
+    // item is left out for want of room.
+    qb::QueryCollection& wage = globals.PayrollItemWageQuery();
+    wage.Clear();
+    wage.RunWholeList(kWholeList);
+    const int wageCount = wage.Count();
+    for (int i = 1; i <= wageCount; ++i) {
+      const qb::Record item = wage.Item(i);
+      const std::size_t row = table.AddRow(textOf(item, "Name"));
+      table.SetValue(row, lookupcol::ExpenseAccount, textOf(item, "ExpenseAccountRef.FullName"));
+    }
+    qb::QueryCollection& nonWage = globals.PayrollItemNonWageQuery();
+    nonWage.Clear();
+    nonWage.RunWholeList(kWholeList);
+    const int nonWageCount = nonWage.Count();
+    for (int i = 1; i <= nonWageCount; ++i) {
+      const qb::Record item = nonWage.Item(i);
+      const std::size_t row = table.AddRow(textOf(item, "Name"));
+      table.SetValue(row, lookupcol::ExpenseAccount, textOf(item, "ExpenseAccountRef.FullName"));
+      table.SetValue(row, lookupcol::LiabilityAccount, textOf(item, "LiabilityAccountRef.FullName"));
+    }
+  } catch (...) {
+    proc.report(dialogs);
+  }
+}
+
 }  // namespace vxe

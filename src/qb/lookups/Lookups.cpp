@@ -64,4 +64,32 @@ std::string GetVendorCurrency(std::string_view strName, const Lookups& lookups, 
                 lookupcol::VendorCurrency, strName, dialogs);
 }
 
+std::string accountFullNameOfNumber(std::string_view number, const Lookups& lookups) {
+  // A report asks for a handful of accounts: a scan per account is cheaper
+  // than a second index kept for every run.
+  const LookupTable& table = lookups.gAccountTable;
+  for (std::size_t row = 0; row < table.Rows(); ++row) {
+    const std::string& name = table.Cell(row, lookupcol::Name);
+    if (name.empty()) break;
+    if (table.Cell(row, lookupcol::AccountNumber) == number) return name;
+  }
+  return {};
+}
+
+std::string GetPayrollItemWageAccount(std::string_view strName, int iAccountType, bool bUseAccountNumbers,
+                                      const Lookups& lookups, Dialogs& dialogs) {
+  Procedure proc("Error in frmMain: Function GetPayrollItemWageAccount");
+  try {
+    const std::string& account = lookups.gPayrollItemTable.Lookup(strName, iAccountType);
+    if (bUseAccountNumbers) {
+      std::string number = returnAccountNumber(account, lookups, dialogs);
+      if (!number.empty()) return number;
+    }
+    return account;
+  } catch (...) {
+    proc.report(dialogs);
+    return {};
+  }
+}
+
 }  // namespace vxe

@@ -54,6 +54,9 @@ void LoadAccounts(Lookups& lookups, qb::QBGlobals& globals, Dialogs& dialogs);
 // bCurrency: also fill the currency column (else it stays empty).
 void LoadCustomers(bool bCurrency, Lookups& lookups, qb::QBGlobals& globals, Dialogs& dialogs);
 void LoadVendors(Lookups& lookups, qb::QBGlobals& globals, Dialogs& dialogs);
+// The wage payroll items in their list's order, then the non-wage items:
+// name, expense account and (non-wage only) liability account full names.
+void LoadPayrollItems(Lookups& lookups, qb::QBGlobals& globals, Dialogs& dialogs);
 
 // The value beside an exact name; "" when no row holds the name.
 std::string returnAccountNumber(std::string_view strName, const Lookups& lookups, Dialogs& dialogs);
@@ -62,5 +65,20 @@ std::string GetCustomerEmail(std::string_view strName, const Lookups& lookups, D
 // "" also when the customers were loaded without currencies.
 std::string GetCustomerCurrency(std::string_view strName, const Lookups& lookups, Dialogs& dialogs);
 std::string GetVendorCurrency(std::string_view strName, const Lookups& lookups, Dialogs& dialogs);
+
+// The full name of the first account whose number is exactly `number`
+// (scanning up to the first row without a name); "" when none has it.
+std::string accountFullNameOfNumber(std::string_view number, const Lookups& lookups);
+
+// One account of the payroll item named exactly strName: iAccountType 1 the
+// expense account, 2 the liability account. With account numbers in use
+// (bUseAccountNumbers) the account's number answers when the account table
+// holds one, else its full name; "" when no item has that name.
+namespace payrollaccount {
+inline constexpr int Expense = 1;
+inline constexpr int Liability = 2;
+}  // namespace payrollaccount
+std::string GetPayrollItemWageAccount(std::string_view strName, int iAccountType, bool bUseAccountNumbers,
+                                      const Lookups& lookups, Dialogs& dialogs);
 
 }  // namespace vxe

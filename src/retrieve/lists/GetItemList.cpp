@@ -80,7 +80,7 @@ constexpr CellSpec kDiscountCells[] = {
 
 // Every item type's cells, bound once to the layout.
 struct ItemCells {
-  explicit ItemCells(const RowBuilder& row, const LayoutContext& layout)
+  ItemCells(const RowBuilder& row, const LayoutContext& layout)
       : listId(row.requireSlot("ListID")),
         type(row.requireSlot("Item Type")),
         name(row.requireSlot("Item Name")),

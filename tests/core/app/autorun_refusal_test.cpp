@@ -78,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {}, {{"DateFrom", "garbage"}}, {}, startupFailed("settings restore")},
         RefusalCase{"a field-type file that fails to read",
                     {}, {}, "Account List,Account Name,0,extra\r\n", startupFailed("field-type file")}),
-    [](const testing::TestParamInfo<RefusalCase>& info) {
+    [](const testing::TestParamInfo<RefusalCase>& param) {
       std::string name;
-      for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      for (const char c : std::string(param.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
 

@@ -91,7 +91,9 @@ TEST(FieldMapCheck, AMapThatIncludesNoColumnIsRefused) {
     EXPECT_EQ(check.message.find("Include Field must be True for at least one field.") != std::string::npos,
               c.atLeastOne)
         << check.message;
-    if (!check.passed()) EXPECT_TRUE(check.rows.empty());
+    if (!check.passed()) {
+      EXPECT_TRUE(check.rows.empty());
+    }
   }
 }
 

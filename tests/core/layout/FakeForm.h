@@ -162,9 +162,9 @@ class FakeForm : public LayoutTarget {
     log.push_back("cols " + std::to_string(count));
   }
   std::string columnCaption(int col) override { return captions.at(checked(col)); }
-  void setColumnCaption(int col, const std::string& caption) override {
+  void setColumnCaption(int col, const std::string& text) override {
     if (col == failAtCaption) throw RuntimeError(30011, "Grid refused the caption");
-    captions.at(checked(col)) = caption;
+    captions.at(checked(col)) = text;
   }
   void setColKey(int col, const std::string& key) override { keys.at(checked(col)) = key; }
   void setColDataType(int col, int dataType) override { dataTypes[static_cast<int>(checked(col))] = dataType; }

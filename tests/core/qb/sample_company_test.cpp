@@ -175,30 +175,36 @@ TEST(SampleCompany, TheJournalReport) {
                    column::Class, column::Account, column::Debit, column::Credit})
     report.Columns().Add(code);
   report.SetPeriod(report::PeriodFromTo, {2023, 11, 1}, {2023, 11, 30});
-  report.Filter().Account.FullNames.Add("4000 · Sales");
+  report.Filter().Account.FullNames.Add("Sales");
   report.SetBasis("Accrual");
   report.Run();
   EXPECT_EQ(report.Title(), "Journal");
   EXPECT_EQ(report.Columns().Count(), 11);
-  ASSERT_EQ(report.RowCount(), 7);
+  // The lines of November that post to Sales, each transaction's header on
+  // its first of them, and the total over them.
+  ASSERT_EQ(report.RowCount(), 5);
   const ReportRow& first = report.Row(1);
   EXPECT_EQ(first.RowType, report::DataRow);
-  EXPECT_EQ(first.ColumnCount(), 8);
+  EXPECT_EQ(first.ColumnCount(), 9);
   EXPECT_EQ(first.Column(1).ID, 2);
   EXPECT_EQ(first.Column(1).Text, "101");
-  EXPECT_EQ(report.Row(2).Column(2).Text, "Stainless deck cleat, 8\"");
-  EXPECT_EQ(report.Row(5).RowType, report::TextRow);
-  EXPECT_EQ(report.Row(7).RowType, report::TotalRow);
-  EXPECT_THROW(report.Row(8), RuntimeError);
-  EXPECT_THROW(first.Column(9), RuntimeError);
+  EXPECT_EQ(first.Column(6).Text, "Stainless deck cleat, 8\"");
+  EXPECT_EQ(report.Row(2).RowType, report::TextRow);
+  EXPECT_EQ(report.Row(3).Column(1).Text, "102");
+  EXPECT_EQ(report.Row(4).Column(3).Text, "4000 · Sales");
+  EXPECT_EQ(report.Row(5).RowType, report::TotalRow);
+  EXPECT_EQ(report.Row(5).Column(2).Text, "378.00");
+  EXPECT_THROW(report.Row(6), RuntimeError);
+  EXPECT_THROW(first.Column(10), RuntimeError);
 
-  // A report the company does not hold comes back with its columns and no rows.
+  // A period before the company's first transaction: the total alone.
   ReportQuery detail(library.globals);
   detail.SetReportKind(report::TransactionDetail);
   for (int code : {column::TxnID, column::Type, column::Date}) detail.Columns().Add(code);
-  detail.SetPeriod(report::PeriodFromTo, {2023, 1, 1}, {2023, 12, 31});
+  detail.SetPeriod(report::PeriodFromTo, {2022, 1, 1}, {2022, 12, 31});
   detail.Run();
-  EXPECT_EQ(detail.RowCount(), 0);
+  EXPECT_EQ(detail.RowCount(), 1);
+  EXPECT_EQ(detail.Row(1).RowType, report::TotalRow);
   EXPECT_EQ(detail.Columns().Count(), 4);
 }
 

@@ -9,8 +9,9 @@ namespace {
 
 TEST(GeneratorArgs, ReadsEveryOptionInBothSpellings) {
   const auto cmd = parseGeneratorArgs({"--out", "/tmp/c.xml", "--customers", "7", "--vendors=3", "--items", "9",
-                                       "--invoices", "11", "--lines=4", "--banking", "6", "--edition", "CA3.0",
-                                       "--seed", "18446744073709551615", "--multicurrency", "--sites", "--bins",
+                                       "--invoices", "11", "--lines=4", "--employees", "5", "--price-levels=2",
+                                       "--banking", "6", "--edition", "CA3.0", "--seed", "18446744073709551615",
+                                       "--multicurrency", "--sites", "--bins",
                                        "--serial-lot", "--lot-numbers", "--custom-fields", "--groups", "--units"});
   const auto& o = cmd.options;
   EXPECT_EQ(cmd.outPath, "/tmp/c.xml");
@@ -18,6 +19,8 @@ TEST(GeneratorArgs, ReadsEveryOptionInBothSpellings) {
   EXPECT_EQ(o.vendors, 3);
   EXPECT_EQ(o.items, 9);
   EXPECT_EQ(o.invoices, 11);
+  EXPECT_EQ(o.employees, 5);
+  EXPECT_EQ(o.priceLevels, 2);
   EXPECT_EQ(o.linesPerInvoice, 4);
   EXPECT_EQ(o.banking, 6);
   EXPECT_EQ(o.edition, "CA3.0");
@@ -42,6 +45,8 @@ TEST(GeneratorArgs, BadArgumentsGetAMessageNamingThem) {
       {{"--out", "x", "--invoices", "ten"}, "--invoices needs a whole number from 0, not \"ten\""},
       {{"--out", "x", "--lines", "-3"}, "--lines needs a whole number"},
       {{"--out", "x", "--items", "12abc"}, "--items needs a whole number"},
+      {{"--out", "x", "--employees", "-1"}, "--employees needs a whole number"},
+      {{"--out", "x", "--price-levels", "two"}, "--price-levels needs a whole number"},
       {{"--out", "x", "--items", "99999999999"}, "--items needs a whole number"},
       {{"--out", "x", "--seed", ""}, "--seed needs a whole number"},
       {{"--out", "x", "--edition", "DE3.0"}, "unknown edition \"DE3.0\""},

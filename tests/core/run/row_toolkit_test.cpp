@@ -349,7 +349,8 @@ TEST(CellText, AnAccountShowsItsNumberOnlyWhenNumbersAreInUseAndItHasOne) {
     RetrievalContext context{.window = x.parts(), .library = *x.library, .layout = x.layout,
                              .lookups = x.lookups, .clock = x.clock, .locale = Locale::enUS(),
                              .exportType = "Invoice", .search = SearchPanel{},
-                             .gUseAccountNumbers = c.useNumbers, .gPaidStatus = "", .gShowGroup = false,
+                             .gUseAccountNumbers = c.useNumbers, .gPaidStatus = "", .checked = {}, .reportBasis = "Accrual",
+                             .gShowGroup = false,
                              .gBillPayUseBillMemo = false, .gIncludeInactive = false, .serialLotMode = {}, .ssnPreference = {},
                              .queryTime = std::nullopt, .errorReported = false};
     EXPECT_EQ(accountCell(context, c.account), c.cell) << c.account;

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         SideBySideCase{"EqualCounts", {"fuel", "tolls"}, {{"bolts", ""}, {"nuts", "bag"}},
                        {{"77", "fuel", "bolts", "", "CAD"}, {"77", "tolls", "nuts", "bag", "CAD"}}},
         SideBySideCase{"NoLines", {}, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vxe

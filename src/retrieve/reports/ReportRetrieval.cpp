@@ -1,0 +1,83 @@
+#include "retrieve/reports/ReportRetrieval.h"
+
+#include <string>
+
+#include "platform/ErrorBox.h"
+#include "qb/lookups/Lookups.h"
+#include "toolkit/RoutineError.h"
+
+namespace vxe {
+
+namespace {
+
+// Extra width of every fitted column, in characters (the window's 100 twips).
+constexpr int kFitExtra = 1;
+
+void copyRows(Grid& fg, const qb::ReportQuery& query) {
+  for (int r = 1; r <= query.RowCount(); ++r) {
+    const qb::ReportRow& row = query.Row(r);
+    fg.setRow(r);
+    if (row.RowType == qb::report::TextRow) {
+      fg.setTextMatrix(r, 0, row.Text);
+      continue;
+    }
+    // A cell of a column the grid does not have raises the grid's error.
+    for (int c = 1; c <= row.ColumnCount(); ++c) {
+      const qb::ReportCell& cell = row.Column(c);
+      fg.setTextMatrix(r, cell.ID - 1, cell.Text);
+    }
+  }
+}
+
+}  // namespace
+
+void retrieveReport(RetrievalContext& context, const ReportRoutine& routine, const ReportSelection& select,
+                    const ReportTidy& tidy) {
+  Procedure proc(routineErrorTitle(routine.name));
+  Grid& fg = context.window.fg;
+  try {
+    context.window.sta.setPanelText(1, routine.statusText);
+    qb::ReportQuery query(context.library);
+    query.SetReportKind(routine.kind);
+    query.Columns().Clear();
+    for (int code : routine.columns) query.Columns().Add(code);
+    query.Filter().Clear();
+
+    const bool run = select(query);
+    context.queryTime = context.clock.now();
+    if (run) query.Run();
+    context.window.frm.setMousePointer(MousePointer::Hourglass);
+
+    fg.setRows(1);
+    fg.setRedraw(false);
+    const int rows = run ? query.RowCount() : 0;
+    fg.setRows(rows + 1);
+    if (routine.gridTakesReportColumns && run) fg.setCols(query.Columns().Count());
+    if (run) copyRows(fg, query);
+
+    tidy(fg);
+
+    if (fg.Cols() > 0) fg.AutoSize(0, fg.Cols() - 1, false, kFitExtra);
+    fg.setRedraw(true);
+  } catch (...) {
+    reportRoutineError(context, proc);
+  }
+}
+
+bool selectDatedReport(RetrievalContext& context, qb::ReportQuery& query) {
+  query.SetPeriod(qb::report::PeriodFromTo, context.search.dateFrom, context.search.dateTo);
+  qb::ReportFilter& filter = query.Filter();
+  filter.Account.AccountTypeFilter = 0;
+  for (const std::string& account : context.checked.accounts) {
+    // The accounts list shows numbers while the company uses them; the
+    // report knows its accounts by full name only.
+    std::string fullName = context.gUseAccountNumbers ? accountFullNameOfNumber(account, context.lookups) : "";
+    filter.Account.FullNames.Add(fullName.empty() ? account : std::move(fullName));
+  }
+  for (const std::string& name : context.checked.names) filter.Entity.Add(name);
+  for (const std::string& className : context.checked.classes) filter.Class.Add(className);
+  query.SetBasis(context.reportBasis == "Cash" ? "Cash" : "Accrual");
+  return true;
+}
+
+}  // namespace vxe
