@@ -82,10 +82,10 @@ TEST(CheckRows, ExpenseAndItemLinesSideBySideWhicheverListIsLonger) {
   const V header{"1",           "1000", "R-1",   "1/12/2024", "Acme Marine", "Acme Marine", "88 Foundry Road",  "", "",
                  "New Bedford", "MA",   "02740", "US",        "410",         "True",        "Rigging, December"};
   const V emptyItem(8, "");
-  auto row = [](V header, V expense, V item) {
-    header.insert(header.end(), expense.begin(), expense.end());
-    header.insert(header.end(), item.begin(), item.end());
-    return header;
+  auto row = [](V cells, const V& expense, const V& item) {
+    cells.insert(cells.end(), expense.begin(), expense.end());
+    cells.insert(cells.end(), item.begin(), item.end());
+    return cells;
   };
   const Table rows = x.rows();
   ASSERT_EQ(rows.size(), 4u) << "the check without lines gives no row";
