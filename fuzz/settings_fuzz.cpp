@@ -18,7 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto slash = line.find('/');
     const auto equals = line.find('=', slash == std::string::npos ? 0 : slash);
     if (slash == std::string::npos || equals == std::string::npos) continue;
-    f.settings.set(line.substr(0, slash), line.substr(slash + 1, equals - slash - 1), line.substr(equals + 1));
+    const std::string section = line.substr(0, slash);
+    const std::string key = line.substr(slash + 1, equals - slash - 1);
+    if (section.empty() || key.empty()) continue;  // no store holds a value without both
+    f.settings.set(section, key, line.substr(equals + 1));
   }
 
   MainForm& form = f.start();

@@ -37,15 +37,21 @@ namespace {
 
 using namespace vxe;
 
-// Without a display the program runs offscreen and its boxes go to the console.
-bool runsHeadless() {
+// Without a display the program runs offscreen and its boxes go to the
+// console. A DISPLAY that names no reachable X server (a stale one in a
+// cron job's environment, say) falls back to offscreen too, rather than
+// ending the program in the platform plugin.
+void chooseWindowSystem() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return;
+  qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen");
 #endif
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  return platform.startsWith("offscreen") || platform.startsWith("minimal");
+}
+
+// Whether the window system the application got shows nothing.
+bool runsHeadless() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
 CommandLine commandLineOf(const QStringList& arguments) {
@@ -62,8 +68,9 @@ CommandLine commandLineOf(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool headless = runsHeadless();
+  chooseWindowSystem();
   QApplication app(argc, argv);
+  const bool headless = runsHeadless();
   QApplication::setApplicationName(QStringLiteral("Varnley Exporter"));
 
   QtSettingsStore settings;

@@ -22,7 +22,7 @@ constexpr SectionWriter kSections[] = {
     writeHost,     writeCompanyInfo, writePreferences, writeCustomFieldDefs,
     writeUnitOfMeasureSets, writeAccounts, writeClasses, writeCustomers,
     writeVendors,  writeEmployees,   writeItems,       writePriceLevels, writeInvoices,
-    writeBankingTxns,
+    writeBankingTxns, writePayroll,  writeReports,
 };
 
 constexpr int kMaxCount = 10'000'000;
@@ -54,6 +54,7 @@ void generateInto(XmlStream& out, const GeneratorOptions& options) {
 void validate(const GeneratorOptions& o) {
   checkCount("customers", o.customers, kMaxCount);
   checkCount("vendors", o.vendors, kMaxCount);
+  checkCount("paychecks", o.paychecks, kMaxCount);
   checkCount("items", o.items, kMaxCount);
   checkCount("employees", o.employees, kMaxCount);
   checkCount("price levels", o.priceLevels, kMaxCount);

@@ -4,8 +4,10 @@
 //
 // A snapshot holds one *QueryRs per record kind inside QBXML/QBXMLMsgsRs:
 // host, company, preferences, custom-field definitions, units of measure,
-// accounts, classes, customers, vendors, employees, items, price levels,
-// invoices and the banking and time transactions. Every record
+// accounts, classes, customers, vendors, employees, items, price levels and
+// invoices, the banking and time transactions when asked for, then the
+// payroll items and the journal, transaction detail and payroll detail
+// reports of the invoices and paychecks. Every record
 // carries its elements in protocol order and only the elements its edition
 // and version have. The same options give the same bytes on every run and
 // platform: the generator has its own random numbers and a fixed calendar.
@@ -33,6 +35,7 @@ struct GeneratorOptions {
   // where the edition and version have it). Checks, charges, credits and
   // time entries need a vendor.
   int banking = 0;
+  int paychecks = 24;        // paychecks, spread over the employees (needs at least one)
   std::string edition = "US";        // US | UK3.0 | CA3.0 | AU3.0
   std::string qbxmlVersion = "13.0"; // a US company's highest qbXML version
   std::uint64_t seed = 1;

@@ -25,6 +25,7 @@ std::string generatorUsage() {
          "  --vendors N        vendors (default 20)\n"
          "  --items N          items of every kind (default 40)\n"
          "  --employees N      employees (default 8)\n"
+         "  --paychecks N      paychecks, spread over the employees (default 24)\n"
          "  --price-levels N   price levels (default 3)\n"
          "  --invoices N       invoices (default 200)\n"
          "  --lines N          lines per invoice (default 5)\n"
@@ -67,6 +68,7 @@ GeneratorCommand parseGeneratorArgs(const std::vector<std::string>& args) {
     else if (name == "--vendors") o.vendors = parseNumber<int>(name, takeValue());
     else if (name == "--items") o.items = parseNumber<int>(name, takeValue());
     else if (name == "--employees") o.employees = parseNumber<int>(name, takeValue());
+    else if (name == "--paychecks") o.paychecks = parseNumber<int>(name, takeValue());
     else if (name == "--price-levels") o.priceLevels = parseNumber<int>(name, takeValue());
     else if (name == "--invoices") o.invoices = parseNumber<int>(name, takeValue());
     else if (name == "--lines") o.linesPerInvoice = parseNumber<int>(name, takeValue());

@@ -15,12 +15,49 @@
 
 namespace vxe::qbgen {
 
+// One posting line of a transaction: an account (index in the model's
+// accounts), debit (> 0) or credit (< 0) in cents, the line's class.
+struct Posting {
+  int account = -1;
+  std::int64_t cents = 0;
+  int cls = -1;
+};
+
+// A transaction as the general ledger sees it, gathered while its record is
+// written so that the report sections agree with the records.
+struct LedgerTxn {
+  std::int64_t txnNumber = 0;
+  const char* type = "";  // TxnType
+  std::int64_t day = 0;
+  std::string refNumber;
+  std::string name;       // full name of the customer, vendor or employee
+  std::string txnId;
+  std::vector<Posting> postings;
+};
+
+// A paycheck line of the payroll detail report.
+struct PayrollLine {
+  std::string item;            // "" : the net pay line
+  std::int64_t wageBase = -1;  // cents; -1 : none
+  int split = -1;              // account index
+  std::int64_t amount = 0;     // cents
+};
+
+struct Paycheck {
+  std::size_t ledgerIndex = 0;  // its transaction in the ledger
+  std::vector<PayrollLine> lines;
+};
+
 struct GeneratorContext {
   const GeneratorOptions& options;
   const Edition& edition;
   const Features& features;
   const CompanyModel& model;
   XmlStream& out;
+
+  // The transactions written so far, for the reports written last.
+  std::vector<LedgerTxn> ledger{};
+  std::vector<Paycheck> paychecks{};
 
   // Transactions and their lines draw IDs from one sequence, as QuickBooks does.
   std::uint64_t txnSequence = 0;
@@ -70,5 +107,10 @@ void writeItems(GeneratorContext& ctx);
 void writePriceLevels(GeneratorContext& ctx);
 void writeInvoices(GeneratorContext& ctx);
 void writeBankingTxns(GeneratorContext& ctx);
+// The payroll items and the paychecks (which qbXML reaches only through the
+// payroll report).
+void writePayroll(GeneratorContext& ctx);
+// The journal, transaction detail and payroll detail reports of the ledger.
+void writeReports(GeneratorContext& ctx);
 
 }  // namespace vxe::qbgen

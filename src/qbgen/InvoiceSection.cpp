@@ -166,6 +166,7 @@ class InvoiceWriter {
     if (e_.has(9.0) && rng_.chance(3)) out_.text("ExternalGUID", "{5A7C0E52-0000-4C1B-9D3E-" + std::to_string(100000000000 + index) + "}");
     if (applied != 0 && e_.has(1.1)) linkedPayment(day, created.utcSeconds, applied);
     writeLines();
+    post(index, day, c, txnId, currency, salesTax, total);
     if (!c.custom.empty()) {
       // The invoice keeps its own copy of the customer's fields; now and
       // then one was changed on the form.
@@ -181,6 +182,24 @@ class InvoiceWriter {
   }
 
  private:
+  // The invoice's postings: the receivable, each line's income account and
+  // the sales tax.
+  void post(int index, std::int64_t day, const Customer& c, const std::string& txnId, int currency,
+            std::int64_t salesTax, std::int64_t total) {
+    LedgerTxn txn{.txnNumber = index + 1, .type = "Invoice", .day = day,
+                  .refNumber = index % 97 != 50 ? std::to_string(1000 + index + 1) : "", .name = c.fullName,
+                  .txnId = txnId, .postings = {}};
+    const int ar = currency > 0 ? m_.arByCurrency[static_cast<std::size_t>(currency)] : m_.arAccount;
+    txn.postings.push_back({ar, total, -1});
+    for (const Line& l : lines_) {
+      if (!l.hasAmount || l.kind == Line::Group || isSubtotal(l) || l.amount == 0) continue;
+      const int income = l.item >= 0 ? m_.items[static_cast<std::size_t>(l.item)].incomeAccount : -1;
+      txn.postings.push_back({income >= 0 ? income : m_.incomeAccount, -l.amount, l.cls});
+    }
+    if (salesTax != 0) txn.postings.push_back({m_.salesTaxAccount, -salesTax, -1});
+    ctx_.ledger.push_back(std::move(txn));
+  }
+
   bool isSubtotal(const Line& l) const {
     return l.item >= 0 && m_.items[static_cast<std::size_t>(l.item)].kind == ItemKind::Subtotal;
   }

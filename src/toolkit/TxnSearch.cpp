@@ -1,6 +1,7 @@
 #include "toolkit/TxnSearch.h"
 
 #include "platform/RuntimeError.h"
+#include "toolkit/LastExportTime.h"
 #include "qb/QueryCollection.h"
 
 namespace vxe {
@@ -26,14 +27,10 @@ TxnSearch selectTxnSearch(const RetrievalContext& context, bool usesPaidStatus) 
     search.from = DateTime{panel.dateFrom};
     search.to = search.useDateModified ? DateTime{panel.dateTo, 23, 59, 59} : DateTime{panel.dateTo};
   } else {
-    const auto last = context.locale.readDateTime(panel.lastDate);
-    if (!last)
-      throw RuntimeError(err::TypeMismatch, "Type mismatch: the last export time \"" + panel.lastDate +
-                                                "\" is not a date");
     search.kind = TxnSearch::Kind::DateRange;
     search.useDateModified = true;
-    search.from = *last;
     search.to = context.clock.now();
+    search.from = lastExportFrom(context, search.to);
   }
   return search;
 }

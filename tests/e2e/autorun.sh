@@ -26,4 +26,11 @@ status=$?
 [ "$status" -ne 0 ] || fail "a missing company ended with status 0"
 grep -q "Please open a QuickBooks company file before continuing." "$home/stderr.txt" ||
   { cat "$home/stderr.txt" >&2; fail "no message for the missing company"; }
+# A DISPLAY that names no X server (a stale one, as cron jobs inherit): the
+# run goes on headless and ends as without one.
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:987 \
+  timeout 60 "$bin/varnley-exporter" /AUTORUN /TXN=Invoice "/FILENAME=$home/stale.csv" 2>"$home/stderr.txt"
+status=$?
+[ "$status" -eq 0 ] || { cat "$home/stderr.txt" >&2; fail "a stale DISPLAY ended the run with status $status"; }
+grep -q "^AutoRun - " "$home/stderr.txt" || { cat "$home/stderr.txt" >&2; fail "no final status line with a stale DISPLAY"; }
 echo "autorun: ok"

@@ -102,6 +102,9 @@ void PlatformServicesTest::settingsSurviveAReopen() {
     store.set("FilterLastDate", "Invoice", "1/5/2018 3:04:05 PM");
   }
   QVERIFY(QFileInfo::exists(path));
+  // It holds the access code: its owner alone reads it.
+  QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   QtSettingsStore reopened(path);
   for (const auto& [key, value] : values) QCOMPARE(reopened.get("Settings", key), value);
   QCOMPARE(reopened.get("FilterLastDate", "Invoice"), std::string("1/5/2018 3:04:05 PM"));

@@ -124,7 +124,14 @@ bool MainForm::fnQBConnect() {
     proc.at(3683);
     gConn = connections_.newConnection();
     proc.at(3684);
-    connection().open(openArguments());
+    try {
+      connection().open(openArguments());
+    } catch (const RuntimeError& error) {
+      // A Simple Start company opens only with its own options, here as at
+      // start-up; the second open's own failure is reported below.
+      if (!contains(error.description(), "does not support QuickBooks Simple Start Edition")) throw;
+      connection().openSimpleStart(openArguments(), kSimpleStartOptions);
+    }
     proc.at(3685);
     gConnected = true;
     proc.at(3686);

@@ -1,10 +1,18 @@
 #include "platform/grid/AtomicFile.h"
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <system_error>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 #include "platform/RuntimeError.h"
 
@@ -13,6 +21,12 @@ namespace vxe {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A temporary file left by a writer that died: one whose writer is gone (no
+// lock on it) and that has not changed for this long. A live writer holds
+// its lock from the moment it made the file; the age only covers the instant
+// between the two.
+constexpr auto kStaleAfter = std::chrono::minutes(1);
 
 int errorNumberFor(const std::error_code& ec) {
   if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
@@ -25,20 +39,82 @@ int errorNumberFor(const std::error_code& ec) {
 
 [[noreturn]] void raiseFor(const std::error_code& ec, const std::string& path) {
   const int number = errorNumberFor(ec);
-  throw RuntimeError(number, standardErrorDescription(number) + ": " + path);
+  std::string description = standardErrorDescription(number) + ": " + path;
+  // The system's own word for causes the standard descriptions do not name.
+  if (ec == std::errc::file_too_large) description += " (file too large)";
+  throw RuntimeError(number, description);
+}
+
+// The hidden temporary names of a target: "." + name + "." + 12 hex digits + ".tmp".
+std::string tempPrefixFor(const fs::path& target) {
+  // Appended piece by piece: GCC 12 warns falsely on "." + name + ".".
+  std::string prefix(".");
+  prefix += target.filename().string();
+  prefix += '.';
+  return prefix;
+}
+
+bool isTempNameOf(const std::string& name, const std::string& prefix) {
+  constexpr std::size_t kRandom = 12;
+  if (name.size() != prefix.size() + kRandom + 4 || !name.starts_with(prefix) || !name.ends_with(".tmp")) return false;
+  for (std::size_t i = prefix.size(); i < prefix.size() + kRandom; ++i)
+    if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+  return true;
 }
 
 // A name beside the target that no other writer picks: hidden, with a random part.
-std::string tempNameFor(const std::string& target) {
+std::string tempNameFor(const fs::path& target) {
   static std::atomic<unsigned> counter{0};
   thread_local std::mt19937 random{std::random_device{}()};
-  const fs::path path(target);
   char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".%08x%04x.tmp", static_cast<unsigned>(random()), counter++ & 0xFFFFu);
-  std::string name(".");
-  name += path.filename().string();
-  name += suffix;
-  return (path.parent_path() / name).string();
+  std::snprintf(suffix, sizeof suffix, "%08x%04x.tmp", static_cast<unsigned>(random()), counter++ & 0xFFFFu);
+  return (target.parent_path() / (tempPrefixFor(target) + suffix)).string();
+}
+
+// The file a path names in the end: a symbolic link is followed (a relative
+// one from its own folder), so the file it names is the one replaced and the
+// link stays.
+fs::path resolvedTarget(const fs::path& target) {
+  fs::path path = target;
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec) return path;
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  return path;
+}
+
+#ifndef _WIN32
+// Takes the writer's lock on an open temporary file; false when another
+// process holds it.
+bool lockFile(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
+#endif
+
+// Removes the temporary files of this target that dead writers left behind.
+void sweepStaleTemporaries(const fs::path& target) {
+#ifndef _WIN32
+  const std::string prefix = tempPrefixFor(target);
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!isTempNameOf(name, prefix)) continue;
+    std::error_code timeError;
+    const auto changed = fs::last_write_time(it->path(), timeError);
+    if (timeError || fs::file_time_type::clock::now() - changed < kStaleAfter) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    if (lockFile(fd)) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+    ::close(fd);
+  }
+#else
+  (void)target;
+#endif
 }
 
 }  // namespace
@@ -55,6 +131,7 @@ AtomicFile::~AtomicFile() {
     std::error_code ignored;
     fs::remove(temp_, ignored);
   }
+  releaseLock();
 }
 
 void AtomicFile::fail(int errorNumber) const { raiseFileError(errorNumber, target_); }
@@ -64,16 +141,47 @@ void AtomicFile::closeFile() {
   file_ = nullptr;
 }
 
+void AtomicFile::releaseLock() {
+#ifndef _WIN32
+  if (lock_ >= 0) ::close(lock_);
+#endif
+  lock_ = -1;
+}
+
 std::FILE* AtomicFile::open() {
   if (target_.empty() || fs::path(target_).filename().empty()) fail(ENOENT);
+  const fs::path real = resolvedTarget(fs::path(target_));
+  real_ = real.string();
+
+  // A file the user could not change in place is not replaced behind his
+  // back: the folder may allow the rename, the file itself does not.
+  std::error_code ec;
+  const fs::file_status status = fs::status(real, ec);
+  if (!ec && fs::is_regular_file(status)) {
+    const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions() & writable) == fs::perms::none) fail(EACCES);
+#ifndef _WIN32
+    if (::access(real.c_str(), W_OK) != 0) fail(errno);
+#endif
+    mode_ = status.permissions();
+  }
+
+  sweepStaleTemporaries(real);
+
   // "x": never write into a file that is already there.
   for (int attempt = 0; attempt < 16 && !file_; ++attempt) {
-    temp_ = tempNameFor(target_);
+    temp_ = tempNameFor(real);
     file_ = std::fopen(temp_.c_str(), "wbx");
     if (!file_ && errno != EEXIST) fail(errno);
   }
   if (!file_) fail(EEXIST);
   created_ = true;
+#ifndef _WIN32
+  // Held until the file is renamed or removed: it tells a later writer's
+  // sweep that this temporary file is alive.
+  lock_ = ::dup(fileno(file_));
+  if (lock_ >= 0) (void)lockFile(lock_);
+#endif
   std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
   return file_;
 }
@@ -100,9 +208,19 @@ void AtomicFile::commit() {
   }
   if (!created_) fail(ENOENT);
   std::error_code ec;
-  fs::rename(temp_, target_, ec);
+  if (mode_) {
+    fs::permissions(temp_, *mode_, fs::perm_options::replace, ec);
+    if (ec) raiseFor(ec, target_);
+  }
+#ifndef _WIN32
+  // The data reaches the disk before the name does: a crash after the rename
+  // must not leave an empty or partial file under the target's name.
+  if (lock_ >= 0 && ::fsync(lock_) != 0) fail(errno);
+#endif
+  fs::rename(temp_, real_, ec);
   if (ec) raiseFor(ec, target_);
   committed_ = true;
+  releaseLock();
 }
 
 }  // namespace vxe

@@ -9,10 +9,19 @@
 //   ... write ...
 //   file.commit();                  // closes, then renames over path
 //
+// The target is replaced as the user would change it in place: a read-only
+// target is refused (70), a symbolic link is followed and the file it names
+// replaced, the new file keeps the old one's permissions, and its data
+// reaches the disk before the rename. Temporary files of the same target
+// that a killed writer left behind are removed when the next one starts.
+//
 // Failures raise RuntimeError naming the path: 70 "Permission denied",
-// 76 "Path not found", 61 "Disk full", else 75 "Path/File access error".
+// 76 "Path not found", 61 "Disk full", else 75 "Path/File access error"
+// (with "(file too large)" when the file reached the system's size limit).
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,10 +50,14 @@ class AtomicFile {
  private:
   [[noreturn]] void fail(int errorNumber) const;
   void closeFile();
+  void releaseLock();
 
   std::string target_;
+  std::string real_;  // the file the target names, links followed
   std::string temp_;
+  std::optional<std::filesystem::perms> mode_;  // the replaced file's permissions
   std::FILE* file_ = nullptr;
+  int lock_ = -1;  // descriptor that holds the writer's lock on the temporary file
   bool created_ = false;
   bool committed_ = false;
 };

@@ -12,6 +12,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -51,9 +52,22 @@ bool isNumberType(int type) { return type == coltype::Double || type == coltype:
 // its rows. With a tick to give, it runs beside this thread, which ticks
 // every tenth of a second until it is done, so a window showing the
 // progress stays painted. workbook_close frees the workbook either way.
-lxw_error closeWorkbook(lxw_workbook* workbook, const std::function<void()>& tick) {
-  if (!tick) return workbook_close(workbook);
-  std::future<lxw_error> closing = std::async(std::launch::async, [workbook] { return workbook_close(workbook); });
+// The zip writer says only that a write failed; the system's error number,
+// taken on the closing thread, tells why.
+struct Closed {
+  lxw_error error = LXW_NO_ERROR;
+  int systemError = 0;
+};
+
+Closed closeAndTell(lxw_workbook* workbook) {
+  errno = 0;
+  const lxw_error error = workbook_close(workbook);
+  return Closed{error, errno};
+}
+
+Closed closeWorkbook(lxw_workbook* workbook, const std::function<void()>& tick) {
+  if (!tick) return closeAndTell(workbook);
+  std::future<Closed> closing = std::async(std::launch::async, [workbook] { return closeAndTell(workbook); });
   while (closing.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) tick();
   return closing.get();
 }
@@ -126,8 +140,11 @@ void Grid::saveWorkbook(const std::string& file, bool captions) const {
   // The last row is told again while the file is packed.
   std::function<void()> tick;
   if (progress_) tick = [this, count] { reportProgress(count, count); };
-  const lxw_error closed = closeWorkbook(workbook.release(), tick);
-  if (closed != LXW_NO_ERROR) raiseWorkbookError(file, lxw_strerror(closed));
+  const Closed closed = closeWorkbook(workbook.release(), tick);
+  if (closed.error != LXW_NO_ERROR) {
+    if (closed.systemError == ENOSPC || closed.systemError == EFBIG) raiseFileError(closed.systemError, file);
+    raiseWorkbookError(file, lxw_strerror(closed.error));
+  }
   out.commit();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/QtSettingsStore.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include "platform/RuntimeError.h"
@@ -50,6 +51,10 @@ void QtSettingsStore::set(const std::string& section, const std::string& key, co
   // Written at once, as the registry would be: a run that ends abruptly
   // still leaves its settings behind.
   settings_->sync();
+  // The store holds the access code: only its owner may read it. Every
+  // write makes the file anew, so its permissions are set after each.
+  if (settings_->format() == QSettings::IniFormat)
+    QFile::setPermissions(settings_->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 }  // namespace vxe

@@ -7,6 +7,7 @@
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
 #include "retrieve/lists/ListCells.h"
+#include "toolkit/LastExportTime.h"
 #include "toolkit/RecordLoop.h"
 #include "toolkit/RoutineError.h"
 
@@ -25,13 +26,10 @@ void runQuery(RetrievalContext& context, const ListRoutine& routine, qb::QueryCo
     return;
   }
   if (panel.option == 2) {
-    const auto last = context.locale.readDateTime(panel.lastDate);
-    if (!last)
-      throw RuntimeError(err::TypeMismatch,
-                         "Type mismatch: the last export time \"" + panel.lastDate + "\" is not a date");
     const DateTime now = context.clock.now();
+    const DateTime last = lastExportFrom(context, now);
     context.queryTime = now;
-    query.RunModifiedDateRange(*last, now, routine.itemType, routine.wholeList);
+    query.RunModifiedDateRange(last, now, routine.itemType, routine.wholeList);
     return;
   }
   context.queryTime = context.clock.now();

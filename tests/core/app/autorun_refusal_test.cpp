@@ -115,5 +115,20 @@ TEST(AutoRunSwitches, SwitchesItUnderstandsRunToTheEnd) {
   }
 }
 
+TEST(AutoRunSwitches, ALayoutErrorInsideTheRunFailsIt) {
+  // The run lays the grid out again first; the layout reports its own error
+  // and goes on, which must not let the run end "OK".
+  ShellFixture f;
+  const std::string out = f.scratch.file("out.csv");
+  MainForm& form = f.start({"/AUTORUN", "/TXN=Invoice", "/FILENAME=" + out});
+  form.layout.fieldTypes.reset();
+  form.Form_Activate();
+  EXPECT_EQ(form.autoRunResult(),
+            std::optional<std::string>("AutoRun - The retrieval reported an error. Nothing was exported."));
+  EXPECT_EQ(f.dialogs.boxes().front().title, "Error in frmMain: Sub lstTxn_Click");
+  EXPECT_NE(form.exitStatus(), 0);
+  EXPECT_FALSE(fs::exists(out));
+}
+
 }  // namespace
 }  // namespace vxe

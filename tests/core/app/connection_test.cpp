@@ -111,6 +111,24 @@ TEST(ConnectionTest, AFailedSimpleStartOpenReachesTheStartUpsReport) {
   EXPECT_EQ(form.lstTxn.listCount(), 0);
 }
 
+TEST(ConnectionTest, ARetrievalOpensASimpleStartCompanyTheSecondWayToo) {
+  const RuntimeError simpleStart(-2147220446, "This application does not support QuickBooks Simple Start Edition.");
+  ShellFixture f;
+  f.company().openFailures.push_back(simpleStart);
+  MainForm& form = f.start();
+  f.company().openFailures.push_back(simpleStart);
+  EXPECT_TRUE(form.fnQBConnect());
+  EXPECT_TRUE(form.gConnected);
+  EXPECT_EQ(f.company().simpleStartOpens, 2);
+  EXPECT_TRUE(f.dialogs.boxes().empty());
+
+  // When the second way fails too, that failure is the one reported.
+  f.company().openFailures.push_back(simpleStart);
+  f.company().simpleStartFailure = RuntimeError(-2147220470, "Could not open");
+  EXPECT_FALSE(form.fnQBConnect());
+  EXPECT_EQ(f.dialogs.lastBox().text, "Line: 3684 Could not open\r\r(Error #-2147220470)");
+}
+
 TEST(ConnectionTest, OnlyTheExactLogSwitchHandsOverTheLogFile) {
   const std::pair<std::vector<std::string>, bool> cases[] = {
       {{"/LOG_ERROR"}, true},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GridFixture.h"
+#include "platform/grid/TextWidth.h"
 
 namespace vxe {
 namespace {
@@ -147,6 +148,20 @@ TEST(GridColumns, AutoSizeFitsTheLongestLineInCharacters) {
   EXPECT_EQ(grid.colWidth(2), 18);  // outside the range: unchanged
   grid.setCols(5);
   EXPECT_EQ(grid.colWidth(4), -1);
+}
+
+TEST(GridColumns, AutoSizeMeasuresOnlyTheStartOfAHugeCell) {
+  // A memo of megabytes on one line, and one whose long line comes after
+  // more text than is measured.
+  Grid grid;
+  const std::string oneLine(8'000'000, 'm');
+  std::string lateLine;
+  for (int i = 0; i < 20000; ++i) lateLine += "short\n";
+  lateLine += std::string(500, 'w');
+  test::fillGrid(grid, {{"Memo", "Notes"}, {oneLine, lateLine}});
+  grid.AutoSize(0, 1);
+  EXPECT_EQ(grid.colWidth(0), kMaxFittedWidth);
+  EXPECT_EQ(grid.colWidth(1), 5);
 }
 
 TEST(GridFormat, CellSetsBoldAndBackColourOverARange) {

@@ -9,43 +9,18 @@
 #include <vector>
 
 #include "core/qb/QbFixtures.h"
-#include "core/retrieve/TestCompany.h"
+#include "core/retrieve/reports/ReportCompany.h"
 #include "platform/RuntimeError.h"
 #include "qb/ReportQuery.h"
 
 namespace vxe::qb {
 namespace {
 
-using vxe::test::el;
 
-std::string colDesc(int id, const std::string& dataType, const std::string& title, const std::string& type) {
-  return "<ColDesc colID=\"" + std::to_string(id) + "\" dataType=\"" + dataType + "\"><ColTitle titleRow=\"1\" value=\"" +
-         title + "\"/><ColType>" + type + "</ColType></ColDesc>";
-}
-
-// A data row from "id=value" cells.
 std::string dataRow(const std::vector<std::string>& cells, const std::string& kind = "DataRow") {
-  std::string row = "<" + kind + " rowNumber=\"0\">";
-  for (const std::string& c : cells) {
-    const std::size_t eq = c.find('=');
-    row += "<ColData colID=\"" + c.substr(0, eq) + "\" value=\"" + c.substr(eq + 1) + "\"/>";
-  }
-  return row + "</" + kind + ">";
+  return vxe::test::reportRow(cells, kind);
 }
-
-// Columns: 1 label, 2 Trans #, 3 Type, 4 Date, 5 Num, 6 Name, 7 Memo, 8 Class, 9 Account, 10 Debit, 11 Credit.
-std::string journal(const std::string& basis, const std::string& rows) {
-  return "<GeneralDetailReportQueryRs statusCode=\"0\" statusSeverity=\"Info\" statusMessage=\"Status OK\"><ReportRet>" +
-         el("ReportTitle", "Journal") + el("ReportSubtitle", "All Dates") + el("ReportBasis", basis) +
-         el("NumRows", "0") + el("NumColumns", "11") + el("NumColTitleRows", "1") +
-         colDesc(1, "STRTYPE", "", "Blank") + colDesc(2, "INTTYPE", "Trans #", "TxnNumber") +
-         colDesc(3, "STRTYPE", "Type", "TxnType") + colDesc(4, "DATETYPE", "Date", "Date") +
-         colDesc(5, "STRTYPE", "Num", "RefNumber") + colDesc(6, "STRTYPE", "Name", "Name") +
-         colDesc(7, "STRTYPE", "Memo", "Memo") + colDesc(8, "STRTYPE", "Class", "Class") +
-         colDesc(9, "STRTYPE", "Account", "Account") + colDesc(10, "AMTTYPE", "Debit", "Debit") +
-         colDesc(11, "AMTTYPE", "Credit", "Credit") + "<ReportData>" + rows +
-         "</ReportData></ReportRet></GeneralDetailReportQueryRs>\n";
-}
+std::string journal(const std::string& basis, const std::string& rows) { return vxe::test::journalReport(basis, rows); }
 
 const std::string kAccrualRows =
     // Invoice 7 of Acme, 10 Jan 2024: the receivable, then two income lines of two classes.

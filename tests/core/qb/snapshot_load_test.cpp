@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -22,6 +23,13 @@ TEST(CompanySnapshot, AMalformedSnapshotIsNamedWithFileLineAndElement) {
        "line 4", "<Nam>"},
       {"the text ends inside a record",
        "<QBXML>\n<QBXMLMsgsRs>\n<InvoiceQueryRs>\n<InvoiceRet>\n<Memo>unfinished", "line 5", "<Memo>"},
+      {"a fault after megabytes of lines (the file is read again block by block)",
+       "<QBXML>\n<QBXMLMsgsRs>\n" + [] {
+         std::string lines;
+         for (int i = 0; i < 150000; ++i) lines += "<CustomerQueryRs statusCode=\"1\"></CustomerQueryRs>\n";
+         return lines;
+       }() + "<VendorQueryRs><VendorRet><Name>B</Nme></VendorRet>\n",
+       "line 150003", "<Nme>"},
       {"not a company snapshot", "<?xml version=\"1.0\"?>\n<Company/>\n", "line 2", "<Company>"},
       {"no message set", "<QBXML>\n  <Other/>\n</QBXML>\n", "line 1", "<QBXML>"},
       {"a date that is no date",
@@ -49,6 +57,22 @@ TEST(CompanySnapshot, AMalformedSnapshotIsNamedWithFileLineAndElement) {
       EXPECT_NE(e.description().find("\"" + path + "\""), std::string::npos) << c.what << ": " << e.description();
       EXPECT_NE(e.description().find(c.line + ","), std::string::npos) << c.what << ": " << e.description();
       EXPECT_NE(e.description().find("element " + c.element), std::string::npos) << c.what << ": " << e.description();
+    }
+  }
+}
+
+TEST(CompanySnapshot, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {
+  // A pipe would block the read until a writer came, a device might never end it.
+  vxe::test::ScratchDir dir;
+  const std::string fifo = dir.file("company.qbxml");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+    try {
+      CompanySnapshot::load(path);
+      ADD_FAILURE() << path << ": loaded";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), qberr::CompanyNotOpen) << path;
+      EXPECT_NE(e.description().find("\"" + path + "\" is not a regular file."), std::string::npos) << e.description();
     }
   }
 }

@@ -384,5 +384,30 @@ TEST(SnapshotProcessor, AnswersTheHostOfASnapshotWithoutOne) {
   EXPECT_EQ(ask(processor, "<InvoiceQueryRq/>")->answers.at(0).statusCode, 1);
 }
 
+TEST(SnapshotProcessor, ARecordNestedAHundredThousandLevelsDeepIsAnsweredWhole) {
+  // Deep enough to overflow the stack of a writer that recurses per level.
+  constexpr int kDepth = 100000;
+  std::string nested;
+  for (int i = 0; i < kDepth; ++i) nested += "<Other>";
+  nested += "core";
+  for (int i = 0; i < kDepth; ++i) nested += "</Other>";
+  const std::string company =
+      "<QBXML><QBXMLMsgsRs><InvoiceQueryRs statusCode=\"0\" statusSeverity=\"Info\" statusMessage=\"Status OK\">"
+      "<InvoiceRet><TxnID>1-1</TxnID><TxnDate>2024-01-05</TxnDate><RefNumber>1</RefNumber>" +
+      nested + "</InvoiceRet></InvoiceQueryRs></QBXMLMsgsRs></QBXML>";
+  SnapshotProcessor processor(CompanySnapshot::fromText(company, "deep"));
+  const std::string response = processor.processRequest(requestDocument("<InvoiceQueryRq/>"));
+  EXPECT_NE(response.find(nested), std::string::npos);
+
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(response.c_str()));
+  const pugi::xml_node invoice = doc.child("QBXML").child("QBXMLMsgsRs").child("InvoiceQueryRs").child("InvoiceRet");
+  int depth = 0;
+  pugi::xml_node inner = invoice.child("Other");
+  for (; inner.child("Other"); inner = inner.child("Other")) ++depth;
+  EXPECT_EQ(depth + 1, kDepth);
+  EXPECT_STREQ(inner.child_value(), "core");
+}
+
 }  // namespace
 }  // namespace vxe::qb

@@ -75,7 +75,7 @@ TEST(CompanyGenerator, SameOptionsGiveTheSameBytesAndAnotherSeedAnotherCompany) 
 // expression, whose order C++ leaves open).
 TEST(CompanyGenerator, OutputIsPinnedAcrossPlatforms) {
   struct Case { bool everyFeature; const char* edition; std::size_t size; std::uint64_t fnv1a; };
-  const Case cases[] = {{true, "US", 286461, 0xf965f72455e953dcull}, {false, "AU3.0", 219755, 0x1d49245f3cd162fbull}};
+  const Case cases[] = {{true, "US", 414278, 0x675fb1fbaf60252aull}, {false, "AU3.0", 331361, 0xe50d0dd1043357dfull}};
   for (const auto& c : cases) {
     GeneratorOptions o;
     o.customers = 25;

@@ -112,5 +112,26 @@ TEST(InvoiceSearch, SinceLastExportListsWhatChangedFromTheStoredTimeWhateverUseD
   }
 }
 
+TEST(InvoiceSearch, ALastExportTimeAheadOfTheClockStartsAtThePresentAndSaysSo) {
+  // Stored while the clock ran ahead: the search must not fail until the
+  // clock catches up.
+  InvoiceRun x(invoice("A", "1", line("1", "Labor", ""), "Acme", "2024-01-14T17:00:00"));
+  x.optFilter.select(2);
+  x.lblLastDate.setCaption("1/20/2024 8:00:00 AM");
+
+  const RetrievalOutcome outcome = x.run();
+
+  EXPECT_FALSE(outcome.errorReported);
+  EXPECT_NE(x.requests().find("<FromModifiedDate>2024-01-15T09:30:00</FromModifiedDate>"
+                              "<ToModifiedDate>2024-01-15T09:30:00</ToModifiedDate>"),
+            std::string::npos)
+      << x.requests();
+  ASSERT_FALSE(x.dialogs.boxes().empty());
+  EXPECT_EQ(x.dialogs.boxes()[0].text,
+            "The last export time 1/20/2024 8:00:00 AM is later than the present time 1/15/2024 9:30:00 AM. "
+            "Records are retrieved from the present time.");
+  EXPECT_EQ(outcome.retrievedAt, x.clock.now());
+}
+
 }  // namespace
 }  // namespace vxe

@@ -124,6 +124,7 @@ struct RunFixture : WindowFixture {
   ListBox lstAccounts{ListBox::Options{.sorted = true, .checkBoxes = true}};
   ListBox lstClasses{ListBox::Options{.sorted = true, .checkBoxes = true}};
   ListBox lstItems{ListBox::Options{.sorted = true, .checkBoxes = true}};
+  OptionGroup optBasis{{"Accrual", "Cash"}, 0};
 
   bool gUseAccountNumbers = false;
   std::string gPaidStatus = "before";
@@ -199,7 +200,8 @@ struct RunFixture : WindowFixture {
                    dtpTo,        chkUseDateModified, lblLastDate, chkSuppress, cboPaidStatus, chkIncludeAcctNo,
                    chkFormatDateCurrency, lstNames, lstAccounts,  lstClasses,    gUseAccountNumbers,
                    gPaidStatus,  gSaveFilterSelections, gAutoRun, gShowGroup,   false,         gIncludeInactive,
-                   layout,       host,         *library,        lookups,         clock,        routines};
+                   layout,       host,         *library,        lookups,         clock,        routines,
+                   Locale::enUS(), &optBasis};
     return cmdRetrieveTxns_Click(r);
   }
 };

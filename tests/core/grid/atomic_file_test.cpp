@@ -1,0 +1,187 @@
+// How a replaced file is treated: its protection, its links, its mode, the
+// temporary files a killed writer leaves, and the causes a failed write names.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GridFixture.h"
+#include "platform/RuntimeError.h"
+#include "platform/grid/AtomicFile.h"
+#include "support/TestSupport.h"
+
+namespace vxe {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> filesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void writeAtomically(const std::string& path, const std::string& bytes) {
+  AtomicFile file(path);
+  file.open();
+  file.write(bytes);
+  file.commit();
+}
+
+TEST(AtomicFileReplace, ARegularTargetKeepsItsPermissions) {
+  for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                               fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+    test::ScratchDir dir;
+    const std::string path = dir.file("out.csv");
+    test::writeFileBytes(path, "old");
+    fs::permissions(path, mode);
+    writeAtomically(path, "new");
+    EXPECT_EQ(test::readFileBytes(path), "new");
+    EXPECT_EQ(fs::status(path).permissions(), mode) << static_cast<int>(mode);
+  }
+}
+
+TEST(AtomicFileReplace, AReadOnlyTargetIsRefusedAndKept) {
+  // Refused even for a user whose rights would let the rename through.
+  test::ScratchDir dir;
+  const std::string path = dir.file("out.csv");
+  test::writeFileBytes(path, "old contents");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+  try {
+    writeAtomically(path, "new");
+    ADD_FAILURE() << "a read-only file was replaced";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), err::PermissionDenied);
+    EXPECT_NE(e.description().find(path), std::string::npos) << e.description();
+  }
+  EXPECT_EQ(test::readFileBytes(path), "old contents");
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"out.csv"});
+}
+
+TEST(AtomicFileReplace, ALinkIsFollowedAndStaysALink) {
+  struct Case {
+    const char* what;
+    // Makes the link at `link` in dir and returns the file it names.
+    std::function<fs::path(const test::ScratchDir& dir, const fs::path& link)> make;
+  };
+  const Case cases[] = {
+      {"absolute link to another folder",
+       [](const test::ScratchDir& dir, const fs::path& link) {
+         fs::create_directories(dir.path() / "real");
+         const fs::path file = dir.path() / "real" / "data.csv";
+         test::writeFileBytes(file.string(), "old");
+         fs::create_symlink(file, link);
+         return file;
+       }},
+      {"relative link through a second link",
+       [](const test::ScratchDir& dir, const fs::path& link) {
+         fs::create_directories(dir.path() / "real");
+         const fs::path file = dir.path() / "real" / "data.csv";
+         test::writeFileBytes(file.string(), "old");
+         fs::create_symlink("real/data.csv", dir.path() / "middle.csv");
+         fs::create_symlink("middle.csv", link);
+         return file;
+       }},
+      {"link to a file not there yet",
+       [](const test::ScratchDir& dir, const fs::path& link) {
+         fs::create_directories(dir.path() / "real");
+         const fs::path file = dir.path() / "real" / "data.csv";
+         fs::create_symlink(file, link);
+         return file;
+       }},
+  };
+  for (const Case& c : cases) {
+    test::ScratchDir dir;
+    const fs::path link = dir.path() / "out.csv";
+    const fs::path file = c.make(dir, link);
+    writeAtomically(link.string(), "new");
+    EXPECT_TRUE(fs::is_symlink(link)) << c.what;
+    EXPECT_EQ(test::readFileBytes(file.string()), "new") << c.what;
+    EXPECT_EQ(filesIn(file.parent_path()), std::vector<std::string>{"data.csv"}) << c.what;
+  }
+}
+
+TEST(AtomicFileReplace, TemporaryFilesOfAKilledWriterAreSweptByTheNext) {
+  test::ScratchDir dir;
+  const std::string path = dir.file("out.csv");
+  test::writeFileBytes(path, "old");
+
+  // A writer killed halfway: the process ends without cleaning up.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto* file = new AtomicFile(path);  // never destroyed, as in a killed run
+    file->open();
+    file->write(std::string(100000, 'x'));
+    std::fflush(nullptr);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  std::vector<std::string> left = filesIn(dir.path());
+  ASSERT_EQ(left.size(), 2u) << "the killed writer left no temporary file";
+
+  // Others that must stay: a live writer's, another target's, names of another shape.
+  AtomicFile live(path);
+  live.open();
+  for (const char* name : {".other.csv.0123456789ab.tmp", ".out.csv.xyz.tmp", "out.csv.tmp"})
+    test::writeFileBytes(dir.file(name), "keep");
+  // Old enough to count as stale, every one of them.
+  for (const auto& entry : fs::directory_iterator(dir.path()))
+    fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(2));
+  const std::string killed = left[0] == "out.csv" ? left[1] : left[0];
+  const std::string liveTemp = fs::path(live.tempPath()).filename().string();
+
+  writeAtomically(path, "new");
+
+  std::vector<std::string> expected = {".other.csv.0123456789ab.tmp", ".out.csv.xyz.tmp", liveTemp, "out.csv",
+                                       "out.csv.tmp"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(filesIn(dir.path()), expected) << "killed writer's file: " << killed;
+  EXPECT_EQ(test::readFileBytes(path), "new");
+}
+
+TEST(AtomicFileReplace, AWriteBeyondTheFileSizeLimitSaysTheFileIsTooLarge) {
+  // In a child process: the limit and the ignored signal stay there.
+  test::ScratchDir dir;
+  for (const int kind : {savekind::CommaText, savekind::Workbook}) {
+    const std::string path = dir.file(kind == savekind::Workbook ? "big.xlsx" : "big.csv");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{4096, 4096};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      Grid grid;
+      test::fillGrid(grid, {{"Memo"}});
+      for (int i = 0; i < 2000; ++i) grid.AddItem(std::vector<std::string>{"row " + std::to_string(i * 7919)});
+      try {
+        grid.SaveGrid(path, kind, "");
+      } catch (const RuntimeError& e) {
+        const bool named = e.description().find("file too large") != std::string::npos &&
+                           e.description().find(path) != std::string::npos;
+        ::_exit(named ? 0 : 2);
+      }
+      ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "kind " << kind << ": 1 = written, 2 = cause not named";
+    EXPECT_FALSE(fs::exists(path));
+  }
+}
+
+}  // namespace
+}  // namespace vxe
