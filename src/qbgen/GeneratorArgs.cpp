@@ -29,6 +29,8 @@ std::string generatorUsage() {
          "  --price-levels N   price levels (default 3)\n"
          "  --invoices N       invoices (default 200)\n"
          "  --lines N          lines per invoice (default 5)\n"
+         "  --bills N          bills (default 0)\n"
+         "  --bill-lines N     expense and item lines per bill (default 10)\n"
          "  --banking N        checks, card charges and credits, journal entries,\n"
          "                     deposits, time entries and transfers, N of each (default 0)\n"
          "  --edition E        US, UK3.0, CA3.0 or AU3.0 (default US)\n"
@@ -72,6 +74,8 @@ GeneratorCommand parseGeneratorArgs(const std::vector<std::string>& args) {
     else if (name == "--price-levels") o.priceLevels = parseNumber<int>(name, takeValue());
     else if (name == "--invoices") o.invoices = parseNumber<int>(name, takeValue());
     else if (name == "--lines") o.linesPerInvoice = parseNumber<int>(name, takeValue());
+    else if (name == "--bills") o.bills = parseNumber<int>(name, takeValue());
+    else if (name == "--bill-lines") o.linesPerBill = parseNumber<int>(name, takeValue());
     else if (name == "--banking") o.banking = parseNumber<int>(name, takeValue());
     else if (name == "--edition") o.edition = takeValue();
     else if (name == "--qbxml-version") o.qbxmlVersion = takeValue();
