@@ -38,6 +38,7 @@ struct GeneratorOptions {
   int paychecks = 24;        // paychecks, spread over the employees (needs at least one)
   int bills = 0;             // BillRet records (need at least one vendor)
   int linesPerBill = 10;     // expense and item lines of each bill together (at least 2)
+  int billExpenseLines = -1; // the expense lines among them; -1 draws a number for each bill
   std::string edition = "US";        // US | UK3.0 | CA3.0 | AU3.0
   std::string qbxmlVersion = "13.0"; // a US company's highest qbXML version
   std::uint64_t seed = 1;
