@@ -170,9 +170,11 @@ struct Program : RetrievalRunHost {
     globals.SetDefaultCompanyPath(companyPath());
     startup = globals.NewConnection();
     startup->Open("Kestrow Consulting", "Kestrow Consulting", 2, "3141592653", "", 0);
-    layout.qbxmlVersion = [this] { return connection->QBXMLVersion(); };
-    layout.interfaceVersion = [this] { return connection->InterfaceVersion(); };
-    layout.country = [this] { return connection->Country(); };
+    // The layout asks before the run connects (the bill layout depends on
+    // the edition): the start-up connection answers then.
+    layout.qbxmlVersion = [this] { return current().QBXMLVersion(); };
+    layout.interfaceVersion = [this] { return current().InterfaceVersion(); };
+    layout.country = [this] { return current().Country(); };
     layout.unitsOfMeasure = true;
     layout.inventorySites = true;
     layout.serialLotNumbers = true;
@@ -230,6 +232,7 @@ struct Program : RetrievalRunHost {
 
   qb::QBGlobals globals;
   std::shared_ptr<qb::QBConnection> startup, connection;
+  qb::QBConnection& current() { return connection ? *connection : *startup; }
   LayoutContext layout;
   Grid fg;
   StatusBar sta{1};
