@@ -1,5 +1,7 @@
 #include "toolkit/CellText.h"
 
+#include "platform/values/TextCase.h"
+
 #include <cmath>
 
 #include "platform/RuntimeError.h"
@@ -42,6 +44,17 @@ std::string billableStatusCell(const std::optional<std::string>& value) {
 std::string accountCell(RetrievalContext& context, const std::string& accountName) {
   if (!context.gUseAccountNumbers) return accountName;
   std::string number = returnAccountNumber(accountName, context.lookups, context.window.dialogs);
+  return number.empty() ? accountName : number;
+}
+
+std::string discountAccountCell(RetrievalContext& context, const std::string& accountName) {
+  if (!context.gUseAccountNumbers) return accountName;
+  // Discount accounts are often named "<number> <name>"; the table is keyed
+  // by what follows the first space.
+  const auto space = accountName.find(' ');
+  const std::string key =
+      space == std::string::npos ? accountName : std::string(trimBlanks(std::string_view(accountName).substr(space + 1)));
+  const std::string number = returnAccountNumber(key, context.lookups, context.window.dialogs);
   return number.empty() ? accountName : number;
 }
 

@@ -39,6 +39,13 @@ std::string billableStatusCell(const std::optional<std::string>& value);
 // the account table holds one for it, else the name; without, the name.
 std::string accountCell(RetrievalContext& context, const std::string& accountName);
 
+// A discount account cell: with account numbers in use, the number the
+// account table holds for the name -- or, for a name with a space, for the
+// text after its first space, trimmed ("4900 Discounts Taken" is looked up as
+// "Discounts Taken") -- and the whole name when there is none; without, the
+// whole name. A plain name of several words ("Office Supplies") stays whole.
+std::string discountAccountCell(RetrievalContext& context, const std::string& accountName);
+
 // The list rows' forms: flags read "Y" or "N", amounts keep at most four
 // decimals, and a date is left empty only when the entry has none (or holds
 // the zero date) -- a real birth or hire date before 1950 is still a date

@@ -80,12 +80,6 @@ class BillMemos {
 
 }  // namespace
 
-std::string discountAccountName(const std::string& text) {
-  const std::size_t blank = text.find(' ');
-  if (blank == std::string::npos) return text;
-  return std::string(trimBlanks(std::string_view(text).substr(blank + 1)));
-}
-
 void GetBillPayments(RetrievalContext& context) {
   Procedure proc(routineErrorTitle("GetBillPayments"));
   try {
@@ -144,7 +138,7 @@ void GetBillPayments(RetrievalContext& context) {
         row.beginLine();
         appliedCells->set(row, bill, context);
         row.set(discountAccount,
-                accountCell(context, discountAccountName(textCell(bill.text("DiscountAccountRef.FullName")))));
+                discountAccountCell(context, textCell(bill.text("DiscountAccountRef.FullName"))));
         if (context.gBillPayUseBillMemo) {
           const std::optional<std::string>& billMemo = billMemos.of(textCell(bill.text("TxnID")));
           row.set(memo, billMemo ? *billMemo : paymentMemo);

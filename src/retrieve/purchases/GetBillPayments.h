@@ -14,9 +14,5 @@ namespace vxe {
 // GetBillPayments"; the rows added before stay.
 void GetBillPayments(RetrievalContext& context);
 
-// The account a discount account text names: the text after its first
-// blank, trimmed ("4900 Discounts Taken" names "Discounts Taken"); a text
-// without a blank whole.
-std::string discountAccountName(const std::string& text);
 
 }  // namespace vxe

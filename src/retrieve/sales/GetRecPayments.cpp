@@ -70,21 +70,6 @@ class PaymentCells {
   bool currencyColumns_;
 };
 
-// The cell of a discount account: with account numbers in use, the number
-// the account table holds for the name -- or, for a name with a space, for
-// the text after its first space, trimmed -- and the whole name when there
-// is none; without, the name.
-std::string discountAccountCell(RetrievalContext& context, const std::string& accountName) {
-  if (!context.gUseAccountNumbers) return accountName;
-  // Discount accounts are often named "<number> <name>"; the table is keyed
-  // by what follows the first space.
-  const auto space = accountName.find(' ');
-  const std::string key =
-      space == std::string::npos ? accountName : std::string(trimBlanks(std::string_view(accountName).substr(space + 1)));
-  const std::string number = returnAccountNumber(key, context.lookups, context.window.dialogs);
-  return number.empty() ? accountName : number;
-}
-
 // The cells of one transaction the payment is applied to, besides its
 // discount account.
 constexpr CellSpec kAppliedToCells[] = {

@@ -71,7 +71,7 @@ TEST(BillPaymentRows, ChecksAndCardPaymentsMergeInDateOrderOneRowPerBillPaid) {
       {true, {card, check}},
       {false,
        {with(card, {"2/8/2024", "1009", "300", "0", "", "0"}),
-        with(check, {"2/8/2024", "1001", "190", "0", "Discounts Taken", "10"}),
+        with(check, {"2/8/2024", "1001", "190", "0", "4900 Discounts Taken", "10"}),
         with(check, {"2/8/2024", "1002", "100", "0", "", "0"})}},
   };
   for (const auto& c : cases) {
@@ -86,16 +86,7 @@ TEST(BillPaymentRows, ChecksAndCardPaymentsMergeInDateOrderOneRowPerBillPaid) {
   }
 }
 
-TEST(BillPaymentRows, TheDiscountAccountIsNamedByWhatFollowsItsFirstBlank) {
-  const struct {
-    const char* text;
-    const char* name;
-  } cases[] = {{"Discounts", "Discounts"},
-               {"4900 Discounts Taken", "Discounts Taken"},
-               {"4900   Discounts  ", "Discounts"},
-               {"", ""}};
-  for (const auto& c : cases) EXPECT_EQ(discountAccountName(c.text), c.name) << c.text;
-
+TEST(BillPaymentRows, TheDiscountAccountIsLookedUpByWhatFollowsItsFirstBlank) {
   PaymentRun x(kChecks, "");
   x.host.usesAccountNumbers = true;
   x.lookups.gAccountTable.AddRow({"Discounts Taken", "4900"});
