@@ -1,32 +1,46 @@
 // The whole unattended export of a large company: 100,000 invoices of 10
 // lines each (about a million grid rows of some fifty cells).
 //
-//  - BM_BareParse: a plain pugixml parse of the response text a full-range
-//    invoice query with lines gives: the yardstick.
-//  - BM_ExportCsv: the retrieval run (fresh connection, the invoice
-//    retrieval walking the query record by record and line by line into
-//    grid rows, keys, sizing) and the unattended export to CSV.
-//    Counter x_bare_parse: its time over the yardstick's, side by side.
+// The export against its floor, each measured in a fresh child process of
+// its own, several times, both in the same run:
+//  - the floor: read the snapshot file, parse it once in place with pugixml
+//    (the flags the library reads qbXML with) and write the same CSV bytes
+//    the export wrote (taken before the clock);
+//  - the export: open the company (load and index the snapshot), the
+//    retrieval run (fresh connection, the invoice retrieval walking the
+//    query record by record and line by line into grid rows, keys, sizing)
+//    and the unattended export to CSV.
+// Cold: the child's memory is fresh, so the first touch of every page counts.
+// Warm: the child first touches as much memory as the export needs at its
+// peak and hands it back to the allocator, which keeps it (no trimming, no
+// separate mappings), so the clock sees the work and not the first touch.
+// Printed: the medians, ratio_warm and ratio_cold (export over floor), and
+// the cold export's peak resident size over the snapshot's size.
+//
+// Then, in this process:
 //  - BM_XlsxWriterAlone: the cells of that grid written by libxlsxwriter
 //    directly (constant memory, numbers where the export writes numbers).
 //  - BM_ExportXlsx: the same run and export to a workbook. Counter
-//    extra_x_writer: (its time - the CSV export's) / the writer's alone.
-//
-// Resident memory is measured once before the benchmarks, over one CSV
-// export in a fresh process: peak resident size against the snapshot's size
-// (rss_x_snapshot). The library is opened once first, as the program opens
-// the company at start-up.
+//    writer_alone_x: the writer's time alone over the whole export's.
 //
 // The company is written by the snapshot generator into the temporary
 // folder, in a child process, the first time; later runs reuse it.
+// VXE_BENCH_REPEAT sets the repetitions of each measurement (3).
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 #include <chrono>
+#include <climits>
+#include <functional>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +57,7 @@
 #include "qb/QueryCollection.h"
 #include "qb/CompanySnapshot.h"
 #include "qb/SnapshotProcessor.h"
+#include "qb/XmlReadOptions.h"
 #include "qb/lookups/Lookups.h"
 #include "qbgen/CompanyGenerator.h"
 #include "retrieve/sales/GetInvoices.h"
@@ -203,75 +218,151 @@ struct Program : RetrievalRunHost {
   RetrievalRoutines routines;
 };
 
-Program& program() {
-  static Program p;
-  return p;
-}
-
 std::string outputPath(const char* extension) {
   return (benchFolder() / (std::string("vxe-bench-export-out.") + extension)).string();
 }
 
-// ---- the yardstick and the writer alone ---------------------------------------
+// ---- the export against its floor, each in a child process ------------------
 
-const std::string& fullResponse() {
-  static const std::string text = [] {
-    qb::SnapshotProcessor processor(qb::CompanySnapshot::load(companyPath()));
-    return processor.processRequest(
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<?qbxml version=\"13.0\"?>\n<QBXML><QBXMLMsgsRq "
-        "onError=\"stopOnError\"><InvoiceQueryRq requestID=\"1\"><TxnDateRangeFilter><FromTxnDate>1990-01-01"
-        "</FromTxnDate><ToTxnDate>2099-12-31</ToTxnDate></TxnDateRangeFilter><IncludeLineItems>true"
-        "</IncludeLineItems><OwnerID>0</OwnerID></InvoiceQueryRq></QBXMLMsgsRq></QBXML>");
-  }();
-  return text;
-}
-
-struct Figures {
-  double snapshotBytes = 0;
+struct Sample {
+  double seconds = 0;
   double peakBytes = 0;
-  double bareSeconds = 0;
-  double csvSeconds = 0;
-  double writerSeconds = 0;
-  long long rows = 0;
-} gFigures;
+};
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_BareParse(benchmark::State& state) {
-  const std::string& text = fullResponse();
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    pugi::xml_document doc;
-    const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());
-    benchmark::DoNotOptimize(result.status);
-    seconds += secondsSince(start);
-  }
-  gFigures.bareSeconds = seconds / static_cast<double>(state.iterations());
-  state.counters["response_MB"] = static_cast<double>(text.size()) / 1e6;
+// Touches `bytes` of heap and hands them back to an allocator told to keep
+// them and to serve even large blocks from the heap, so later allocations
+// land on pages already touched.
+void touchMemory(std::size_t bytes) {
+  mallopt(M_MMAP_MAX, 0);
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
+  mallopt(M_TOP_PAD, 64 << 20);
+  char* block = static_cast<char*>(std::malloc(bytes));
+  if (!block) return;
+  for (std::size_t i = 0; i < bytes; i += 4096) block[i] = 1;
+  benchmark::DoNotOptimize(block);
+  std::free(block);
 }
 
-void BM_ExportCsv(benchmark::State& state) {
-  Program& p = program();
-  double seconds = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    if (p.exportTo(outputPath("csv"), ExportFormat::CSV) != ExportResult::Written)
-      state.SkipWithError("the export failed");
-    seconds += secondsSince(start);
+// Runs `work` in a fresh child process, which reports its time and its peak
+// resident size; the memory touched before the clock is not in the time.
+Sample inChild(std::size_t warmBytes, const std::function<void()>& prepare, const std::function<void()>& work) {
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    Sample sample;
+    try {
+      prepare();
+      if (warmBytes > 0) touchMemory(warmBytes);
+      const auto start = std::chrono::steady_clock::now();
+      work();
+      sample.seconds = secondsSince(start);
+      sample.peakBytes = static_cast<double>(statusKb("VmHWM")) * 1024;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      _exit(1);
+    }
+    if (write(fds[1], &sample, sizeof sample) != static_cast<ssize_t>(sizeof sample)) _exit(1);
+    _exit(0);
   }
-  gFigures.csvSeconds = seconds / static_cast<double>(state.iterations());
-  gFigures.rows = p.fg.Rows() - 1;
-  state.counters["rows"] = static_cast<double>(gFigures.rows);
-  state.counters["cols"] = p.fg.Cols();
-  state.counters["csv_MB"] = static_cast<double>(std::filesystem::file_size(outputPath("csv"))) / 1e6;
-  if (gFigures.bareSeconds > 0) state.counters["x_bare_parse"] = gFigures.csvSeconds / gFigures.bareSeconds;
-  state.counters["snapshot_MB"] = gFigures.snapshotBytes / 1e6;
-  state.counters["peak_rss_MB"] = gFigures.peakBytes / 1e6;
-  state.counters["rss_x_snapshot"] = gFigures.peakBytes / gFigures.snapshotBytes;
+  close(fds[1]);
+  Sample sample;
+  const ssize_t got = read(fds[0], &sample, sizeof sample);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (got != static_cast<ssize_t>(sizeof sample) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error("a measured child failed");
+  return sample;
 }
+
+std::unique_ptr<char[]> readFile(const std::string& path, std::size_t& size) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  size = static_cast<std::size_t>(in.tellg());
+  std::unique_ptr<char[]> bytes(new char[size + 1]);
+  in.seekg(0);
+  in.read(bytes.get(), static_cast<std::streamsize>(size));
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return bytes;
+}
+
+void exportCsvOnce() {
+  Program p;
+  if (p.exportTo(outputPath("csv"), ExportFormat::CSV) != ExportResult::Written)
+    throw std::runtime_error("the export failed: " + (p.dialogs.boxes().empty() ? "" : p.dialogs.lastBox().text));
+}
+
+// The floor: the snapshot read and parsed once, the export's CSV written.
+std::string gCsv;
+void floorOnce() {
+  std::size_t size = 0;
+  std::unique_ptr<char[]> text = readFile(companyPath(), size);
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed =
+      doc.load_buffer_inplace(text.get(), size, qb::kTextKeepingParse | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+  if (!parsed) throw std::runtime_error("the snapshot does not parse");
+  benchmark::DoNotOptimize(doc.first_child());
+  std::ofstream out(outputPath("floor.csv"), std::ios::binary);
+  out.write(gCsv.data(), static_cast<std::streamsize>(gCsv.size()));
+  if (!out.flush()) throw std::runtime_error("cannot write the floor's CSV");
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+int repetitions() {
+  const char* text = std::getenv("VXE_BENCH_REPEAT");
+  const int n = text ? std::atoi(text) : 3;
+  return n > 0 ? n : 3;
+}
+
+void measureAgainstFloor() {
+  const double snapshotBytes = static_cast<double>(std::filesystem::file_size(companyPath()));
+  // The export once, cold, for its output (the floor's cells) and its peak.
+  const Sample first = inChild(0, [] {}, exportCsvOnce);
+  const std::size_t warmBytes = static_cast<std::size_t>(first.peakBytes * 1.1);
+  auto loadCsv = [] {
+    std::size_t size = 0;
+    std::unique_ptr<char[]> bytes = readFile(outputPath("csv"), size);
+    gCsv.assign(bytes.get(), size);
+  };
+  std::vector<double> exportCold, floorCold, exportWarm, floorWarm, peaks{first.peakBytes};
+  exportCold.push_back(first.seconds);
+  for (int i = 0; i < repetitions(); ++i) {
+    if (i > 0) {
+      const Sample s = inChild(0, [] {}, exportCsvOnce);
+      exportCold.push_back(s.seconds);
+      peaks.push_back(s.peakBytes);
+    }
+    floorCold.push_back(inChild(0, loadCsv, floorOnce).seconds);
+    exportWarm.push_back(inChild(warmBytes, [] {}, exportCsvOnce).seconds);
+    floorWarm.push_back(inChild(warmBytes, loadCsv, floorOnce).seconds);
+    std::fprintf(stderr, "  run %d: export cold %.2f s, floor cold %.2f s, export warm %.2f s, floor warm %.2f s\n",
+                 i + 1, exportCold.back(), floorCold.back(), exportWarm.back(), floorWarm.back());
+  }
+  const double peak = median(peaks);
+  std::printf("unattended CSV export of %s (%.0f MB), medians of %d runs:\n", companyPath().c_str(),
+              snapshotBytes / 1e6, repetitions());
+  std::printf("  warm: export %.2f s, floor %.2f s, ratio_warm %.2f\n", median(exportWarm), median(floorWarm),
+              median(exportWarm) / median(floorWarm));
+  std::printf("  cold: export %.2f s, floor %.2f s, ratio_cold %.2f\n", median(exportCold), median(floorCold),
+              median(exportCold) / median(floorCold));
+  std::printf("  peak resident %.0f MB, rss_x_snapshot %.2f\n", peak / 1e6, peak / snapshotBytes);
+  std::fflush(stdout);
+  std::filesystem::remove(outputPath("floor.csv"));
+}
+
+// ---- the workbook: the writer alone and the export ------------------------------
+
+double gWriterSeconds = 0;
 
 // The grid's cells straight into a workbook: text cells as strings, cells of
 // number columns as numbers where they read back the same.
@@ -299,6 +390,11 @@ void writeWorkbookAlone(const Grid& fg, const std::string& path) {
   workbook_close(workbook);
 }
 
+Program& program() {
+  static Program p;
+  return p;
+}
+
 void BM_XlsxWriterAlone(benchmark::State& state) {
   Program& p = program();
   // The grid as the workbook export leaves it, column types included.
@@ -309,7 +405,7 @@ void BM_XlsxWriterAlone(benchmark::State& state) {
     writeWorkbookAlone(p.fg, outputPath("alone.xlsx"));
     seconds += secondsSince(start);
   }
-  gFigures.writerSeconds = seconds / static_cast<double>(state.iterations());
+  gWriterSeconds = seconds / static_cast<double>(state.iterations());
 }
 
 void BM_ExportXlsx(benchmark::State& state) {
@@ -322,13 +418,11 @@ void BM_ExportXlsx(benchmark::State& state) {
     seconds += secondsSince(start);
   }
   const double perRun = seconds / static_cast<double>(state.iterations());
+  state.counters["rows"] = p.fg.Rows() - 1;
   state.counters["xlsx_MB"] = static_cast<double>(std::filesystem::file_size(outputPath("xlsx"))) / 1e6;
-  if (gFigures.writerSeconds > 0 && gFigures.csvSeconds > 0)
-    state.counters["extra_x_writer"] = (perRun - gFigures.csvSeconds) / gFigures.writerSeconds;
+  if (gWriterSeconds > 0) state.counters["writer_alone_x"] = gWriterSeconds / perRun;
 }
 
-BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_XlsxWriterAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ExportXlsx)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -338,20 +432,12 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   ensureCompany();
-
-  // Memory first, in a fresh process: open the company, retrieve, export.
-  gFigures.snapshotBytes = static_cast<double>(std::filesystem::file_size(companyPath()));
-  Program& p = program();
-  const auto start = std::chrono::steady_clock::now();
-  if (p.exportTo(outputPath("csv"), ExportFormat::CSV) != ExportResult::Written) {
-    std::cerr << "the export failed: " << (p.dialogs.boxes().empty() ? "" : p.dialogs.lastBox().text) << "\n";
+  try {
+    measureAgainstFloor();
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
     return 1;
   }
-  gFigures.peakBytes = static_cast<double>(statusKb("VmHWM")) * 1024;
-  std::cerr << "exported " << p.fg.Rows() - 1 << " rows of " << p.fg.Cols() << " cells in " << secondsSince(start)
-            << " s; peak resident " << gFigures.peakBytes / 1e6 << " MB for a " << gFigures.snapshotBytes / 1e6
-            << " MB snapshot (" << gFigures.peakBytes / gFigures.snapshotBytes << "x)\n";
-
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   for (const char* extension : {"csv", "xlsx", "alone.xlsx"}) std::filesystem::remove(outputPath(extension));

@@ -5,8 +5,8 @@
 //    same with the client's own flags (in place, values embedded), the
 //    stricter yardstick.
 //  - BM_FullRangeInvoiceQuery: the same query through the library: the
-//    processor answers (page by page), the client parses, and every record
-//    and line is walked. Its counter x_bare_parse is its time over the
+//    processor answers (page by page, handing its records over parsed) and
+//    every record and line is walked. Its counter x_bare_parse is its time over the
 //    faster yardstick's, measured side by side in this run.
 //  - BM_FindByTxnID: one invoice by its TxnID, in companies of 10,000 and
 //    100,000 invoices (the time should not grow with the company).

@@ -182,6 +182,7 @@ void CompanySnapshot::build(std::unique_ptr<char[]> text, std::size_t size, Loca
   const pugi::xml_node msgs = root.child("QBXMLMsgsRs");
   if (!msgs) fail(root, "a company snapshot holds <QBXMLMsgsRs>");
   accessDenied_ = parseQbBoolean(root.attribute("accessDenied").value()).value_or(false);
+  msgs_ = msgs;
 
   for (pugi::xml_node rs = msgs.first_child(); rs; rs = rs.next_sibling()) {
     if (rs.type() != pugi::node_element) continue;

@@ -59,6 +59,7 @@ class CompanySnapshot {
 
   const std::string& sourceName() const { return source_; }
   std::size_t sizeBytes() const { return size_; }
+  pugi::xml_node messages() const { return msgs_; }  // QBXMLMsgsRs: the records' containers are its children
   pugi::xml_node hostRet() const { return host_; }
   pugi::xml_node companyRet() const { return company_; }
   pugi::xml_node preferencesRet() const { return preferences_; }
@@ -84,7 +85,7 @@ class CompanySnapshot {
   std::unique_ptr<char[]> text_;  // parsed in place: the document points into it
   Locator locate_;
   pugi::xml_document doc_;
-  pugi::xml_node host_, company_, preferences_;
+  pugi::xml_node msgs_, host_, company_, preferences_;
   std::vector<pugi::xml_node> dataExtDefs_;
   std::vector<pugi::xml_node> reports_;
   std::vector<std::unique_ptr<SnapshotKind>> kinds_;

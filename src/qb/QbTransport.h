@@ -3,15 +3,48 @@
 // document in, a response document out. A transport that cannot process the
 // document at all (it is not XML, not valid qbXML) raises a RuntimeError;
 // a request it processes but refuses is answered with an error status.
+//
+// A transport that already holds its records parsed (the company snapshot)
+// may also answer a query without writing the records out as text for the
+// client to parse again: it hands over the response document without them
+// and the records themselves, with the rules that say which of their
+// children the query asked for.
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "qb/RecordWriter.h"
 
 namespace vxe::qb {
+
+struct ParsedAnswer {
+  std::string envelope;  // the response document, the records left out
+  std::vector<pugi::xml_node> records;
+  // The element whose children's children the records are (the records'
+  // container's parent): a record's own children obey the rules below.
+  pugi::xml_node recordsRoot;
+  const QueryKind* kind = nullptr;
+  bool includeLines = false;
+  bool includeLinkedTxns = false;
+  std::vector<std::string> ownerIDs;
+  std::vector<std::string> includeRetElements;
+  std::shared_ptr<const void> keepAlive;  // whatever the records live in
+
+  RecordWriteRules rules() const {
+    return RecordWriteRules{kind, includeLines, includeLinkedTxns, &ownerIDs, &includeRetElements};
+  }
+};
 
 class QbTransport {
  public:
   virtual ~QbTransport() = default;
   virtual std::string processRequest(const std::string& qbxml) = 0;
+  // For a document of one query request: false when this transport answers
+  // only in text (then nothing was sent).
+  virtual bool processRequestParsed(const std::string& /*qbxml*/, ParsedAnswer& /*answer*/) { return false; }
 };
 
 }  // namespace vxe::qb

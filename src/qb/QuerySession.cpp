@@ -52,8 +52,14 @@ std::shared_ptr<const ResponsePage> QuerySession::send(const std::string& body, 
 std::shared_ptr<const ResponsePage> QuerySession::query(const QueryKind& kind, const QueryRequest& request) {
   QueryRequest r = request;
   if (!supportsCustomFields()) r.customFields = false;
-  return ResponsePage::parse(exchange(writeQueryRequest(kind, r, host_.qbxmlVersion)), kind.response, &kind,
-                             weak_from_this());
+  const std::string document = writeQueryRequest(kind, r, host_.qbxmlVersion);
+  // A logged session keeps the answers as text, so the log shows them.
+  if (logFile_.empty()) {
+    ParsedAnswer answer;
+    if (transport_->processRequestParsed(document, answer))
+      return ResponsePage::fromParsed(std::move(answer), kind.response, &kind, weak_from_this());
+  }
+  return ResponsePage::parse(exchange(document), kind.response, &kind, weak_from_this());
 }
 
 void QuerySession::handshake() {

@@ -1,25 +1,42 @@
 #include "qb/Record.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "platform/RuntimeError.h"
 #include "qb/QbErrors.h"
 #include "qb/QbValues.h"
 #include "qb/QueryKinds.h"
 #include "qb/QuerySession.h"
+#include "qb/RecordWriter.h"
 #include "qb/ResponsePage.h"
 
 namespace vxe::qb {
 
+// Which children of an element the answer holds. A response parsed from text
+// holds only what was answered; records handed over parsed carry every child
+// they have in the company, and the query's rules say which count.
+struct AnswerScope {
+  const RecordWriteRules* rules = nullptr;
+  bool ofRecord = false;  // the element is a record itself, not something inside one
+
+  bool holds(pugi::xml_node child) const { return !rules || isAnswered(child, *rules, ofRecord); }
+  AnswerScope inside() const { return AnswerScope{rules, false}; }
+};
+
 namespace {
 
 bool nameIs(const char* name, std::string_view wanted) {
-  return std::strncmp(name, wanted.data(), wanted.size()) == 0 && name[wanted.size()] == '\0';
+  // Most children differ from the wanted name in their first letter.
+  return !wanted.empty() && name[0] == wanted[0] && std::strncmp(name, wanted.data(), wanted.size()) == 0 &&
+         name[wanted.size()] == '\0';
 }
 
-pugi::xml_node childNamed(pugi::xml_node parent, std::string_view name) {
+pugi::xml_node childNamed(pugi::xml_node parent, std::string_view name, AnswerScope scope) {
   for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element && nameIs(c.name(), name)) return c;
+    if (c.type() == pugi::node_element && nameIs(c.name(), name) && scope.holds(c)) return c;
   return {};
 }
 
@@ -29,13 +46,14 @@ std::optional<std::string> optionalText(pugi::xml_node parent, const char* name)
   return std::string(c.child_value());
 }
 
-std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, std::initializer_list<std::string_view> names) {
+std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, std::initializer_list<std::string_view> names,
+                                          AnswerScope scope) {
   std::vector<pugi::xml_node> nodes;
   for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
     if (c.type() != pugi::node_element) continue;
     for (std::string_view n : names) {
       if (!n.empty() && nameIs(c.name(), n)) {
-        nodes.push_back(c);
+        if (scope.holds(c)) nodes.push_back(c);
         break;
       }
     }
@@ -50,11 +68,69 @@ Record::Record(std::shared_ptr<const ResponsePage> page, pugi::xml_node node)
 
 const QueryKind* Record::kind() const { return page_ ? page_->kind() : nullptr; }
 
+AnswerScope Record::scope() const {
+  const RecordWriteRules* rules = page_ ? page_->rules() : nullptr;
+  return AnswerScope{rules, rules && page_->isRecordElement(node_)};
+}
+
+namespace {
+
+// The children of the records read last. A retrieval reads value after
+// value of one record (and of its lines), each by name: a table of the
+// record's children, made once, spares a walk through them for every value.
+// A page's serial and the element name the record, as pages come and go.
+struct FieldTable {
+  std::uint64_t page = 0;
+  pugi::xml_node element;
+  std::uint64_t used = 0;
+  std::vector<std::pair<std::string_view, pugi::xml_node>> fields;
+};
+
+constexpr std::size_t kTables = 4;  // a document, its line, a group line, one more
+
+const FieldTable& fieldTable(std::uint64_t page, pugi::xml_node element, AnswerScope scope) {
+  thread_local std::array<FieldTable, kTables> tables;
+  thread_local std::uint64_t clock = 0;
+  ++clock;
+  FieldTable* oldest = &tables[0];
+  for (FieldTable& t : tables) {
+    if (t.page == page && t.element == element) {
+      t.used = clock;
+      return t;
+    }
+    if (t.used < oldest->used) oldest = &t;
+  }
+  // The document stays while its lines come and go.
+  FieldTable& t = *oldest;
+  t.used = clock;
+  t.page = page;
+  t.element = element;
+  t.fields.clear();
+  for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element && scope.holds(c)) t.fields.emplace_back(c.name(), c);
+  return t;
+}
+
+pugi::xml_node fieldNamed(const FieldTable& table, std::string_view name) {
+  for (const auto& [fieldName, field] : table.fields)
+    if (fieldName.size() == name.size() && fieldName == name) return field;
+  return {};
+}
+
+}  // namespace
+
 pugi::xml_node Record::find(std::string_view path) const {
-  pugi::xml_node n = node_;
+  if (!node_ || path.empty()) return node_;
+  AnswerScope s = scope();
+  const std::size_t firstDot = path.find('.');
+  pugi::xml_node n = page_ ? fieldNamed(fieldTable(page_->serial(), node_, s), path.substr(0, firstDot))
+                           : childNamed(node_, path.substr(0, firstDot), s);
+  path = firstDot == std::string_view::npos ? std::string_view() : path.substr(firstDot + 1);
+  s = s.inside();
   while (n && !path.empty()) {
     const std::size_t dot = path.find('.');
-    n = childNamed(n, path.substr(0, dot));
+    n = childNamed(n, path.substr(0, dot), s);
+    s = s.inside();
     path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
   }
   return n;
@@ -170,28 +246,28 @@ std::optional<Record> Record::child(std::string_view path) const {
 
 std::vector<Record> Record::children(std::string_view name) const {
   std::vector<Record> result;
-  for (pugi::xml_node n : childrenNamed(node_, {name})) result.emplace_back(page_, n);
+  for (pugi::xml_node n : childrenNamed(node_, {name}, scope())) result.emplace_back(page_, n);
   return result;
 }
 
 LineList Record::itemLines() const {
   const QueryKind* k = kind();
   if (!k) return {};
-  if (isGroupLine()) return LineList(page_, childrenNamed(node_, {k->itemLine}));
-  return LineList(page_, childrenNamed(node_, {k->itemLine, k->itemGroupLine}));
+  if (isGroupLine()) return LineList(page_, childrenNamed(node_, {k->itemLine}, scope()));
+  return LineList(page_, childrenNamed(node_, {k->itemLine, k->itemGroupLine}, scope()));
 }
 
 LineList Record::expenseLines() const {
   const QueryKind* k = kind();
   if (!k) return {};
-  return LineList(page_, childrenNamed(node_, {k->expenseLine}));
+  return LineList(page_, childrenNamed(node_, {k->expenseLine}, scope()));
 }
 
 LineList Record::lines(std::initializer_list<std::string_view> elements) const {
-  return LineList(page_, childrenNamed(node_, elements));
+  return LineList(page_, childrenNamed(node_, elements, scope()));
 }
 
-LineList Record::linkedTxns() const { return LineList(page_, childrenNamed(node_, {"LinkedTxn"})); }
+LineList Record::linkedTxns() const { return LineList(page_, childrenNamed(node_, {"LinkedTxn"}, scope())); }
 
 bool Record::isGroupLine() const {
   const QueryKind* k = kind();
@@ -200,7 +276,7 @@ bool Record::isGroupLine() const {
 
 CustomFieldSet Record::customFields() const {
   std::vector<CustomFieldValue> values;
-  for (pugi::xml_node n : childrenNamed(node_, {"DataExtRet", "DataExt"})) {
+  for (pugi::xml_node n : childrenNamed(node_, {"DataExtRet", "DataExt"}, scope())) {
     CustomFieldValue v;
     v.OwnerID = n.child("OwnerID") ? n.child_value("OwnerID") : "0";
     v.DataExtName = n.child_value("DataExtName");

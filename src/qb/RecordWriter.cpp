@@ -52,24 +52,30 @@ void closeTag(std::string& out, pugi::xml_node e) {
   out += '>';
 }
 
-// Whether a child element of an element at `depth` is written. Depth 0 is
-// the record itself; the rules on lines, links and the named elements apply
-// to its direct children, custom fields at every depth.
-bool isWritten(pugi::xml_node child, const RecordWriteRules* rules, std::size_t depth) {
-  if (!rules) return true;
+}  // namespace
+
+bool isAnswered(pugi::xml_node child, const RecordWriteRules& rules, bool ofRecord) {
   const char* name = child.name();
-  if (isCustomField(name) && !ownerWanted(child, *rules)) return false;
-  if (depth != 0) return true;
-  if (!rules->includeLines && isLine(name, rules->kind)) return false;
-  if (!rules->includeLinkedTxns && std::strcmp(name, "LinkedTxn") == 0 &&
-      (!rules->kind || rules->kind->has(feature::IncludeLinkedTxns)))
+  if (isCustomField(name) && !ownerWanted(child, rules)) return false;
+  if (!ofRecord) return true;
+  if (!rules.includeLines && isLine(name, rules.kind)) return false;
+  if (!rules.includeLinkedTxns && std::strcmp(name, "LinkedTxn") == 0 &&
+      (!rules.kind || rules.kind->has(feature::IncludeLinkedTxns)))
     return false;
-  if (rules->includeRetElements && !rules->includeRetElements->empty()) {
-    for (const std::string& n : *rules->includeRetElements)
+  if (rules.includeRetElements && !rules.includeRetElements->empty()) {
+    for (const std::string& n : *rules.includeRetElements)
       if (n == name) return true;
     return false;
   }
   return true;
+}
+
+namespace {
+
+// Whether a child element of an element at `depth` is written. Depth 0 is
+// the record itself.
+bool isWritten(pugi::xml_node child, const RecordWriteRules* rules, std::size_t depth) {
+  return !rules || isAnswered(child, *rules, depth == 0);
 }
 
 // A company file may nest elements as deep as it likes, so the walk keeps

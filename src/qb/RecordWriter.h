@@ -23,6 +23,10 @@ struct RecordWriteRules {
 };
 
 void writeRecord(std::string& out, pugi::xml_node record, const RecordWriteRules& rules);
+// Whether a child element is part of the answer under those rules: the rules
+// on lines, links and the named elements apply to the record's own children
+// (ofRecord), custom fields at every depth.
+bool isAnswered(pugi::xml_node child, const RecordWriteRules& rules, bool ofRecord);
 // An element and everything in it, unchanged.
 void writeElement(std::string& out, pugi::xml_node element);
 

@@ -1,5 +1,7 @@
 #include "qb/ResponsePage.h"
 
+#include <atomic>
+
 #include "platform/RuntimeError.h"
 #include "qb/QbErrors.h"
 #include "qb/QbValues.h"
@@ -20,7 +22,37 @@ namespace {
 std::shared_ptr<const ResponsePage> ResponsePage::parse(std::string text, std::string_view expectedResponse,
                                                          const QueryKind* kind,
                                                          std::weak_ptr<QuerySession> session) {
+  std::shared_ptr<ResponsePage> page = read(std::move(text), expectedResponse, kind, std::move(session));
+  if (page->statusCode_ == 1) return page;
+  for (pugi::xml_node child = page->rs_.first_child(); child; child = child.next_sibling()) {
+    if (child.type() != pugi::node_element) continue;
+    if (kind && !kind->isRecordElement(child.name())) continue;
+    page->records_.push_back(child);
+  }
+  return page;
+}
+
+std::shared_ptr<const ResponsePage> ResponsePage::fromParsed(ParsedAnswer answer, std::string_view expectedResponse,
+                                                              const QueryKind* kind,
+                                                              std::weak_ptr<QuerySession> session) {
+  std::shared_ptr<ResponsePage> page = read(std::move(answer.envelope), expectedResponse, kind, std::move(session));
+  auto parsed = std::make_unique<ParsedAnswer>(std::move(answer));
+  page->rules_ = parsed->rules();
+  if (page->statusCode_ != 1) {
+    page->records_.reserve(parsed->records.size());
+    for (pugi::xml_node record : parsed->records)
+      if (!kind || kind->isRecordElement(record.name())) page->records_.push_back(record);
+  }
+  parsed->records = {};
+  page->parsed_ = std::move(parsed);
+  return page;
+}
+
+std::shared_ptr<ResponsePage> ResponsePage::read(std::string text, std::string_view expectedResponse,
+                                                 const QueryKind* kind, std::weak_ptr<QuerySession> session) {
+  static std::atomic<std::uint64_t> pages{0};
   std::shared_ptr<ResponsePage> page(new ResponsePage());
+  page->serial_ = ++pages;
   page->text_ = std::move(text);
   page->kind_ = kind;
   page->session_ = std::move(session);
@@ -46,13 +78,6 @@ std::shared_ptr<const ResponsePage> ResponsePage::parse(std::string text, std::s
 
   page->iteratorID_ = page->rs_.attribute("iteratorID").value();
   page->remaining_ = parseQbInteger(page->rs_.attribute("iteratorRemainingCount").value()).value_or(0);
-  if (page->statusCode_ == 1) return page;
-
-  for (pugi::xml_node child = page->rs_.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    if (kind && !kind->isRecordElement(child.name())) continue;
-    page->records_.push_back(child);
-  }
   return page;
 }
 

@@ -3,12 +3,15 @@
 // response element, its iterator state and its records in document order.
 // Records and lines handed out keep the page alive, so nothing is parsed twice.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
+
+#include "qb/QbTransport.h"
 
 namespace vxe::qb {
 
@@ -26,6 +29,12 @@ class ResponsePage {
                                                    const QueryKind* kind,
                                                    std::weak_ptr<QuerySession> session = {});
 
+  // The same for an answer whose records came parsed: the envelope is read
+  // as above, the records are the ones handed over.
+  static std::shared_ptr<const ResponsePage> fromParsed(ParsedAnswer answer, std::string_view expectedResponse,
+                                                        const QueryKind* kind,
+                                                        std::weak_ptr<QuerySession> session = {});
+
   int statusCode() const { return statusCode_; }
   const std::string& statusSeverity() const { return statusSeverity_; }
   const std::string& statusMessage() const { return statusMessage_; }
@@ -34,15 +43,28 @@ class ResponsePage {
   pugi::xml_node responseElement() const { return rs_; }
   const std::vector<pugi::xml_node>& records() const { return records_; }
   const QueryKind* kind() const { return kind_; }
+  // Tells pages apart for the life of the process (no two pages share one).
+  std::uint64_t serial() const { return serial_; }
   std::shared_ptr<QuerySession> session() const { return session_.lock(); }
+
+  // For records handed over parsed: which of their children the answer
+  // holds (null when every child it holds is part of it), and whether an
+  // element is one of the records themselves rather than something inside one.
+  const RecordWriteRules* rules() const { return parsed_ ? &rules_ : nullptr; }
+  bool isRecordElement(pugi::xml_node n) const { return n.parent().parent() == parsed_->recordsRoot; }
 
  private:
   ResponsePage() = default;
+  static std::shared_ptr<ResponsePage> read(std::string text, std::string_view expectedResponse, const QueryKind* kind,
+                                            std::weak_ptr<QuerySession> session);
+  std::unique_ptr<const ParsedAnswer> parsed_;
+  RecordWriteRules rules_;
   std::string text_;  // parsed in place: the document points into it
   pugi::xml_document doc_;
   pugi::xml_node rs_;
   std::vector<pugi::xml_node> records_;
   const QueryKind* kind_ = nullptr;
+  std::uint64_t serial_ = 0;
   std::weak_ptr<QuerySession> session_;
   int statusCode_ = 0;
   std::string statusSeverity_;

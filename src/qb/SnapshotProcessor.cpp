@@ -63,13 +63,23 @@ void statusOnly(std::string& out, pugi::xml_node request, int code, std::string_
 
 void noMatch(std::string& out, pugi::xml_node request) { statusOnly(out, request, 1, "Info", kNoMatch); }
 
-// A response holding the records of one page, written as the query asks.
+// A response holding the records of one page, written as the query asks;
+// or, when the caller takes the records parsed, the response without them
+// and the records handed over.
 void writePage(std::string& out, pugi::xml_node request, int code, std::string_view severity,
                std::string_view message, const std::string& extra, const std::vector<std::uint32_t>& page,
-               const SnapshotKind& index, const QueryKind* kind, const ParsedQuery& q) {
+               const SnapshotKind& index, const QueryKind* kind, const ParsedQuery& q, ParsedAnswer* parsed) {
   openResponse(out, request, code, severity, message, extra);
-  if (page.empty()) {
+  if (page.empty() || parsed) {
     out += "/>\n";
+    if (!parsed) return;
+    parsed->records.reserve(page.size());
+    for (std::uint32_t i : page) parsed->records.push_back(index.records[i].node);
+    parsed->kind = kind;
+    parsed->includeLines = q.includeLineItems;
+    parsed->includeLinkedTxns = q.includeLinkedTxns;
+    parsed->ownerIDs = q.ownerIDs;
+    parsed->includeRetElements = q.includeRetElements;
     return;
   }
   out += '>';
@@ -210,6 +220,29 @@ std::string SnapshotProcessor::processRequest(const std::string& qbxml) {
   out += "</QBXMLMsgsRs>\n</QBXML>\n";
   lastResponseSize_ = out.size();
   return out;
+}
+
+bool SnapshotProcessor::processRequestParsed(const std::string& qbxml, ParsedAnswer& answer) {
+  answer = ParsedAnswer{};
+  parsed_ = &answer;
+  try {
+    answer.envelope = processRequest(qbxml);
+  } catch (...) {
+    parsed_ = nullptr;
+    throw;
+  }
+  parsed_ = nullptr;
+  answer.recordsRoot = snapshot_->messages();
+  answer.keepAlive = snapshot_;
+  return true;
+}
+
+ParsedAnswer* SnapshotProcessor::takeParsed() {
+  // Only the first answer of a document is handed over parsed: a client
+  // that takes records parsed sends one query a document.
+  ParsedAnswer* taken = parsed_;
+  parsed_ = nullptr;
+  return taken;
 }
 
 bool SnapshotProcessor::answer(pugi::xml_node request, std::string& out) {
@@ -497,7 +530,7 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
     const ParsedQuery started = iterator.query;  // the pages follow the query that started them
     if (remaining == 0) iterators_.erase(it);
     if (q.iterate == Iterate::Stop) return statusOnly(out, request, 0, "Info", "Status OK", extra);
-    return writePage(out, request, 0, "Info", "Status OK", extra, page, *index, kind, started);
+    return writePage(out, request, 0, "Info", "Status OK", extra, page, *index, kind, started, takeParsed());
   }
 
   std::string missing;
@@ -535,7 +568,7 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
     page.assign(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(std::min(limit, matches.size())));
   }
   if (q.metaData == MetaData::MetaDataAndResponseData) extra += " retCount=\"" + std::to_string(page.size()) + "\"";
-  writePage(out, request, code, severity, message, extra, page, *index, kind, q);
+  writePage(out, request, code, severity, message, extra, page, *index, kind, q, takeParsed());
 }
 
 }  // namespace vxe::qb

@@ -41,6 +41,7 @@ class SnapshotProcessor : public QbTransport {
   static std::shared_ptr<QbTransport> openCompany(const std::string& path, bool simpleStartOptions);
 
   std::string processRequest(const std::string& qbxml) override;
+  bool processRequestParsed(const std::string& qbxml, ParsedAnswer& answer) override;
 
   const CompanySnapshot& snapshot() const { return *snapshot_; }
   std::size_t openIterators() const { return iterators_.size(); }
@@ -64,12 +65,14 @@ class SnapshotProcessor : public QbTransport {
   std::vector<std::uint32_t> select(const SnapshotKind& index, const QueryKind* kind, Family family,
                                     const ParsedQuery& query, std::string& missing) const;
   std::string newIteratorID();
+  ParsedAnswer* takeParsed();
 
   std::shared_ptr<const CompanySnapshot> snapshot_;
   std::map<std::string, Iterator> iterators_;
   std::uint64_t iteratorSeed_;
   std::uint64_t iteratorCount_ = 0;
   std::size_t lastResponseSize_ = 0;  // the next page is about as long as the last
+  ParsedAnswer* parsed_ = nullptr;    // set while a request is answered with its records parsed
 };
 
 }  // namespace vxe::qb

@@ -27,12 +27,16 @@ std::string booleanCell(const std::optional<bool>& value, const Locale& locale) 
 
 std::string integerCell(const std::optional<long long>& value) { return std::to_string(value.value_or(0)); }
 
-std::string billableStatusCell(const std::optional<std::string>& value) {
+std::string enumPositionCell(const std::optional<std::string>& value, std::span<const std::string_view> names) {
   if (!value) return std::string();
+  for (std::size_t code = 0; code < names.size(); ++code)
+    if (*value == names[code]) return std::to_string(code);
+  throw RuntimeError(err::TypeMismatch, "\"" + *value + "\" is not one of the values the protocol allows here");
+}
+
+std::string billableStatusCell(const std::optional<std::string>& value) {
   static constexpr std::string_view kStatuses[] = {"Billable", "NotBillable", "HasBeenBilled"};
-  for (std::size_t code = 0; code < std::size(kStatuses); ++code)
-    if (*value == kStatuses[code]) return std::to_string(code);
-  throw RuntimeError(err::TypeMismatch, "\"" + *value + "\" is not a billable status");
+  return enumPositionCell(value, kStatuses);
 }
 
 std::string accountCell(RetrievalContext& context, const std::string& accountName) {

@@ -10,7 +10,9 @@
 // Booleans read "True" or "False"; codes and counts are decimal.
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/DateTime.h"
 #include "platform/values/Locale.h"
@@ -27,6 +29,10 @@ std::string integerCell(const std::optional<long long>& value);
 // A line's billable status as its position in the protocol's list:
 // "Billable" 0, "NotBillable" 1, "HasBeenBilled" 2; empty when the line
 // carries none. Any other text raises a type mismatch (13).
+// An enumeration's code: the value's position in the protocol's list of its
+// values, counted from 0; "" when the record omits it. A value the list does
+// not hold raises a type mismatch (error 13).
+std::string enumPositionCell(const std::optional<std::string>& value, std::span<const std::string_view> names);
 std::string billableStatusCell(const std::optional<std::string>& value);
 
 // An account cell: with account numbers in use, the account's number when

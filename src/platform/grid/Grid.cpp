@@ -245,9 +245,13 @@ void Grid::AutoSize(int first, int last, bool equal, int extra) {
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     const RowCells& cells = rows_[r].cells;
     const int end = std::min(last, cells.size() - 1);
+    // A row of one-byte characters on one line each (most rows): a cell's
+    // width is its length, and one scan of the row's text tells.
+    const std::string_view rowText = end >= first ? cells.textOfFirst(end + 1) : std::string_view();
+    const bool plain = rowText.size() <= kMaxMeasuredBytes && isPlainText(rowText);
     for (int c = first; c <= end; ++c) {
       int& width = widths[static_cast<std::size_t>(c - first)];
-      width = std::max(width, longestLineLength(cells.cell(c)));
+      width = std::max(width, cellWidth(cells.cell(c), plain));
     }
     reportProgress(r + 1, rows_.size());
   }

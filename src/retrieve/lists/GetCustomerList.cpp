@@ -16,11 +16,11 @@ namespace vxe {
 namespace {
 
 // A customer's job status as the library's code: the position of its name
-// in the protocol's list. A customer without one has the default, "None".
+// in the protocol's list; a customer without one gives the empty cell.
 std::string jobStatusCell(const qb::Record& customer) {
   static constexpr std::array<std::string_view, 6> kNames{"Awarded",  "Closed",     "InProgress",
                                                           "None",     "NotAwarded", "Pending"};
-  return enumPositionCell(customer.text("JobStatus").value_or("None"), kNames);
+  return enumPositionCell(customer.text("JobStatus"), kNames);
 }
 
 constexpr CellSpec kCustomerCells[] = {

@@ -13,13 +13,6 @@ std::string entryName(const qb::Record& entry, std::string_view path) {
   return textCell(entry.text("Name"));
 }
 
-std::string enumPositionCell(const std::optional<std::string>& value, std::span<const std::string_view> names) {
-  if (!value) return std::string();
-  for (std::size_t code = 0; code < names.size(); ++code)
-    if (names[code] == *value) return std::to_string(code);
-  return std::string();
-}
-
 namespace {
 
 constexpr CellSpec kContacts[] = {

@@ -23,10 +23,6 @@ namespace vxe {
 // sales tax, group and fixed asset items have a name only.
 std::string entryName(const qb::Record& entry, std::string_view path);
 
-// An enumeration's code: the value's position in the protocol's list of the
-// enumeration (`names`, in the protocol's order), counted from 0. Empty when
-// the entry gives no value, or one the list does not hold.
-std::string enumPositionCell(const std::optional<std::string>& value, std::span<const std::string_view> names);
 
 // The company and contact cells the customer, vendor and other-name lists
 // share, from "Company Name" to "Last Name".

@@ -39,7 +39,7 @@ void runQuery(RetrievalContext& context, const ListRoutine& routine, qb::QueryCo
 }  // namespace
 
 bool nameInRange(const std::string& name, const std::string& from, const std::string& to) {
-  return compareNoCase(from, name) <= 0 && compareNoCase(name, to) <= 0;
+  return compareNoCase(from, name) <= 0 && (to.empty() || compareNoCase(name, to) <= 0);
 }
 
 void retrieveList(RetrievalContext& context, const ListRoutine& routine,

@@ -45,8 +45,8 @@ using EntryRows = std::function<void(const qb::Record& entry)>;
 void retrieveList(RetrievalContext& context, const ListRoutine& routine,
                   const std::function<EntryRows(RowBuilder& row)>& prepare);
 
-// The include-inactive name test: from <= name <= to once all three are
-// upper-cased, compared by character code.
+// The include-inactive name test: from <= name <= to, ignoring case; an
+// empty To sets no upper bound, as the library's own name range does.
 bool nameInRange(const std::string& name, const std::string& from, const std::string& to);
 
 }  // namespace vxe

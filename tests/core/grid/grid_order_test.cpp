@@ -133,6 +133,39 @@ TEST(GridColumns, FieldMapStyleMovesEndWithTheColumnsInTheirNewOrder) {
   EXPECT_EQ(test::tableOf(grid), (Table{{"Amount", "Class", "Txn"}, {"9.5", "c", "1"}}));
 }
 
+// Rows of one-byte text are measured by their length, other rows character
+// by character: a column's width comes out the same whichever kind of row
+// holds its widest cell, and wherever in the row the other kind of text is.
+TEST(GridColumns, AutoSizeMeasuresEveryKindOfRowAlike) {
+  struct Case {
+    const char* name;
+    Table table;
+    std::vector<int> widths;
+  };
+  const Case cases[] = {
+      {"one-byte rows", {{"Id", "Name"}, {"12345", "ab"}, {"1", "abcdef"}}, {5, 6}},
+      {"widest in a one-byte row beside wider bytes", {{"Id", "N"}, {"ab", "ééé"}, {"abcd", "x"}}, {4, 3}},
+      {"widest in a row of wider bytes", {{"Id", "Name"}, {"abc", "x"}, {"ééééé", "y"}}, {5, 4}},
+      {"a line break in another cell of the row", {{"Id", "Memo"}, {"abcdef", "ab\r\ncd"}}, {6, 4}},
+      {"a line break in a cell past the range", {{"Id", "Name", "Memo"}, {"abc", "de", "x\ny"}}, {3, 4}},
+      {"a short row", {{"Id", "Name"}, {"abcde"}}, {5, 4}},
+      {"long cells: breaks and wider bytes early and late",
+       {{"A", "B", "C", "D"}, {"abcdefghij\nk", "a\rbcdefghijklm", "éabcdefghijk", "abcdefghijklmnopé"}},
+       {10, 12, 12, 17}},
+      {"cells past the widest fitted",
+       {{"A", "B"}, {std::string(kMaxFittedWidth + 500, 'x'), std::string(kMaxFittedWidth, 'y') + "\u00e9"}},
+       {kMaxFittedWidth, kMaxFittedWidth}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grid grid;
+    test::fillGrid(grid, c.table);
+    grid.AutoSize(0, static_cast<int>(c.widths.size()) - 1);
+    for (std::size_t col = 0; col < c.widths.size(); ++col)
+      EXPECT_EQ(grid.colWidth(static_cast<int>(col)), c.widths[col]) << "column " << col;
+  }
+}
+
 TEST(GridColumns, AutoSizeFitsTheLongestLineInCharacters) {
   Grid grid;
   test::fillGrid(grid, {{"Name", "Zoë", "Memo", ""}, {"Al", "東京都", "line one\r\nline two is longer", ""}});

@@ -72,9 +72,10 @@ TEST(CustomerList, AmountsLimitsFlagsAndStatusCodes) {
     std::string balance, limit, jobStatus;
   };
   const std::vector<Case> cases = {
-      {el("Balance", "0.00") + el("CreditLimit", "1500.50"), true, "0", "1500.5", "3"},
+      // No job status: the empty cell, not the code of "None".
+      {el("Balance", "0.00") + el("CreditLimit", "1500.50"), true, "0", "1500.5", ""},
       {el("Balance", "-12.25") + el("CreditLimit", "0.00") + el("JobStatus", "Pending"), false, "-12.25", "", "5"},
-      {el("Balance", "0.123456"), true, "0.1235", "", "3"},
+      {el("Balance", "0.123456") + el("JobStatus", "None"), true, "0.1235", "", "3"},
       {el("JobStatus", "Awarded"), true, "0", "", "0"},
   };
   std::string entries;
@@ -160,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                       range("b to d", true, "b", "d", {"Baker", "D", "Carter"}),
                       range("everything", true, "", "ZZZZ", {"Abbot", "Baker", "D", "Dalton", "Carter"}),
                       range("one name in either case", true, "dalton", "DALTON", {"Dalton"}),
-                      // An empty To box sets no open end: nothing sorts at or below "".
-                      range("an empty to box", true, "A", "", {}),
+                      // An empty To box sets no upper bound, as the library's name range does.
+                      range("an empty to box", true, "C", "", {"D", "Dalton", "Carter"}),
                       NameRangeCase{.name = "include inactive counts every entry in its progress",
                                     .exportType = "Customer List",
                                     .company = customers(kNames),
