@@ -10,8 +10,11 @@
 #include "retrieve/lists/GetPriceLevelList.h"
 #include "retrieve/lists/GetVendorList.h"
 
+#include "retrieve/purchases/GetBillPayments.h"
 #include "retrieve/purchases/GetBills.h"
+#include "retrieve/purchases/GetBillsQuendle.h"
 #include "retrieve/purchases/GetItemReceipts.h"
+#include "retrieve/purchases/GetPurchaseOrders.h"
 #include "retrieve/purchases/GetVendorCredits.h"
 
 #include "retrieve/reports/GetJournal.h"
@@ -45,8 +48,11 @@ void addSales(RetrievalRoutines& routines) {
 void addPurchases(RetrievalRoutines& routines) {
   routines.set("GetBills", GetBills);
   routines.set("GetBills_NON_US", GetBills_NON_US);
+  routines.set("GetBillsQuendle", GetBillsQuendle);
   routines.set("GetItemReceipts", GetItemReceipts);
+  routines.set("GetBillPayments", GetBillPayments);
   routines.set("GetVendorCredits", GetVendorCredits);
+  routines.set("GetPurchaseOrders", GetPurchaseOrders);
 }
 
 void addBanking(RetrievalRoutines& routines) { (void)routines; }

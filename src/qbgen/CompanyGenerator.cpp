@@ -21,7 +21,7 @@ using SectionWriter = void (*)(GeneratorContext&);
 constexpr SectionWriter kSections[] = {
     writeHost,     writeCompanyInfo, writePreferences, writeCustomFieldDefs,
     writeUnitOfMeasureSets, writeAccounts, writeClasses, writeCustomers,
-    writeVendors,  writeEmployees,   writeItems,       writePriceLevels, writeInvoices,
+    writeVendors,  writeEmployees,   writeItems,       writePriceLevels, writeInvoices, writeBills,
     writePayroll,  writeReports,
 };
 
@@ -60,6 +60,9 @@ void validate(const GeneratorOptions& o) {
   checkCount("price levels", o.priceLevels, kMaxCount);
   checkCount("invoices", o.invoices, kMaxCount);
   checkCount("lines per invoice", o.linesPerInvoice, kMaxLines);
+  checkCount("bills", o.bills, kMaxCount);
+  checkCount("lines per bill", o.linesPerBill, kMaxLines);
+  if (o.bills > 0 && o.vendors == 0) throw std::invalid_argument("bills need at least one vendor");
   if (o.invoices > 0 && o.customers == 0)
     throw std::invalid_argument("invoices need at least one customer");
   if (o.bins && !o.sites) throw std::invalid_argument("inventory bins need inventory sites");

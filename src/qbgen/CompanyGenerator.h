@@ -30,6 +30,8 @@ struct GeneratorOptions {
   int invoices = 200;        // InvoiceRet records (needs at least one customer)
   int linesPerInvoice = 5;   // top-level lines of each invoice; a group line counts once
   int paychecks = 24;        // paychecks, spread over the employees (needs at least one)
+  int bills = 0;             // BillRet records (need at least one vendor)
+  int linesPerBill = 10;     // expense and item lines of each bill together (at least 2)
   std::string edition = "US";        // US | UK3.0 | CA3.0 | AU3.0
   std::string qbxmlVersion = "13.0"; // a US company's highest qbXML version
   std::uint64_t seed = 1;

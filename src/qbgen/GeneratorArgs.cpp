@@ -29,6 +29,8 @@ std::string generatorUsage() {
          "  --price-levels N   price levels (default 3)\n"
          "  --invoices N       invoices (default 200)\n"
          "  --lines N          lines per invoice (default 5)\n"
+         "  --bills N          bills (default 0)\n"
+         "  --bill-lines N     expense and item lines per bill (default 10)\n"
          "  --edition E        US, UK3.0, CA3.0 or AU3.0 (default US)\n"
          "  --qbxml-version V  a US company's qbXML version, 1.0 to 16.0 (default 13.0)\n"
          "  --seed S           random seed (default 1)\n"
@@ -70,6 +72,8 @@ GeneratorCommand parseGeneratorArgs(const std::vector<std::string>& args) {
     else if (name == "--price-levels") o.priceLevels = parseNumber<int>(name, takeValue());
     else if (name == "--invoices") o.invoices = parseNumber<int>(name, takeValue());
     else if (name == "--lines") o.linesPerInvoice = parseNumber<int>(name, takeValue());
+    else if (name == "--bills") o.bills = parseNumber<int>(name, takeValue());
+    else if (name == "--bill-lines") o.linesPerBill = parseNumber<int>(name, takeValue());
     else if (name == "--edition") o.edition = takeValue();
     else if (name == "--qbxml-version") o.qbxmlVersion = takeValue();
     else if (name == "--seed") o.seed = parseNumber<std::uint64_t>(name, takeValue());

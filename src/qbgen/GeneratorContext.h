@@ -106,6 +106,7 @@ void writeEmployees(GeneratorContext& ctx);
 void writeItems(GeneratorContext& ctx);
 void writePriceLevels(GeneratorContext& ctx);
 void writeInvoices(GeneratorContext& ctx);
+void writeBills(GeneratorContext& ctx);
 // The payroll items and the paychecks (which qbXML reaches only through the
 // payroll report).
 void writePayroll(GeneratorContext& ctx);

@@ -48,7 +48,7 @@ class ItemGroupExpansion {
               bool taxEdition) const;
 
  private:
-  std::string title_;
+  std::string routineName_;
   SalesLineCells lineCells_;
   CurrencyCells currency_;
   ComponentCells ownCells_;

@@ -131,6 +131,7 @@ struct RunFixture : WindowFixture {
   bool gSaveFilterSelections = false;
   bool gAutoRun = false;
   bool gShowGroup = false;
+  bool gBillPayUseBillMemo = false;
   bool gIncludeInactive = false;
 
   std::string qbxmlVersion = "13.0";
@@ -199,7 +200,7 @@ struct RunFixture : WindowFixture {
     RetrievalRun r{parts(),      lstTxn,       optFilter,       txtRefNoFrom,    txtRefNoTo,   dtpFrom,
                    dtpTo,        chkUseDateModified, lblLastDate, chkSuppress, cboPaidStatus, chkIncludeAcctNo,
                    chkFormatDateCurrency, lstNames, lstAccounts,  lstClasses,    gUseAccountNumbers,
-                   gPaidStatus,  gSaveFilterSelections, gAutoRun, gShowGroup,   false,         gIncludeInactive,
+                   gPaidStatus,  gSaveFilterSelections, gAutoRun, gShowGroup,   gBillPayUseBillMemo, gIncludeInactive,
                    layout,       host,         *library,        lookups,         clock,        routines,
                    Locale::enUS(), &optBasis};
     return cmdRetrieveTxns_Click(r);

@@ -1,0 +1,122 @@
+// Quendle bills: bill rows in their reader's fixed cell order with the time
+// modified last, the date-modified window to the last second of the To
+// date, and one "DELETED" row per bill deleted in that window.
+
+#include <gtest/gtest.h>
+
+#include "../RetrievalFixture.h"
+#include "PurchaseCompany.h"
+
+namespace vxe {
+namespace {
+
+using test::bill;
+using test::el;
+using test::expenseLine;
+using test::itemLine;
+using test::ref;
+using V = std::vector<std::string>;
+
+std::string deletedTxn(const std::string& type, const std::string& txnId, const std::string& deleted) {
+  return "<TxnDeletedRet>" + el("TxnDelType", type) + el("TxnID", txnId) +
+         el("TimeCreated", "2024-01-01T08:00:00-05:00") + el("TimeDeleted", deleted + "-05:00") +
+         el("RefNumber", "R-" + txnId) + "</TxnDeletedRet>";
+}
+
+struct QuendleRun : test::RetrievalFixture {
+  QuendleRun(const std::string& bills, const std::string& deleted = "")
+      : RetrievalFixture("Quendle Bill", test::purchaseCompany("Bill", bills).with("TxnDeleted", deleted)) {
+    dtpFrom.setValue(Date{2024, 2, 1});
+    dtpTo.setValue(Date{2024, 2, 29});
+  }
+};
+
+const V kBillCells{"B-1",       "Net 30",  "1001",     "2/8/2024", "Harbor Supply", "Harbor Supply Ltd",
+                   "Dock 4",    "Pier Road", "Unit 9", "Halifax",  "NS",            "B3H 1A1",
+                   "Canada",    "1250.5",  "250.5",    "February stock", "Accounts Payable"};
+const char* kModified = "2/8/2024 11:30:00 AM";
+
+V join(V a, const V& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(QuendleBillRows, LineRowsFollowTheReadersOrderWithTheTimeModifiedLast) {
+  QuendleRun x(bill("B-1", "1001",
+                    expenseLine("E1", "Fuel", "100.00", el("Memo", "Diesel") + el("BillableStatus", "Billable")) +
+                        itemLine("I1", "Widget", el("Quantity", "2") + el("Cost", "5") + el("Amount", "10.00")) +
+                        itemLine("I2", "Labor", el("Amount", "20.00")) + itemLine("I3", "Widget", el("Amount", "1.00"))));
+  x.layout.multiCurrency = x.layout.unitsOfMeasure = true;  // columns no Quendle cell fills
+  x.country = "CA";                                          // and the sales-tax-code columns
+
+  x.run();
+
+  ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
+  const V captions = x.captions();
+  ASSERT_EQ(captions.size(), 38u);
+  EXPECT_EQ(captions.back(), "TimeModified");
+  const V empty6(6, "");
+  EXPECT_EQ(x.rows(),
+            (test::Table{
+                join(join(kBillCells, {"Fuel", "100", "Diesel", "", "0", "", "Widget", "", "2", "5", "10", "", "", "",
+                                       kModified}),
+                     V(6, "")),
+                join(join(join(kBillCells, empty6), {"Labor", "", "0", "0", "20", "", "", "", kModified}), V(6, "")),
+                join(join(join(kBillCells, empty6), {"Widget", "", "0", "0", "1", "", "", "", kModified}), V(6, "")),
+            }));
+}
+
+TEST(QuendleBillRows, HeaderRowsAndDeletedRowsOfTheDateWindow) {
+  QuendleRun x(bill("B-1", "1001", ""),
+               deletedTxn("Bill", "D-from", "2024-02-01T00:00:00") + deletedTxn("Bill", "D-before", "2024-01-31T23:59:59") +
+                   deletedTxn("Bill", "D-last", "2024-02-29T23:59:59") +
+                   deletedTxn("Bill", "D-after", "2024-03-01T00:00:00") +
+                   deletedTxn("Invoice", "D-invoice", "2024-02-10T09:00:00"));
+  x.headerMode();
+
+  x.run();
+
+  ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
+  ASSERT_EQ(x.captions().size(), 19u);
+  const V deleted(15, "DELETED");
+  EXPECT_EQ(x.rows(), (test::Table{
+                          join(kBillCells, {kModified, ""}),
+                          join(join({"D-from", "DELETED", "R-D-from"}, deleted), {"2/1/2024"}),
+                          join(join({"D-last", "DELETED", "R-D-last"}, deleted), {"2/29/2024 11:59:59 PM"}),
+                      }));
+}
+
+TEST(QuendleBillRows, EverySearchModeButRefNoSelectsByDateModifiedToTheEndOfTheToDate) {
+  const std::string bills =
+      test::vendorTxn("Bill", "early", ref("APAccountRef", "Accounts Payable") + el("TxnDate", "2024-02-08") +
+                                           el("AmountDue", "1") + el("RefNumber", "7"),
+                      "Harbor Supply", "2024-01-31T23:59:59") +
+      test::vendorTxn("Bill", "last", ref("APAccountRef", "Accounts Payable") + el("TxnDate", "2023-05-01") +
+                                          el("AmountDue", "1") + el("RefNumber", "8") + expenseLine("E", "Fuel", "1"),
+                      "Harbor Supply", "2024-02-29T23:59:59");
+  const struct {
+    int option;
+    int useDateModified;
+    V ids;
+  } cases[] = {{1, 0, {"last"}}, {1, 1, {"last"}}, {2, 0, {"last"}}, {0, 0, {"early", "last"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("search mode " + std::to_string(c.option));
+    QuendleRun x(bills, deletedTxn("Bill", "gone", "2024-02-10T09:00:00"));
+    x.headerMode();
+    x.optFilter.select(c.option);
+    x.chkUseDateModified.setValue(c.useDateModified);
+    x.lblLastDate.setCaption("2/28/2024 8:00:00 AM");  // never read
+    x.choosePaidStatus("Paid");                        // never passed
+
+    x.run();
+
+    ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
+    EXPECT_EQ(x.requests().find("<PaidStatus>"), std::string::npos);
+    V ids = c.ids;
+    ids.push_back("gone");  // the deleted rows follow the date pickers in every mode
+    EXPECT_EQ(x.column("TxnId"), ids);
+  }
+}
+
+}  // namespace
+}  // namespace vxe
