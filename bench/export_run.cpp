@@ -26,6 +26,9 @@
 // The company is written by the snapshot generator into the temporary
 // folder, in a child process, the first time; later runs reuse it.
 // VXE_BENCH_REPEAT sets the repetitions of each measurement (3).
+// VXE_BENCH_TYPE sets the export type: "Invoice" (the default) or "Bill"
+// (100,000 bills of 10 expense and 10 item lines side by side: the same
+// million rows).
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
@@ -60,6 +63,7 @@
 #include "qb/XmlReadOptions.h"
 #include "qb/lookups/Lookups.h"
 #include "qbgen/CompanyGenerator.h"
+#include "retrieve/purchases/GetBills.h"
 #include "retrieve/sales/GetInvoices.h"
 #include "run/RetrievalRun.h"
 #include "run/export/ExportFormat.h"
@@ -76,10 +80,43 @@ using namespace vxe;
 constexpr int kInvoices = 100000;
 constexpr int kLinesPerInvoice = 10;
 
+// The export type the run measures, and how its company is written.
+struct BenchType {
+  const char* exportType;
+  const char* routineName;
+  void (*routine)(RetrievalContext&);
+  const char* tag;  // in the company's file name
+  void (*records)(qbgen::GeneratorOptions&);
+};
+
+const BenchType& benchType() {
+  static const BenchType kTypes[] = {
+      {"Invoice", "GetInvoices", GetInvoices, "",
+       [](qbgen::GeneratorOptions& o) {
+         o.invoices = kInvoices;
+         o.linesPerInvoice = kLinesPerInvoice;
+       }},
+      {"Bill", "GetBills", GetBills, "bills-",
+       [](qbgen::GeneratorOptions& o) {
+         o.invoices = 0;
+         o.bills = kInvoices;
+         o.linesPerBill = 2 * kLinesPerInvoice;
+         o.billExpenseLines = kLinesPerInvoice;
+       }},
+  };
+  static const BenchType& chosen = [&]() -> const BenchType& {
+    const char* text = std::getenv("VXE_BENCH_TYPE");
+    for (const BenchType& t : kTypes)
+      if (!text || std::string(text) == t.exportType) return t;
+    throw std::runtime_error(std::string("VXE_BENCH_TYPE names no measured export type: ") + text);
+  }();
+  return chosen;
+}
+
 std::filesystem::path benchFolder() { return std::filesystem::temp_directory_path(); }
 
 std::string companyPath() {
-  return (benchFolder() / ("vxe-bench-export-" + std::to_string(kInvoices) + "x" + std::to_string(kLinesPerInvoice) +
+  return (benchFolder() / ("vxe-bench-export-" + std::string(benchType().tag) + std::to_string(kInvoices) + "x" + std::to_string(kLinesPerInvoice) +
                            ".qbxml"))
       .string();
 }
@@ -89,8 +126,7 @@ qbgen::GeneratorOptions companyOptions() {
   o.customers = 500;
   o.vendors = 50;
   o.items = 120;
-  o.invoices = kInvoices;
-  o.linesPerInvoice = kLinesPerInvoice;
+  benchType().records(o);
   o.seed = 7;
   o.customFields = true;
   o.unitsOfMeasure = true;
@@ -134,18 +170,20 @@ struct Program : RetrievalRunHost {
     globals.SetDefaultCompanyPath(companyPath());
     startup = globals.NewConnection();
     startup->Open("Kestrow Consulting", "Kestrow Consulting", 2, "3141592653", "", 0);
-    layout.qbxmlVersion = [this] { return connection->QBXMLVersion(); };
-    layout.interfaceVersion = [this] { return connection->InterfaceVersion(); };
-    layout.country = [this] { return connection->Country(); };
+    // The layout asks before the run connects (the bill layout depends on
+    // the edition): the start-up connection answers then.
+    layout.qbxmlVersion = [this] { return current().QBXMLVersion(); };
+    layout.interfaceVersion = [this] { return current().InterfaceVersion(); };
+    layout.country = [this] { return current().Country(); };
     layout.unitsOfMeasure = true;
     layout.inventorySites = true;
     layout.serialLotNumbers = true;
-    lstTxn.addItem("Invoice");
+    lstTxn.addItem(benchType().exportType);
     lstTxn.setListIndex(0);
     optFilter.select(1);
     cboPaidStatus.addItem("All");
     cboPaidStatus.setListIndex(0);
-    routines.set("GetInvoices", GetInvoices);
+    routines.set(benchType().routineName, benchType().routine);
   }
 
   // Retrieve, then export unattended to the file.
@@ -159,7 +197,7 @@ struct Program : RetrievalRunHost {
     if (!outcome.completed || outcome.errorReported || fg.Rows() < 2)
       throw std::runtime_error("the retrieval failed: " + (dialogs.boxes().empty() ? "" : dialogs.lastBox().text));
     optExport.select(static_cast<int>(format));
-    ExportJob job{window(), optExport, chkSuppressHeader, chkOpenExcel, lblLastDate, optFilter, "Invoice", file,
+    ExportJob job{window(), optExport, chkSuppressHeader, chkOpenExcel, lblLastDate, optFilter, benchType().exportType, file,
                   true,     true,      false,             outcome.retrievedAt, settings, shell, clock, [] {}};
     return cmdExportTxns_Click(job);
   }
@@ -167,7 +205,7 @@ struct Program : RetrievalRunHost {
   WindowParts window() { return WindowParts{fg, sta, frm, dialogs, "Varnley Exporter"}; }
 
   void lstTxn_Click() override {
-    const ColumnList columns = columnsFor("Invoice", layoutModeOf(chkSuppress.value()), layout);
+    const ColumnList columns = columnsFor(benchType().exportType, layoutModeOf(chkSuppress.value()), layout);
     fg.Clear();
     fg.setRows(1);
     fg.setCols(static_cast<int>(columns.size()));
@@ -194,6 +232,7 @@ struct Program : RetrievalRunHost {
 
   qb::QBGlobals globals;
   std::shared_ptr<qb::QBConnection> startup, connection;
+  qb::QBConnection& current() { return connection ? *connection : *startup; }
   LayoutContext layout;
   Grid fg;
   StatusBar sta{1};

@@ -1,5 +1,13 @@
 #include "app/StandardRoutines.h"
 
+#include "retrieve/banking/GetChecks.h"
+#include "retrieve/banking/GetCreditCardTxns.h"
+#include "retrieve/banking/GetDeposits.h"
+#include "retrieve/banking/GetDepositsBankExport.h"
+#include "retrieve/banking/GetJournalEntries.h"
+#include "retrieve/banking/GetTimeTracking.h"
+#include "retrieve/banking/GetTransfer.h"
+
 #include "retrieve/lists/GetAccountList.h"
 #include "retrieve/lists/GetAssemblyItemList.h"
 #include "retrieve/lists/GetCustomerList.h"
@@ -55,7 +63,17 @@ void addPurchases(RetrievalRoutines& routines) {
   routines.set("GetPurchaseOrders", GetPurchaseOrders);
 }
 
-void addBanking(RetrievalRoutines& routines) { (void)routines; }
+void addBanking(RetrievalRoutines& routines) {
+  routines.set("GetChecks", GetChecks);
+  routines.set("GetChecks_NON_US", GetChecks_NON_US);
+  routines.set("GetCreditCardCharges", GetCreditCardCharges);
+  routines.set("GetCreditCardCredits", GetCreditCardCredits);
+  routines.set("GetJournalEntries", GetJournalEntries);
+  routines.set("GetDeposits", GetDeposits);
+  routines.set("GetDepositsBankExport", GetDepositsBankExport);
+  routines.set("GetTimeTracking", GetTimeTracking);
+  routines.set("GetTransfer", GetTransfer);
+}
 
 void addReports(RetrievalRoutines& routines) {
   routines.set("GetPayrollDetail", GetPayrollDetail);

@@ -1,5 +1,6 @@
 #include "qb/QbValues.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 
@@ -105,6 +106,46 @@ std::optional<long long> parseQbInteger(std::string_view text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
+}
+
+std::optional<QbDuration> parseQbDuration(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (!text.starts_with("PT")) return std::nullopt;
+  text.remove_prefix(2);
+  QbDuration duration;
+  // Each part is digits and its letter, in the order H, M, S, each at most once.
+  const std::string_view letters = "HMS";
+  std::size_t next = 0;
+  bool anyPart = false;
+  while (!text.empty()) {
+    std::size_t digits = 0;
+    while (digits < text.size() && (std::isdigit(static_cast<unsigned char>(text[digits])) || text[digits] == '.'))
+      ++digits;
+    if (digits == 0 || digits == text.size()) return std::nullopt;
+    const std::size_t letter = letters.find(text[digits], next);
+    if (letter == std::string_view::npos) return std::nullopt;
+    const std::string_view number = text.substr(0, digits);
+    if (letter == 2) {
+      if (!parseQbNumber(number)) return std::nullopt;
+    } else {
+      const auto whole = parseQbInteger(number);
+      if (!whole || number.front() == '+' || number.front() == '-') return std::nullopt;
+      (letter == 0 ? duration.hours : duration.minutes) = *whole;
+    }
+    next = letter + 1;
+    anyPart = true;
+    text.remove_prefix(digits + 1);
+  }
+  if (!anyPart) return std::nullopt;
+  if (negative) {
+    duration.hours = -duration.hours;
+    duration.minutes = -duration.minutes;
+  }
+  return duration;
 }
 
 std::optional<bool> parseQbBoolean(std::string_view text) {

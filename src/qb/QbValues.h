@@ -31,6 +31,17 @@ std::optional<long long> parseQbInteger(std::string_view text);
 // "true"/"false" (also "1"/"0", as xsd:boolean allows).
 std::optional<bool> parseQbBoolean(std::string_view text);
 
+// TIMEINTERVALTYPE as a time entry carries it: "PT1H30M", "PT2H30M0S",
+// "-PT0H15M". Hours and minutes stay as written (QuickBooks does not carry
+// 90 minutes over into an hour); a sign applies to both. Seconds, which
+// time entries never show, are read and dropped.
+struct QbDuration {
+  long long hours = 0;
+  long long minutes = 0;
+};
+// nullopt for empty or malformed text.
+std::optional<QbDuration> parseQbDuration(std::string_view text);
+
 std::string formatQbDate(const Date& date);               // 2024-01-31
 std::string formatQbDateTime(const DateTime& dateTime);   // 2024-01-31T23:59:59
 

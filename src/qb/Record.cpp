@@ -170,6 +170,14 @@ std::optional<long long> Record::integer(std::string_view path) const {
   return n;
 }
 
+std::optional<QbDuration> Record::duration(std::string_view path) const {
+  const char* v = value(path);
+  if (!v || !*v) return std::nullopt;
+  const auto d = parseQbDuration(v);
+  if (!d) typeMismatch(path, v, "a duration");
+  return d;
+}
+
 std::optional<Date> Record::date(std::string_view path) const {
   const char* v = value(path);
   if (!v || !*v) return std::nullopt;

@@ -22,6 +22,7 @@
 #include "qb/Address.h"
 #include "qb/CustomFieldSet.h"
 #include "qb/EnumNames.h"
+#include "qb/QbValues.h"
 
 namespace vxe::qb {
 
@@ -50,6 +51,7 @@ class Record {
   std::optional<double> percent(std::string_view path) const { return number(path, "a percentage"); }
   std::optional<double> number(std::string_view path, const char* what = "a number") const;
   std::optional<long long> integer(std::string_view path) const;
+  std::optional<QbDuration> duration(std::string_view path) const;
   std::optional<Date> date(std::string_view path) const;
   std::optional<DateTime> dateTime(std::string_view path) const;  // local wall-clock time
   std::optional<int> utcOffsetMinutes(std::string_view path) const;

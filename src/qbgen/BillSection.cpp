@@ -35,7 +35,9 @@ void writeBills(GeneratorContext& ctx) {
     const std::string txnId = ctx.nextTxnId(created.utcSeconds);
     // At least one line of each kind; together linesPerBill lines.
     const int lines = std::max(o.linesPerBill, 2);
-    const int expenses = purchasable.empty() ? lines : static_cast<int>(rng.between(1, lines - 1));
+    const int expenses = purchasable.empty()        ? lines
+                         : o.billExpenseLines >= 0 ? std::min(o.billExpenseLines, lines)
+                                                   : static_cast<int>(rng.between(1, lines - 1));
     const int itemLines = lines - expenses;
     std::vector<std::int64_t> amounts;
     std::int64_t total = 0;

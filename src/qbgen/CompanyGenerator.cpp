@@ -22,7 +22,7 @@ constexpr SectionWriter kSections[] = {
     writeHost,     writeCompanyInfo, writePreferences, writeCustomFieldDefs,
     writeUnitOfMeasureSets, writeAccounts, writeClasses, writeCustomers,
     writeVendors,  writeEmployees,   writeItems,       writePriceLevels, writeInvoices, writeBills,
-    writePayroll,  writeReports,
+    writeBankingTxns, writePayroll,  writeReports,
 };
 
 constexpr int kMaxCount = 10'000'000;
@@ -63,6 +63,7 @@ void validate(const GeneratorOptions& o) {
   checkCount("bills", o.bills, kMaxCount);
   checkCount("lines per bill", o.linesPerBill, kMaxLines);
   if (o.bills > 0 && o.vendors == 0) throw std::invalid_argument("bills need at least one vendor");
+  checkCount("banking records", o.banking, kMaxCount);
   if (o.invoices > 0 && o.customers == 0)
     throw std::invalid_argument("invoices need at least one customer");
   if (o.bins && !o.sites) throw std::invalid_argument("inventory bins need inventory sites");

@@ -5,8 +5,9 @@
 // A snapshot holds one *QueryRs per record kind inside QBXML/QBXMLMsgsRs:
 // host, company, preferences, custom-field definitions, units of measure,
 // accounts, classes, customers, vendors, employees, items, price levels and
-// invoices, then the payroll items and the journal, transaction detail and
-// payroll detail reports of the invoices and paychecks. Every record
+// invoices, the banking and time transactions when asked for, then the
+// payroll items and the journal, transaction detail and payroll detail
+// reports of the invoices and paychecks. Every record
 // carries its elements in protocol order and only the elements its edition
 // and version have. The same options give the same bytes on every run and
 // platform: the generator has its own random numbers and a fixed calendar.
@@ -29,9 +30,15 @@ struct GeneratorOptions {
   int priceLevels = 3;       // PriceLevelRet records, fixed-percentage and per-item (from qbXML 4.0)
   int invoices = 200;        // InvoiceRet records (needs at least one customer)
   int linesPerInvoice = 5;   // top-level lines of each invoice; a group line counts once
+  // Records of each banking and time kind: checks, credit card charges and
+  // credits, journal entries, deposits, time entries and transfers (each
+  // where the edition and version have it). Checks, charges, credits and
+  // time entries need a vendor.
+  int banking = 0;
   int paychecks = 24;        // paychecks, spread over the employees (needs at least one)
   int bills = 0;             // BillRet records (need at least one vendor)
   int linesPerBill = 10;     // expense and item lines of each bill together (at least 2)
+  int billExpenseLines = -1; // the expense lines among them; -1 draws a number for each bill
   std::string edition = "US";        // US | UK3.0 | CA3.0 | AU3.0
   std::string qbxmlVersion = "13.0"; // a US company's highest qbXML version
   std::uint64_t seed = 1;

@@ -31,6 +31,8 @@ std::string generatorUsage() {
          "  --lines N          lines per invoice (default 5)\n"
          "  --bills N          bills (default 0)\n"
          "  --bill-lines N     expense and item lines per bill (default 10)\n"
+         "  --banking N        checks, card charges and credits, journal entries,\n"
+         "                     deposits, time entries and transfers, N of each (default 0)\n"
          "  --edition E        US, UK3.0, CA3.0 or AU3.0 (default US)\n"
          "  --qbxml-version V  a US company's qbXML version, 1.0 to 16.0 (default 13.0)\n"
          "  --seed S           random seed (default 1)\n"
@@ -74,6 +76,7 @@ GeneratorCommand parseGeneratorArgs(const std::vector<std::string>& args) {
     else if (name == "--lines") o.linesPerInvoice = parseNumber<int>(name, takeValue());
     else if (name == "--bills") o.bills = parseNumber<int>(name, takeValue());
     else if (name == "--bill-lines") o.linesPerBill = parseNumber<int>(name, takeValue());
+    else if (name == "--banking") o.banking = parseNumber<int>(name, takeValue());
     else if (name == "--edition") o.edition = takeValue();
     else if (name == "--qbxml-version") o.qbxmlVersion = takeValue();
     else if (name == "--seed") o.seed = parseNumber<std::uint64_t>(name, takeValue());

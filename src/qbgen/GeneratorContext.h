@@ -107,6 +107,7 @@ void writeItems(GeneratorContext& ctx);
 void writePriceLevels(GeneratorContext& ctx);
 void writeInvoices(GeneratorContext& ctx);
 void writeBills(GeneratorContext& ctx);
+void writeBankingTxns(GeneratorContext& ctx);
 // The payroll items and the paychecks (which qbXML reaches only through the
 // payroll report).
 void writePayroll(GeneratorContext& ctx);

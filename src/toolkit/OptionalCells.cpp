@@ -1,6 +1,8 @@
 #include "toolkit/OptionalCells.h"
 
 #include "layout/ColumnLayout.h"
+#include "platform/values/TextCase.h"
+#include "qb/lookups/Lookups.h"
 #include "toolkit/CellText.h"
 
 namespace vxe {
@@ -24,6 +26,12 @@ void ItemLineCells::set(RowBuilder& row, const qb::Record& line, const Retrieval
     row.set(serialLot_, textCell(line.text(serial ? "SerialNumber" : "LotNumber")));
   }
   if (bin_ != RowBuilder::kNoColumn) row.set(bin_, textCell(line.text("InventorySiteLocationRef.FullName")));
+}
+
+std::string nameTableCurrency(const std::string& name, RetrievalContext& context) {
+  std::string currency = GetVendorCurrency(name, context.lookups, context.window.dialogs);
+  if (trimBlanks(currency).empty()) currency = GetCustomerCurrency(name, context.lookups, context.window.dialogs);
+  return currency;
 }
 
 CustomFieldCells::CustomFieldCells(const RowBuilder& row, const LayoutContext& layout, const std::string& owner) {

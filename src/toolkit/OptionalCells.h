@@ -43,6 +43,12 @@ class CustomFieldCells {
   std::vector<Field> fields_;
 };
 
+// The currency the name tables hold for a payer or payee: the vendor's, or,
+// when no vendor of that name has one, the customer's; "" when neither has.
+// For the editions that keep currencies in the tables rather than on the
+// transaction.
+std::string nameTableCurrency(const std::string& name, RetrievalContext& context);
+
 // "Currency" and "Exchange Rate". The rate is always the record's; the name
 // is the record's own currency unless the routine takes it from a lookup.
 class CurrencyCells {

@@ -21,6 +21,12 @@ void forEachRecord(RetrievalContext& context, qb::QueryCollection& query,
   }
 }
 
+void sortOnFirstColumn(Grid& fg) {
+  fg.setCol(0);
+  fg.Sort(sortset::GenericAscending);
+  fg.Sort(sortset::StringAscending);
+}
+
 void fillEnd(RetrievalContext& context) {
   Grid& fg = context.window.fg;
   if (fg.Cols() > 0) fg.AutoSize(0, fg.Cols() - 1);

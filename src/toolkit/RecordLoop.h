@@ -35,6 +35,11 @@ class LoadingProgress {
 void forEachRecord(RetrievalContext& context, qb::QueryCollection& query,
                    const std::function<void(const qb::Record& record)>& body);
 
+// The rows in ascending order of column 0: first by the generic order
+// (numbers by value, then texts), then by each column's own order, which
+// settles the texts that read alike.
+void sortOnFirstColumn(Grid& fg);
+
 // After the last record: every column fitted, drawing on.
 void fillEnd(RetrievalContext& context);
 

@@ -35,6 +35,20 @@ TxnSearch selectTxnSearch(const RetrievalContext& context, bool usesPaidStatus) 
   return search;
 }
 
+TxnSearch selectDateSearch(const RetrievalContext& context) {
+  TxnSearch search;
+  if (context.search.option == 2) {
+    search = selectTxnSearch(context, false);
+  } else {
+    // A disabled "Ref No" left selected still searches the period.
+    RetrievalContext byDate = context;
+    byDate.search.option = 1;
+    search = selectTxnSearch(byDate, false);
+  }
+  search.includeLines = true;
+  return search;
+}
+
 void runTxnSearch(RetrievalContext& context, qb::QueryCollection& query, const TxnSearch& search,
                   bool customFieldCells) {
   if (customFieldCells && context.layout.customFieldsLoaded) query.SetIncludeCustomFields(true);

@@ -44,6 +44,11 @@ inline bool headerMode(const RetrievalContext& context) { return context.search.
 // A last-export text that is no date raises type mismatch (13).
 TxnSearch selectTxnSearch(const RetrievalContext& context, bool usesPaidStatus);
 
+// The search of the types that have no reference numbers to search by
+// (deposits, time entries, transfers): "Since Last Export" as above, every
+// other option the date pickers' period, with lines and every paid status.
+TxnSearch selectDateSearch(const RetrievalContext& context);
+
 // Runs the search on the collection, noting the moment of the query in the
 // context (the export stores it as the time the data reaches up to). With
 // customFieldCells the records carry their custom fields, when the company's

@@ -60,6 +60,13 @@ bool GetCustomFields(const qb::QBConnection& gConn, CustomFieldTable& gCustomFie
 
 std::string GetCustomFieldValueCustomer(const std::string& strCustomer, const std::string& strCustomField,
                                         qb::QBGlobals& globals, Dialogs& dialogs) {
+  return GetCustomFieldValuesCustomer(strCustomer, {strCustomField}, globals, dialogs).front();
+}
+
+std::vector<std::string> GetCustomFieldValuesCustomer(const std::string& strCustomer,
+                                                      const std::vector<std::string>& customFields,
+                                                      qb::QBGlobals& globals, Dialogs& dialogs) {
+  std::vector<std::string> values(customFields.size());
   Procedure proc("Error in frmMain: Function GetCustomFieldValueCustomer");
   try {
     proc.at(6246);
@@ -67,12 +74,14 @@ std::string GetCustomFieldValueCustomer(const std::string& strCustomer, const st
     proc.at(6247);
     const std::optional<qb::Record> customer = globals.CustomerQuery().FindByName(strCustomer);
     proc.at(6248);
-    if (!customer) return {};
+    if (!customer) return values;
     proc.at(6249);
-    return customer->customFields().Value(strCustomField).value_or(std::string());
+    const qb::CustomFieldSet fields = customer->customFields();
+    for (std::size_t i = 0; i < customFields.size(); ++i) values[i] = fields.Value(customFields[i]).value_or(std::string());
+    return values;
   } catch (...) {
     proc.report(dialogs);
-    return {};
+    return std::vector<std::string>(customFields.size());
   }
 }
 

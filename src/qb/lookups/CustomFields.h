@@ -61,5 +61,10 @@ bool GetCustomFields(const qb::QBConnection& gConn, CustomFieldTable& gCustomFie
 // after a failure, which shows its error box.
 std::string GetCustomFieldValueCustomer(const std::string& strCustomer, const std::string& strCustomField,
                                         qb::QBGlobals& globals, Dialogs& dialogs);
+// The same for several fields of one customer, who is looked up once: one
+// value per field name, in their order, each "" as above.
+std::vector<std::string> GetCustomFieldValuesCustomer(const std::string& strCustomer,
+                                                      const std::vector<std::string>& customFields,
+                                                      qb::QBGlobals& globals, Dialogs& dialogs);
 
 }  // namespace vxe

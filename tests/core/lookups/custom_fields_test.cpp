@@ -145,9 +145,14 @@ TEST(CustomFields, ACustomersValueIsFoundByNameAndFieldName) {
       {"Nobody", "ABA Routing Number", ""},
       {"", "ABA Routing Number", ""},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(GetCustomFieldValueCustomer(c.customer, c.field, library.globals, dialogs), c.expected)
         << c.customer << " / " << c.field;
+    // Several fields of one customer answer the same, in the order asked.
+    EXPECT_EQ(GetCustomFieldValuesCustomer(c.customer, {"Region", c.field}, library.globals, dialogs),
+              (std::vector<std::string>{"", c.expected}))
+        << c.customer << " / " << c.field;
+  }
   EXPECT_TRUE(dialogs.boxes().empty()) << dialogs.texts().front();
 }
 
@@ -160,6 +165,12 @@ TEST(CustomFields, AFailingValueLookupShowsItsBoxAndGivesTheEmptyText) {
   EXPECT_EQ(dialogs.lastBox().title, "Error in frmMain: Function GetCustomFieldValueCustomer");
   EXPECT_EQ(dialogs.lastBox().text.rfind("Line: 6247 " + test::FailingTransport::kFailure, 0), 0u)
       << dialogs.lastBox().text;
+
+  EXPECT_EQ(GetCustomFieldValuesCustomer("Acme", {"ABA Routing Number", "Bank Account Number"}, library.globals,
+                                         dialogs),
+            (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(dialogs.boxes().size(), 2u);
+  EXPECT_EQ(dialogs.lastBox().title, "Error in frmMain: Function GetCustomFieldValueCustomer");
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST(SampleCompany, EveryKindAnswersItsWholeList) {
   for (const char* kind : {"Account", "Customer", "Vendor", "Employee", "Item", "Class", "UnitOfMeasureSet",
                            "PayrollItemWage", "PayrollItemNonWage", "Invoice", "Bill", "ItemGroup", "ItemFixedAsset",
                            "OtherName", "SalesOrder", "SalesReceipt", "Estimate", "CreditMemo", "ReceivePayment",
-                           "Charge"})
+                           "Charge", "Check", "CreditCardCharge", "CreditCardCredit", "JournalEntry", "Deposit",
+                           "TimeTracking", "Transfer"})
     EXPECT_TRUE(withRecords.count(kind)) << kind;
 }
 

@@ -10,8 +10,8 @@ namespace {
 TEST(GeneratorArgs, ReadsEveryOptionInBothSpellings) {
   const auto cmd = parseGeneratorArgs({"--out", "/tmp/c.xml", "--customers", "7", "--vendors=3", "--items", "9",
                                        "--invoices", "11", "--lines=4", "--employees", "5", "--price-levels=2",
-                                       "--edition", "CA3.0", "--seed",
-                                       "18446744073709551615", "--multicurrency", "--sites", "--bins",
+                                       "--banking", "6", "--edition", "CA3.0", "--seed", "18446744073709551615",
+                                       "--multicurrency", "--sites", "--bins",
                                        "--serial-lot", "--lot-numbers", "--custom-fields", "--groups", "--units"});
   const auto& o = cmd.options;
   EXPECT_EQ(cmd.outPath, "/tmp/c.xml");
@@ -22,6 +22,7 @@ TEST(GeneratorArgs, ReadsEveryOptionInBothSpellings) {
   EXPECT_EQ(o.employees, 5);
   EXPECT_EQ(o.priceLevels, 2);
   EXPECT_EQ(o.linesPerInvoice, 4);
+  EXPECT_EQ(o.banking, 6);
   EXPECT_EQ(o.edition, "CA3.0");
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_TRUE(o.multicurrency && o.sites && o.bins && o.serialLot && o.lotNumbers && o.customFields && o.groups &&
@@ -30,6 +31,7 @@ TEST(GeneratorArgs, ReadsEveryOptionInBothSpellings) {
   const auto plain = parseGeneratorArgs({"--out=x.xml", "--qbxml-version", "11.0"});
   EXPECT_EQ(plain.options.qbxmlVersion, "11.0");
   EXPECT_FALSE(plain.options.multicurrency || plain.options.groups);
+  EXPECT_EQ(plain.options.banking, 0);
   EXPECT_TRUE(parseGeneratorArgs({"--help"}).help);
 }
 

@@ -20,6 +20,15 @@ using namespace testing;
 
 // Child order per element, from the protocol tables. "A|B" are alternatives
 // at one place; a trailing "!" marks a child every record must have.
+// Charges and credits share one order; so do the two kinds of journal line.
+const std::vector<std::string> kCardOrder = {
+    "TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "AccountRef!", "PayeeEntityRef",
+    "TxnDate!", "Amount!", "CurrencyRef", "ExchangeRate", "AmountInHomeCurrency", "RefNumber", "Memo",
+    "IsTaxIncluded", "SalesTaxCodeRef", "ExternalGUID", "ExpenseLineRet", "ItemLineRet|ItemGroupLineRet",
+    "DataExtRet"};
+const std::vector<std::string> kJournalLineOrder = {"TxnLineID", "AccountRef", "Amount", "TaxAmount", "Memo",
+                                                    "EntityRef", "ClassRef", "ItemSalesTaxRef", "BillableStatus"};
+
 const std::map<std::string, std::vector<std::string>>& schemaOrder() {
   static const std::map<std::string, std::vector<std::string>> order = {
       {"HostRet", {"ProductName!", "MajorVersion!", "MinorVersion!", "Country", "SupportedQBXMLVersion!",
@@ -171,6 +180,37 @@ const std::map<std::string, std::vector<std::string>>& schemaOrder() {
       {"InvoiceLineGroupRet", {"TxnLineID", "ItemGroupRef!", "Desc", "Quantity", "UnitOfMeasure",
                                "OverrideUOMSetRef", "IsPrintItemsInGroup!", "TotalAmount!", "InvoiceLineRet",
                                "DataExtRet"}},
+      {"CheckRet", {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "AccountRef!",
+                    "PayeeEntityRef", "RefNumber", "TxnDate!", "Amount!", "CurrencyRef", "ExchangeRate",
+                    "AmountInHomeCurrency", "Memo", "Address", "AddressBlock", "IsToBePrinted", "IsTaxIncluded",
+                    "SalesTaxCodeRef", "ExternalGUID", "LinkedTxn", "ExpenseLineRet", "ItemLineRet|ItemGroupLineRet",
+                    "DataExtRet"}},
+      {"CreditCardChargeRet", kCardOrder},
+      {"CreditCardCreditRet", kCardOrder},
+      {"ExpenseLineRet", {"TxnLineID!", "AccountRef", "Amount", "TaxAmount", "Memo", "CustomerRef", "ClassRef",
+                          "SalesTaxCodeRef", "BillableStatus", "SalesRepRef", "DataExtRet"}},
+      {"ItemLineRet", {"TxnLineID!", "ItemRef", "InventorySiteRef", "InventorySiteLocationRef",
+                       "SerialNumber|LotNumber", "Desc", "Quantity", "UnitOfMeasure", "OverrideUOMSetRef", "Cost",
+                       "Amount", "TaxAmount", "CustomerRef", "ClassRef", "SalesTaxCodeRef", "BillableStatus",
+                       "SalesRepRef", "DataExtRet"}},
+      {"JournalEntryRet", {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "TxnDate!",
+                           "RefNumber", "IsAdjustment", "IsHomeCurrencyAdjustment", "IsAmountsEnteredInHomeCurrency",
+                           "CurrencyRef", "ExchangeRate", "ExternalGUID", "JournalDebitLine|JournalCreditLine",
+                           "DataExtRet"}},
+      {"JournalDebitLine", kJournalLineOrder},
+      {"JournalCreditLine", kJournalLineOrder},
+      {"DepositRet", {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "TxnDate!",
+                      "DepositToAccountRef!", "Memo", "DepositTotal", "CurrencyRef", "ExchangeRate",
+                      "DepositTotalInHomeCurrency", "CashBackInfoRet", "ExternalGUID", "DepositLineRet",
+                      "DataExtRet"}},
+      {"DepositLineRet", {"TxnType", "TxnID", "TxnLineID!", "PaymentTxnLineID", "EntityRef", "AccountRef", "Memo",
+                          "CheckNumber", "PaymentMethodRef", "ClassRef", "Amount"}},
+      {"TimeTrackingRet", {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "TxnDate!",
+                           "EntityRef!", "CustomerRef", "ItemServiceRef", "Duration!", "ClassRef",
+                           "PayrollItemWageRef", "Notes", "BillableStatus", "ExternalGUID"}},
+      {"TransferRet", {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "TxnDate",
+                       "TransferFromAccountRef", "FromAccountBalance", "TransferToAccountRef", "ToAccountBalance",
+                       "ClassRef", "Amount", "Memo"}},
   };
   return order;
 }
@@ -257,6 +297,25 @@ TEST(SnapshotSchema, ChildrenFollowProtocolOrderAndRequiredOnesArePresent) {
     std::string all;
     for (const auto& p : problems) all += p + "\n";
     EXPECT_TRUE(problems.empty()) << ed.edition << " " << ed.version << ":\n" << all;
+  }
+}
+
+TEST(SnapshotSchema, BankingRecordsFollowProtocolOrderAndTheirIdsAreUnique) {
+  for (const auto& ed : kEditions) {
+    GeneratorOptions o = everyFeature(ed.edition, *ed.version ? ed.version : "13.0");
+    o.invoices = 10;
+    o.banking = 30;
+    const std::string text = generateCompany(o);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(text.data(), text.size()));
+    const auto problems = schemaProblems(doc);
+    std::string all;
+    for (const auto& p : problems) all += p + "\n";
+    EXPECT_TRUE(problems.empty()) << ed.edition << " " << ed.version << ":\n" << all;
+    std::set<std::string> ids;
+    for (const auto& node : nodes(doc, "//TxnID | //TxnLineID"))
+      EXPECT_TRUE(ids.insert(node.child_value()).second) << node.child_value();
+    EXPECT_GT(nodes(doc, "//JournalEntryRet").size(), 0u);
   }
 }
 
