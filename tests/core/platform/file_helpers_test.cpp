@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "platform/FileHelpers.h"
+#include "platform/RuntimeError.h"
 #include "support/FakeDialogs.h"
 #include "support/TestSupport.h"
 
@@ -127,6 +129,34 @@ TEST(FileExists, FilesAndFoldersExistTheEmptyTextDoesNot) {
   EXPECT_FALSE(FileExists(scratch.file("absent.txt")));
   EXPECT_FALSE(FileExists(scratch.file("absent/VXE Filter.txt")));
   EXPECT_FALSE(FileExists(""));
+}
+
+TEST(ReadTextFile, OnlyARegularFileIsReadOthersFailAtOnce) {
+  // A pipe would block the read until a writer came; a device might never end it.
+  test::ScratchDir dir;
+  const std::string fifo = dir.file("map.dat");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  test::writeFileBytes(dir.file("plain.txt"), "text\r\n");
+  struct Case {
+    std::string path;
+    std::optional<int> error;  // none: read
+  };
+  const Case cases[] = {{dir.file("plain.txt"), std::nullopt},
+                        {dir.file("missing.txt"), err::FileNotFound},
+                        {dir.path().string(), err::PathFileAccessError},
+                        {fifo, err::PathFileAccessError},
+                        {"/dev/zero", err::PathFileAccessError}};
+  for (const Case& c : cases) {
+    try {
+      EXPECT_EQ(readTextFile(c.path), "text\r\n") << c.path;
+      EXPECT_FALSE(c.error) << c.path;
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(std::optional<int>(e.number()), c.error) << c.path;
+    }
+  }
+  EXPECT_TRUE(isReadableFile(dir.file("plain.txt")));
+  for (const std::string& path : {fifo, dir.path().string(), dir.file("missing.txt"), std::string()})
+    EXPECT_FALSE(isReadableFile(path)) << path;
 }
 
 TEST(NullToDefault, NullGivesTheDefaultOrZeroAndValuesStay) {

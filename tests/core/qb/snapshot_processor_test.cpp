@@ -231,8 +231,8 @@ TEST(SnapshotProcessor, InvalidDocumentsFailAsAWhole) {
       "<CustomerQueryRq><ListID>1-1</ListID><FullName>Acme</FullName></CustomerQueryRq>",
       "<CustomerQueryRq><ActiveStatus>Everything</ActiveStatus></CustomerQueryRq>",
       "<CustomerQueryRq><MaxReturned>0</MaxReturned></CustomerQueryRq>",
-      "<InvoiceQueryRq><TxnDateRangeFilter><ToTxnDate>2024-01-01</ToTxnDate><FromTxnDate>2024-01-01</FromTxnDate>"
-      "</TxnDateRangeFilter></InvoiceQueryRq>",
+      ("<InvoiceQueryRq><TxnDateRangeFilter><ToTxnDate>2024-01-01</ToTxnDate><FromTxnDate>2024-01-01</FromTxnDate>"
+       "</TxnDateRangeFilter></InvoiceQueryRq>"),
       "<TxnDeletedQueryRq><TxnDelType>Nothing</TxnDelType></TxnDeletedQueryRq>",
       "<GeneralDetailReportQueryRq/>",
       "<Unknown/>",
