@@ -16,14 +16,7 @@ namespace {
 // Every search but "Since Last Export" is the date pickers' period; a charge
 // has no lines and no paid status to ask for.
 TxnSearch chargeSearch(const RetrievalContext& context) {
-  TxnSearch search;
-  if (context.search.option == 2) {
-    search = selectTxnSearch(context, false);
-  } else {
-    RetrievalContext byDate = context;
-    byDate.search.option = 1;
-    search = selectTxnSearch(byDate, false);
-  }
+  TxnSearch search = selectDateSearch(context);
   search.includeLines = false;
   return search;
 }
