@@ -71,6 +71,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSettingsStore.h"
+#include "support/BenchCompany.h"
 #include "support/FakeShell.h"
 
 namespace {
@@ -115,45 +116,9 @@ const BenchType& benchType() {
 
 std::filesystem::path benchFolder() { return std::filesystem::temp_directory_path(); }
 
-std::string companyPath() {
-  return (benchFolder() / ("vxe-bench-export-" + std::string(benchType().tag) + std::to_string(kInvoices) + "x" + std::to_string(kLinesPerInvoice) +
-                           ".qbxml"))
-      .string();
-}
+std::string companyPath() { return bench::companyPath(benchType().tag, kInvoices, kLinesPerInvoice); }
 
-qbgen::GeneratorOptions companyOptions() {
-  qbgen::GeneratorOptions o;
-  o.customers = 500;
-  o.vendors = 50;
-  o.items = 120;
-  benchType().records(o);
-  o.seed = 7;
-  o.customFields = true;
-  o.unitsOfMeasure = true;
-  o.sites = true;
-  o.serialLot = true;
-  return o;
-}
-
-// Written in a child process so that the generator's memory never counts
-// towards this process's peak.
-void ensureCompany() {
-  const std::string path = companyPath();
-  if (std::filesystem::exists(path)) return;
-  const pid_t child = fork();
-  if (child == 0) {
-    try {
-      qbgen::writeCompany(path, companyOptions());
-      _exit(0);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), e.what());
-      _exit(1);
-    }
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("company generation failed");
-}
+void ensureCompany() { bench::ensureCompany(companyPath(), bench::companyOptions(benchType().records)); }
 
 long statusKb(const char* key) {
   std::ifstream f("/proc/self/status");
