@@ -56,6 +56,17 @@ char* RowArena::allocate(std::size_t bytes) {
   return block;
 }
 
+void RowArena::adopt(RowArena&& other) {
+  slabs_.reserve(slabs_.size() + other.slabs_.size());
+  for (Slab& slab : other.slabs_) slabs_.push_back(std::move(slab));
+  // Blocks keep coming from this arena's own slab; the rest of the other's
+  // last slab is never used.
+  const auto tail = static_cast<std::size_t>(other.end_ - other.next_);
+  used_ += other.used_ + tail;
+  dead_ += other.dead_ + tail;
+  other.clear();
+}
+
 void RowArena::clear() noexcept {
   slabs_.clear();
   next_ = end_ = nullptr;

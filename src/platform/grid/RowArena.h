@@ -30,6 +30,9 @@ class RowArena {
   void release(std::size_t bytes) noexcept { dead_ += (bytes + 3) & ~std::size_t{3}; }
   // Frees every block.
   void clear() noexcept;
+  // Takes over every block of other, which is left empty; the blocks keep
+  // their addresses. Arenas filled side by side become one this way.
+  void adopt(RowArena&& other);
 
   std::size_t liveBytes() const noexcept { return used_ - dead_; }
   std::size_t deadBytes() const noexcept { return dead_; }
