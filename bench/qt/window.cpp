@@ -80,6 +80,7 @@ struct Sample {
   double retrieval = 0;
   double fieldMap = 0;
   double rows = 0;
+  double gridBytes = 0;
   double peakBytes = 0;
 };
 
@@ -192,6 +193,7 @@ Sample runProgram(const std::string& company, char* programName) {
   settle(window);
   sample.retrieval = secondsSince(clicked);
   sample.rows = form.fg.Rows() - 1;
+  sample.gridBytes = static_cast<double>(form.fg.storageBytes());
   if (form.fg.Rows() < 2) throw std::runtime_error("the retrieval found nothing");
 
   // The dialog opened without waiting, so its OK can be pressed here.
@@ -285,6 +287,8 @@ void report(benchmark::State& state, double Sample::*figure, double target) {
     state.counters["met"] = m <= target ? 1 : 0;
   }
   state.counters["rows"] = median(figures(&Sample::rows));
+  state.counters["grid_MB"] = median(figures(&Sample::gridBytes)) / 1e6;
+  state.counters["peak_MB"] = median(figures(&Sample::peakBytes)) / 1e6;
 }
 
 void BM_WindowShown(benchmark::State& state) { report(state, &Sample::shown, kShownTarget); }
@@ -316,9 +320,9 @@ int main(int argc, char** argv) {
       gSamples.push_back(inChild(company, argv[0]));
       const Sample& s = gSamples.back();
       std::fprintf(stderr,
-                   "  run %d: shown %.2f s, ready %.2f s, retrieval %.2f s (%.0f rows), field map %.2f s, "
+                   "  run %d: shown %.2f s, ready %.2f s, retrieval %.2f s (%.0f rows, grid %.0f MB), field map %.2f s, "
                    "peak %.0f MB\n",
-                   i + 1, s.shown, s.ready, s.retrieval, s.rows, s.fieldMap, s.peakBytes / 1e6);
+                   i + 1, s.shown, s.ready, s.retrieval, s.rows, s.gridBytes / 1e6, s.fieldMap, s.peakBytes / 1e6);
     }
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";

@@ -20,11 +20,16 @@ void WidthTally::measure(const RowCells& row, Tally tally) {
   // A row of one-byte characters on one line each (most rows): a cell's
   // width is its length, and one scan of the row's text tells.
   const std::string_view text = row.textOfFirst(n);
-  const bool plain = text.size() <= kMaxMeasuredBytes && isPlainText(text);
+  if (text.size() <= kMaxMeasuredBytes && isPlainText(text)) {
+    row.forEachCellSize([&](int col, std::size_t bytes) {
+      if (bytes > 0) tally(col, static_cast<int>(std::min<std::size_t>(bytes, kMaxFittedWidth)));
+    });
+    return;
+  }
   for (int c = 0; c < n; ++c) {
     const std::string_view cell = row.cell(c);
     if (cell.empty()) continue;
-    if (const int width = cellWidth(cell, plain); width > 0) tally(c, width);
+    if (const int width = cellWidth(cell, false); width > 0) tally(c, width);
   }
 }
 
