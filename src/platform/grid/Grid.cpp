@@ -43,7 +43,7 @@ void Grid::compactIfWasteful() {
   // spread thinly over the edits that made the waste.
   constexpr std::size_t kTolerated = 16u << 20;
   if (arena_.deadBytes() < kTolerated || arena_.deadBytes() < arena_.liveBytes()) return;
-  RowArena fresh;
+  RowArena fresh(true);
   for (RowData& row : rows_) row.cells.moveTo(fresh);
   arena_ = std::move(fresh);
 }

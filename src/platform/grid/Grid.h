@@ -233,7 +233,7 @@ class Grid {
   void reportProgress(std::size_t done, std::size_t total) const;
   void saveWorkbook(const std::string& file, bool captions) const;
 
-  RowArena arena_;  // holds the cells of every row
+  RowArena arena_{true};  // holds the cells of every row; rows arrive by the million
   std::vector<RowData> rows_;
   std::vector<ColumnData> columns_;
   WidthTally widths_;  // of every cell of rows_, column by column

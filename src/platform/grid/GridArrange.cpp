@@ -58,8 +58,10 @@ RowArena buildInPieces(std::size_t rows, const BuildRows& build, const std::func
     if (failure) std::rethrow_exception(failure);
   tellUpTo(rows);
   if (rows > 0 && told != rows) report(rows);
-  for (std::size_t t = 1; t < threads; ++t) arenas[0].adopt(std::move(arenas[t]));
-  return std::move(arenas[0]);
+  // The grid goes on filling the arena it gets, as the arena it had did.
+  RowArena result(true);
+  for (RowArena& arena : arenas) result.adopt(std::move(arena));
+  return result;
 }
 
 }  // namespace

@@ -13,6 +13,23 @@ void WidthTally::clear() {
   for (Column& column : columns_) column = Column{};
 }
 
+inline void WidthTally::add(Column& column, int width, std::uint32_t times) {
+  // Every width a column can have has its count from the first cell on: the
+  // million rows of a retrieval are counted without a check of the size.
+  if (column.counts.empty()) column.counts.assign(kMaxFittedWidth + 1, 0);
+  column.counts[static_cast<std::size_t>(width)] += times;
+  column.widest = std::max(column.widest, width);
+}
+
+void WidthTally::remove(Column& column, int width) {
+  const auto w = static_cast<std::size_t>(width);
+  // A cell that was never counted cannot be taken away: the tally and the
+  // grid would disagree, and the widths must never come out too narrow.
+  if (column.counts.empty() || column.counts[w] == 0) return;
+  if (--column.counts[w] != 0 || width != column.widest) return;
+  while (column.widest > 0 && column.counts[static_cast<std::size_t>(column.widest)] == 0) --column.widest;
+}
+
 template <class Tally>
 void WidthTally::measure(const RowCells& row, Tally tally) {
   const int n = row.size();
@@ -49,23 +66,6 @@ void WidthTally::addCell(int col, std::string_view text, std::uint32_t times) {
 void WidthTally::removeCell(int col, std::string_view text) {
   if (text.empty()) return;
   if (const int width = cellWidth(text, false); width > 0) remove(columns_[static_cast<std::size_t>(col)], width);
-}
-
-void WidthTally::add(Column& column, int width, std::uint32_t times) {
-  const auto w = static_cast<std::size_t>(width);
-  if (column.counts.size() <= w) column.counts.resize(w + 1, 0);
-  column.counts[w] += times;
-  column.widest = std::max(column.widest, width);
-}
-
-void WidthTally::remove(Column& column, int width) {
-  const auto w = static_cast<std::size_t>(width);
-  // A cell that was never counted cannot be taken away: the tally and the
-  // grid would disagree, and the widths must never come out too narrow.
-  if (w >= column.counts.size() || column.counts[w] == 0) return;
-  if (--column.counts[w] != 0 || width != column.widest) return;
-  while (column.widest > 0 && column.counts[static_cast<std::size_t>(column.widest)] == 0) --column.widest;
-  column.counts.resize(static_cast<std::size_t>(column.widest) + 1);
 }
 
 void WidthTally::moveColumn(int from, int to) {

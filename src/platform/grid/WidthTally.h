@@ -41,11 +41,11 @@ class WidthTally {
 
  private:
   struct Column {
-    std::vector<std::uint32_t> counts;  // counts[w]: cells of width w, w >= 1
+    std::vector<std::uint32_t> counts;  // counts[w]: cells of width w, w >= 1; empty until the first
     int widest = 0;
   };
-  void add(Column& column, int width, std::uint32_t times);
-  void remove(Column& column, int width);
+  static void add(Column& column, int width, std::uint32_t times);
+  static void remove(Column& column, int width);
   // Calls tally(col, width) for every non-empty cell of the row.
   template <class Tally>
   static void measure(const RowCells& row, Tally tally);
