@@ -46,11 +46,6 @@ constexpr int kMaxColumnWidth = 80;
 // zlib's default level: the size a workbook has always had.
 constexpr int kDeflateLevel = -1;
 
-// A piece of the sheet is about this much XML: large enough that a thread
-// per piece costs nothing, small enough that the pieces in the works stay a
-// small part of the grid.
-constexpr std::uint64_t kPieceBytes = 4u << 20;
-
 [[noreturn]] void raiseWorkbookError(const std::string& path, const std::string& what) {
   throw RuntimeError(err::PathFileAccessError, "Cannot write the workbook " + path + ": " + what);
 }
@@ -264,7 +259,7 @@ void addPackageParts(ZipWriter& zip) {
 }  // namespace
 
 void writeWorkbook(const Grid& grid, const std::string& file, bool captions,
-                   const std::function<void(std::size_t, std::size_t)>& progress, std::uint64_t zip64From) {
+                   const std::function<void(std::size_t, std::size_t)>& progress, const WorkbookPacking& packing) {
   const SheetSource sheet(grid, captions);
   AtomicFile out(file);
   out.create();  // reports a folder we cannot write to with its own error number
@@ -281,11 +276,13 @@ void writeWorkbook(const Grid& grid, const std::string& file, bool captions,
   std::vector<std::string> names(static_cast<std::size_t>(sheet.cols));
   for (int c = 0; c < sheet.cols; ++c) names[static_cast<std::size_t>(c)] = columnName(c);
   const std::uint64_t rowBytes = std::max<std::uint64_t>(1, found.estimate / std::max<std::size_t>(sheet.count, 1));
-  const std::size_t rowsPerPiece = std::max<std::uint64_t>(1, kPieceBytes / rowBytes);
+  // Pieces of a few megabytes: a thread per piece then costs nothing, and
+  // the pieces in the works stay a small part of the grid.
+  const std::size_t rowsPerPiece = std::max<std::uint64_t>(1, packing.pieceBytes / rowBytes);
   const std::size_t rowPieces = (sheet.count + rowsPerPiece - 1) / rowsPerPiece;
 
   try {
-    ZipWriter zip(out.tempPath(), found.estimate >= zip64From);
+    ZipWriter zip(out.tempPath(), found.estimate >= packing.zip64From);
     addPackageParts(zip);
     zip.openDeflated("xl/worksheets/sheet1.xml", kDeflateLevel);
     // The opening, the pieces of rows, the close.
@@ -303,7 +300,7 @@ void writeWorkbook(const Grid& grid, const std::string& file, bool captions,
             appendSheetClose(xml);
           } else {
             const auto [from, to] = rowsOf(piece);
-            xml.reserve(static_cast<std::size_t>(kPieceBytes + kPieceBytes / 4));
+            xml.reserve(static_cast<std::size_t>(std::min<std::uint64_t>((to - from) * rowBytes * 5 / 4, 64u << 20)));
             writeRows(sheet, from, to, names, xml);
           }
         },
