@@ -77,7 +77,7 @@ void keepAnswered(pugi::xml_node record, const RecordWriteRules& rules, bool dee
     if (c.type() == pugi::node_element) {
       if (!isAnswered(c, rules, true))
         record.remove_child(c);
-      else if (deep)
+      else if (deep && c.first_child())
         inside.push_back(c);
     }
     c = next;
@@ -90,7 +90,7 @@ void keepAnswered(pugi::xml_node record, const RecordWriteRules& rules, bool dee
       if (c.type() == pugi::node_element) {
         if (!isAnswered(c, rules, false))
           e.remove_child(c);
-        else
+        else if (c.first_child())
           inside.push_back(c);
       }
       c = next;

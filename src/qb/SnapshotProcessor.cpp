@@ -66,17 +66,21 @@ void noMatch(std::string& out, pugi::xml_node request) { statusOnly(out, request
 // A response holding the records of one page, written as the query asks;
 // or, when the caller takes the records parsed, the response without them
 // and the records handed over.
+RecordWriteRules rulesOf(const QueryKind* kind, const ParsedQuery& q) {
+  return RecordWriteRules{kind, q.includeLineItems, q.includeLinkedTxns, &q.ownerIDs, &q.includeRetElements};
+}
+
 void writePage(std::string& out, pugi::xml_node request, int code, std::string_view severity,
                std::string_view message, const std::string& extra, const std::vector<std::uint32_t>& page,
                const CompanySnapshot& snapshot, const SnapshotKind& index, const QueryKind* kind,
-               const ParsedQuery& q, ParsedAnswer* parsed) {
+               const ParsedQuery& q, ParsedAnswer* parsed, std::shared_ptr<const ParsedRecords> records = nullptr) {
   openResponse(out, request, code, severity, message, extra);
   if (page.empty() && !parsed) {
     out += "/>\n";
     return;
   }
-  const RecordWriteRules rules{kind, q.includeLineItems, q.includeLinkedTxns, &q.ownerIDs, &q.includeRetElements};
-  std::shared_ptr<const ParsedRecords> records = snapshot.parse(index, page, &rules);
+  const RecordWriteRules rules = rulesOf(kind, q);
+  if (!records) records = snapshot.parse(index, page, &rules);
   if (parsed) {
     out += "/>\n";
     parsed->records = records->records;
@@ -494,6 +498,21 @@ std::vector<std::uint32_t> SnapshotProcessor::select(const SnapshotKind& index, 
   return found;
 }
 
+void SnapshotProcessor::readAhead(Iterator& iterator, const SnapshotKind& index, const QueryKind* kind,
+                                  std::size_t pageSize) const {
+  const std::size_t end = std::min(iterator.matches.size(), iterator.next + pageSize);
+  std::vector<std::uint32_t> page(iterator.matches.begin() + static_cast<std::ptrdiff_t>(iterator.next),
+                                  iterator.matches.begin() + static_cast<std::ptrdiff_t>(end));
+  iterator.ahead.from = iterator.next;
+  iterator.ahead.count = page.size();
+  // The parse owns what it reads: the iterator may be stopped meanwhile.
+  iterator.ahead.records = std::async(
+      std::launch::async, [snapshot = snapshot_, &index, kind, query = iterator.query, page = std::move(page)] {
+        const RecordWriteRules rules = rulesOf(kind, query);
+        return snapshot->parse(index, page, &rules);
+      });
+}
+
 void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kind, std::string_view kindName,
                                     std::string& out) {
   // The item kinds are read from the one mixed item list.
@@ -516,12 +535,17 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
       throw StatusError{3120, "Object \"" + q.iteratorID + "\" specified in the request cannot be found."};
     Iterator& iterator = it->second;
     std::vector<std::uint32_t> page;
+    std::shared_ptr<const ParsedRecords> records;
     if (q.iterate == Iterate::Continue) {
       const std::size_t size = q.maxReturned ? static_cast<std::size_t>(*q.maxReturned) : iterator.matches.size();
       const std::size_t end = std::min(iterator.matches.size(), iterator.next + size);
       page.assign(iterator.matches.begin() + static_cast<std::ptrdiff_t>(iterator.next),
                   iterator.matches.begin() + static_cast<std::ptrdiff_t>(end));
+      PageAhead ahead = std::move(iterator.ahead);
+      if (ahead.records.valid() && ahead.from == iterator.next && ahead.count == page.size())
+        records = ahead.records.get();
       iterator.next = end;
+      if (end < iterator.matches.size()) readAhead(iterator, *index, kind, size);
     } else {
       iterator.next = iterator.matches.size();
     }
@@ -532,7 +556,7 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
     if (remaining == 0) iterators_.erase(it);
     if (q.iterate == Iterate::Stop) return statusOnly(out, request, 0, "Info", "Status OK", extra);
     return writePage(out, request, 0, "Info", "Status OK", extra, page, *snapshot_, *index, kind, started,
-                     takeParsed());
+                     takeParsed(), std::move(records));
   }
 
   std::string missing;
@@ -565,7 +589,11 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
     const std::string id = newIteratorID();
     extra = " iteratorRemainingCount=\"" + std::to_string(matches.size() - first) + "\" iteratorID=\"" + id + "\"";
     page.assign(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(first));
-    if (first < matches.size()) iterators_[id] = Iterator{request.name(), std::move(matches), first, q};
+    if (first < matches.size()) {
+      Iterator& iterator = iterators_[id];
+      iterator = Iterator{request.name(), std::move(matches), first, q, {}};
+      readAhead(iterator, *index, kind, limit);
+    }
   } else {
     page.assign(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(std::min(limit, matches.size())));
   }
