@@ -29,7 +29,6 @@ namespace vxe::qb {
 class ResponsePage;
 struct QueryKind;
 class LineList;
-struct AnswerScope;
 
 class Record {
  public:
@@ -92,7 +91,6 @@ class Record {
   std::optional<Record> withLines() const;
 
  private:
-  AnswerScope scope() const;
   pugi::xml_node find(std::string_view path) const;
   const char* value(std::string_view path) const;  // nullptr when absent
   [[noreturn]] void typeMismatch(std::string_view path, const char* text, const char* what) const;
