@@ -11,7 +11,7 @@
 // The worksheet is most of the file and deflating it most of the work, so
 // it is written in pieces of rows, each made and deflated on a thread of its
 // own, and the pieces go into the zip in order as they are done. A first
-// pass over the cells (also spread over threads) finds what the sheet's
+// pass over the cells (also spread over the cores) finds what the sheet's
 // opening states before any row: its extent and the columns' widths. Only
 // the pieces in the works are held, whatever the size of the grid.
 
@@ -20,13 +20,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
-#include <future>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/RuntimeError.h"
+#include "platform/WorkerPool.h"
 #include "platform/grid/AtomicFile.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridNumbers.h"
@@ -132,18 +132,19 @@ Survey surveyRows(const SheetSource& sheet, std::size_t from, std::size_t to) {
   return survey;
 }
 
-unsigned processors() { return std::max(1u, std::thread::hardware_concurrency()); }
-
-// The rows in one range per processor, side by side.
+// The rows in one range per core, side by side.
 Survey survey(const SheetSource& sheet) {
-  const std::size_t ranges = std::min<std::size_t>(processors(), std::max<std::size_t>(sheet.count, 1));
-  std::vector<std::future<Survey>> parts;
+  const std::size_t ranges =
+      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), std::max<std::size_t>(sheet.count, 1));
+  std::vector<Survey> parts(ranges);
+  WorkerPool pool(ranges);
   for (std::size_t i = 0; i < ranges; ++i) {
     const std::size_t from = sheet.count * i / ranges, to = sheet.count * (i + 1) / ranges;
-    parts.push_back(std::async(std::launch::async, [&sheet, from, to] { return surveyRows(sheet, from, to); }));
+    pool.submit([&sheet, &parts, i, from, to] { parts[i] = surveyRows(sheet, from, to); });
   }
-  Survey all = parts.front().get();
-  for (std::size_t i = 1; i < parts.size(); ++i) all.merge(parts[i].get());
+  pool.wait();
+  Survey all = std::move(parts.front());
+  for (std::size_t i = 1; i < parts.size(); ++i) all.merge(parts[i]);
   return all;
 }
 

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <deque>
 #include <future>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <thread>
+
+#include "platform/WorkerPool.h"
 
 namespace vxe {
 
@@ -74,22 +77,29 @@ void StreamSum::add(const DeflatedPiece& piece) {
 }
 
 void deflatePieces(std::size_t count, const std::function<void(std::size_t, std::string&)>& make,
-                   const std::function<void(std::size_t, DeflatedPiece&)>& take, int level, unsigned parallel) {
-  if (parallel == 0) parallel = 2 * std::max(1u, std::thread::hardware_concurrency());
-  // Pieces in the works, oldest first; each future's destructor waits for
-  // its piece, so none outlives the call.
-  std::deque<std::future<DeflatedPiece>> running;
+                   const std::function<void(std::size_t, DeflatedPiece&)>& take, int level, unsigned threads) {
+  WorkerPool pool(threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency()));
+  // Enough pieces ahead that no thread waits while the oldest is written,
+  // few enough that the pieces held stay small.
+  const std::size_t ahead = 2 * std::max<std::size_t>(1, pool.threads());
+  std::deque<std::future<DeflatedPiece>> pending;  // oldest first
   std::size_t started = 0;
   for (std::size_t taken = 0; taken < count; ++taken) {
-    for (; started < count && running.size() < parallel; ++started) {
-      running.push_back(std::async(std::launch::async, [&make, index = started, level, last = started + 1 == count] {
-        std::string raw;
-        make(index, raw);
-        return deflatePiece(raw, level, last);
-      }));
+    for (; started < count && pending.size() < ahead; ++started) {
+      auto promise = std::make_shared<std::promise<DeflatedPiece>>();
+      pending.push_back(promise->get_future());
+      pool.submit([promise, &make, index = started, level, last = started + 1 == count] {
+        try {
+          std::string raw;
+          make(index, raw);
+          promise->set_value(deflatePiece(raw, level, last));
+        } catch (...) {
+          promise->set_exception(std::current_exception());
+        }
+      });
     }
-    DeflatedPiece piece = running.front().get();
-    running.pop_front();
+    DeflatedPiece piece = pending.front().get();
+    pending.pop_front();
     take(taken, piece);
   }
 }

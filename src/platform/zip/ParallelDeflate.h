@@ -28,13 +28,12 @@ struct StreamSum {
 };
 
 // Makes each of `count` pieces with make(index, out) (out comes empty) and
-// deflates it at `level` (zlib's 0-9, or -1 for its default) on a thread of
-// its own, with up to `parallel` pieces in the works at once (0: two per
-// processor), and hands the pieces to take(index, piece) in order on the
-// calling thread. make runs on several threads at a time. An exception from
-// make or take ends the work and reaches the caller once the pieces already
-// started are done.
+// deflates it at `level` (zlib's 0-9, or -1 for its default) on `threads`
+// threads (0: one per core), two pieces a thread in the works at most, and
+// hands the pieces to take(index, piece) in order on the calling thread. An
+// exception from make or take ends the work and reaches the caller once the
+// pieces being made are done.
 void deflatePieces(std::size_t count, const std::function<void(std::size_t, std::string&)>& make,
-                   const std::function<void(std::size_t, DeflatedPiece&)>& take, int level, unsigned parallel = 0);
+                   const std::function<void(std::size_t, DeflatedPiece&)>& take, int level, unsigned threads = 0);
 
 }  // namespace vxe

@@ -69,7 +69,7 @@ std::string randomBytes(std::size_t size, unsigned seed) {
 
 // Writes a small whole entry, then `pieces` as one entry deflated piece by
 // piece, and reads both back.
-void roundTrip(const char* what, const std::vector<std::string>& pieces, unsigned parallel) {
+void roundTrip(const char* what, const std::vector<std::string>& pieces, unsigned threads) {
   for (const bool zip64 : {false, true}) {
     SCOPED_TRACE(std::string(what) + (zip64 ? ", zip64" : ""));
     test::ScratchDir dir;
@@ -89,7 +89,7 @@ void roundTrip(const char* what, const std::vector<std::string>& pieces, unsigne
             zip.writeDeflated(piece.bytes);
             sum.add(piece);
           },
-          6, parallel);
+          6, threads);
       EXPECT_EQ(sum.size, whole.size());
       zip.closeDeflated(sum.crc, sum.size);
       zip.close();
