@@ -128,6 +128,12 @@ void Record::typeMismatch(std::string_view path, const char* text, const char* w
 
 bool Record::has(std::string_view path) const { return static_cast<bool>(find(path)); }
 
+std::optional<std::string_view> Record::view(std::string_view path) const {
+  const char* v = value(path);
+  if (!v) return std::nullopt;
+  return std::string_view(v);
+}
+
 std::optional<std::string> Record::text(std::string_view path) const {
   const char* v = value(path);
   if (!v) return std::nullopt;
