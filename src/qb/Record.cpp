@@ -66,7 +66,7 @@ struct FieldTable {
   std::uint64_t page = 0;
   pugi::xml_node element;
   std::uint64_t used = 0;
-  std::vector<std::pair<std::string_view, pugi::xml_node>> fields;
+  std::vector<std::pair<const char*, pugi::xml_node>> fields;  // names are measured only when compared
 };
 
 constexpr std::size_t kTables = 4;  // a document, its line, a group line, one more
@@ -96,7 +96,7 @@ const FieldTable& fieldTable(std::uint64_t page, pugi::xml_node element) {
 
 pugi::xml_node fieldNamed(const FieldTable& table, std::string_view name) {
   for (const auto& [fieldName, field] : table.fields)
-    if (fieldName.size() == name.size() && fieldName == name) return field;
+    if (nameIs(fieldName, name)) return field;
   return {};
 }
 
