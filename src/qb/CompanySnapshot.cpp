@@ -241,10 +241,16 @@ struct CompanySnapshot::Loader : OutlineSink {
     }
     return true;
   }
+  // Stored reports are large and only report queries read them: they are
+  // parsed when first asked for.
+  bool skimContainer(std::string_view name) const override { return endsWith(name, "ReportQueryRs"); }
   void container(std::string_view name, std::uint64_t begin, std::uint64_t end) override {
     flush();
     current_ = nullptr;
-    if (isKeptContainer(name)) kept.emplace_back(std::string(name), ByteSpan{begin, end});
+    if (endsWith(name, "ReportQueryRs"))
+      reports.emplace_back(std::string(name), ByteSpan{begin, end});
+    else if (isKeptContainer(name))
+      kept.emplace_back(std::string(name), ByteSpan{begin, end});
   }
   void record(const RecordOutline& outline) override {
     if (!open_) {
@@ -301,7 +307,7 @@ struct CompanySnapshot::Loader : OutlineSink {
   SnapshotKind* current_ = nullptr;
   Job* open_ = nullptr;
   std::vector<std::unique_ptr<Job>> jobs;
-  std::vector<std::pair<std::string, ByteSpan>> kept;
+  std::vector<std::pair<std::string, ByteSpan>> kept, reports;
   std::string rootName, rootTag;
   std::uint64_t rootAt = 0;
   bool messagesFound = false;
@@ -428,6 +434,7 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
 
     readRoot(loader.rootTag);
     keep(loader.kept);
+    reportSpans_ = std::move(loader.reports);
     for (const auto& job : loader.jobs) {
       SnapshotKind& kind = *job->kind;
       kind.records.insert(kind.records.end(), job->records.begin(), job->records.end());
@@ -454,15 +461,24 @@ void CompanySnapshot::readRoot(const std::string& startTag) {
     accessDenied_ = parseQbBoolean(root.first_child().attribute("accessDenied").value()).value_or(false);
 }
 
-void CompanySnapshot::keep(const std::vector<std::pair<std::string, ByteSpan>>& containers) {
+namespace {
+
+std::unique_ptr<RecordGroup> parseContainers(const SnapshotBytes& bytes,
+                                             const std::vector<std::pair<std::string, ByteSpan>>& containers) {
   std::vector<ByteSpan> spans;
   std::vector<std::string_view> names;
   for (const auto& [name, span] : containers) {
     spans.push_back(span);
     names.push_back(name);
   }
+  return std::make_unique<RecordGroup>(bytes, std::move(spans), names);
+}
+
+}  // namespace
+
+void CompanySnapshot::keep(const std::vector<std::pair<std::string, ByteSpan>>& containers) {
   try {
-    kept_ = std::make_unique<RecordGroup>(*bytes_, std::move(spans), names);
+    kept_ = parseContainers(*bytes_, containers);
   } catch (const GroupFault& f) {
     notXml(f.offset, f.what);
   }
@@ -477,10 +493,22 @@ void CompanySnapshot::keep(const std::vector<std::pair<std::string, ByteSpan>>& 
     } else if (name == "DataExtDefQueryRs") {
       for (pugi::xml_node d = rs.child("DataExtDefRet"); d; d = d.next_sibling("DataExtDefRet"))
         dataExtDefs_.push_back(d);
-    } else {
-      reports_.push_back(rs);
     }
   }
+}
+
+
+const std::vector<pugi::xml_node>& CompanySnapshot::reports() const {
+  std::call_once(reportsParsed_, [this] {
+    bytes_->checkUnchanged();
+    try {
+      reportGroup_ = parseContainers(*bytes_, reportSpans_);
+    } catch (const GroupFault& f) {
+      notXml(f.offset, f.what);
+    }
+    reports_ = reportGroup_->records();
+  });
+  return reports_;
 }
 
 const SnapshotKind* CompanySnapshot::kind(std::string_view name) const {

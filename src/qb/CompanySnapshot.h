@@ -23,6 +23,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -85,7 +86,9 @@ class CompanySnapshot {
   pugi::xml_node companyRet() const { return company_; }
   pugi::xml_node preferencesRet() const { return preferences_; }
   const std::vector<pugi::xml_node>& dataExtDefs() const { return dataExtDefs_; }
-  const std::vector<pugi::xml_node>& reports() const { return reports_; }  // stored *ReportQueryRs
+  // The stored *ReportQueryRs, parsed when first asked for (raises the
+  // snapshot error when one does not parse).
+  const std::vector<pugi::xml_node>& reports() const;
   const SnapshotKind* kind(std::string_view name) const;
   bool accessDenied() const { return accessDenied_; }
   bool isSimpleStart() const;
@@ -119,7 +122,10 @@ class CompanySnapshot {
   std::unique_ptr<RecordGroup> kept_;  // the host, company, preferences, definitions and reports
   pugi::xml_node host_, company_, preferences_;
   std::vector<pugi::xml_node> dataExtDefs_;
-  std::vector<pugi::xml_node> reports_;
+  std::vector<std::pair<std::string, ByteSpan>> reportSpans_;
+  mutable std::once_flag reportsParsed_;
+  mutable std::unique_ptr<RecordGroup> reportGroup_;
+  mutable std::vector<pugi::xml_node> reports_;
   std::vector<std::unique_ptr<SnapshotKind>> kinds_;
   bool accessDenied_ = false;
 };

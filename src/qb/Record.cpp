@@ -66,7 +66,7 @@ struct FieldTable {
   std::uint64_t page = 0;
   pugi::xml_node element;
   std::uint64_t used = 0;
-  std::vector<std::pair<std::string_view, pugi::xml_node>> fields;
+  std::vector<std::pair<const char*, pugi::xml_node>> fields;  // names are measured only when compared
 };
 
 constexpr std::size_t kTables = 4;  // a document, its line, a group line, one more
@@ -96,7 +96,7 @@ const FieldTable& fieldTable(std::uint64_t page, pugi::xml_node element) {
 
 pugi::xml_node fieldNamed(const FieldTable& table, std::string_view name) {
   for (const auto& [fieldName, field] : table.fields)
-    if (fieldName.size() == name.size() && fieldName == name) return field;
+    if (nameIs(fieldName, name)) return field;
   return {};
 }
 
@@ -127,6 +127,12 @@ void Record::typeMismatch(std::string_view path, const char* text, const char* w
 }
 
 bool Record::has(std::string_view path) const { return static_cast<bool>(find(path)); }
+
+std::optional<std::string_view> Record::view(std::string_view path) const {
+  const char* v = value(path);
+  if (!v) return std::nullopt;
+  return std::string_view(v);
+}
 
 std::optional<std::string> Record::text(std::string_view path) const {
   const char* v = value(path);

@@ -42,6 +42,8 @@ class Record {
 
   bool has(std::string_view path) const;
   std::optional<std::string> text(std::string_view path) const;
+  // The same text without a copy, valid while a record of its page lives.
+  std::optional<std::string_view> view(std::string_view path) const;
   // AMTTYPE, QUANTYPE, PRICETYPE, PERCENTTYPE, FLOATTYPE: an empty value is
   // Null; a value that is not a number raises a type mismatch (error 13).
   std::optional<double> amount(std::string_view path) const { return number(path, "an amount"); }

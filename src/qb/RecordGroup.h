@@ -28,6 +28,8 @@ class RecordGroup {
   // Reads and parses the spans, each expected to hold one element named as
   // given. Raises GroupFault.
   RecordGroup(const SnapshotBytes& bytes, std::vector<ByteSpan> spans, const std::vector<std::string_view>& elements);
+  RecordGroup(const RecordGroup&) = delete;
+  RecordGroup& operator=(const RecordGroup&) = delete;
 
   const std::vector<pugi::xml_node>& records() const { return records_; }
   // Where in the snapshot a node of the group was written.

@@ -161,25 +161,15 @@ SnapshotOutliner::Step SnapshotOutliner::startTag(std::string_view text, std::si
       return Step::Done;
     }
     if (skim_) {
-      // Straight to the first end tag of the record's name.
-      endTagText_.assign("</").append(name);
-      for (std::size_t from = q;;) {
-        const void* hit = memmem(text.data() + from, size - from, endTagText_.data(), endTagText_.size());
-        const std::size_t at =
-            hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : size;
-        std::size_t r = at + endTagText_.size();
-        while (r < size && isBlank(text[r])) ++r;
-        if (r >= size) {
-          if (!last) return Step::NeedMore;
-          break;  // read on, tag by tag, to name the fault
-        }
-        from = at + 1;
-        if (text[r] != '>') continue;  // a longer name, or no end tag
+      const std::size_t end = skimTo(name, text, q);
+      if (end != std::string_view::npos) {
         recordElement_.assign(name);
-        finishRecord(begin, offset + r + 1);
-        pos = r + 1;
+        finishRecord(begin, offset + end);
+        pos = end;
         return Step::Done;
       }
+      if (!last) return Step::NeedMore;
+      // No end tag: read on, tag by tag, to name the fault.
     }
     recordElement_.assign(name);
     record_.begin = begin;
@@ -197,6 +187,16 @@ SnapshotOutliner::Step SnapshotOutliner::startTag(std::string_view text, std::si
       sink_.messages();
     }
   } else if (depth == 2 && inMessages_) {
+    if (skim_ && !empty && sink_.skimContainer(name)) {
+      const std::size_t end = skimTo(name, text, q);
+      if (end != std::string_view::npos) {
+        sink_.containerStarts(name);
+        sink_.container(name, begin, offset + end);
+        pos = end;
+        return Step::Done;
+      }
+      if (!last) return Step::NeedMore;
+    }
     containerBegin_ = begin;
     wantRecords_ = sink_.containerStarts(name);
     if (empty) {
@@ -240,6 +240,20 @@ SnapshotOutliner::Step SnapshotOutliner::endTag(std::string_view text, std::size
   pop();
   pos = q;
   return Step::Done;
+}
+
+std::size_t SnapshotOutliner::skimTo(std::string_view name, std::string_view text, std::size_t q) {
+  endTagText_.assign("</").append(name);
+  for (std::size_t from = q;;) {
+    const void* hit = memmem(text.data() + from, text.size() - from, endTagText_.data(), endTagText_.size());
+    if (!hit) return std::string_view::npos;
+    const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+    std::size_t r = at + endTagText_.size();
+    while (r < text.size() && isBlank(text[r])) ++r;
+    if (r == text.size()) return std::string_view::npos;
+    if (text[r] == '>') return r + 1;
+    from = at + 1;  // a longer name
+  }
 }
 
 void SnapshotOutliner::finishRecord(std::uint64_t begin, std::uint64_t end) {

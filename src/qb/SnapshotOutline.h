@@ -11,7 +11,9 @@
 // without reading what lies between: the parse of the record checks that,
 // and a skim that was misled (a record holding an element of its own name,
 // or its end tag written inside a comment) makes that parse fail, which is
-// the caller's cue to outline again without skimming.
+// the caller's cue to outline again without skimming. A skim that was
+// misled also leaves the real end tag behind, which ends no open element:
+// the rest of the outline fails.
 //
 // Text is fed a stretch at a time; a stretch may end anywhere. feed()
 // takes what it can and says how much: the rest begins a construct that
@@ -40,6 +42,9 @@ class OutlineSink {
   virtual void messages() = 0;
   // A child of the message set starts: true to be told of its records.
   virtual bool containerStarts(std::string_view name) = 0;
+  // Whether a child of the message set is skimmed like a record (its
+  // inside read by whoever parses it). Asked before containerStarts.
+  virtual bool skimContainer(std::string_view /*name*/) const { return false; }
   // A child of the message set, from its '<' to just past its end.
   virtual void container(std::string_view name, std::uint64_t begin, std::uint64_t end) = 0;
   // A record (an element named *Ret) of a container that asked for them.
@@ -68,6 +73,9 @@ class SnapshotOutliner {
   Step startTag(std::string_view text, std::size_t& pos, std::uint64_t offset, bool last);
   Step endTag(std::string_view text, std::size_t& pos, std::uint64_t offset, bool last);
   void finishRecord(std::uint64_t begin, std::uint64_t end);
+  // Finds the first end tag named `name` from q: npos when the text runs
+  // out first (more may come), else just past its '>'.
+  std::size_t skimTo(std::string_view name, std::string_view text, std::size_t q);
   [[noreturn]] void fail(std::uint64_t at, const char* what) const;
 
   std::string_view top() const;

@@ -26,8 +26,9 @@ struct Recorder : OutlineSink {
   void messages() override { events += "messages\n"; }
   bool containerStarts(std::string_view name) override {
     events += "container " + std::string(name) + "\n";
-    return name != "HostQueryRs";
+    return name != "HostQueryRs" && name != "GeneralDetailReportQueryRs";
   }
+  bool skimContainer(std::string_view name) const override { return name == "GeneralDetailReportQueryRs"; }
   void container(std::string_view name, std::uint64_t begin, std::uint64_t end) override {
     events += "end " + std::string(name) + " " + std::to_string(begin) + "-" + std::to_string(end) + "\n";
   }
@@ -78,6 +79,8 @@ constexpr const char* kAwkwardCompany =
     "</CustomerRet>\n"
     "</CustomerQueryRs>\n"
     "<VendorQueryRs statusCode=\"1\"/>\n"
+    "<GeneralDetailReportQueryRs><ReportRet><!-- </GeneralDetailReportQueryRs> --><ReportTitle>Journal</ReportTitle>"
+    "</ReportRet></GeneralDetailReportQueryRs>\n"
     "</QBXMLMsgsRs>\n"
     "</QBXML>\n";
 
@@ -114,6 +117,25 @@ TEST(SnapshotOutline, RecordsThatMisleadASkimAreStillReadWhole) {
   const std::string byName = processor.processRequest(
       test::requestDocument("<CustomerQueryRq requestID=\"1\"><FullName>nested</FullName></CustomerQueryRq>"));
   EXPECT_NE(byName.find("<ListID>3-1</ListID>"), std::string::npos) << byName;
+}
+
+TEST(SnapshotOutline, StoredReportsAreReadWhenFirstAskedFor) {
+  const auto awkward = CompanySnapshot::fromText(kAwkwardCompany, "awkward");
+  ASSERT_EQ(awkward->reports().size(), 1u);
+  EXPECT_STREQ(awkward->reports().front().child("ReportRet").child_value("ReportTitle"), "Journal");
+
+  // The company opens; the fault inside the report is named when it is read.
+  const auto broken = CompanySnapshot::fromText(
+      "<QBXML><QBXMLMsgsRs>\n<GeneralDetailReportQueryRs>\n<ReportRet>\n<ReportTitle a=b>Journal</ReportTitle>"
+      "</ReportRet></GeneralDetailReportQueryRs></QBXMLMsgsRs></QBXML>",
+      "broken report");
+  try {
+    broken->reports();
+    ADD_FAILURE() << "the broken report was read";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), qberr::BadSnapshot);
+    EXPECT_NE(e.description().find("line 4, element <ReportTitle>"), std::string::npos) << e.description();
+  }
 }
 
 TEST(SnapshotOutline, AFileChangedAfterOpeningIsNamedRatherThanMisread) {
