@@ -9,11 +9,22 @@
 #include <mutex>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <future>
+#include <optional>
+#include <thread>
+
 #include "platform/RuntimeError.h"
-#include "qb/QbErrors.h"
+#include "platform/WorkerPool.h"
 #include "platform/values/TextCase.h"
+#include "qb/QbErrors.h"
 #include "qb/QbValues.h"
 #include "qb/QueryKinds.h"
+#include "qb/RecordWriter.h"
+#include "qb/SnapshotOutline.h"
 #include "qb/XmlReadOptions.h"
 
 namespace vxe::qb {
@@ -74,20 +85,6 @@ void locateInFile(const std::string& path, std::size_t offset, int& line, std::s
   element = lastElement(tail, before);
 }
 
-// The file's bytes in a buffer of their own (left uninitialised before the
-// read: a company can be hundreds of megabytes).
-std::unique_ptr<char[]> readWholeFile(const std::string& path, std::size_t& size) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) qberr::raiseCompanyNotOpen(path, "cannot be read.");
-  const std::streamoff end = in.tellg();
-  if (end < 0) qberr::raiseCompanyNotOpen(path, "cannot be read.");
-  size = static_cast<std::size_t>(end);
-  std::unique_ptr<char[]> text(new char[size + 1]);
-  in.seekg(0);
-  if (!in.read(text.get(), end)) qberr::raiseCompanyNotOpen(path, "cannot be read.");
-  return text;
-}
-
 struct CacheEntry {
   std::uintmax_t size = 0;
   std::filesystem::file_time_type time;
@@ -106,7 +103,217 @@ std::map<std::string, CacheEntry>& cache() {
 
 const char* fieldValue(pugi::xml_node n) { return n.child_value(); }
 
+// Records are indexed in groups of about this much text, each group on
+// whichever core is free.
+constexpr std::uint64_t kIndexGroupBytes = 4 << 20;
+// A query's records are parsed on several cores once they hold this much text.
+constexpr std::uint64_t kParseGroupBytes = 256 << 10;
+// The file is read for its outline this much at a time.
+constexpr std::size_t kOutlineChunk = 8 << 20;
+
+bool isKeptContainer(std::string_view name) {
+  return name == "HostQueryRs" || name == "CompanyQueryRs" || name == "PreferencesQueryRs" ||
+         name == "DataExtDefQueryRs" || endsWith(name, "ReportQueryRs");
+}
+
+// A fault found while indexing: the place and, for a record that does not
+// parse, that it is no XML; else the element and what is wrong with its value.
+struct IndexFault {
+  std::uint64_t offset = 0;
+  bool notXml = false;
+  std::string element;
+  std::string what;
+};
+
+// The values the filters compare, read from a parsed record. `keep` copies a
+// text somewhere that lasts; `fault` raises.
+template <typename Keep, typename Fault>
+void indexRecord(pugi::xml_node ret, SnapshotRecord& r, Keep keep, Fault fault) {
+  std::string_view fullName;
+  std::string_view shortName;
+  for (pugi::xml_node f = ret.first_child(); f; f = f.next_sibling()) {
+    const char* n = f.name();
+    // Only the values the filters compare; compare the first letter first.
+    switch (n[0]) {
+      case 'L':
+        if (std::strcmp(n, "ListID") == 0) r.id = fieldValue(f);
+        break;
+      case 'T':
+        if (std::strcmp(n, "TxnID") == 0) {
+          r.id = fieldValue(f);
+          r.transaction = true;
+        } else if (std::strcmp(n, "TxnDate") == 0) {
+          const auto d = parseQbDate(fieldValue(f));
+          if (!d) fault(f, std::string("\"") + fieldValue(f) + "\" is not a date");
+          r.txnDate = dayNumber(*d);
+        } else if (std::strcmp(n, "TimeModified") == 0 || std::strcmp(n, "TimeDeleted") == 0) {
+          const auto t = parseQbDateTime(fieldValue(f));
+          if (!t) fault(f, std::string("\"") + fieldValue(f) + "\" is not a date and time");
+          r.modified = secondsOf(t->local);
+          r.hasOffset = t->offsetMinutes.has_value();
+          r.modifiedOffset = t->offsetMinutes.value_or(0);
+        }
+        break;
+      case 'F':
+        if (std::strcmp(n, "FullName") == 0) fullName = fieldValue(f);
+        break;
+      case 'N':
+        if (std::strcmp(n, "Name") == 0) shortName = fieldValue(f);
+        break;
+      case 'R':
+        if (std::strcmp(n, "RefNumber") == 0) r.refNumber = fieldValue(f);
+        break;
+      case 'I':
+        if (std::strcmp(n, "IsActive") == 0 || std::strcmp(n, "IsPaid") == 0) {
+          const auto b = parseQbBoolean(fieldValue(f));
+          if (!b) fault(f, std::string("\"") + fieldValue(f) + "\" is not true or false");
+          (n[2] == 'A' ? r.active : r.paid) = *b;
+        }
+        break;
+      default: break;
+    }
+  }
+  r.name = fullName.empty() ? shortName : fullName;
+  r.id = keep(r.id);
+  r.name = keep(r.name);
+  r.refNumber = keep(r.refNumber);
+}
+
+// Texts copied into blocks that never move, for views that must outlast
+// the parsed records they were read from.
+class TextBlocks {
+ public:
+  std::string_view keep(std::string_view text) {
+    if (text.empty()) return {};
+    if (text.size() > room_) {
+      const std::size_t size = std::max<std::size_t>(text.size(), 64 * 1024);
+      blocks_.emplace_back(new char[size]);
+      next_ = blocks_.back().get();
+      room_ = size;
+    }
+    std::memcpy(next_, text.data(), text.size());
+    const std::string_view kept(next_, text.size());
+    next_ += text.size();
+    room_ -= text.size();
+    return kept;
+  }
+  std::vector<std::unique_ptr<char[]>> take() { return std::move(blocks_); }
+
+ private:
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* next_ = nullptr;
+  std::size_t room_ = 0;
+};
+
 }  // namespace
+
+// Outlines the text and hands its records, a group at a time, to the pool
+// to be parsed and indexed.
+struct CompanySnapshot::Loader : OutlineSink {
+  struct Job {
+    SnapshotKind* kind = nullptr;
+    std::vector<SnapshotRecord> records;
+    std::vector<std::string_view> elements;
+    std::uint64_t bytes = 0;
+    TextBlocks texts;
+    std::optional<IndexFault> fault;
+  };
+
+  Loader(CompanySnapshot& snapshot, WorkerPool& pool) : snapshot_(snapshot), pool_(pool) {}
+
+  void root(std::string_view name, std::string_view startTag, std::uint64_t nameAt) override {
+    rootName = name;
+    rootTag = startTag;
+    rootAt = nameAt;
+  }
+  void messages() override { messagesFound = true; }
+  bool containerStarts(std::string_view name) override {
+    flush();
+    current_ = nullptr;
+    if (isKeptContainer(name) || !endsWith(name, "QueryRs")) return false;
+    const std::string_view kindName = name.substr(0, name.size() - 7);
+    for (const auto& k : snapshot_.kinds_)
+      if (k->name == kindName) current_ = k.get();
+    if (!current_) {
+      snapshot_.kinds_.push_back(std::make_unique<SnapshotKind>());
+      current_ = snapshot_.kinds_.back().get();
+      current_->name = std::string(kindName);
+    }
+    return true;
+  }
+  // Stored reports are large and only report queries read them: they are
+  // parsed when first asked for.
+  bool skimContainer(std::string_view name) const override { return endsWith(name, "ReportQueryRs"); }
+  void container(std::string_view name, std::uint64_t begin, std::uint64_t end) override {
+    flush();
+    current_ = nullptr;
+    if (endsWith(name, "ReportQueryRs"))
+      reports.emplace_back(std::string(name), ByteSpan{begin, end});
+    else if (isKeptContainer(name))
+      kept.emplace_back(std::string(name), ByteSpan{begin, end});
+  }
+  void record(const RecordOutline& outline) override {
+    if (!open_) {
+      jobs.push_back(std::make_unique<Job>());
+      open_ = jobs.back().get();
+      open_->kind = current_;
+    }
+    SnapshotRecord r;
+    r.span = ByteSpan{outline.begin, outline.end};
+    r.element = intern(outline.element);
+    open_->records.push_back(r);
+    open_->elements.push_back(r.element);
+    open_->bytes += r.span.size();
+    if (open_->bytes >= kIndexGroupBytes) flush();
+  }
+
+  void flush() {
+    if (!open_) return;
+    Job* job = open_;
+    open_ = nullptr;
+    const SnapshotBytes* bytes = snapshot_.bytes_.get();
+    pool_.submit([job, bytes] { index(*job, *bytes); });
+  }
+
+  static void index(Job& job, const SnapshotBytes& bytes) {
+    std::vector<ByteSpan> spans;
+    spans.reserve(job.records.size());
+    for (const SnapshotRecord& r : job.records) spans.push_back(r.span);
+    try {
+      const RecordGroup group(bytes, std::move(spans), job.elements);
+      for (std::size_t i = 0; i < job.records.size(); ++i) {
+        indexRecord(
+            group.records()[i], job.records[i], [&](std::string_view text) { return job.texts.keep(text); },
+            [&](pugi::xml_node at, const std::string& what) {
+              throw IndexFault{group.offsetOf(at), false, at.name(), what};
+            });
+      }
+    } catch (const GroupFault& f) {
+      job.fault = IndexFault{f.offset, true, {}, f.what};
+    } catch (const IndexFault& f) {
+      job.fault = f;
+    }
+  }
+
+  std::string_view intern(std::string_view element) {
+    for (const auto& e : current_->elements)
+      if (*e == element) return *e;
+    current_->elements.push_back(std::make_unique<std::string>(element));
+    return *current_->elements.back();
+  }
+
+  CompanySnapshot& snapshot_;
+  WorkerPool& pool_;
+  SnapshotKind* current_ = nullptr;
+  Job* open_ = nullptr;
+  std::vector<std::unique_ptr<Job>> jobs;
+  std::vector<std::pair<std::string, ByteSpan>> kept, reports;
+  std::string rootName, rootTag;
+  std::uint64_t rootAt = 0;
+  bool messagesFound = false;
+};
+
+CompanySnapshot::~CompanySnapshot() = default;
 
 std::shared_ptr<const CompanySnapshot> CompanySnapshot::load(const std::string& path) {
   namespace fs = std::filesystem;
@@ -128,11 +335,10 @@ std::shared_ptr<const CompanySnapshot> CompanySnapshot::load(const std::string& 
   entries.erase(key);
   std::shared_ptr<CompanySnapshot> snapshot(new CompanySnapshot());
   snapshot->source_ = path;
-  std::size_t bytes = 0;
-  std::unique_ptr<char[]> text = readWholeFile(path, bytes);
-  snapshot->build(std::move(text), bytes, [path](std::size_t offset, int& line, std::string& element) {
-    locateInFile(path, offset, line, element);
-  });
+  snapshot->build(SnapshotBytes::openFile(path), static_cast<std::size_t>(size),
+                  [path](std::size_t offset, int& line, std::string& element) {
+                    locateInFile(path, offset, line, element);
+                  });
   entries[key] = CacheEntry{size, time, snapshot};
   return snapshot;
 }
@@ -140,52 +346,143 @@ std::shared_ptr<const CompanySnapshot> CompanySnapshot::load(const std::string& 
 std::shared_ptr<const CompanySnapshot> CompanySnapshot::fromText(std::string text, const std::string& sourceName) {
   std::shared_ptr<CompanySnapshot> snapshot(new CompanySnapshot());
   snapshot->source_ = sourceName;
-  std::unique_ptr<char[]> buffer(new char[text.size() + 1]);
-  std::copy(text.begin(), text.end(), buffer.get());
   const std::size_t bytes = text.size();
-  auto original = std::make_shared<const std::string>(std::move(text));
-  snapshot->build(std::move(buffer), bytes, [original](std::size_t offset, int& line, std::string& element) {
-    locateInText(*original, offset, line, element);
+  std::unique_ptr<SnapshotBytes> held = SnapshotBytes::ofText(std::move(text));
+  const SnapshotBytes* original = held.get();
+  snapshot->build(std::move(held), bytes, [original](std::size_t offset, int& line, std::string& element) {
+    locateInText(original->text(), offset, line, element);
   });
   return snapshot;
 }
 
-void CompanySnapshot::fail(pugi::xml_node at, const std::string& what) const {
+void CompanySnapshot::fail(std::uint64_t offset, const std::string& element, const std::string& what) const {
   int line = 0;
-  std::string element;
-  locate_(static_cast<std::size_t>(at.offset_debug() < 0 ? 0 : at.offset_debug()), line, element);
+  std::string ignored;
+  locate_(static_cast<std::size_t>(offset), line, ignored);
   throw RuntimeError(qberr::BadSnapshot, "The company snapshot \"" + source_ + "\" is not valid: line " +
-                                             std::to_string(line) + ", element <" + at.name() + ">: " + what);
+                                             std::to_string(line) + ", element <" + element + ">: " + what);
 }
 
-void CompanySnapshot::build(std::unique_ptr<char[]> text, std::size_t size, Locator locate) {
-  size_ = size;
-  text_ = std::move(text);
-  locate_ = std::move(locate);
-  const pugi::xml_parse_result parsed = doc_.load_buffer_inplace(
-      text_.get(), size_, kTextKeepingParse | pugi::parse_embed_pcdata, pugi::encoding_utf8);
-  if (!parsed) {
-    // What was parsed is of no further use: let it go before the original
-    // is read again for the line.
-    doc_.reset();
-    text_.reset();
-    int line = 0;
-    std::string element;
-    locate_(static_cast<std::size_t>(parsed.offset), line, element);
-    throw RuntimeError(qberr::BadSnapshot,
-                       "The company snapshot \"" + source_ + "\" is not well-formed XML: line " +
-                           std::to_string(line) + (element.empty() ? std::string() : ", element <" + element + ">") +
-                           ": " + parsed.description());
-  }
-  const pugi::xml_node root = doc_.document_element();
-  if (std::strcmp(root.name(), "QBXML") != 0) fail(root, "a company snapshot begins with <QBXML>");
-  const pugi::xml_node msgs = root.child("QBXMLMsgsRs");
-  if (!msgs) fail(root, "a company snapshot holds <QBXMLMsgsRs>");
-  accessDenied_ = parseQbBoolean(root.attribute("accessDenied").value()).value_or(false);
-  msgs_ = msgs;
+void CompanySnapshot::notXml(std::uint64_t offset, const std::string& what) const {
+  int line = 0;
+  std::string element;
+  locate_(static_cast<std::size_t>(offset), line, element);
+  throw RuntimeError(qberr::BadSnapshot,
+                     "The company snapshot \"" + source_ + "\" is not well-formed XML: line " + std::to_string(line) +
+                         (element.empty() ? std::string() : ", element <" + element + ">") + ": " + what);
+}
 
-  for (pugi::xml_node rs = msgs.first_child(); rs; rs = rs.next_sibling()) {
-    if (rs.type() != pugi::node_element) continue;
+void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t size, Locator locate) {
+  size_ = size;
+  bytes_ = std::move(bytes);
+  locate_ = std::move(locate);
+  WorkerPool pool;
+  // Skimming goes from a record's start tag to its end tag; should that
+  // mislead (a parse of the records fails), the text is read again tag by tag.
+  for (const bool skim : {true, false}) {
+    kinds_.clear();
+    Loader loader(*this, pool);
+    SnapshotOutliner outliner(loader, skim);
+    try {
+      if (const int fd = bytes_->descriptor(); fd >= 0) {
+        std::vector<char> buffer(kOutlineChunk);
+        std::size_t held = 0;
+        std::uint64_t at = 0;
+        for (bool end = false; !end;) {
+          while (held < buffer.size() && !end) {
+            const ssize_t got = ::pread(fd, buffer.data() + held, buffer.size() - held, static_cast<off_t>(at + held));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) qberr::raiseCompanyNotOpen(source_, "cannot be read.");
+            if (got == 0) end = true;
+            held += static_cast<std::size_t>(got);
+          }
+          const std::size_t used = outliner.feed(std::string_view(buffer.data(), held), at, end);
+          if (used == 0 && held == buffer.size()) buffer.resize(buffer.size() * 2);  // one construct longer than the buffer
+          std::memmove(buffer.data(), buffer.data() + used, held - used);
+          held -= used;
+          at += used;
+        }
+      } else {
+        outliner.feed(bytes_->text(), 0, true);
+      }
+      loader.flush();
+    } catch (const OutlineError& e) {
+      pool.wait();
+      // A fault found after skimming may lie inside a record skimmed over:
+      // the reading tag by tag finds the first.
+      if (skim) continue;
+      notXml(e.offset, e.what);
+    } catch (...) {
+      pool.wait();
+      throw;
+    }
+    pool.wait();
+
+    const IndexFault* first = nullptr;
+    for (const auto& job : loader.jobs)
+      if (job->fault && job->fault->notXml) {
+        first = &*job->fault;
+        break;
+      }
+    if (first && skim) continue;
+    if (first) notXml(first->offset, first->what);
+
+    if (loader.rootName != "QBXML") fail(loader.rootAt, loader.rootName, "a company snapshot begins with <QBXML>");
+    if (!loader.messagesFound) fail(loader.rootAt, loader.rootName, "a company snapshot holds <QBXMLMsgsRs>");
+    for (const auto& job : loader.jobs)
+      if (job->fault) fail(job->fault->offset, job->fault->element, job->fault->what);
+
+    readRoot(loader.rootTag);
+    keep(loader.kept);
+    reportSpans_ = std::move(loader.reports);
+    for (const auto& job : loader.jobs) {
+      SnapshotKind& kind = *job->kind;
+      kind.records.insert(kind.records.end(), job->records.begin(), job->records.end());
+      for (auto& block : job->texts.take()) kind.texts.push_back(std::move(block));
+    }
+    for (const auto& kind : kinds_) {
+      for (std::uint32_t position = 0; position < kind->records.size(); ++position) {
+        const SnapshotRecord& r = kind->records[position];
+        if (!r.id.empty()) kind->byId.emplace(r.id, position);
+        if (!r.name.empty() && r.refNumber.empty() && r.txnDate == SnapshotRecord::kNone)
+          kind->byName.emplace(upperCase(r.name), position);
+      }
+    }
+    return;
+  }
+}
+
+void CompanySnapshot::readRoot(const std::string& startTag) {
+  // The start tag on its own, closed, for its attributes.
+  std::string tag = startTag;
+  if (tag.size() >= 2 && tag.compare(tag.size() - 2, 2, "/>") != 0) tag.insert(tag.size() - 1, "/");
+  pugi::xml_document root;
+  if (root.load_buffer(tag.data(), tag.size(), kTextKeepingParse, pugi::encoding_utf8))
+    accessDenied_ = parseQbBoolean(root.first_child().attribute("accessDenied").value()).value_or(false);
+}
+
+namespace {
+
+std::unique_ptr<RecordGroup> parseContainers(const SnapshotBytes& bytes,
+                                             const std::vector<std::pair<std::string, ByteSpan>>& containers) {
+  std::vector<ByteSpan> spans;
+  std::vector<std::string_view> names;
+  for (const auto& [name, span] : containers) {
+    spans.push_back(span);
+    names.push_back(name);
+  }
+  return std::make_unique<RecordGroup>(bytes, std::move(spans), names);
+}
+
+}  // namespace
+
+void CompanySnapshot::keep(const std::vector<std::pair<std::string, ByteSpan>>& containers) {
+  try {
+    kept_ = parseContainers(*bytes_, containers);
+  } catch (const GroupFault& f) {
+    notXml(f.offset, f.what);
+  }
+  for (pugi::xml_node rs : kept_->records()) {
     const std::string_view name = rs.name();
     if (name == "HostQueryRs") {
       host_ = rs.child("HostRet");
@@ -196,13 +493,22 @@ void CompanySnapshot::build(std::unique_ptr<char[]> text, std::size_t size, Loca
     } else if (name == "DataExtDefQueryRs") {
       for (pugi::xml_node d = rs.child("DataExtDefRet"); d; d = d.next_sibling("DataExtDefRet"))
         dataExtDefs_.push_back(d);
-    } else if (endsWith(name, "ReportQueryRs")) {
-      reports_.push_back(rs);
-    } else if (endsWith(name, "QueryRs")) {
-      index(rs, name.substr(0, name.size() - 7));
     }
-    // Anything else is not part of a snapshot and is left alone.
   }
+}
+
+
+const std::vector<pugi::xml_node>& CompanySnapshot::reports() const {
+  std::call_once(reportsParsed_, [this] {
+    bytes_->checkUnchanged();
+    try {
+      reportGroup_ = parseContainers(*bytes_, reportSpans_);
+    } catch (const GroupFault& f) {
+      notXml(f.offset, f.what);
+    }
+    reports_ = reportGroup_->records();
+  });
+  return reports_;
 }
 
 const SnapshotKind* CompanySnapshot::kind(std::string_view name) const {
@@ -215,69 +521,51 @@ bool CompanySnapshot::isSimpleStart() const {
   return std::strstr(host_.child_value("ProductName"), "Simple Start") != nullptr;
 }
 
-void CompanySnapshot::index(pugi::xml_node rs, std::string_view kindName) {
-  SnapshotKind* kind = nullptr;
-  for (const auto& k : kinds_)
-    if (k->name == kindName) kind = k.get();
-  if (!kind) {
-    kinds_.push_back(std::make_unique<SnapshotKind>());
-    kind = kinds_.back().get();
-    kind->name = std::string(kindName);
+std::shared_ptr<const ParsedRecords> CompanySnapshot::parse(const SnapshotKind& kind,
+                                                            const std::vector<std::uint32_t>& positions,
+                                                            const RecordWriteRules* rules) const {
+  auto parsed = std::make_shared<ParsedRecords>();
+  if (positions.empty()) return parsed;
+  bytes_->checkUnchanged();
+  std::uint64_t total = 0;
+  for (std::uint32_t p : positions) total += kind.records[p].span.size();
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t groups =
+      std::clamp<std::size_t>(static_cast<std::size_t>(total / kParseGroupBytes), 1, std::min(cores, positions.size()));
+
+  // Consecutive runs of about equal text, one a group.
+  std::vector<std::size_t> firsts{0};
+  std::uint64_t sum = 0;
+  for (std::size_t i = 0; i < positions.size() && firsts.size() < groups; ++i) {
+    sum += kind.records[positions[i]].span.size();
+    if (sum * groups >= total * firsts.size() && i + 1 < positions.size()) firsts.push_back(i + 1);
   }
-  for (pugi::xml_node ret = rs.first_child(); ret; ret = ret.next_sibling()) {
-    if (ret.type() != pugi::node_element || !endsWith(ret.name(), "Ret")) continue;
-    SnapshotRecord r;
-    r.node = ret;
-    std::string_view fullName;
-    std::string_view shortName;
-    for (pugi::xml_node f = ret.first_child(); f; f = f.next_sibling()) {
-      const char* n = f.name();
-      // Only the values the filters compare; compare the first letter first.
-      switch (n[0]) {
-        case 'L':
-          if (std::strcmp(n, "ListID") == 0) r.id = fieldValue(f);
-          break;
-        case 'T':
-          if (std::strcmp(n, "TxnID") == 0) {
-            r.id = fieldValue(f);
-          } else if (std::strcmp(n, "TxnDate") == 0) {
-            const auto d = parseQbDate(fieldValue(f));
-            if (!d) fail(f, std::string("\"") + fieldValue(f) + "\" is not a date");
-            r.txnDate = dayNumber(*d);
-          } else if (std::strcmp(n, "TimeModified") == 0 || std::strcmp(n, "TimeDeleted") == 0) {
-            const auto t = parseQbDateTime(fieldValue(f));
-            if (!t) fail(f, std::string("\"") + fieldValue(f) + "\" is not a date and time");
-            r.modified = secondsOf(t->local);
-            r.hasOffset = t->offsetMinutes.has_value();
-            r.modifiedOffset = t->offsetMinutes.value_or(0);
-          }
-          break;
-        case 'F':
-          if (std::strcmp(n, "FullName") == 0) fullName = fieldValue(f);
-          break;
-        case 'N':
-          if (std::strcmp(n, "Name") == 0) shortName = fieldValue(f);
-          break;
-        case 'R':
-          if (std::strcmp(n, "RefNumber") == 0) r.refNumber = fieldValue(f);
-          break;
-        case 'I':
-          if (std::strcmp(n, "IsActive") == 0 || std::strcmp(n, "IsPaid") == 0) {
-            const auto b = parseQbBoolean(fieldValue(f));
-            if (!b) fail(f, std::string("\"") + fieldValue(f) + "\" is not true or false");
-            (n[2] == 'A' ? r.active : r.paid) = *b;
-          }
-          break;
-        default: break;
-      }
+  firsts.push_back(positions.size());
+
+  auto parseGroup = [&](std::size_t g) {
+    std::vector<ByteSpan> spans;
+    std::vector<std::string_view> elements;
+    for (std::size_t i = firsts[g]; i < firsts[g + 1]; ++i) {
+      spans.push_back(kind.records[positions[i]].span);
+      elements.push_back(kind.records[positions[i]].element);
     }
-    r.name = fullName.empty() ? shortName : fullName;
-    const auto position = static_cast<std::uint32_t>(kind->records.size());
-    if (!r.id.empty()) kind->byId.emplace(r.id, position);
-    if (!r.name.empty() && r.refNumber.empty() && r.txnDate == SnapshotRecord::kNone)
-      kind->byName.emplace(upperCase(r.name), position);
-    kind->records.push_back(r);
+    auto group = std::make_unique<RecordGroup>(*bytes_, std::move(spans), elements);
+    if (rules)
+      for (pugi::xml_node record : group->records()) keepAnswered(record, *rules, group->holdsCustomFields());
+    return group;
+  };
+  try {
+    std::vector<std::future<std::unique_ptr<RecordGroup>>> others;
+    for (std::size_t g = 1; g + 1 < firsts.size(); ++g) others.push_back(std::async(std::launch::async, parseGroup, g));
+    parsed->groups.push_back(parseGroup(0));
+    for (auto& other : others) parsed->groups.push_back(other.get());
+  } catch (const GroupFault& f) {
+    notXml(f.offset, f.what);
   }
+  parsed->records.reserve(positions.size());
+  for (const auto& group : parsed->groups)
+    parsed->records.insert(parsed->records.end(), group->records().begin(), group->records().end());
+  return parsed;
 }
 
 }  // namespace vxe::qb

@@ -1,10 +1,17 @@
 #pragma once
 // A company snapshot: a qbXML document holding a company's records
 // (QBXML/QBXMLMsgsRs with HostRet, CompanyRet, PreferencesRet, DataExtDefRet
-// and one *QueryRs per record kind, in any order, each optional), loaded
+// and one *QueryRs per record kind, in any order, each optional), opened
 // once and indexed for the request processor. Records keep the document
 // order; each kind is indexed by ListID/TxnID and by name, and the values the
 // filters compare are read once at load.
+//
+// Opening reads the file through once to outline it and parses its records
+// a group at a time on every core to index them; the records are not kept
+// parsed. A query parses the records it answers when it asks (parse()):
+// a company of gigabytes is held as its index, not as a document. The host,
+// company, preferences, custom-field definitions and stored reports are
+// small and stay parsed.
 //
 // Loading is cached by path (and the file's size and time), so a process
 // reads a snapshot once however many connections open it.
@@ -16,6 +23,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,12 +31,18 @@
 
 #include <pugixml.hpp>
 
+#include "qb/RecordGroup.h"
+#include "qb/SnapshotBytes.h"
+
 namespace vxe::qb {
+
+struct RecordWriteRules;
 
 struct SnapshotRecord {
   static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
 
-  pugi::xml_node node;
+  ByteSpan span;               // where the record is written in the snapshot
+  std::string_view element;    // "InvoiceRet", "ItemServiceRet", ...
   std::string_view id;         // ListID or TxnID
   std::string_view name;       // FullName, else Name
   std::string_view refNumber;
@@ -38,6 +52,7 @@ struct SnapshotRecord {
   bool hasOffset = false;
   bool active = true;
   bool paid = false;
+  bool transaction = false;  // named by a TxnID
 };
 
 struct SnapshotKind {
@@ -45,6 +60,14 @@ struct SnapshotKind {
   std::vector<SnapshotRecord> records;
   std::unordered_map<std::string_view, std::uint32_t> byId;
   std::unordered_map<std::string, std::uint32_t> byName;  // upper-cased name, first entry wins
+  std::vector<std::unique_ptr<char[]>> texts;             // what the records' views point into
+  std::vector<std::unique_ptr<std::string>> elements;     // the records' element names, each once
+};
+
+// Records parsed for a query, in the order asked for.
+struct ParsedRecords {
+  std::vector<std::unique_ptr<RecordGroup>> groups;
+  std::vector<pugi::xml_node> records;
 };
 
 class CompanySnapshot {
@@ -59,35 +82,50 @@ class CompanySnapshot {
 
   const std::string& sourceName() const { return source_; }
   std::size_t sizeBytes() const { return size_; }
-  pugi::xml_node messages() const { return msgs_; }  // QBXMLMsgsRs: the records' containers are its children
   pugi::xml_node hostRet() const { return host_; }
   pugi::xml_node companyRet() const { return company_; }
   pugi::xml_node preferencesRet() const { return preferences_; }
   const std::vector<pugi::xml_node>& dataExtDefs() const { return dataExtDefs_; }
-  const std::vector<pugi::xml_node>& reports() const { return reports_; }  // stored *ReportQueryRs
+  // The stored *ReportQueryRs, parsed when first asked for (raises the
+  // snapshot error when one does not parse).
+  const std::vector<pugi::xml_node>& reports() const;
   const SnapshotKind* kind(std::string_view name) const;
   bool accessDenied() const { return accessDenied_; }
   bool isSimpleStart() const;
 
+  // The records at those positions of the kind, parsed (several groups at
+  // once when there are many), with only the children the rules let
+  // through (none dropped without rules). Raises the snapshot error, naming
+  // line and element, when a record's text does not parse.
+  std::shared_ptr<const ParsedRecords> parse(const SnapshotKind& kind, const std::vector<std::uint32_t>& positions,
+                                             const RecordWriteRules* rules = nullptr) const;
+
+  ~CompanySnapshot();
+
  private:
   CompanySnapshot() = default;
   // The line (from 1) of a byte offset in the text as written, and the
-  // element whose tag was opened or closed last before it. In-place parsing
-  // rewrites the buffer, so this reads the original; it is only asked for
-  // when an error must name a line.
+  // element whose tag was opened or closed last before it. It is only
+  // asked for when an error must name a line.
   using Locator = std::function<void(std::size_t offset, int& line, std::string& element)>;
-  void build(std::unique_ptr<char[]> text, std::size_t size, Locator locate);
-  void index(pugi::xml_node rs, std::string_view kindName);
-  [[noreturn]] void fail(pugi::xml_node at, const std::string& what) const;
+  struct Loader;
+  void build(std::unique_ptr<SnapshotBytes> bytes, std::size_t size, Locator locate);
+  void readRoot(const std::string& startTag);
+  void keep(const std::vector<std::pair<std::string, ByteSpan>>& containers);
+  [[noreturn]] void fail(std::uint64_t offset, const std::string& element, const std::string& what) const;
+  [[noreturn]] void notXml(std::uint64_t offset, const std::string& what) const;
 
   std::string source_;
   std::size_t size_ = 0;
-  std::unique_ptr<char[]> text_;  // parsed in place: the document points into it
+  std::unique_ptr<SnapshotBytes> bytes_;
   Locator locate_;
-  pugi::xml_document doc_;
-  pugi::xml_node msgs_, host_, company_, preferences_;
+  std::unique_ptr<RecordGroup> kept_;  // the host, company, preferences, definitions and reports
+  pugi::xml_node host_, company_, preferences_;
   std::vector<pugi::xml_node> dataExtDefs_;
-  std::vector<pugi::xml_node> reports_;
+  std::vector<std::pair<std::string, ByteSpan>> reportSpans_;
+  mutable std::once_flag reportsParsed_;
+  mutable std::unique_ptr<RecordGroup> reportGroup_;
+  mutable std::vector<pugi::xml_node> reports_;
   std::vector<std::unique_ptr<SnapshotKind>> kinds_;
   bool accessDenied_ = false;
 };

@@ -7,8 +7,7 @@
 // A transport that already holds its records parsed (the company snapshot)
 // may also answer a query without writing the records out as text for the
 // client to parse again: it hands over the response document without them
-// and the records themselves, with the rules that say which of their
-// children the query asked for.
+// and the records themselves, holding what the text would have held.
 
 #include <memory>
 #include <string>
@@ -16,26 +15,13 @@
 
 #include <pugixml.hpp>
 
-#include "qb/RecordWriter.h"
 
 namespace vxe::qb {
 
 struct ParsedAnswer {
   std::string envelope;  // the response document, the records left out
-  std::vector<pugi::xml_node> records;
-  // The element whose children's children the records are (the records'
-  // container's parent): a record's own children obey the rules below.
-  pugi::xml_node recordsRoot;
-  const QueryKind* kind = nullptr;
-  bool includeLines = false;
-  bool includeLinkedTxns = false;
-  std::vector<std::string> ownerIDs;
-  std::vector<std::string> includeRetElements;
+  std::vector<pugi::xml_node> records;  // holding only what the query asked for
   std::shared_ptr<const void> keepAlive;  // whatever the records live in
-
-  RecordWriteRules rules() const {
-    return RecordWriteRules{kind, includeLines, includeLinkedTxns, &ownerIDs, &includeRetElements};
-  }
 };
 
 class QbTransport {

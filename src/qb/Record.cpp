@@ -15,17 +15,6 @@
 
 namespace vxe::qb {
 
-// Which children of an element the answer holds. A response parsed from text
-// holds only what was answered; records handed over parsed carry every child
-// they have in the company, and the query's rules say which count.
-struct AnswerScope {
-  const RecordWriteRules* rules = nullptr;
-  bool ofRecord = false;  // the element is a record itself, not something inside one
-
-  bool holds(pugi::xml_node child) const { return !rules || isAnswered(child, *rules, ofRecord); }
-  AnswerScope inside() const { return AnswerScope{rules, false}; }
-};
-
 namespace {
 
 bool nameIs(const char* name, std::string_view wanted) {
@@ -34,9 +23,9 @@ bool nameIs(const char* name, std::string_view wanted) {
          name[wanted.size()] == '\0';
 }
 
-pugi::xml_node childNamed(pugi::xml_node parent, std::string_view name, AnswerScope scope) {
+pugi::xml_node childNamed(pugi::xml_node parent, std::string_view name) {
   for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element && nameIs(c.name(), name) && scope.holds(c)) return c;
+    if (c.type() == pugi::node_element && nameIs(c.name(), name)) return c;
   return {};
 }
 
@@ -46,14 +35,13 @@ std::optional<std::string> optionalText(pugi::xml_node parent, const char* name)
   return std::string(c.child_value());
 }
 
-std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, std::initializer_list<std::string_view> names,
-                                          AnswerScope scope) {
+std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, std::initializer_list<std::string_view> names) {
   std::vector<pugi::xml_node> nodes;
   for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
     if (c.type() != pugi::node_element) continue;
     for (std::string_view n : names) {
       if (!n.empty() && nameIs(c.name(), n)) {
-        if (scope.holds(c)) nodes.push_back(c);
+        nodes.push_back(c);
         break;
       }
     }
@@ -68,11 +56,6 @@ Record::Record(std::shared_ptr<const ResponsePage> page, pugi::xml_node node)
 
 const QueryKind* Record::kind() const { return page_ ? page_->kind() : nullptr; }
 
-AnswerScope Record::scope() const {
-  const RecordWriteRules* rules = page_ ? page_->rules() : nullptr;
-  return AnswerScope{rules, rules && page_->isRecordElement(node_)};
-}
-
 namespace {
 
 // The children of the records read last. A retrieval reads value after
@@ -83,12 +66,12 @@ struct FieldTable {
   std::uint64_t page = 0;
   pugi::xml_node element;
   std::uint64_t used = 0;
-  std::vector<std::pair<std::string_view, pugi::xml_node>> fields;
+  std::vector<std::pair<const char*, pugi::xml_node>> fields;  // names are measured only when compared
 };
 
 constexpr std::size_t kTables = 4;  // a document, its line, a group line, one more
 
-const FieldTable& fieldTable(std::uint64_t page, pugi::xml_node element, AnswerScope scope) {
+const FieldTable& fieldTable(std::uint64_t page, pugi::xml_node element) {
   thread_local std::array<FieldTable, kTables> tables;
   thread_local std::uint64_t clock = 0;
   ++clock;
@@ -107,13 +90,13 @@ const FieldTable& fieldTable(std::uint64_t page, pugi::xml_node element, AnswerS
   t.element = element;
   t.fields.clear();
   for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element && scope.holds(c)) t.fields.emplace_back(c.name(), c);
+    if (c.type() == pugi::node_element) t.fields.emplace_back(c.name(), c);
   return t;
 }
 
 pugi::xml_node fieldNamed(const FieldTable& table, std::string_view name) {
   for (const auto& [fieldName, field] : table.fields)
-    if (fieldName.size() == name.size() && fieldName == name) return field;
+    if (nameIs(fieldName, name)) return field;
   return {};
 }
 
@@ -121,16 +104,13 @@ pugi::xml_node fieldNamed(const FieldTable& table, std::string_view name) {
 
 pugi::xml_node Record::find(std::string_view path) const {
   if (!node_ || path.empty()) return node_;
-  AnswerScope s = scope();
   const std::size_t firstDot = path.find('.');
-  pugi::xml_node n = page_ ? fieldNamed(fieldTable(page_->serial(), node_, s), path.substr(0, firstDot))
-                           : childNamed(node_, path.substr(0, firstDot), s);
+  pugi::xml_node n = page_ ? fieldNamed(fieldTable(page_->serial(), node_), path.substr(0, firstDot))
+                           : childNamed(node_, path.substr(0, firstDot));
   path = firstDot == std::string_view::npos ? std::string_view() : path.substr(firstDot + 1);
-  s = s.inside();
   while (n && !path.empty()) {
     const std::size_t dot = path.find('.');
-    n = childNamed(n, path.substr(0, dot), s);
-    s = s.inside();
+    n = childNamed(n, path.substr(0, dot));
     path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
   }
   return n;
@@ -147,6 +127,12 @@ void Record::typeMismatch(std::string_view path, const char* text, const char* w
 }
 
 bool Record::has(std::string_view path) const { return static_cast<bool>(find(path)); }
+
+std::optional<std::string_view> Record::view(std::string_view path) const {
+  const char* v = value(path);
+  if (!v) return std::nullopt;
+  return std::string_view(v);
+}
 
 std::optional<std::string> Record::text(std::string_view path) const {
   const char* v = value(path);
@@ -254,28 +240,28 @@ std::optional<Record> Record::child(std::string_view path) const {
 
 std::vector<Record> Record::children(std::string_view name) const {
   std::vector<Record> result;
-  for (pugi::xml_node n : childrenNamed(node_, {name}, scope())) result.emplace_back(page_, n);
+  for (pugi::xml_node n : childrenNamed(node_, {name})) result.emplace_back(page_, n);
   return result;
 }
 
 LineList Record::itemLines() const {
   const QueryKind* k = kind();
   if (!k) return {};
-  if (isGroupLine()) return LineList(page_, childrenNamed(node_, {k->itemLine}, scope()));
-  return LineList(page_, childrenNamed(node_, {k->itemLine, k->itemGroupLine}, scope()));
+  if (isGroupLine()) return LineList(page_, childrenNamed(node_, {k->itemLine}));
+  return LineList(page_, childrenNamed(node_, {k->itemLine, k->itemGroupLine}));
 }
 
 LineList Record::expenseLines() const {
   const QueryKind* k = kind();
   if (!k) return {};
-  return LineList(page_, childrenNamed(node_, {k->expenseLine}, scope()));
+  return LineList(page_, childrenNamed(node_, {k->expenseLine}));
 }
 
 LineList Record::lines(std::initializer_list<std::string_view> elements) const {
-  return LineList(page_, childrenNamed(node_, elements, scope()));
+  return LineList(page_, childrenNamed(node_, elements));
 }
 
-LineList Record::linkedTxns() const { return LineList(page_, childrenNamed(node_, {"LinkedTxn"}, scope())); }
+LineList Record::linkedTxns() const { return LineList(page_, childrenNamed(node_, {"LinkedTxn"})); }
 
 bool Record::isGroupLine() const {
   const QueryKind* k = kind();
@@ -284,7 +270,7 @@ bool Record::isGroupLine() const {
 
 CustomFieldSet Record::customFields() const {
   std::vector<CustomFieldValue> values;
-  for (pugi::xml_node n : childrenNamed(node_, {"DataExtRet", "DataExt"}, scope())) {
+  for (pugi::xml_node n : childrenNamed(node_, {"DataExtRet", "DataExt"})) {
     CustomFieldValue v;
     v.OwnerID = n.child("OwnerID") ? n.child_value("OwnerID") : "0";
     v.DataExtName = n.child_value("DataExtName");

@@ -29,7 +29,6 @@ namespace vxe::qb {
 class ResponsePage;
 struct QueryKind;
 class LineList;
-struct AnswerScope;
 
 class Record {
  public:
@@ -43,6 +42,8 @@ class Record {
 
   bool has(std::string_view path) const;
   std::optional<std::string> text(std::string_view path) const;
+  // The same text without a copy, valid while a record of its page lives.
+  std::optional<std::string_view> view(std::string_view path) const;
   // AMTTYPE, QUANTYPE, PRICETYPE, PERCENTTYPE, FLOATTYPE: an empty value is
   // Null; a value that is not a number raises a type mismatch (error 13).
   std::optional<double> amount(std::string_view path) const { return number(path, "an amount"); }
@@ -92,7 +93,6 @@ class Record {
   std::optional<Record> withLines() const;
 
  private:
-  AnswerScope scope() const;
   pugi::xml_node find(std::string_view path) const;
   const char* value(std::string_view path) const;  // nullptr when absent
   [[noreturn]] void typeMismatch(std::string_view path, const char* text, const char* what) const;

@@ -70,6 +70,34 @@ bool isAnswered(pugi::xml_node child, const RecordWriteRules& rules, bool ofReco
   return true;
 }
 
+void keepAnswered(pugi::xml_node record, const RecordWriteRules& rules, bool deep) {
+  std::vector<pugi::xml_node> inside;  // elements whose children are still to be looked at
+  for (pugi::xml_node c = record.first_child(); c;) {
+    const pugi::xml_node next = c.next_sibling();
+    if (c.type() == pugi::node_element) {
+      if (!isAnswered(c, rules, true))
+        record.remove_child(c);
+      else if (deep && c.first_child())
+        inside.push_back(c);
+    }
+    c = next;
+  }
+  while (!inside.empty()) {
+    pugi::xml_node e = inside.back();
+    inside.pop_back();
+    for (pugi::xml_node c = e.first_child(); c;) {
+      const pugi::xml_node next = c.next_sibling();
+      if (c.type() == pugi::node_element) {
+        if (!isAnswered(c, rules, false))
+          e.remove_child(c);
+        else if (c.first_child())
+          inside.push_back(c);
+      }
+      c = next;
+    }
+  }
+}
+
 namespace {
 
 // Whether a child element of an element at `depth` is written. Depth 0 is

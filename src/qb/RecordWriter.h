@@ -27,6 +27,9 @@ void writeRecord(std::string& out, pugi::xml_node record, const RecordWriteRules
 // on lines, links and the named elements apply to the record's own children
 // (ofRecord), custom fields at every depth.
 bool isAnswered(pugi::xml_node child, const RecordWriteRules& rules, bool ofRecord);
+// Removes from a record the children the rules leave out of the answer;
+// deep: look for custom-field values inside its children too.
+void keepAnswered(pugi::xml_node record, const RecordWriteRules& rules, bool deep);
 // An element and everything in it, unchanged.
 void writeElement(std::string& out, pugi::xml_node element);
 

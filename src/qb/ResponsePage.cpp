@@ -36,15 +36,12 @@ std::shared_ptr<const ResponsePage> ResponsePage::fromParsed(ParsedAnswer answer
                                                               const QueryKind* kind,
                                                               std::weak_ptr<QuerySession> session) {
   std::shared_ptr<ResponsePage> page = read(std::move(answer.envelope), expectedResponse, kind, std::move(session));
-  auto parsed = std::make_unique<ParsedAnswer>(std::move(answer));
-  page->rules_ = parsed->rules();
   if (page->statusCode_ != 1) {
-    page->records_.reserve(parsed->records.size());
-    for (pugi::xml_node record : parsed->records)
+    page->records_.reserve(answer.records.size());
+    for (pugi::xml_node record : answer.records)
       if (!kind || kind->isRecordElement(record.name())) page->records_.push_back(record);
   }
-  parsed->records = {};
-  page->parsed_ = std::move(parsed);
+  page->keepAlive_ = std::move(answer.keepAlive);
   return page;
 }
 

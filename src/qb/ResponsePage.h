@@ -47,18 +47,11 @@ class ResponsePage {
   std::uint64_t serial() const { return serial_; }
   std::shared_ptr<QuerySession> session() const { return session_.lock(); }
 
-  // For records handed over parsed: which of their children the answer
-  // holds (null when every child it holds is part of it), and whether an
-  // element is one of the records themselves rather than something inside one.
-  const RecordWriteRules* rules() const { return parsed_ ? &rules_ : nullptr; }
-  bool isRecordElement(pugi::xml_node n) const { return n.parent().parent() == parsed_->recordsRoot; }
-
  private:
   ResponsePage() = default;
   static std::shared_ptr<ResponsePage> read(std::string text, std::string_view expectedResponse, const QueryKind* kind,
                                             std::weak_ptr<QuerySession> session);
-  std::unique_ptr<const ParsedAnswer> parsed_;
-  RecordWriteRules rules_;
+  std::shared_ptr<const void> keepAlive_;  // the records handed over parsed
   std::string text_;  // parsed in place: the document points into it
   pugi::xml_document doc_;
   pugi::xml_node rs_;

@@ -66,25 +66,29 @@ void noMatch(std::string& out, pugi::xml_node request) { statusOnly(out, request
 // A response holding the records of one page, written as the query asks;
 // or, when the caller takes the records parsed, the response without them
 // and the records handed over.
+RecordWriteRules rulesOf(const QueryKind* kind, const ParsedQuery& q) {
+  return RecordWriteRules{kind, q.includeLineItems, q.includeLinkedTxns, &q.ownerIDs, &q.includeRetElements};
+}
+
 void writePage(std::string& out, pugi::xml_node request, int code, std::string_view severity,
                std::string_view message, const std::string& extra, const std::vector<std::uint32_t>& page,
-               const SnapshotKind& index, const QueryKind* kind, const ParsedQuery& q, ParsedAnswer* parsed) {
+               const CompanySnapshot& snapshot, const SnapshotKind& index, const QueryKind* kind,
+               const ParsedQuery& q, ParsedAnswer* parsed, std::shared_ptr<const ParsedRecords> records = nullptr) {
   openResponse(out, request, code, severity, message, extra);
-  if (page.empty() || parsed) {
+  if (page.empty() && !parsed) {
     out += "/>\n";
-    if (!parsed) return;
-    parsed->records.reserve(page.size());
-    for (std::uint32_t i : page) parsed->records.push_back(index.records[i].node);
-    parsed->kind = kind;
-    parsed->includeLines = q.includeLineItems;
-    parsed->includeLinkedTxns = q.includeLinkedTxns;
-    parsed->ownerIDs = q.ownerIDs;
-    parsed->includeRetElements = q.includeRetElements;
+    return;
+  }
+  const RecordWriteRules rules = rulesOf(kind, q);
+  if (!records) records = snapshot.parse(index, page, &rules);
+  if (parsed) {
+    out += "/>\n";
+    parsed->records = records->records;
+    parsed->keepAlive = std::move(records);
     return;
   }
   out += '>';
-  const RecordWriteRules rules{kind, q.includeLineItems, q.includeLinkedTxns, &q.ownerIDs, &q.includeRetElements};
-  for (std::uint32_t i : page) writeRecord(out, index.records[i].node, rules);
+  for (pugi::xml_node record : records->records) writeElement(out, record);
   closeResponse(out, request);
 }
 
@@ -232,8 +236,6 @@ bool SnapshotProcessor::processRequestParsed(const std::string& qbxml, ParsedAns
     throw;
   }
   parsed_ = nullptr;
-  answer.recordsRoot = snapshot_->messages();
-  answer.keepAlive = snapshot_;
   return true;
 }
 
@@ -368,12 +370,14 @@ void SnapshotProcessor::answerTxnDeleted(pugi::xml_node request, std::string& ou
     }
   }
   std::vector<pugi::xml_node> found;
+  std::shared_ptr<const ParsedRecords> deleted;
   if (const SnapshotKind* index = snapshot_->kind("TxnDeleted")) {
-    for (const SnapshotRecord& r : index->records) {
-      if (std::find(types.begin(), types.end(), r.node.child_value("TxnDelType")) == types.end()) continue;
-      if (!modifiedWithin(r, window)) continue;
-      found.push_back(r.node);
-    }
+    std::vector<std::uint32_t> within;
+    for (std::uint32_t i = 0; i < index->records.size(); ++i)
+      if (modifiedWithin(index->records[i], window)) within.push_back(i);
+    deleted = snapshot_->parse(*index, within);
+    for (pugi::xml_node r : deleted->records)
+      if (std::find(types.begin(), types.end(), r.child_value("TxnDelType")) != types.end()) found.push_back(r);
   }
   if (found.empty()) return noMatch(out, request);
   openResponse(out, request, 0, "Info", "Status OK");
@@ -392,7 +396,8 @@ void SnapshotProcessor::answerReport(pugi::xml_node request, std::string& out) {
       shown.push_back(fullName);
       auto it = accounts->byName.find(upperCase(fullName));
       if (it == accounts->byName.end()) continue;
-      const pugi::xml_node account = accounts->records[it->second].node;
+      const auto parsed = snapshot_->parse(*accounts, {it->second});
+      const pugi::xml_node account = parsed->records.front();
       const std::string number = account.child_value("AccountNumber");
       for (const std::string& name : {std::string(account.child_value("FullName")), std::string(account.child_value("Name"))}) {
         if (name.empty()) continue;
@@ -433,7 +438,7 @@ std::vector<std::uint32_t> SnapshotProcessor::select(const SnapshotKind& index, 
   std::vector<std::uint32_t> found;
   const std::string_view ret = kind ? kind->ret : std::string_view();
   const bool subKind = kind && index.name != kind->name;  // an item kind read from the mixed item list
-  auto ofKind = [&](std::uint32_t i) { return !subKind || index.records[i].node.name() == ret; };
+  auto ofKind = [&](std::uint32_t i) { return !subKind || index.records[i].element == ret; };
 
   if (q.identity()) {
     const char* idField = family == Family::List ? "ListID" : "TxnID";
@@ -493,6 +498,21 @@ std::vector<std::uint32_t> SnapshotProcessor::select(const SnapshotKind& index, 
   return found;
 }
 
+void SnapshotProcessor::readAhead(Iterator& iterator, const SnapshotKind& index, const QueryKind* kind,
+                                  std::size_t pageSize) const {
+  const std::size_t end = std::min(iterator.matches.size(), iterator.next + pageSize);
+  std::vector<std::uint32_t> page(iterator.matches.begin() + static_cast<std::ptrdiff_t>(iterator.next),
+                                  iterator.matches.begin() + static_cast<std::ptrdiff_t>(end));
+  iterator.ahead.from = iterator.next;
+  iterator.ahead.count = page.size();
+  // The parse owns what it reads: the iterator may be stopped meanwhile.
+  iterator.ahead.records = std::async(
+      std::launch::async, [snapshot = snapshot_, &index, kind, query = iterator.query, page = std::move(page)] {
+        const RecordWriteRules rules = rulesOf(kind, query);
+        return snapshot->parse(index, page, &rules);
+      });
+}
+
 void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kind, std::string_view kindName,
                                     std::string& out) {
   // The item kinds are read from the one mixed item list.
@@ -505,7 +525,7 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
   Family family = kind ? kind->family : Family::List;
   if (!kind) {
     if (index->records.empty()) return noMatch(out, request);
-    if (index->records.front().node.child("TxnID")) family = Family::Txn;
+    if (index->records.front().transaction) family = Family::Txn;
   }
   ParsedQuery q = readQuery(request, kind, family);
 
@@ -515,12 +535,17 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
       throw StatusError{3120, "Object \"" + q.iteratorID + "\" specified in the request cannot be found."};
     Iterator& iterator = it->second;
     std::vector<std::uint32_t> page;
+    std::shared_ptr<const ParsedRecords> records;
     if (q.iterate == Iterate::Continue) {
       const std::size_t size = q.maxReturned ? static_cast<std::size_t>(*q.maxReturned) : iterator.matches.size();
       const std::size_t end = std::min(iterator.matches.size(), iterator.next + size);
       page.assign(iterator.matches.begin() + static_cast<std::ptrdiff_t>(iterator.next),
                   iterator.matches.begin() + static_cast<std::ptrdiff_t>(end));
+      PageAhead ahead = std::move(iterator.ahead);
+      if (ahead.records.valid() && ahead.from == iterator.next && ahead.count == page.size())
+        records = ahead.records.get();
       iterator.next = end;
+      if (end < iterator.matches.size()) readAhead(iterator, *index, kind, size);
     } else {
       iterator.next = iterator.matches.size();
     }
@@ -530,7 +555,8 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
     const ParsedQuery started = iterator.query;  // the pages follow the query that started them
     if (remaining == 0) iterators_.erase(it);
     if (q.iterate == Iterate::Stop) return statusOnly(out, request, 0, "Info", "Status OK", extra);
-    return writePage(out, request, 0, "Info", "Status OK", extra, page, *index, kind, started, takeParsed());
+    return writePage(out, request, 0, "Info", "Status OK", extra, page, *snapshot_, *index, kind, started,
+                     takeParsed(), std::move(records));
   }
 
   std::string missing;
@@ -563,12 +589,16 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
     const std::string id = newIteratorID();
     extra = " iteratorRemainingCount=\"" + std::to_string(matches.size() - first) + "\" iteratorID=\"" + id + "\"";
     page.assign(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(first));
-    if (first < matches.size()) iterators_[id] = Iterator{request.name(), std::move(matches), first, q};
+    if (first < matches.size()) {
+      Iterator& iterator = iterators_[id];
+      iterator = Iterator{request.name(), std::move(matches), first, q, {}};
+      readAhead(iterator, *index, kind, limit);
+    }
   } else {
     page.assign(matches.begin(), matches.begin() + static_cast<std::ptrdiff_t>(std::min(limit, matches.size())));
   }
   if (q.metaData == MetaData::MetaDataAndResponseData) extra += " retCount=\"" + std::to_string(page.size()) + "\"";
-  writePage(out, request, code, severity, message, extra, page, *index, kind, q, takeParsed());
+  writePage(out, request, code, severity, message, extra, page, *snapshot_, *index, kind, q, takeParsed());
 }
 
 }  // namespace vxe::qb

@@ -17,6 +17,7 @@
 // One processor serves one session: it holds that session's iterators.
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,11 +48,18 @@ class SnapshotProcessor : public QbTransport {
   std::size_t openIterators() const { return iterators_.size(); }
 
  private:
+  // The next page of an iterator, parsed while the client reads this one:
+  // the records it will ask for next, from `from`, so many of them.
+  struct PageAhead {
+    std::size_t from = 0, count = 0;
+    std::future<std::shared_ptr<const ParsedRecords>> records;
+  };
   struct Iterator {
     std::string request;  // the query element that started it
     std::vector<std::uint32_t> matches;
     std::size_t next = 0;
     ParsedQuery query;
+    PageAhead ahead;
   };
 
   // Appends the response to one request; false when it failed with an error status.
@@ -65,6 +73,7 @@ class SnapshotProcessor : public QbTransport {
   std::vector<std::uint32_t> select(const SnapshotKind& index, const QueryKind* kind, Family family,
                                     const ParsedQuery& query, std::string& missing) const;
   std::string newIteratorID();
+  void readAhead(Iterator& iterator, const SnapshotKind& index, const QueryKind* kind, std::size_t pageSize) const;
   ParsedAnswer* takeParsed();
 
   std::shared_ptr<const CompanySnapshot> snapshot_;

@@ -20,7 +20,14 @@ void RecordCells::bind(const RowBuilder& row, std::span<const CellSpec> table) {
 }
 
 void RecordCells::set(RowBuilder& row, const qb::Record& record, RetrievalContext& context) const {
-  for (const Bound& cell : cells_) row.set(cell.slot, cellText(record, cell.path, cell.kind, context));
+  for (const Bound& cell : cells_) {
+    // Most cells are text as the company holds it: copied straight into
+    // the row, which keeps its cells' room from row to row.
+    if (cell.kind == CellKind::Text)
+      row.set(cell.slot, record.view(cell.path).value_or(std::string_view()));
+    else
+      row.set(cell.slot, cellText(record, cell.path, cell.kind, context));
+  }
 }
 
 std::string cellText(const qb::Record& record, std::string_view path, CellKind kind, RetrievalContext& context) {

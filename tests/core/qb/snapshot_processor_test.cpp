@@ -350,6 +350,34 @@ TEST(SnapshotProcessor, IteratorsPageThroughAResultAndEnd) {
   EXPECT_EQ(processor.openIterators(), 0u);
 }
 
+TEST(SnapshotProcessor, EachPageHoldsWhatItsRequestAsksForWhateverTheLastAskedFor) {
+  // The next page is read ahead at the size of the last; a request of
+  // another size must still get its own.
+  struct Case {
+    std::vector<int> sizes;
+    std::vector<std::vector<std::string>> pages;
+  } const cases[] = {
+      {{2, 2, 2}, {{I1, I2}, {I9, I10}, {IA}}},
+      {{2, 1, 5}, {{I1, I2}, {I9}, {I10, IA}}},
+      {{1, 3, 1}, {{I1}, {I2, I9, I10}, {IA}}},
+  };
+  for (const Case& c : cases) {
+    SnapshotProcessor processor(test::smallCompany());
+    std::string id;
+    for (std::size_t i = 0; i < c.sizes.size(); ++i) {
+      const std::string max = "<MaxReturned>" + std::to_string(c.sizes[i]) + "</MaxReturned>";
+      const auto reply = ask(processor, i == 0 ? "<InvoiceQueryRq iterator=\"Start\">" + max +
+                                                     "<PaidStatus>All</PaidStatus></InvoiceQueryRq>"
+                                               : "<InvoiceQueryRq iterator=\"Continue\" iteratorID=\"" + id + "\">" +
+                                                     max + "</InvoiceQueryRq>");
+      if (i == 0) id = reply->answers.at(0).rs.attribute("iteratorID").value();
+      EXPECT_EQ(reply->answers.at(0).ids, c.pages[i]) << "page " << i + 1 << " of sizes " << c.sizes[0] << ", "
+                                                      << c.sizes[1] << ", " << c.sizes[2];
+    }
+    EXPECT_EQ(processor.openIterators(), 0u);
+  }
+}
+
 TEST(SnapshotProcessor, DeletedTransactionsAndCustomFieldDefinitions) {
   EXPECT_EQ(askOne("<TxnDeletedQueryRq><TxnDelType>Bill</TxnDelType></TxnDeletedQueryRq>").ids,
             std::vector<std::string>{"300-1700000300"});

@@ -1,0 +1,45 @@
+#pragma once
+// Where a company snapshot's text is read from once it is open: the file
+// itself, read a stretch at a time as records are asked for (the system
+// keeps it in its cache; this process holds only what it is parsing), or a
+// text held in memory.
+//
+// A file that changes after it was opened can no longer answer for the
+// outline taken of it: reading then raises the snapshot error, naming the
+// file, rather than handing out parts of another file.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vxe::qb {
+
+struct ByteSpan {
+  std::uint64_t begin = 0;
+  std::uint64_t end = 0;
+  std::uint64_t size() const { return end - begin; }
+};
+
+class SnapshotBytes {
+ public:
+  virtual ~SnapshotBytes() = default;
+  // The text of each span, one after another, into out (which holds their
+  // sizes added up).
+  virtual void read(const std::vector<ByteSpan>& spans, char* out) const = 0;
+  // Raises the snapshot error when the text is no longer the one outlined.
+  virtual void checkUnchanged() const {}
+
+  // The file at path, open for reading: its descriptor, size and time are
+  // kept. Raises "company not open" when it cannot be opened.
+  static std::unique_ptr<SnapshotBytes> openFile(const std::string& path);
+  static std::unique_ptr<SnapshotBytes> ofText(std::string text);
+
+  // For a file: its descriptor, to read it through once from the start.
+  virtual int descriptor() const { return -1; }
+  // For a text: the text.
+  virtual std::string_view text() const { return {}; }
+};
+
+}  // namespace vxe::qb

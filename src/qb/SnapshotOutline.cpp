@@ -1,0 +1,266 @@
+#include "qb/SnapshotOutline.h"
+
+#include <cstring>
+
+namespace vxe::qb {
+
+namespace {
+
+bool isNameStart(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
+}
+
+bool isNameChar(unsigned char c) {
+  return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool endsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
+}
+
+}  // namespace
+
+void SnapshotOutliner::fail(std::uint64_t at, const char* what) const { throw OutlineError{at, what}; }
+
+std::string_view SnapshotOutliner::top() const {
+  return std::string_view(names_).substr(names_.size() - sizes_.back());
+}
+
+void SnapshotOutliner::push(std::string_view name) {
+  names_.append(name);
+  sizes_.push_back(static_cast<std::uint32_t>(name.size()));
+}
+
+void SnapshotOutliner::pop() {
+  names_.resize(names_.size() - sizes_.back());
+  sizes_.pop_back();
+}
+
+std::size_t SnapshotOutliner::feed(std::string_view text, std::uint64_t offset, bool last) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    // Text between tags says nothing about the outline; the values the
+    // index needs are read with their start tags.
+    const void* lt = std::memchr(text.data() + pos, '<', text.size() - pos);
+    if (!lt) break;
+    const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lt) - text.data());
+    pos = at;
+    if (markup(text, pos, offset, last) == Step::NeedMore) return at;
+  }
+  if (last) {
+    if (!sizes_.empty()) fail(offset + text.size(), "the document ends before the element is closed");
+    if (!rootSeen_) fail(offset + text.size(), "No document element found");
+  }
+  return text.size();
+}
+
+// Each step looks at a whole construct before it changes any state: one
+// that runs past the text fed so far is left for the next feed.
+SnapshotOutliner::Step SnapshotOutliner::markup(std::string_view text, std::size_t& pos, std::uint64_t offset,
+                                                bool last) {
+  const std::string_view rest = text.substr(pos);
+  auto through = [&](std::string_view opening, std::string_view closing, const char* what) {
+    const std::size_t end = rest.find(closing, opening.size());
+    if (end == std::string_view::npos) {
+      if (!last) return Step::NeedMore;
+      fail(offset + text.size(), what);
+    }
+    pos += end + closing.size();
+    return Step::Done;
+  };
+  if (rest.size() < 9 && !last) return Step::NeedMore;  // long enough to tell "<![CDATA[" from the rest
+  if (rest.size() < 2) fail(offset + text.size(), "the document ends inside a tag");
+  switch (rest[1]) {
+    case '/': return endTag(text, pos, offset, last);
+    case '?': return through("<?", "?>", "Error parsing processing instruction");
+    case '!':
+      if (rest.substr(0, 4) == "<!--") return through("<!--", "-->", "Error parsing comment");
+      if (rest.substr(0, 9) == "<![CDATA[") return through("<![CDATA[", "]]>", "Error parsing CDATA section");
+      if (rest.substr(0, 9) == "<!DOCTYPE") {
+        // An internal subset may hold '>' inside its brackets or quotes.
+        int brackets = 0;
+        char quote = 0;
+        for (std::size_t i = 9; i < rest.size(); ++i) {
+          const char c = rest[i];
+          if (quote) {
+            if (c == quote) quote = 0;
+          } else if (c == '"' || c == '\'') {
+            quote = c;
+          } else if (c == '[') {
+            ++brackets;
+          } else if (c == ']') {
+            --brackets;
+          } else if (c == '>' && brackets <= 0) {
+            pos += i + 1;
+            return Step::Done;
+          }
+        }
+        if (!last) return Step::NeedMore;
+        fail(offset + text.size(), "Error parsing document type declaration");
+      }
+      fail(offset + pos, "Unrecognized tag");
+    default: return startTag(text, pos, offset, last);
+  }
+}
+
+SnapshotOutliner::Step SnapshotOutliner::startTag(std::string_view text, std::size_t& pos, std::uint64_t offset,
+                                                  bool last) {
+  const std::size_t size = text.size();
+  auto runsOut = [&]() {
+    if (!last) return Step::NeedMore;
+    fail(offset + size, "the document ends inside a start tag");
+  };
+  const std::size_t nameStart = pos + 1;
+  if (!isNameStart(static_cast<unsigned char>(text[nameStart]))) fail(offset + nameStart, "Error parsing start element tag");
+  std::size_t q = nameStart;
+  while (q < size && isNameChar(static_cast<unsigned char>(text[q]))) ++q;
+  if (q == size) return runsOut();
+  const std::string_view name = text.substr(nameStart, q - nameStart);
+  bool empty = false;  // <Name/>
+  for (;;) {
+    const bool blank = isBlank(text[q]);
+    while (q < size && isBlank(text[q])) ++q;
+    if (q == size) return runsOut();
+    if (text[q] == '>') {
+      ++q;
+      break;
+    }
+    if (text[q] == '/') {
+      if (q + 1 == size) return runsOut();
+      if (text[q + 1] != '>') fail(offset + q, "Error parsing start element tag");
+      q += 2;
+      empty = true;
+      break;
+    }
+    // An attribute: name = "value" (or 'value'), after a blank.
+    if (!blank || !isNameStart(static_cast<unsigned char>(text[q]))) fail(offset + q, "Error parsing start element tag");
+    while (q < size && isNameChar(static_cast<unsigned char>(text[q]))) ++q;
+    while (q < size && isBlank(text[q])) ++q;
+    if (q == size) return runsOut();
+    if (text[q] != '=') fail(offset + q, "Error parsing element attribute");
+    ++q;
+    while (q < size && isBlank(text[q])) ++q;
+    if (q == size) return runsOut();
+    const char quote = text[q];
+    if (quote != '"' && quote != '\'') fail(offset + q, "Error parsing element attribute");
+    const std::size_t close = text.find(quote, q + 1);
+    if (close == std::string_view::npos) return runsOut();
+    q = close + 1;
+    if (q == size) return runsOut();
+  }
+
+  const std::size_t depth = sizes_.size();
+  const std::uint64_t begin = offset + pos;
+  if (depth == 3 && wantRecords_ && endsWith(name, "Ret")) {
+    if (empty) {
+      recordElement_.assign(name);
+      finishRecord(begin, offset + q);
+      pos = q;
+      return Step::Done;
+    }
+    if (skim_) {
+      const std::size_t end = skimTo(name, text, q);
+      if (end != std::string_view::npos) {
+        recordElement_.assign(name);
+        finishRecord(begin, offset + end);
+        pos = end;
+        return Step::Done;
+      }
+      if (!last) return Step::NeedMore;
+      // No end tag: read on, tag by tag, to name the fault.
+    }
+    recordElement_.assign(name);
+    record_.begin = begin;
+    inRecord_ = true;
+  } else if (depth == 0) {
+    if (!rootSeen_) {
+      rootSeen_ = true;
+      rootOpen_ = !empty;
+      sink_.root(name, text.substr(pos, q - pos), offset + nameStart);
+    }
+  } else if (depth == 1) {
+    if (rootOpen_ && !messagesSeen_ && name == "QBXMLMsgsRs") {
+      messagesSeen_ = true;
+      inMessages_ = !empty;
+      sink_.messages();
+    }
+  } else if (depth == 2 && inMessages_) {
+    if (skim_ && !empty && sink_.skimContainer(name)) {
+      const std::size_t end = skimTo(name, text, q);
+      if (end != std::string_view::npos) {
+        sink_.containerStarts(name);
+        sink_.container(name, begin, offset + end);
+        pos = end;
+        return Step::Done;
+      }
+      if (!last) return Step::NeedMore;
+    }
+    containerBegin_ = begin;
+    wantRecords_ = sink_.containerStarts(name);
+    if (empty) {
+      sink_.container(name, begin, offset + q);
+      wantRecords_ = false;
+    }
+  }
+  if (!empty) push(name);
+  pos = q;
+  return Step::Done;
+}
+
+SnapshotOutliner::Step SnapshotOutliner::endTag(std::string_view text, std::size_t& pos, std::uint64_t offset,
+                                                bool last) {
+  const std::size_t size = text.size();
+  const std::size_t nameStart = pos + 2;
+  std::size_t q = nameStart;
+  while (q < size && isNameChar(static_cast<unsigned char>(text[q]))) ++q;
+  const std::size_t nameEnd = q;
+  while (q < size && isBlank(text[q])) ++q;
+  if (q == size) {
+    if (!last) return Step::NeedMore;
+    fail(offset + size, "the document ends inside an end tag");
+  }
+  if (text[q] != '>') fail(offset + q, "Error parsing end element tag");
+  const std::string_view name = text.substr(nameStart, nameEnd - nameStart);
+  if (sizes_.empty() || top() != name) fail(offset + nameEnd, "Start-end tags mismatch");
+  ++q;
+  const std::size_t depth = sizes_.size() - 1;  // of the element that ends
+  if (depth == 3 && inRecord_) {
+    inRecord_ = false;
+    finishRecord(record_.begin, offset + q);
+  } else if (depth == 2 && inMessages_) {
+    sink_.container(name, containerBegin_, offset + q);
+    wantRecords_ = false;
+  } else if (depth == 1 && inMessages_) {
+    inMessages_ = false;
+  } else if (depth == 0) {
+    rootOpen_ = false;
+  }
+  pop();
+  pos = q;
+  return Step::Done;
+}
+
+std::size_t SnapshotOutliner::skimTo(std::string_view name, std::string_view text, std::size_t q) {
+  endTagText_.assign("</").append(name);
+  for (std::size_t from = q;;) {
+    const void* hit = memmem(text.data() + from, text.size() - from, endTagText_.data(), endTagText_.size());
+    if (!hit) return std::string_view::npos;
+    const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+    std::size_t r = at + endTagText_.size();
+    while (r < text.size() && isBlank(text[r])) ++r;
+    if (r == text.size()) return std::string_view::npos;
+    if (text[r] == '>') return r + 1;
+    from = at + 1;  // a longer name
+  }
+}
+
+void SnapshotOutliner::finishRecord(std::uint64_t begin, std::uint64_t end) {
+  record_.element = recordElement_;
+  record_.begin = begin;
+  record_.end = end;
+  sink_.record(record_);
+}
+
+}  // namespace vxe::qb

@@ -1,0 +1,101 @@
+#pragma once
+// The outline of a company snapshot: where its root, its message set, the
+// message set's containers and their records sit in the text, found in one
+// pass without building a document, so that records can be parsed a group
+// at a time (and several groups at once) by whoever needs them.
+//
+// The outliner checks what it reads: tags are well formed and nest;
+// comments, CDATA sections, processing instructions and the document type
+// end; the text does not end inside an element. Skimming, it reads a
+// record's start tag and goes straight to the first end tag of that name,
+// without reading what lies between: the parse of the record checks that,
+// and a skim that was misled (a record holding an element of its own name,
+// or its end tag written inside a comment) makes that parse fail, which is
+// the caller's cue to outline again without skimming. A skim that was
+// misled also leaves the real end tag behind, which ends no open element:
+// the rest of the outline fails.
+//
+// Text is fed a stretch at a time; a stretch may end anywhere. feed()
+// takes what it can and says how much: the rest begins a construct that
+// ends further on and is fed again at the start of the next stretch.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vxe::qb {
+
+struct RecordOutline {
+  std::string_view element;  // "InvoiceRet"
+  std::uint64_t begin = 0;   // the '<' of its start tag
+  std::uint64_t end = 0;     // just past its end tag
+};
+
+class OutlineSink {
+ public:
+  virtual ~OutlineSink() = default;
+  // The document's root element: its name and its start tag as written.
+  virtual void root(std::string_view name, std::string_view startTag, std::uint64_t nameAt) = 0;
+  // The message set (the root's first QBXMLMsgsRs) was found.
+  virtual void messages() = 0;
+  // A child of the message set starts: true to be told of its records.
+  virtual bool containerStarts(std::string_view name) = 0;
+  // Whether a child of the message set is skimmed like a record (its
+  // inside read by whoever parses it). Asked before containerStarts.
+  virtual bool skimContainer(std::string_view /*name*/) const { return false; }
+  // A child of the message set, from its '<' to just past its end.
+  virtual void container(std::string_view name, std::uint64_t begin, std::uint64_t end) = 0;
+  // A record (an element named *Ret) of a container that asked for them.
+  virtual void record(const RecordOutline& record) = 0;
+};
+
+// A fault that makes the text no XML: where it is (a byte offset, from
+// which the caller names the line and the element) and what it is.
+struct OutlineError {
+  std::uint64_t offset = 0;
+  std::string what;
+};
+
+class SnapshotOutliner {
+ public:
+  SnapshotOutliner(OutlineSink& sink, bool skim) : sink_(sink), skim_(skim) {}
+
+  // Reads text starting at byte `offset` of the document; `last` when it
+  // runs to the document's end. Returns how many of its bytes were taken.
+  // Raises OutlineError.
+  std::size_t feed(std::string_view text, std::uint64_t offset, bool last);
+
+ private:
+  enum class Step { Done, NeedMore };
+  Step markup(std::string_view text, std::size_t& pos, std::uint64_t offset, bool last);
+  Step startTag(std::string_view text, std::size_t& pos, std::uint64_t offset, bool last);
+  Step endTag(std::string_view text, std::size_t& pos, std::uint64_t offset, bool last);
+  void finishRecord(std::uint64_t begin, std::uint64_t end);
+  // Finds the first end tag named `name` from q: npos when the text runs
+  // out first (more may come), else just past its '>'.
+  std::size_t skimTo(std::string_view name, std::string_view text, std::size_t q);
+  [[noreturn]] void fail(std::uint64_t at, const char* what) const;
+
+  std::string_view top() const;
+  void push(std::string_view name);
+  void pop();
+
+  OutlineSink& sink_;
+  const bool skim_;
+  std::string names_;                 // the open elements' names, one after another
+  std::vector<std::uint32_t> sizes_;  // and their lengths
+  bool rootSeen_ = false;
+  bool rootOpen_ = false;
+  bool messagesSeen_ = false;
+  bool inMessages_ = false;     // the message set is open (depth 2 holds containers)
+  bool wantRecords_ = false;    // the open container asked for its records
+  std::uint64_t containerBegin_ = 0;
+  RecordOutline record_;
+  std::string recordElement_;
+  std::string endTagText_;  // "</" and the record's name
+  bool inRecord_ = false;
+};
+
+}  // namespace vxe::qb

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "core/qb/QbFixtures.h"
+#include "platform/RuntimeError.h"
+#include "qb/CompanySnapshot.h"
+#include "qb/QbErrors.h"
+#include "qb/SnapshotOutline.h"
+#include "qb/SnapshotProcessor.h"
+#include "support/TestSupport.h"
+
+namespace vxe::qb {
+namespace {
+
+// Every event of an outline, written down as text.
+struct Recorder : OutlineSink {
+  std::string events;
+  void root(std::string_view name, std::string_view startTag, std::uint64_t nameAt) override {
+    events += "root " + std::string(name) + " " + std::string(startTag) + " @" + std::to_string(nameAt) + "\n";
+  }
+  void messages() override { events += "messages\n"; }
+  bool containerStarts(std::string_view name) override {
+    events += "container " + std::string(name) + "\n";
+    return name != "HostQueryRs" && name != "GeneralDetailReportQueryRs";
+  }
+  bool skimContainer(std::string_view name) const override { return name == "GeneralDetailReportQueryRs"; }
+  void container(std::string_view name, std::uint64_t begin, std::uint64_t end) override {
+    events += "end " + std::string(name) + " " + std::to_string(begin) + "-" + std::to_string(end) + "\n";
+  }
+  void record(const RecordOutline& r) override {
+    events += "record " + std::string(r.element) + " " + std::to_string(r.begin) + "-" + std::to_string(r.end) + "\n";
+  }
+};
+
+// Feeds the text a few bytes at a time, as a file is read, keeping what
+// the outliner leaves for the next feed. A fault ends the events.
+std::string outlineInPieces(const std::string& text, std::size_t piece, bool skim) {
+  Recorder recorder;
+  SnapshotOutliner outliner(recorder, skim);
+  std::string held;
+  std::uint64_t at = 0;
+  try {
+    for (std::size_t next = 0;;) {
+      held += text.substr(next, piece);
+      next = std::min(text.size(), next + piece);
+      const bool last = next == text.size();
+      const std::size_t used = outliner.feed(held, at, last);
+      if (last) break;
+      held.erase(0, used);
+      at += used;
+    }
+  } catch (const OutlineError& e) {
+    recorder.events += "fault @" + std::to_string(e.offset) + ": " + e.what + "\n";
+  }
+  return recorder.events;
+}
+
+constexpr const char* kAwkwardCompany =
+    "<?xml version=\"1.0\"?>\n"
+    "<!DOCTYPE QBXML [ <!ENTITY note \"a > b\"> ]>\n"
+    "<!-- <QBXML> in a comment is no root -->\n"
+    "<QBXML accessDenied='false' note=\"a > b\">\n"
+    "<QBXMLMsgsRs>\n"
+    "<HostQueryRs statusCode=\"0\"><HostRet><ProductName>QuickBooks Pro</ProductName></HostRet></HostQueryRs>\n"
+    "<CustomerQueryRs statusCode=\"0\">\n"
+    "<CustomerRet><ListID>1-1</ListID><Name>Comment</Name><Notes><!-- </CustomerRet> --></Notes></CustomerRet>\n"
+    "<?note </CustomerRet> ?>\n"
+    "<CustomerRet><ListID>2-1</ListID><Name>CDATA</Name><Notes><![CDATA[</CustomerRet>]]></Notes></CustomerRet >\n"
+    "<CustomerRet><ListID>3-1</ListID><Name>Nested</Name><CustomerRet><Name>Inner</Name></CustomerRet>"
+    "</CustomerRet>\n"
+    "<CustomerRet/>\n"
+    "<Other><CustomerRet/></Other>\n"
+    "<CustomerRet><ListID>4-1</ListID><Name>Attribute</Name><Notes at=\"&gt; &lt;/CustomerRetx>\">x</Notes>"
+    "</CustomerRet>\n"
+    "</CustomerQueryRs>\n"
+    "<VendorQueryRs statusCode=\"1\"/>\n"
+    "<GeneralDetailReportQueryRs><ReportRet><!-- </GeneralDetailReportQueryRs> --><ReportTitle>Journal</ReportTitle>"
+    "</ReportRet></GeneralDetailReportQueryRs>\n"
+    "</QBXMLMsgsRs>\n"
+    "</QBXML>\n";
+
+TEST(SnapshotOutline, TheSameOutlineHoweverTheTextIsCutIntoPieces) {
+  const std::string text = kAwkwardCompany;
+  for (const bool skim : {false, true}) {
+    const std::string whole = outlineInPieces(text, text.size(), skim);
+    for (std::size_t piece : {1u, 2u, 3u, 7u, 10u, 64u})
+      EXPECT_EQ(outlineInPieces(text, piece, skim), whole) << "pieces of " << piece << (skim ? ", skimming" : "");
+  }
+  // Read tag by tag, every record is whole; the records that hold their own
+  // end tag in a comment or a CDATA section or another record mislead a skim.
+  const std::string exact = outlineInPieces(text, text.size(), false);
+  EXPECT_EQ(exact.find("fault"), std::string::npos) << exact;
+  EXPECT_NE(exact.find("record CustomerRet"), std::string::npos) << exact;
+  EXPECT_EQ(exact.find("HostRet"), std::string::npos) << "the host is not outlined record by record";
+  EXPECT_NE(outlineInPieces(text, text.size(), true).find("fault"), std::string::npos);
+}
+
+TEST(SnapshotOutline, RecordsThatMisleadASkimAreStillReadWhole) {
+  SnapshotProcessor processor(CompanySnapshot::fromText(kAwkwardCompany, "awkward"));
+  const std::string response =
+      processor.processRequest(test::requestDocument("<CustomerQueryRq requestID=\"1\"/>"));
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(response.c_str())) << response;
+  std::vector<std::string> names, notes;
+  for (pugi::xml_node c : doc.child("QBXML").child("QBXMLMsgsRs").child("CustomerQueryRs").children("CustomerRet")) {
+    names.push_back(c.child_value("Name"));
+    notes.push_back(c.child("Notes").child_value() + std::string(c.child("Notes").attribute("at").value()));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Comment", "CDATA", "Nested", "", "Attribute"}));
+  EXPECT_EQ(notes, (std::vector<std::string>{"", "</CustomerRet>", "", "", "x> </CustomerRetx>"}));
+  // The index read the records whole too: a name finds its record.
+  const std::string byName = processor.processRequest(
+      test::requestDocument("<CustomerQueryRq requestID=\"1\"><FullName>nested</FullName></CustomerQueryRq>"));
+  EXPECT_NE(byName.find("<ListID>3-1</ListID>"), std::string::npos) << byName;
+}
+
+TEST(SnapshotOutline, StoredReportsAreReadWhenFirstAskedFor) {
+  const auto awkward = CompanySnapshot::fromText(kAwkwardCompany, "awkward");
+  ASSERT_EQ(awkward->reports().size(), 1u);
+  EXPECT_STREQ(awkward->reports().front().child("ReportRet").child_value("ReportTitle"), "Journal");
+
+  // The company opens; the fault inside the report is named when it is read.
+  const auto broken = CompanySnapshot::fromText(
+      "<QBXML><QBXMLMsgsRs>\n<GeneralDetailReportQueryRs>\n<ReportRet>\n<ReportTitle a=b>Journal</ReportTitle>"
+      "</ReportRet></GeneralDetailReportQueryRs></QBXMLMsgsRs></QBXML>",
+      "broken report");
+  try {
+    broken->reports();
+    ADD_FAILURE() << "the broken report was read";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), qberr::BadSnapshot);
+    EXPECT_NE(e.description().find("line 4, element <ReportTitle>"), std::string::npos) << e.description();
+  }
+}
+
+TEST(SnapshotOutline, AFileChangedAfterOpeningIsNamedRatherThanMisread) {
+  vxe::test::ScratchDir dir;
+  const std::string path = dir.file("company.qbxml");
+  const std::string company =
+      "<QBXML><QBXMLMsgsRs><CustomerQueryRs><CustomerRet><ListID>1-1</ListID><Name>A</Name></CustomerRet>"
+      "</CustomerQueryRs></QBXMLMsgsRs></QBXML>";
+  vxe::test::writeFileBytes(path, company);
+  SnapshotProcessor processor(CompanySnapshot::load(path));
+  const auto written = std::filesystem::last_write_time(path);
+  std::string changed = company;
+  changed.replace(changed.find("<Name>A"), 7, "<Nome>B");
+  vxe::test::writeFileBytes(path, changed);
+  std::filesystem::last_write_time(path, written + std::chrono::seconds(2));
+  try {
+    processor.processRequest(test::requestDocument("<CustomerQueryRq requestID=\"1\"/>"));
+    ADD_FAILURE() << "the changed file was read";
+  } catch (const RuntimeError& e) {
+    EXPECT_EQ(e.number(), qberr::BadSnapshot);
+    EXPECT_NE(e.description().find("\"" + path + "\" changed after it was opened"), std::string::npos)
+        << e.description();
+  }
+}
+
+}  // namespace
+}  // namespace vxe::qb
