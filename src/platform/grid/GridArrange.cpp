@@ -1,11 +1,12 @@
 #include <algorithm>
 #include <atomic>
-#include <exception>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "platform/RuntimeError.h"
+#include "platform/WorkerPool.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridListener.h"
 
@@ -16,46 +17,49 @@ constexpr std::size_t kRowsPerPiece = 4096;
 
 using BuildRows = std::function<void(RowArena& arena, std::size_t begin, std::size_t end)>;
 
-// Runs build over the rows 0..rows in pieces, on this thread and as many
-// others as the machine has cores (fewer for a small grid), each thread into
-// an arena of its own; returns the arenas as one. A million rows rebuilt one
-// after the other kept the user waiting seconds. Only this thread tells
-// `report` how many rows are through, at every multiple of kRowsPerPiece
-// and at the last, so a window showing it stays painted. The first failure
-// stops the work and is raised here once every thread has stopped.
+// Runs build over the rows 0..rows in pieces, on this thread and on the
+// worker pool's (fewer for a small grid), each thread into an arena of its
+// own; returns the arenas as one. A million rows rebuilt one after the other
+// kept the user waiting seconds. Only this thread tells `report` how many
+// rows are through, at every multiple of kRowsPerPiece and at the last, so a
+// window showing it stays painted. The first failure stops the work and is
+// raised here once every thread has stopped.
 RowArena buildInPieces(std::size_t rows, const BuildRows& build, const std::function<void(std::size_t)>& report) {
   const std::size_t pieces = (rows + kRowsPerPiece - 1) / kRowsPerPiece;
-  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(pieces, 1));
+  const std::size_t threads =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(pieces, 1));
   std::vector<RowArena> arenas(threads);
-  std::vector<std::exception_ptr> failures(threads);
   std::atomic<std::size_t> nextPiece{0};
   std::atomic<std::size_t> rowsDone{0};
-  std::atomic<bool> failed{false};
-  std::size_t told = 0;
-  auto tellUpTo = [&](std::size_t done) {
-    while (told + kRowsPerPiece <= done) report(told += kRowsPerPiece);
-  };
-  auto work = [&](std::size_t thread) {
+  std::atomic<bool> stop{false};
+  auto work = [&](std::size_t thread, const std::function<void()>& pieceDone) {
     try {
-      for (std::size_t piece = nextPiece++; piece < pieces && !failed; piece = nextPiece++) {
+      for (std::size_t piece = nextPiece++; piece < pieces && !stop; piece = nextPiece++) {
         const std::size_t begin = piece * kRowsPerPiece;
         const std::size_t end = std::min(rows, begin + kRowsPerPiece);
         build(arenas[thread], begin, end);
         rowsDone += end - begin;
-        if (thread == 0) tellUpTo(rowsDone);
+        pieceDone();
       }
     } catch (...) {
-      failures[thread] = std::current_exception();
-      failed = true;
+      stop = true;
+      throw;
     }
   };
+  std::size_t told = 0;
+  auto tellUpTo = [&](std::size_t done) {
+    while (told + kRowsPerPiece <= done) report(told += kRowsPerPiece);
+  };
   {
-    std::vector<std::jthread> others;
-    for (std::size_t t = 1; t < threads; ++t) others.emplace_back(work, t);
-    work(0);
+    std::optional<WorkerPool> pool;
+    if (threads > 1) {
+      pool.emplace(threads - 1);
+      for (std::size_t t = 1; t < threads; ++t) pool->submit([&work, t] { work(t, [] {}); });
+    }
+    // On a failure here the pool, going, waits for the others to stop.
+    work(0, [&] { tellUpTo(rowsDone); });
+    if (pool) pool->wait();
   }
-  for (const std::exception_ptr& failure : failures)
-    if (failure) std::rethrow_exception(failure);
   tellUpTo(rows);
   if (rows > 0 && told != rows) report(rows);
   // The grid goes on filling the arena it gets, as the arena it had did.
