@@ -49,6 +49,9 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <regex>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -426,18 +429,33 @@ void writeWorkbookAlone(const Grid& fg, const std::string& path) {
       }
     }
   }
-  workbook_close(workbook);
+  if (workbook_close(workbook) != LXW_NO_ERROR) throw std::runtime_error("libxlsxwriter failed on " + path);
 }
 
-Program& program() {
-  static Program p;
+// The program with its grid retrieved once, as the user has it before
+// pressing Export.
+Program& retrievedProgram() {
+  static Program& p = [] () -> Program& {
+    static Program made;
+    made.exportTo(outputPath("xlsx"), ExportFormat::Excel);
+    return made;
+  }();
   return p;
 }
 
+// What the user waits for after the retrieval: cmdExportTxns_Click to a
+// workbook, column types decided, the file written and put in place.
+void exportRetrievedGrid(Program& p, const std::string& file) {
+  p.optExport.select(static_cast<int>(ExportFormat::Excel));
+  ExportJob job{p.window(), p.optExport, p.chkSuppressHeader, p.chkOpenExcel, p.lblLastDate, p.optFilter,
+                benchType().exportType, file, true, true, false, std::nullopt, p.settings, p.shell, p.clock, [] {}};
+  if (cmdExportTxns_Click(job) != ExportResult::Written)
+    throw std::runtime_error("the export failed: " + (p.dialogs.boxes().empty() ? "" : p.dialogs.lastBox().text));
+}
+
 void BM_XlsxWriterAlone(benchmark::State& state) {
-  Program& p = program();
   // The grid as the workbook export leaves it, column types included.
-  p.exportTo(outputPath("xlsx"), ExportFormat::Excel);
+  Program& p = retrievedProgram();
   double seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -445,15 +463,23 @@ void BM_XlsxWriterAlone(benchmark::State& state) {
     seconds += secondsSince(start);
   }
   gWriterSeconds = seconds / static_cast<double>(state.iterations());
+  state.counters["rows"] = p.fg.Rows() - 1;
+  state.counters["xlsx_MB"] = static_cast<double>(std::filesystem::file_size(outputPath("alone.xlsx"))) / 1e6;
 }
 
+// The export step alone, on the same retrieved grid. Counter writer_alone_x:
+// the writer's time alone over the export's.
 void BM_ExportXlsx(benchmark::State& state) {
-  Program& p = program();
+  Program& p = retrievedProgram();
   double seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    if (p.exportTo(outputPath("xlsx"), ExportFormat::Excel) != ExportResult::Written)
-      state.SkipWithError("the export failed");
+    try {
+      exportRetrievedGrid(p, outputPath("xlsx"));
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      return;
+    }
     seconds += secondsSince(start);
   }
   const double perRun = seconds / static_cast<double>(state.iterations());
@@ -467,12 +493,23 @@ BENCHMARK(BM_ExportXlsx)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
+// Whether the run's --benchmark_filter (a regular expression) leaves the CSV
+// export against its floor in: without one, everything runs.
+bool csvAsked(int argc, char** argv) {
+  const std::string flag = "--benchmark_filter=";
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]).substr(0, flag.size()) == flag)
+      return std::regex_search("ExportCsv", std::regex(argv[i] + flag.size()));
+  return true;
+}
+
 int main(int argc, char** argv) {
+  const bool csv = csvAsked(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   ensureCompany();
   try {
-    measureAgainstFloor();
+    if (csv) measureAgainstFloor();
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
     return 1;

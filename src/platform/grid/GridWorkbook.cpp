@@ -6,26 +6,34 @@
 // readPlainNumber): "007" in a double column stays "007". Every other cell,
 // and every caption, is written as text, never as a formula, so a memo that
 // starts with "=" stays a memo. Empty cells are left out. Column widths are
-// fitted to the written texts. The writer keeps only one row in memory
-// (libxlsxwriter's constant-memory mode), whatever the size of the grid.
+// fitted to the written texts.
+//
+// The worksheet is most of the file and deflating it most of the work, so
+// it is written in pieces of rows, each made and deflated on a thread of its
+// own, and the pieces go into the zip in order as they are done. A first
+// pass over the cells (also spread over the cores) finds what the sheet's
+// opening states before any row: its extent and the columns' widths. Only
+// the pieces in the works are held, whatever the size of the grid.
 
-#include <xlsxwriter.h>
+#include "platform/grid/GridWorkbook.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
-#include <functional>
-#include <future>
-#include <memory>
+#include <ctime>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/RuntimeError.h"
+#include "platform/WorkerPool.h"
 #include "platform/grid/AtomicFile.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridNumbers.h"
+#include "platform/grid/SheetXml.h"
 #include "platform/grid/TextWidth.h"
+#include "platform/zip/ParallelDeflate.h"
+#include "platform/zip/ZipWriter.h"
 
 namespace vxe {
 
@@ -35,12 +43,8 @@ namespace {
 // other column out of sight.
 constexpr int kMaxColumnWidth = 80;
 
-// Above this much worksheet XML the zip needs its 64-bit extensions.
-constexpr std::uint64_t kZip64From = 3'000'000'000ull;
-
-struct WorkbookCloser {
-  void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
-};
+// zlib's default level: the size a workbook has always had.
+constexpr int kDeflateLevel = -1;
 
 [[noreturn]] void raiseWorkbookError(const std::string& path, const std::string& what) {
   throw RuntimeError(err::PathFileAccessError, "Cannot write the workbook " + path + ": " + what);
@@ -48,104 +52,288 @@ struct WorkbookCloser {
 
 bool isNumberType(int type) { return type == coltype::Double || type == coltype::Currency; }
 
-// Closing packs the worksheet into the zip, which takes longer than writing
-// its rows. With a tick to give, it runs beside this thread, which ticks
-// every tenth of a second until it is done, so a window showing the
-// progress stays painted. workbook_close frees the workbook either way.
-// The zip writer says only that a write failed; the system's error number,
-// taken on the closing thread, tells why.
-struct Closed {
-  lxw_error error = LXW_NO_ERROR;
-  int systemError = 0;
+// The grid's rows as the sheet shows them, and how each cell is written.
+struct SheetSource {
+  const Grid& grid;
+  std::size_t first = 0;  // the grid row of the sheet's first row
+  std::size_t count = 0;  // rows in the sheet
+  int cols = 0;
+  std::vector<char> numberColumn;
+
+  SheetSource(const Grid& g, bool captions)
+      : grid(g), first(captions ? 0 : 1), cols(g.Cols()), numberColumn(static_cast<std::size_t>(g.Cols())) {
+    const auto rows = static_cast<std::size_t>(g.Rows());
+    count = rows > first ? rows - first : 0;
+    for (int c = 0; c < cols; ++c) numberColumn[static_cast<std::size_t>(c)] = isNumberType(g.ColDataType(c));
+  }
+
+  int gridRow(std::size_t sheetRow) const { return static_cast<int>(first + sheetRow); }
+
+  // The number a cell is written as, if any; captions are always text.
+  std::optional<double> numberOf(int gridRow, int col, std::string_view text) const {
+    if (gridRow == 0 || !numberColumn[static_cast<std::size_t>(col)]) return std::nullopt;
+    return readPlainNumber(text);
+  }
 };
 
-Closed closeAndTell(lxw_workbook* workbook) {
-  errno = 0;
-  const lxw_error error = workbook_close(workbook);
-  return Closed{error, errno};
+// What the sheet's opening states, and what must be known before writing.
+struct Survey {
+  std::vector<int> widths;  // characters of the longest line written in each column
+  SheetExtent extent;
+  std::uint64_t estimate = 0;  // a rough size of the worksheet XML
+  std::optional<std::pair<int, int>> tooLong;  // the first text cell a sheet cannot hold: grid row, column
+
+  void merge(const Survey& later) {
+    for (std::size_t c = 0; c < widths.size(); ++c) widths[c] = std::max(widths[c], later.widths[c]);
+    if (!later.extent.empty) {
+      if (extent.empty) {
+        extent = later.extent;
+      } else {
+        extent.lastRow = later.extent.lastRow;
+        extent.firstCol = std::min(extent.firstCol, later.extent.firstCol);
+        extent.lastCol = std::max(extent.lastCol, later.extent.lastCol);
+      }
+    }
+    estimate += later.estimate;
+    if (!tooLong) tooLong = later.tooLong;
+  }
+};
+
+std::size_t characters(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-Closed closeWorkbook(lxw_workbook* workbook, const std::function<void()>& tick) {
-  if (!tick) return closeAndTell(workbook);
-  std::future<Closed> closing = std::async(std::launch::async, [workbook] { return closeAndTell(workbook); });
-  while (closing.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) tick();
-  return closing.get();
+Survey surveyRows(const SheetSource& sheet, std::size_t from, std::size_t to) {
+  Survey survey;
+  survey.widths.assign(static_cast<std::size_t>(sheet.cols), 0);
+  for (std::size_t s = from; s < to; ++s) {
+    const int r = sheet.gridRow(s);
+    std::uint64_t textBytes = 0;
+    for (int c = 0; c < sheet.cols; ++c) {
+      const std::string_view cell = sheet.grid.cellView(r, c);
+      if (cell.empty()) continue;
+      textBytes += cell.size();
+      int& width = survey.widths[static_cast<std::size_t>(c)];
+      width = std::max(width, cellWidth(cell, false));
+      if (survey.extent.empty) {
+        survey.extent = SheetExtent{static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(s), c, c, false};
+      } else {
+        survey.extent.lastRow = static_cast<std::uint32_t>(s);
+        survey.extent.firstCol = std::min(survey.extent.firstCol, c);
+        survey.extent.lastCol = std::max(survey.extent.lastCol, c);
+      }
+      if (cell.size() > kSheetMaxCellChars && !survey.tooLong && characters(cell) > kSheetMaxCellChars &&
+          !sheet.numberOf(r, c, cell))
+        survey.tooLong = std::pair{r, c};
+    }
+    survey.estimate += textBytes + 40u * static_cast<std::uint64_t>(sheet.cols);
+  }
+  return survey;
+}
+
+// The rows in one range per core, side by side.
+Survey survey(const SheetSource& sheet) {
+  const std::size_t ranges =
+      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), std::max<std::size_t>(sheet.count, 1));
+  std::vector<Survey> parts(ranges);
+  WorkerPool pool(ranges);
+  for (std::size_t i = 0; i < ranges; ++i) {
+    const std::size_t from = sheet.count * i / ranges, to = sheet.count * (i + 1) / ranges;
+    pool.submit([&sheet, &parts, i, from, to] { parts[i] = surveyRows(sheet, from, to); });
+  }
+  pool.wait();
+  Survey all = std::move(parts.front());
+  for (std::size_t i = 1; i < parts.size(); ++i) all.merge(parts[i]);
+  return all;
+}
+
+void writeRows(const SheetSource& sheet, std::size_t from, std::size_t to, const std::vector<std::string>& names,
+               std::string& out) {
+  for (std::size_t s = from; s < to; ++s) {
+    const int r = sheet.gridRow(s);
+    SheetRow row(out, static_cast<std::uint32_t>(s), names);
+    for (int c = 0; c < sheet.cols; ++c) {
+      const std::string_view cell = sheet.grid.cellView(r, c);
+      if (cell.empty()) continue;
+      if (const std::optional<double> number = sheet.numberOf(r, c, cell)) {
+        row.number(c, *number);
+      } else {
+        row.text(c, cell);
+      }
+    }
+  }
+}
+
+std::string utcNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+// The parts around the worksheet.
+void addPackageParts(ZipWriter& zip) {
+  constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+  const std::string declaration = kDeclaration;
+  zip.add("[Content_Types].xml",
+          declaration +
+              "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+              "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+              "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+              "<Override PartName=\"/docProps/app.xml\" "
+              "ContentType=\"application/vnd.openxmlformats-officedocument.extended-properties+xml\"/>"
+              "<Override PartName=\"/docProps/core.xml\" "
+              "ContentType=\"application/vnd.openxmlformats-package.core-properties+xml\"/>"
+              "<Override PartName=\"/xl/styles.xml\" "
+              "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+              "<Override PartName=\"/xl/workbook.xml\" "
+              "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+              "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
+              "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/></Types>");
+  zip.add("_rels/.rels",
+          declaration +
+              "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+              "<Relationship Id=\"rId1\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+              "Target=\"xl/workbook.xml\"/>"
+              "<Relationship Id=\"rId2\" "
+              "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" "
+              "Target=\"docProps/core.xml\"/>"
+              "<Relationship Id=\"rId3\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties\" "
+              "Target=\"docProps/app.xml\"/></Relationships>");
+  zip.add("docProps/app.xml",
+          declaration +
+              "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
+              "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">"
+              "<Application>Microsoft Excel</Application><DocSecurity>0</DocSecurity><ScaleCrop>false</ScaleCrop>"
+              "<HeadingPairs><vt:vector size=\"2\" baseType=\"variant\"><vt:variant><vt:lpstr>Worksheets</vt:lpstr>"
+              "</vt:variant><vt:variant><vt:i4>1</vt:i4></vt:variant></vt:vector></HeadingPairs>"
+              "<TitlesOfParts><vt:vector size=\"1\" baseType=\"lpstr\"><vt:lpstr>Sheet1</vt:lpstr></vt:vector>"
+              "</TitlesOfParts><Company></Company><LinksUpToDate>false</LinksUpToDate><SharedDoc>false</SharedDoc>"
+              "<HyperlinksChanged>false</HyperlinksChanged><AppVersion>12.0000</AppVersion></Properties>");
+  const std::string now = utcNow();
+  zip.add("docProps/core.xml",
+          declaration +
+              "<cp:coreProperties "
+              "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+              "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+              "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" "
+              "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><dc:creator></dc:creator>"
+              "<cp:lastModifiedBy></cp:lastModifiedBy><dcterms:created xsi:type=\"dcterms:W3CDTF\">" +
+              now + "</dcterms:created><dcterms:modified xsi:type=\"dcterms:W3CDTF\">" + now +
+              "</dcterms:modified></cp:coreProperties>");
+  zip.add("xl/_rels/workbook.xml.rels",
+          declaration +
+              "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+              "<Relationship Id=\"rId1\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+              "Target=\"worksheets/sheet1.xml\"/>"
+              "<Relationship Id=\"rId2\" "
+              "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+              "Target=\"styles.xml\"/></Relationships>");
+  zip.add("xl/workbook.xml",
+          declaration +
+              "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+              "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+              "<fileVersion appName=\"xl\" lastEdited=\"4\" lowestEdited=\"4\" rupBuild=\"4505\"/><workbookPr/>"
+              "<bookViews><workbookView xWindow=\"240\" yWindow=\"15\" windowWidth=\"16095\" "
+              "windowHeight=\"9660\"/></bookViews><sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/>"
+              "</sheets><calcPr calcId=\"124519\" fullCalcOnLoad=\"1\"/></workbook>");
+  zip.add("xl/styles.xml",
+          declaration +
+              "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+              "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
+              "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+              "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+              "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+              "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>"
+              "<cellXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/></cellXfs>"
+              "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+              "<dxfs count=\"0\"/><tableStyles count=\"0\" defaultTableStyle=\"TableStyleMedium9\" "
+              "defaultPivotStyle=\"PivotStyleLight16\"/></styleSheet>");
 }
 
 }  // namespace
 
+void writeWorkbook(const Grid& grid, const std::string& file, bool captions,
+                   const std::function<void(std::size_t, std::size_t)>& progress, const WorkbookPacking& packing) {
+  const SheetSource sheet(grid, captions);
+  AtomicFile out(file);
+  out.create();  // reports a folder we cannot write to with its own error number
+
+  Survey found = survey(sheet);
+  if (found.tooLong)
+    throw RuntimeError(err::InvalidProcedureCall,
+                       "Row " + std::to_string(found.tooLong->first) + ", column " +
+                           std::to_string(found.tooLong->second) + " holds more than the " +
+                           std::to_string(kSheetMaxCellChars) + " characters a worksheet cell takes: " + file);
+  for (int& width : found.widths)
+    if (width > 0) width = std::min(width + 1, kMaxColumnWidth);
+
+  std::vector<std::string> names(static_cast<std::size_t>(sheet.cols));
+  for (int c = 0; c < sheet.cols; ++c) names[static_cast<std::size_t>(c)] = columnName(c);
+  const std::uint64_t rowBytes = std::max<std::uint64_t>(1, found.estimate / std::max<std::size_t>(sheet.count, 1));
+  // Pieces of a few megabytes: a thread per piece then costs nothing, and
+  // the pieces in the works stay a small part of the grid.
+  const std::size_t rowsPerPiece = std::max<std::uint64_t>(1, packing.pieceBytes / rowBytes);
+  const std::size_t rowPieces = (sheet.count + rowsPerPiece - 1) / rowsPerPiece;
+
+  try {
+    ZipWriter zip(out.tempPath(), found.estimate >= packing.zip64From);
+    addPackageParts(zip);
+    zip.openDeflated("xl/worksheets/sheet1.xml", kDeflateLevel);
+    // The opening, the pieces of rows, the close.
+    const auto rowsOf = [&](std::size_t piece) {
+      const std::size_t from = (piece - 1) * rowsPerPiece;
+      return std::pair{from, std::min(from + rowsPerPiece, sheet.count)};
+    };
+    StreamSum sum;
+    deflatePieces(
+        rowPieces + 2,
+        [&](std::size_t piece, std::string& xml) {
+          if (piece == 0) {
+            appendSheetOpening(xml, found.extent, found.widths);
+          } else if (piece == rowPieces + 1) {
+            appendSheetClose(xml);
+          } else {
+            const auto [from, to] = rowsOf(piece);
+            xml.reserve(static_cast<std::size_t>(std::min<std::uint64_t>((to - from) * rowBytes * 5 / 4, 64u << 20)));
+            writeRows(sheet, from, to, names, xml);
+          }
+        },
+        [&](std::size_t piece, DeflatedPiece& deflated) {
+          zip.writeDeflated(deflated.bytes);
+          sum.add(deflated);
+          if (piece == 0 || piece == rowPieces + 1 || !progress) return;
+          const auto [from, to] = rowsOf(piece);
+          for (std::size_t done = from + 1; done <= to; ++done) progress(done, sheet.count);
+        },
+        kDeflateLevel);
+    zip.closeDeflated(sum.crc, sum.size);
+    zip.close();
+  } catch (const ZipError& e) {
+    if (e.systemError == ENOSPC || e.systemError == EFBIG) raiseFileError(e.systemError, file);
+    raiseWorkbookError(file, e.what());
+  }
+  out.commit();
+}
+
 void Grid::saveWorkbook(const std::string& file, bool captions) const {
   const std::size_t first = captions ? 0 : 1;
   const std::size_t count = rows_.size() > first ? rows_.size() - first : 0;
-  if (count > LXW_ROW_MAX)
+  if (count > kSheetMaxRows)
     throw RuntimeError(err::InvalidProcedureCall,
                        "The grid has " + std::to_string(count) + " rows; a worksheet holds at most " +
-                           std::to_string(LXW_ROW_MAX) + ": " + file);
-  if (Cols() > LXW_COL_MAX)
+                           std::to_string(kSheetMaxRows) + ": " + file);
+  if (Cols() > kSheetMaxCols)
     throw RuntimeError(err::InvalidProcedureCall,
                        "The grid has " + std::to_string(Cols()) + " columns; a worksheet holds at most " +
-                           std::to_string(LXW_COL_MAX) + ": " + file);
-
-  std::uint64_t estimate = 0;  // a rough size of the worksheet XML
-  for (std::size_t r = first; r < rows_.size(); ++r)
-    estimate += rows_[r].cells.textOfFirst(Cols()).size() + 40u * static_cast<std::uint64_t>(Cols());
-
-  AtomicFile out(file);
-  out.create();  // reports a folder we cannot write to with its own error number
-  lxw_workbook_options options{};
-  options.constant_memory = LXW_TRUE;
-  options.use_zip64 = estimate >= kZip64From ? LXW_TRUE : LXW_FALSE;
-  std::unique_ptr<lxw_workbook, WorkbookCloser> workbook(workbook_new_opt(out.tempPath().c_str(), &options));
-  if (!workbook) raiseWorkbookError(file, "out of memory");
-  lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), nullptr);
-  if (!sheet) raiseWorkbookError(file, "cannot add the worksheet");
-
-  const int cols = Cols();
-  std::vector<int> widths(static_cast<std::size_t>(cols), 0);
-  std::string text;  // libxlsxwriter takes NUL-terminated texts
-  for (std::size_t r = first; r < rows_.size(); ++r) {
-    const RowCells& cells = rows_[r].cells;
-    const auto sheetRow = static_cast<lxw_row_t>(r - first);
-    const int stored = std::min(cells.size(), cols);
-    for (int c = 0; c < stored; ++c) {
-      const std::string_view cell = cells.cell(c);
-      if (cell.empty()) continue;
-      int& width = widths[static_cast<std::size_t>(c)];
-      width = std::max(width, longestLineLength(cell));
-      const auto sheetCol = static_cast<lxw_col_t>(c);
-      lxw_error error = LXW_NO_ERROR;
-      std::optional<double> number;
-      if (r > 0 && isNumberType(columns_[static_cast<std::size_t>(c)].dataType)) number = readPlainNumber(cell);
-      if (number) {
-        error = worksheet_write_number(sheet, sheetRow, sheetCol, *number, nullptr);
-      } else {
-        text.assign(cell);
-        error = worksheet_write_string(sheet, sheetRow, sheetCol, text.c_str(), nullptr);
-      }
-      if (error == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
-        throw RuntimeError(err::InvalidProcedureCall,
-                           "Row " + std::to_string(r) + ", column " + std::to_string(c) +
-                               " holds more than the 32767 characters a worksheet cell takes: " + file);
-      if (error != LXW_NO_ERROR) raiseWorkbookError(file, lxw_strerror(error));
-    }
-    reportProgress(r - first + 1, count);
-  }
-  for (int c = 0; c < cols; ++c) {
-    const int width = widths[static_cast<std::size_t>(c)];
-    if (width == 0) continue;
-    const auto sheetCol = static_cast<lxw_col_t>(c);
-    worksheet_set_column(sheet, sheetCol, sheetCol, std::min(width + 1, kMaxColumnWidth), nullptr);
-  }
-
-  // The last row is told again while the file is packed.
-  std::function<void()> tick;
-  if (progress_) tick = [this, count] { reportProgress(count, count); };
-  const Closed closed = closeWorkbook(workbook.release(), tick);
-  if (closed.error != LXW_NO_ERROR) {
-    if (closed.systemError == ENOSPC || closed.systemError == EFBIG) raiseFileError(closed.systemError, file);
-    raiseWorkbookError(file, lxw_strerror(closed.error));
-  }
-  out.commit();
+                           std::to_string(kSheetMaxCols) + ": " + file);
+  writeWorkbook(*this, file, captions, [this](std::size_t done, std::size_t total) { reportProgress(done, total); });
 }
 
 }  // namespace vxe

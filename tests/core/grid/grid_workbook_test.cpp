@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <functional>
 
+#include <thread>
+
 #include "GridFixture.h"
+#include "platform/grid/GridWorkbook.h"
 #include "platform/RuntimeError.h"
 #include "support/TestSupport.h"
 
@@ -18,9 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Prints the sheet count, then one line per written cell: row,col,type,value
-// (type "n" number, "s" text, "f" formula), then the fitted column widths.
-constexpr const char* kDumpScript = R"(
-import sys, openpyxl
+// (type "n" number, "s" text, "f" formula), then the fitted column widths,
+// then the extent the sheet states.
+constexpr const char* kDumpScript = R"py(
+import re, sys, zipfile, openpyxl
 sys.stdout.reconfigure(encoding="utf-8")
 wb = openpyxl.load_workbook(sys.argv[1])
 print("sheets", len(wb.worksheets))
@@ -32,7 +36,10 @@ for row in ws.iter_rows():
 for key, dim in sorted(ws.column_dimensions.items()):
     if dim.width:
         print(f"width {key} {dim.width:.2f}")
-)";
+with zipfile.ZipFile(sys.argv[1]) as z:
+    head = z.open("xl/worksheets/sheet1.xml").read(4096).decode("utf-8")
+print("dimension", re.search(r'<dimension ref="([^"]*)"', head).group(1))
+)py";
 
 std::string python() { return fs::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3"; }
 
@@ -93,7 +100,68 @@ TEST(GridWorkbook, WithoutTheOptionTheDataRowsStartTheSheet) {
   test::ScratchDir dir;
   const std::string path = dir.file("out.xlsx");
   grid.SaveGrid(path, savekind::Workbook);
-  EXPECT_EQ(dumpWorkbook(dir, path), "sheets 1\n1,1,n,1.5\n2,1,n,2\nwidth A 4.71\n");
+  EXPECT_EQ(dumpWorkbook(dir, path), "sheets 1\n1,1,n,1.5\n2,1,n,2\nwidth A 4.71\ndimension A1:A2\n");
+}
+
+TEST(GridWorkbook, ASheetInManyPiecesWithTheWideZipReadsBackAsTheSingleOne) {
+  Grid grid;
+  test::fillGrid(grid, {{"Ref", "Amount", "Memo", "Price"}});
+  for (int r = 1; r <= 3000; ++r)
+    grid.AddItem(std::vector<std::string>{"INV" + std::to_string(r), std::to_string(r % 977) + "." + std::to_string(r % 10),
+                                          r % 4 == 0 ? "" : "memo & <" + std::to_string(r) + ">\nline two",
+                                          r % 9 == 0 ? "n/a" : "-" + std::to_string(r) + ".25"});
+  grid.setColDataType(1, coltype::Double);
+  grid.setColDataType(3, coltype::Currency);
+  test::ScratchDir dir;
+  const std::string single = dir.file("single.xlsx");
+  const std::string pieces = dir.file("pieces.xlsx");
+  std::vector<std::size_t> done;
+  std::size_t totals = 0;
+  const std::thread::id caller = std::this_thread::get_id();
+  writeWorkbook(grid, single, true, {});
+  writeWorkbook(
+      grid, pieces, true,
+      [&](std::size_t d, std::size_t total) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        done.push_back(d);
+        totals = total;
+      },
+      WorkbookPacking{0, 2000});
+  const std::string expected = dumpWorkbook(dir, single);
+  EXPECT_EQ(dumpWorkbook(dir, pieces), expected);
+  EXPECT_NE(expected.find("\n3001,4,n,-3000.25\n"), std::string::npos);
+  EXPECT_NE(expected.find("\ndimension A1:D3001\n"), std::string::npos);
+  // Every row is told, in order, whatever piece it was in.
+  ASSERT_EQ(done.size(), 3001u);
+  for (std::size_t i = 0; i < done.size(); ++i) ASSERT_EQ(done[i], i + 1);
+  EXPECT_EQ(totals, 3001u);
+}
+
+TEST(GridWorkbook, EmptyRowsAndColumnsAreLeftOutAndTheExtentCoversTheRest) {
+  struct Case {
+    const char* what;
+    test::Table table;
+    bool captions;
+    const char* dump;
+  };
+  const Case cases[] = {
+      {"no rows at all", {{"A", "B"}}, false, "sheets 1\ndimension A1\n"},
+      {"captions alone", {{"A", "B"}}, true, "sheets 1\n1,1,s,'A'\n1,2,s,'B'\nwidth A 2.71\nwidth B 2.71\ndimension A1:B1\n"},
+      {"gaps inside",
+       {{"", "Ref", "", "Memo"}, {"", "", "", ""}, {"", "x", "", ""}, {"", "", "", ""}, {"", "", "", "last"}},
+       true,
+       "sheets 1\n1,2,s,'Ref'\n1,4,s,'Memo'\n3,2,s,'x'\n5,4,s,'last'\nwidth B 4.71\nwidth D 5.71\n"
+       "dimension B1:D5\n"},
+      {"one cell", {{"Memo"}, {""}, {"only"}}, false, "sheets 1\n2,1,s,'only'\nwidth A 5.71\ndimension A2\n"},
+  };
+  for (const Case& c : cases) {
+    Grid grid;
+    test::fillGrid(grid, c.table);
+    test::ScratchDir dir;
+    const std::string path = dir.file("out.xlsx");
+    writeWorkbook(grid, path, c.captions, {});
+    EXPECT_EQ(dumpWorkbook(dir, path), c.dump) << c.what;
+  }
 }
 
 TEST(GridWorkbook, AFailedWorkbookLeavesTheOldFileAndNoTemporaryFile) {

@@ -1,0 +1,158 @@
+#include "platform/grid/SheetXml.h"
+
+#include <array>
+#include <charconv>
+
+namespace vxe {
+
+namespace {
+
+// What a byte of a cell's text needs: nothing, an entity, or the escape form.
+enum class ByteKind : unsigned char { Plain, Entity, Escape };
+
+constexpr std::array<ByteKind, 256> kByteKinds = [] {
+  std::array<ByteKind, 256> kinds{};
+  for (int b = 0; b < 0x20; ++b) kinds[static_cast<std::size_t>(b)] = ByteKind::Escape;
+  kinds['\t'] = ByteKind::Plain;
+  kinds['\n'] = ByteKind::Plain;
+  kinds['&'] = ByteKind::Entity;
+  kinds['<'] = ByteKind::Entity;
+  kinds['>'] = ByteKind::Entity;
+  return kinds;
+}();
+
+ByteKind kindOf(char c) { return kByteKinds[static_cast<unsigned char>(c)]; }
+
+// White space a reader would trim; CR and the other control characters are
+// written escaped, and so never at either end.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+void appendNumber(std::string& out, std::uint64_t value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+void appendNumber(std::string& out, double value) {
+  char digits[32];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
+  std::size_t plainFrom = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const ByteKind kind = kindOf(text[i]);
+    if (kind == ByteKind::Plain) continue;
+    out.append(text.data() + plainFrom, i - plainFrom);
+    plainFrom = i + 1;
+    if (kind == ByteKind::Entity) {
+      out += text[i] == '&' ? "&amp;" : text[i] == '<' ? "&lt;" : "&gt;";
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      const auto b = static_cast<unsigned char>(text[i]);
+      const char escape[] = {'_', 'x', '0', '0', kHex[b >> 4], kHex[b & 15], '_'};
+      out.append(escape, sizeof escape);
+    }
+  }
+  out.append(text.data() + plainFrom, text.size() - plainFrom);
+}
+
+}  // namespace
+
+std::string columnName(int col) {
+  std::string name;
+  for (int n = col + 1; n > 0; n = (n - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));
+  return name;
+}
+
+double storedColumnWidth(int characters) {
+  // The sheet counts widths in digits of its default font (7 pixels) and
+  // adds a cell's padding (5 pixels), kept to 1/256 of a digit.
+  constexpr double kDigit = 7.0;
+  constexpr double kPadding = 5.0;
+  const auto pixels = static_cast<double>(characters) * kDigit + kPadding;
+  return static_cast<double>(static_cast<int>(pixels / kDigit * 256.0)) / 256.0;
+}
+
+void appendSheetOpening(std::string& out, const SheetExtent& extent, const std::vector<int>& widths) {
+  out +=
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+      "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><dimension ref=\"";
+  if (extent.empty) {
+    out += "A1";
+  } else {
+    out += columnName(extent.firstCol);
+    appendNumber(out, std::uint64_t{extent.firstRow} + 1);
+    if (extent.firstRow != extent.lastRow || extent.firstCol != extent.lastCol) {
+      out += ':';
+      out += columnName(extent.lastCol);
+      appendNumber(out, std::uint64_t{extent.lastRow} + 1);
+    }
+  }
+  out +=
+      "\"/><sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"/></sheetViews>"
+      "<sheetFormatPr defaultRowHeight=\"15\"/>";
+  bool anyWidth = false;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    if (widths[c] <= 0) continue;
+    if (!anyWidth) out += "<cols>";
+    anyWidth = true;
+    out += "<col min=\"";
+    appendNumber(out, std::uint64_t{c + 1});
+    out += "\" max=\"";
+    appendNumber(out, std::uint64_t{c + 1});
+    out += "\" width=\"";
+    appendNumber(out, storedColumnWidth(widths[c]));
+    out += "\" customWidth=\"1\"/>";
+  }
+  if (anyWidth) out += "</cols>";
+  out += "<sheetData>";
+}
+
+void appendSheetClose(std::string& out) {
+  out +=
+      "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
+      "footer=\"0.3\"/></worksheet>";
+}
+
+SheetRow::SheetRow(std::string& out, std::uint32_t row, const std::vector<std::string>& names)
+    : out_(out), names_(names) {
+  rowNumberSize_ = static_cast<std::size_t>(
+      std::to_chars(rowNumber_, rowNumber_ + sizeof rowNumber_, std::uint64_t{row} + 1).ptr - rowNumber_);
+}
+
+SheetRow::~SheetRow() {
+  if (open_) out_ += "</row>";
+}
+
+void SheetRow::openCell(int col) {
+  if (!open_) {
+    out_ += "<row r=\"";
+    out_.append(rowNumber_, rowNumberSize_);
+    out_ += "\">";
+    open_ = true;
+  }
+  out_ += "<c r=\"";
+  out_ += names_[static_cast<std::size_t>(col)];
+  out_.append(rowNumber_, rowNumberSize_);
+  out_ += '"';
+}
+
+void SheetRow::number(int col, double value) {
+  openCell(col);
+  out_ += "><v>";
+  appendNumber(out_, value);
+  out_ += "</v></c>";
+}
+
+void SheetRow::text(int col, std::string_view text) {
+  openCell(col);
+  const bool keepBlanks = !text.empty() && (isBlank(text.front()) || isBlank(text.back()));
+  out_ += keepBlanks ? " t=\"inlineStr\"><is><t xml:space=\"preserve\">" : " t=\"inlineStr\"><is><t>";
+  appendEscaped(out_, text);
+  out_ += "</t></is></c>";
+}
+
+}  // namespace vxe
