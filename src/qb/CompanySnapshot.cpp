@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <future>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "platform/RuntimeError.h"
@@ -376,7 +377,8 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
   size_ = size;
   bytes_ = std::move(bytes);
   locate_ = std::move(locate);
-  WorkerPool pool;
+  // A small company is indexed faster than threads start.
+  WorkerPool pool(size_ > 2 * kIndexGroupBytes ? WorkerPool::defaultThreads() : 0);
   // Skimming goes from a record's start tag to its end tag; should that
   // mislead (a parse of the records fails), the text is read again tag by tag.
   for (const bool skim : {true, false}) {
@@ -556,7 +558,13 @@ std::shared_ptr<const ParsedRecords> CompanySnapshot::parse(const SnapshotKind& 
   };
   try {
     std::vector<std::future<std::unique_ptr<RecordGroup>>> others;
-    for (std::size_t g = 1; g + 1 < firsts.size(); ++g) others.push_back(std::async(std::launch::async, parseGroup, g));
+    for (std::size_t g = 1; g + 1 < firsts.size(); ++g) {
+      try {
+        others.push_back(std::async(std::launch::async, parseGroup, g));
+      } catch (const std::system_error&) {
+        others.push_back(std::async(std::launch::deferred, parseGroup, g));  // no thread to spare: parsed here
+      }
+    }
     parsed->groups.push_back(parseGroup(0));
     for (auto& other : others) parsed->groups.push_back(other.get());
   } catch (const GroupFault& f) {

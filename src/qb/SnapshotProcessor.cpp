@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 #include <string_view>
+#include <system_error>
 
 #include "platform/RuntimeError.h"
 #include "qb/QbErrors.h"
@@ -19,6 +20,9 @@
 namespace vxe::qb {
 
 namespace {
+
+// The next page of an iterator is parsed ahead when it holds this much text.
+constexpr std::uint64_t kReadAheadBytes = 256 << 10;
 
 constexpr std::string_view kNoMatch = "A query request did not find a matching object in QuickBooks";
 
@@ -503,14 +507,22 @@ void SnapshotProcessor::readAhead(Iterator& iterator, const SnapshotKind& index,
   const std::size_t end = std::min(iterator.matches.size(), iterator.next + pageSize);
   std::vector<std::uint32_t> page(iterator.matches.begin() + static_cast<std::ptrdiff_t>(iterator.next),
                                   iterator.matches.begin() + static_cast<std::ptrdiff_t>(end));
+  // A small page is parsed faster than a thread starts.
+  std::uint64_t bytes = 0;
+  for (std::uint32_t i : page) bytes += index.records[i].span.size();
+  if (bytes < kReadAheadBytes) return;
   iterator.ahead.from = iterator.next;
   iterator.ahead.count = page.size();
   // The parse owns what it reads: the iterator may be stopped meanwhile.
-  iterator.ahead.records = std::async(
-      std::launch::async, [snapshot = snapshot_, &index, kind, query = iterator.query, page = std::move(page)] {
-        const RecordWriteRules rules = rulesOf(kind, query);
-        return snapshot->parse(index, page, &rules);
-      });
+  auto parse = [snapshot = snapshot_, &index, kind, query = iterator.query, page = std::move(page)] {
+    const RecordWriteRules rules = rulesOf(kind, query);
+    return snapshot->parse(index, page, &rules);
+  };
+  try {
+    iterator.ahead.records = std::async(std::launch::async, std::move(parse));
+  } catch (const std::system_error&) {
+    iterator.ahead = PageAhead{};  // no thread to spare: the page is parsed when asked for
+  }
 }
 
 void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kind, std::string_view kindName,
