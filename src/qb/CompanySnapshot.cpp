@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <future>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "platform/RuntimeError.h"
@@ -556,7 +557,13 @@ std::shared_ptr<const ParsedRecords> CompanySnapshot::parse(const SnapshotKind& 
   };
   try {
     std::vector<std::future<std::unique_ptr<RecordGroup>>> others;
-    for (std::size_t g = 1; g + 1 < firsts.size(); ++g) others.push_back(std::async(std::launch::async, parseGroup, g));
+    for (std::size_t g = 1; g + 1 < firsts.size(); ++g) {
+      try {
+        others.push_back(std::async(std::launch::async, parseGroup, g));
+      } catch (const std::system_error&) {
+        others.push_back(std::async(std::launch::deferred, parseGroup, g));  // no thread to spare: parsed here
+      }
+    }
     parsed->groups.push_back(parseGroup(0));
     for (auto& other : others) parsed->groups.push_back(other.get());
   } catch (const GroupFault& f) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <random>
 #include <string_view>
+#include <system_error>
 
 #include "platform/RuntimeError.h"
 #include "qb/QbErrors.h"
@@ -506,11 +507,15 @@ void SnapshotProcessor::readAhead(Iterator& iterator, const SnapshotKind& index,
   iterator.ahead.from = iterator.next;
   iterator.ahead.count = page.size();
   // The parse owns what it reads: the iterator may be stopped meanwhile.
-  iterator.ahead.records = std::async(
-      std::launch::async, [snapshot = snapshot_, &index, kind, query = iterator.query, page = std::move(page)] {
-        const RecordWriteRules rules = rulesOf(kind, query);
-        return snapshot->parse(index, page, &rules);
-      });
+  auto parse = [snapshot = snapshot_, &index, kind, query = iterator.query, page = std::move(page)] {
+    const RecordWriteRules rules = rulesOf(kind, query);
+    return snapshot->parse(index, page, &rules);
+  };
+  try {
+    iterator.ahead.records = std::async(std::launch::async, std::move(parse));
+  } catch (const std::system_error&) {
+    iterator.ahead = PageAhead{};  // no thread to spare: the page is parsed when asked for
+  }
 }
 
 void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kind, std::string_view kindName,

@@ -138,6 +138,22 @@ TEST(SnapshotOutline, StoredReportsAreReadWhenFirstAskedFor) {
   }
 }
 
+TEST(SnapshotOutline, ARecordLongerThanOneReadOfTheFileIsReadWhole) {
+  vxe::test::ScratchDir dir;
+  const std::string path = dir.file("company.qbxml");
+  const std::string notes(20 << 20, 'n');  // longer than the stretch the file is read in
+  vxe::test::writeFileBytes(path, "<QBXML><QBXMLMsgsRs><CustomerQueryRs><CustomerRet><ListID>1-1</ListID><Name>A</Name>"
+                                  "<Notes>" + notes + "</Notes></CustomerRet><CustomerRet><ListID>2-1</ListID>"
+                                  "<Name>B</Name></CustomerRet></CustomerQueryRs></QBXMLMsgsRs></QBXML>");
+  SnapshotProcessor processor(CompanySnapshot::load(path));
+  const std::string response = processor.processRequest(test::requestDocument("<CustomerQueryRq/>"));
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(response.c_str()));
+  const pugi::xml_node rs = doc.child("QBXML").child("QBXMLMsgsRs").child("CustomerQueryRs");
+  EXPECT_EQ(std::string(rs.child("CustomerRet").child_value("Notes")), notes);
+  EXPECT_STREQ(rs.last_child().child_value("Name"), "B");
+}
+
 TEST(SnapshotOutline, AFileChangedAfterOpeningIsNamedRatherThanMisread) {
   vxe::test::ScratchDir dir;
   const std::string path = dir.file("company.qbxml");
