@@ -6,8 +6,9 @@
 
 namespace vxe {
 
+std::size_t WorkerPool::defaultThreads() { return std::max(2u, std::thread::hardware_concurrency()) - 1; }
+
 WorkerPool::WorkerPool(std::size_t threads) {
-  if (threads == 0) threads = std::max(2u, std::thread::hardware_concurrency()) - 1;
   threads_.reserve(threads);
   try {
     for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });

@@ -19,8 +19,10 @@ namespace vxe {
 
 class WorkerPool {
  public:
-  // threads 0: one fewer than the machine's cores (the caller works too), at least one.
-  explicit WorkerPool(std::size_t threads = 0);
+  // threads 0: no thread, every job done by submit() itself.
+  explicit WorkerPool(std::size_t threads = defaultThreads());
+  // One fewer than the machine's cores (the caller works too), at least one.
+  static std::size_t defaultThreads();
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;

@@ -377,7 +377,8 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
   size_ = size;
   bytes_ = std::move(bytes);
   locate_ = std::move(locate);
-  WorkerPool pool;
+  // A small company is indexed faster than threads start.
+  WorkerPool pool(size_ > 2 * kIndexGroupBytes ? WorkerPool::defaultThreads() : 0);
   // Skimming goes from a record's start tag to its end tag; should that
   // mislead (a parse of the records fails), the text is read again tag by tag.
   for (const bool skim : {true, false}) {

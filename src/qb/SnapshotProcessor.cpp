@@ -21,6 +21,9 @@ namespace vxe::qb {
 
 namespace {
 
+// The next page of an iterator is parsed ahead when it holds this much text.
+constexpr std::uint64_t kReadAheadBytes = 256 << 10;
+
 constexpr std::string_view kNoMatch = "A query request did not find a matching object in QuickBooks";
 
 bool endsWith(std::string_view text, std::string_view tail) {
@@ -504,6 +507,10 @@ void SnapshotProcessor::readAhead(Iterator& iterator, const SnapshotKind& index,
   const std::size_t end = std::min(iterator.matches.size(), iterator.next + pageSize);
   std::vector<std::uint32_t> page(iterator.matches.begin() + static_cast<std::ptrdiff_t>(iterator.next),
                                   iterator.matches.begin() + static_cast<std::ptrdiff_t>(end));
+  // A small page is parsed faster than a thread starts.
+  std::uint64_t bytes = 0;
+  for (std::uint32_t i : page) bytes += index.records[i].span.size();
+  if (bytes < kReadAheadBytes) return;
   iterator.ahead.from = iterator.next;
   iterator.ahead.count = page.size();
   // The parse owns what it reads: the iterator may be stopped meanwhile.

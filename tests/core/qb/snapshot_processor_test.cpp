@@ -351,23 +351,30 @@ TEST(SnapshotProcessor, IteratorsPageThroughAResultAndEnd) {
 }
 
 TEST(SnapshotProcessor, EachPageHoldsWhatItsRequestAsksForWhateverTheLastAskedFor) {
-  // The next page is read ahead at the size of the last; a request of
-  // another size must still get its own.
+  // The next page is read ahead at the size of the last (when it holds
+  // enough text to be worth a thread: these invoices carry long memos); a
+  // request of another size must still get its own.
+  std::string invoices;
+  for (int i = 1; i <= 5; ++i)
+    invoices += "<InvoiceRet><TxnID>" + std::to_string(i) + "-1</TxnID><TxnDate>2024-01-0" + std::to_string(i) +
+                "</TxnDate><RefNumber>" + std::to_string(i) + "</RefNumber><Memo>" + std::string(200000, 'm') +
+                "</Memo></InvoiceRet>";
+  const auto company = CompanySnapshot::fromText(
+      "<QBXML><QBXMLMsgsRs><InvoiceQueryRs>" + invoices + "</InvoiceQueryRs></QBXMLMsgsRs></QBXML>", "long memos");
   struct Case {
     std::vector<int> sizes;
     std::vector<std::vector<std::string>> pages;
   } const cases[] = {
-      {{2, 2, 2}, {{I1, I2}, {I9, I10}, {IA}}},
-      {{2, 1, 5}, {{I1, I2}, {I9}, {I10, IA}}},
-      {{1, 3, 1}, {{I1}, {I2, I9, I10}, {IA}}},
+      {{2, 2, 2}, {{"1-1", "2-1"}, {"3-1", "4-1"}, {"5-1"}}},
+      {{2, 1, 5}, {{"1-1", "2-1"}, {"3-1"}, {"4-1", "5-1"}}},
+      {{1, 3, 1}, {{"1-1"}, {"2-1", "3-1", "4-1"}, {"5-1"}}},
   };
   for (const Case& c : cases) {
-    SnapshotProcessor processor(test::smallCompany());
+    SnapshotProcessor processor(company);
     std::string id;
     for (std::size_t i = 0; i < c.sizes.size(); ++i) {
       const std::string max = "<MaxReturned>" + std::to_string(c.sizes[i]) + "</MaxReturned>";
-      const auto reply = ask(processor, i == 0 ? "<InvoiceQueryRq iterator=\"Start\">" + max +
-                                                     "<PaidStatus>All</PaidStatus></InvoiceQueryRq>"
+      const auto reply = ask(processor, i == 0 ? "<InvoiceQueryRq iterator=\"Start\">" + max + "</InvoiceQueryRq>"
                                                : "<InvoiceQueryRq iterator=\"Continue\" iteratorID=\"" + id + "\">" +
                                                      max + "</InvoiceQueryRq>");
       if (i == 0) id = reply->answers.at(0).rs.attribute("iteratorID").value();
