@@ -17,11 +17,12 @@
 // Printed: the medians, ratio_warm and ratio_cold (export over floor), and
 // the cold export's peak resident size over the snapshot's size.
 //
-// Then, in this process:
-//  - BM_XlsxWriterAlone: the cells of that grid written by libxlsxwriter
-//    directly (constant memory, numbers where the export writes numbers).
-//  - BM_ExportXlsx: the same run and export to a workbook. Counter
-//    writer_alone_x: the writer's time alone over the whole export's.
+// Then, in this process, on that grid retrieved once:
+//  - BM_XlsxWriterAlone: its cells written by libxlsxwriter directly
+//    (constant memory, numbers where the export writes numbers).
+//  - BM_ExportXlsx: the export step to a workbook, what the user waits for
+//    after the retrieval. Counter writer_alone_x: the writer's time alone
+//    over the export's (run with --benchmark_filter=Xlsx to skip the CSV).
 //
 // The company is written by the snapshot generator into the temporary
 // folder, in a child process, the first time; later runs reuse it.
