@@ -17,11 +17,12 @@
 // Printed: the medians, ratio_warm and ratio_cold (export over floor), and
 // the cold export's peak resident size over the snapshot's size.
 //
-// Then, in this process:
-//  - BM_XlsxWriterAlone: the cells of that grid written by libxlsxwriter
-//    directly (constant memory, numbers where the export writes numbers).
-//  - BM_ExportXlsx: the same run and export to a workbook. Counter
-//    writer_alone_x: the writer's time alone over the whole export's.
+// Then, in this process, on that grid retrieved once:
+//  - BM_XlsxWriterAlone: its cells written by libxlsxwriter directly
+//    (constant memory, numbers where the export writes numbers).
+//  - BM_ExportXlsx: the export step to a workbook, what the user waits for
+//    after the retrieval. Counter writer_alone_x: the writer's time alone
+//    over the export's (run with --benchmark_filter=Xlsx to skip the CSV).
 //
 // The company is written by the snapshot generator into the temporary
 // folder, in a child process, the first time; later runs reuse it.
@@ -74,6 +75,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSettingsStore.h"
+#include "support/BenchCompany.h"
 #include "support/FakeShell.h"
 
 namespace {
@@ -118,45 +120,9 @@ const BenchType& benchType() {
 
 std::filesystem::path benchFolder() { return std::filesystem::temp_directory_path(); }
 
-std::string companyPath() {
-  return (benchFolder() / ("vxe-bench-export-" + std::string(benchType().tag) + std::to_string(kInvoices) + "x" + std::to_string(kLinesPerInvoice) +
-                           ".qbxml"))
-      .string();
-}
+std::string companyPath() { return bench::companyPath(benchType().tag, kInvoices, kLinesPerInvoice); }
 
-qbgen::GeneratorOptions companyOptions() {
-  qbgen::GeneratorOptions o;
-  o.customers = 500;
-  o.vendors = 50;
-  o.items = 120;
-  benchType().records(o);
-  o.seed = 7;
-  o.customFields = true;
-  o.unitsOfMeasure = true;
-  o.sites = true;
-  o.serialLot = true;
-  return o;
-}
-
-// Written in a child process so that the generator's memory never counts
-// towards this process's peak.
-void ensureCompany() {
-  const std::string path = companyPath();
-  if (std::filesystem::exists(path)) return;
-  const pid_t child = fork();
-  if (child == 0) {
-    try {
-      qbgen::writeCompany(path, companyOptions());
-      _exit(0);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), e.what());
-      _exit(1);
-    }
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("company generation failed");
-}
+void ensureCompany() { bench::ensureCompany(companyPath(), bench::companyOptions(benchType().records)); }
 
 long statusKb(const char* key) {
   std::ifstream f("/proc/self/status");

@@ -7,7 +7,6 @@
 #include "platform/RuntimeError.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridNumbers.h"
-#include "platform/grid/TextWidth.h"
 #include "platform/values/TextCase.h"
 
 namespace vxe {
@@ -44,7 +43,7 @@ void Grid::compactIfWasteful() {
   // spread thinly over the edits that made the waste.
   constexpr std::size_t kTolerated = 16u << 20;
   if (arena_.deadBytes() < kTolerated || arena_.deadBytes() < arena_.liveBytes()) return;
-  RowArena fresh;
+  RowArena fresh(true);
   for (RowData& row : rows_) row.cells.moveTo(fresh);
   arena_ = std::move(fresh);
 }
@@ -64,7 +63,10 @@ void Grid::setRows(int count) {
     if (listener_) listener_->gridRowsAppended(old, count - 1);
   } else if (count < old) {
     if (listener_) listener_->gridRowsAboutToBeRemoved(count, old - 1);
-    for (std::size_t r = static_cast<std::size_t>(count); r < rows_.size(); ++r) rows_[r].cells.release(arena_);
+    for (std::size_t r = static_cast<std::size_t>(count); r < rows_.size(); ++r) {
+      widths_.removeRow(rows_[r].cells);
+      rows_[r].cells.release(arena_);
+    }
     rows_.resize(static_cast<std::size_t>(count));
     compactIfWasteful();
     selected_.erase(std::lower_bound(selected_.begin(), selected_.end(), count), selected_.end());
@@ -86,6 +88,7 @@ void Grid::setCols(int count) {
     }
   }
   columns_.resize(static_cast<std::size_t>(count));
+  widths_.setColumns(count);
   keepCurrentCellInside();
   compactIfWasteful();
   if (listener_) listener_->gridReset();
@@ -94,6 +97,7 @@ void Grid::setCols(int count) {
 void Grid::Clear() {
   for (RowData& row : rows_) row = RowData{};
   arena_.clear();
+  widths_.clear();
   for (ColumnData& column : columns_) column = ColumnData{};
   selected_.clear();
   if (listener_) listener_->gridReset();
@@ -110,12 +114,16 @@ std::string_view Grid::cellView(int row, int col) const {
 void Grid::setTextMatrix(int row, int col, std::string_view text) {
   checkRow(row);
   checkCol(col);
-  rows_[static_cast<std::size_t>(row)].cells.setCell(arena_, col, text);
+  RowCells& cells = rows_[static_cast<std::size_t>(row)].cells;
+  widths_.removeCell(col, cells.cell(col));
+  cells.setCell(arena_, col, text);
+  widths_.addCell(col, text);
   compactIfWasteful();
   if (listener_) listener_->gridCellsChanged(row, col, row, col);
 }
 
 void Grid::appendRow(RowCells cells) {
+  widths_.addRow(cells);
   rows_.push_back(RowData{std::move(cells), nullptr});
   const int row = Rows() - 1;
   if (listener_) listener_->gridRowsAppended(row, row);
@@ -132,6 +140,7 @@ void Grid::AddItem(std::span<const std::string> cells) { appendRow(RowCells::fro
 void Grid::RemoveItem(int row) {
   checkRow(row);
   if (listener_) listener_->gridRowsAboutToBeRemoved(row, row);
+  widths_.removeRow(rows_[static_cast<std::size_t>(row)].cells);
   rows_[static_cast<std::size_t>(row)].cells.release(arena_);
   rows_.erase(rows_.begin() + row);
   compactIfWasteful();
@@ -147,6 +156,7 @@ int Grid::compactRows(const std::vector<bool>& keep) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     if (!keep[i]) {
+      widths_.removeRow(rows_[i].cells);
       rows_[i].cells.release(arena_);
       continue;
     }
@@ -226,6 +236,7 @@ void Grid::setColPosition(int col, int position) {
     if (row.format)
       for (CellFormat& f : *row.format) f.col = movedIndex(f.col, col, position);
   }
+  widths_.moveColumn(col, position);
   const auto from = columns_.begin() + col;
   const auto to = columns_.begin() + position;
   if (col < position) {
@@ -241,23 +252,10 @@ void Grid::AutoSize(int first, int last, bool equal, int extra) {
   checkCol(first);
   checkCol(last);
   if (first > last) std::swap(first, last);
-  std::vector<int> widths(static_cast<std::size_t>(last - first + 1), 0);
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    const RowCells& cells = rows_[r].cells;
-    const int end = std::min(last, cells.size() - 1);
-    // A row of one-byte characters on one line each (most rows): a cell's
-    // width is its length, and one scan of the row's text tells.
-    const std::string_view rowText = end >= first ? cells.textOfFirst(end + 1) : std::string_view();
-    const bool plain = rowText.size() <= kMaxMeasuredBytes && isPlainText(rowText);
-    for (int c = first; c <= end; ++c) {
-      int& width = widths[static_cast<std::size_t>(c - first)];
-      width = std::max(width, cellWidth(cells.cell(c), plain));
-    }
-    reportProgress(r + 1, rows_.size());
-  }
-  const int widest = *std::max_element(widths.begin(), widths.end());
+  int widest = 0;
+  for (int c = first; c <= last; ++c) widest = std::max(widest, widths_.widest(c));
   for (int c = first; c <= last; ++c)
-    columns_[static_cast<std::size_t>(c)].width = (equal ? widest : widths[static_cast<std::size_t>(c - first)]) + extra;
+    columns_[static_cast<std::size_t>(c)].width = (equal ? widest : widths_.widest(c)) + extra;
   if (listener_) listener_->gridColumnWidthsChanged(first, last);
 }
 

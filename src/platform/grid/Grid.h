@@ -22,6 +22,7 @@
 
 #include "platform/grid/RowArena.h"
 #include "platform/grid/RowCells.h"
+#include "platform/grid/WidthTally.h"
 
 namespace vxe {
 
@@ -128,7 +129,8 @@ class Grid {
   // Fits the widths of columns first..last to their contents (captions
   // included): the width of a column is the number of characters of its
   // longest line. With equal every column gets the largest of them; extra
-  // characters are added to each.
+  // characters are added to each. The grid counts its cells' widths as they
+  // change, so fitting takes no pass over the rows, however many.
   void AutoSize(int first, int last, bool equal = false, int extra = 0);
   // The fitted width in characters; -1 while the column was never fitted.
   int colWidth(int col) const;
@@ -184,7 +186,7 @@ class Grid {
 
   // --- progress ----------------------------------------------------------
   // The passes over every row that take seconds on a large grid (arranging
-  // the columns, fitting widths, saving) tell this handler now and then how
+  // the columns, saving) tell this handler now and then how
   // many rows they have done out of how many, the last row always included,
   // so the window can show how far they are and keep itself painted. One
   // handler at a time; an empty one hears nothing.
@@ -231,9 +233,10 @@ class Grid {
   void reportProgress(std::size_t done, std::size_t total) const;
   void saveWorkbook(const std::string& file, bool captions) const;
 
-  RowArena arena_;  // holds the cells of every row
+  RowArena arena_{true};  // holds the cells of every row; rows arrive by the million
   std::vector<RowData> rows_;
   std::vector<ColumnData> columns_;
+  WidthTally widths_;  // of every cell of rows_, column by column
   std::vector<int> selected_;  // ascending, no repeats
   int row_ = 0;
   int col_ = 0;

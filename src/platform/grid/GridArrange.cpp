@@ -1,10 +1,74 @@
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "platform/RuntimeError.h"
+#include "platform/WorkerPool.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridListener.h"
 
 namespace vxe {
+namespace {
+
+constexpr std::size_t kRowsPerPiece = 4096;
+
+using BuildRows = std::function<void(RowArena& arena, std::size_t begin, std::size_t end)>;
+
+// Runs build over the rows 0..rows in pieces, on this thread and on the
+// worker pool's (fewer for a small grid), each thread into an arena of its
+// own; returns the arenas as one. A million rows rebuilt one after the other
+// kept the user waiting seconds. Only this thread tells `report` how many
+// rows are through, at every multiple of kRowsPerPiece and at the last, so a
+// window showing it stays painted. The first failure stops the work and is
+// raised here once every thread has stopped.
+RowArena buildInPieces(std::size_t rows, const BuildRows& build, const std::function<void(std::size_t)>& report) {
+  const std::size_t pieces = (rows + kRowsPerPiece - 1) / kRowsPerPiece;
+  const std::size_t threads =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(pieces, 1));
+  std::vector<RowArena> arenas(threads);
+  std::atomic<std::size_t> nextPiece{0};
+  std::atomic<std::size_t> rowsDone{0};
+  std::atomic<bool> stop{false};
+  auto work = [&](std::size_t thread, const std::function<void()>& pieceDone) {
+    try {
+      for (std::size_t piece = nextPiece++; piece < pieces && !stop; piece = nextPiece++) {
+        const std::size_t begin = piece * kRowsPerPiece;
+        const std::size_t end = std::min(rows, begin + kRowsPerPiece);
+        build(arenas[thread], begin, end);
+        rowsDone += end - begin;
+        pieceDone();
+      }
+    } catch (...) {
+      stop = true;
+      throw;
+    }
+  };
+  std::size_t told = 0;
+  auto tellUpTo = [&](std::size_t done) {
+    while (told + kRowsPerPiece <= done) report(told += kRowsPerPiece);
+  };
+  {
+    std::optional<WorkerPool> pool;
+    if (threads > 1) {
+      pool.emplace(threads - 1);
+      for (std::size_t t = 1; t < threads; ++t) pool->submit([&work, t] { work(t, [] {}); });
+    }
+    // On a failure here the pool, going, waits for the others to stop.
+    work(0, [&] { tellUpTo(rowsDone); });
+    if (pool) pool->wait();
+  }
+  tellUpTo(rows);
+  if (rows > 0 && told != rows) report(rows);
+  // The grid goes on filling the arena it gets, as the arena it had did.
+  RowArena result(true);
+  for (RowArena& arena : arenas) result.adopt(std::move(arena));
+  return result;
+}
+
+}  // namespace
 
 void Grid::arrangeColumns(std::span<const int> from, std::span<const std::optional<std::string>> fill) {
   // New index of each present column, -1 when it is dropped.
@@ -20,34 +84,52 @@ void Grid::arrangeColumns(std::span<const int> from, std::span<const std::option
     return i < fill.size() ? fill[i] : none;
   };
 
+  // Every row is rebuilt, so the rows go to fresh arenas and the old one is
+  // dropped whole afterwards: nothing is left behind to compact. Until then
+  // the old rows stay as they were, for whoever reads the grid meanwhile
+  // (the window paints while the work goes on), and a failure leaves them.
   const std::size_t count = from.size();
-  std::vector<std::string_view> cells(count);
+  std::vector<RowCells> rebuilt(rows_.size());
+  auto rebuild = [&](RowArena& arena, std::size_t begin, std::size_t end) {
+    std::vector<std::string_view> cells(count);
+    for (std::size_t r = begin; r < end; ++r) {
+      const RowCells& row = rows_[r].cells;
+      for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<std::string>& text = fillOf(i);
+        cells[i] = (r > 0 && text) ? std::string_view(*text) : row.cell(from[i]);
+      }
+      rebuilt[r] = RowCells::fromCells(arena, cells, static_cast<int>(count));
+    }
+  };
+  RowArena arena = buildInPieces(rows_.size(), rebuild, [this](std::size_t done) { reportProgress(done, rows_.size()); });
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     RowData& row = rows_[r];
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::optional<std::string>& text = fillOf(i);
-      cells[i] = (r > 0 && text) ? std::string_view(*text) : row.cells.cell(from[i]);
-    }
-    // The old block stays readable until the new one is built.
-    RowCells rebuilt = RowCells::fromCells(arena_, cells, static_cast<int>(count));
-    row.cells.release(arena_);
-    row.cells = std::move(rebuilt);
-    if (row.format) {
-      std::erase_if(*row.format, [&](CellFormat& f) {
-        f.col = to[static_cast<std::size_t>(f.col)];
-        return f.col < 0;
-      });
-      if (row.format->empty()) row.format.reset();
-    }
-    reportProgress(r + 1, rows_.size());
+    row.cells = std::move(rebuilt[r]);
+    if (!row.format) continue;
+    std::erase_if(*row.format, [&](CellFormat& f) {
+      f.col = to[static_cast<std::size_t>(f.col)];
+      return f.col < 0;
+    });
+    if (row.format->empty()) row.format.reset();
   }
+  arena_ = std::move(arena);
 
   std::vector<ColumnData> columns;
   columns.reserve(count);
   for (const int c : from) columns.push_back(columns_[static_cast<std::size_t>(c)]);
   columns_ = std::move(columns);
+  // A filled column holds its caption and the fill text in every data row.
+  widths_.arrange(from);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<std::string>& text = fillOf(i);
+    if (!text) continue;
+    const int col = static_cast<int>(i);
+    widths_.resetColumn(col);
+    if (rows_.empty()) continue;
+    widths_.addCell(col, rows_[0].cells.cell(col));
+    widths_.addCell(col, *text, static_cast<std::uint32_t>(rows_.size() - 1));
+  }
   keepCurrentCellInside();
-  compactIfWasteful();
   if (listener_) listener_->gridReset();
 }
 

@@ -277,8 +277,8 @@ void writeWorkbook(const Grid& grid, const std::string& file, bool captions,
   std::vector<std::string> names(static_cast<std::size_t>(sheet.cols));
   for (int c = 0; c < sheet.cols; ++c) names[static_cast<std::size_t>(c)] = columnName(c);
   const std::uint64_t rowBytes = std::max<std::uint64_t>(1, found.estimate / std::max<std::size_t>(sheet.count, 1));
-  // Pieces of a few megabytes: a thread per piece then costs nothing, and
-  // the pieces in the works stay a small part of the grid.
+  // Pieces of a megabyte or so: handing one to a thread costs nothing
+  // beside its deflate, and the pieces in the works stay a few megabytes.
   const std::size_t rowsPerPiece = std::max<std::uint64_t>(1, packing.pieceBytes / rowBytes);
   const std::size_t rowPieces = (sheet.count + rowsPerPiece - 1) / rowsPerPiece;
 

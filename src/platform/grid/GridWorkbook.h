@@ -16,8 +16,9 @@ struct WorkbookPacking {
   // Worksheet XML of about this many bytes (by an estimate from the grid's
   // texts) or more is written with the zip's 64-bit extensions.
   std::uint64_t zip64From = 3'000'000'000ull;
-  // About this much XML goes into each piece deflated on a thread of its own.
-  std::uint64_t pieceBytes = 4u << 20;
+  // About this much XML (by the same estimate) goes into each piece
+  // deflated on a thread of its own.
+  std::uint64_t pieceBytes = 1u << 20;
 };
 
 // Writes the grid's rows (from row 1 without captions) to file, replacing it

@@ -32,6 +32,13 @@ char* allocateSlab(std::size_t size) {
   throw std::bad_alloc();
 }
 
+// Writes a byte to every page, so the system provides (and zeroes) them now.
+void touchPages(char* memory, std::size_t size) {
+  constexpr std::size_t kPage = 4096;
+  volatile char* bytes = memory;
+  for (std::size_t i = 0; i < size; i += kPage) bytes[i] = 0;
+}
+
 }  // namespace
 
 void RowArena::FreeSlab::operator()(char* memory) const noexcept { std::free(memory); }
@@ -41,7 +48,7 @@ char* RowArena::allocate(std::size_t bytes) {
   if (static_cast<std::size_t>(end_ - next_) < bytes) {
     std::size_t size = std::max(nextSlabSize_, bytes);
     if (size >= kHugePage) size = (size + kHugePage - 1) & ~(kHugePage - 1);
-    slabs_.emplace_back(allocateSlab(size));
+    slabs_.push_back(takeSlab(size));
     // The tail of the slab left behind is never used.
     const auto tail = static_cast<std::size_t>(end_ - next_);
     used_ += tail;
@@ -49,6 +56,7 @@ char* RowArena::allocate(std::size_t bytes) {
     next_ = slabs_.back().get();
     end_ = next_ + size;
     nextSlabSize_ = std::min(size * 2, kLargestSlab);
+    if (prepareAhead_ && nextSlabSize_ >= kHugePage) prepareNext();
   }
   char* block = next_;
   next_ += bytes;
@@ -56,7 +64,43 @@ char* RowArena::allocate(std::size_t bytes) {
   return block;
 }
 
+RowArena::Slab RowArena::takeSlab(std::size_t& size) {
+  if (prepared_.valid()) {
+    try {
+      Slab slab = prepared_.get();
+      if (preparedSize_ >= size) {
+        size = preparedSize_;
+        return slab;
+      }
+    } catch (const std::bad_alloc&) {
+      // Preparing found no memory; asking again, for what is needed now, tells.
+    }
+  }
+  return Slab(allocateSlab(size));
+}
+
+void RowArena::prepareNext() {
+  preparedSize_ = nextSlabSize_;
+  prepared_ = std::async(std::launch::async, [size = preparedSize_] {
+    Slab slab(allocateSlab(size));
+    touchPages(slab.get(), size);
+    return slab;
+  });
+}
+
+void RowArena::adopt(RowArena&& other) {
+  slabs_.reserve(slabs_.size() + other.slabs_.size());
+  for (Slab& slab : other.slabs_) slabs_.push_back(std::move(slab));
+  // Blocks keep coming from this arena's own slab; the rest of the other's
+  // last slab is never used.
+  const auto tail = static_cast<std::size_t>(other.end_ - other.next_);
+  used_ += other.used_ + tail;
+  dead_ += other.dead_ + tail;
+  other.clear();
+}
+
 void RowArena::clear() noexcept {
+  prepared_ = {};
   slabs_.clear();
   next_ = end_ = nullptr;
   used_ = dead_ = 0;

@@ -8,8 +8,15 @@
 // dropped is only counted as dead here; the grid copies its live rows into a
 // fresh arena once the dead bytes outweigh the live ones (see
 // Grid::compactIfWasteful), so edits never make the grid grow without bound.
+//
+// The system hands out fresh memory zeroed, page by page, as it is first
+// written; for a grid of hundreds of megabytes that took the filling thread
+// longer than building the rows. An arena that prepares ahead therefore has
+// each next large slab allocated and touched on another thread while the
+// current one fills.
 
 #include <cstddef>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -17,7 +24,7 @@ namespace vxe {
 
 class RowArena {
  public:
-  RowArena() = default;
+  explicit RowArena(bool prepareAhead = false) : prepareAhead_(prepareAhead) {}
   RowArena(RowArena&&) noexcept = default;
   RowArena& operator=(RowArena&&) noexcept = default;
   RowArena(const RowArena&) = delete;
@@ -30,6 +37,9 @@ class RowArena {
   void release(std::size_t bytes) noexcept { dead_ += (bytes + 3) & ~std::size_t{3}; }
   // Frees every block.
   void clear() noexcept;
+  // Takes over every block of other, which is left empty; the blocks keep
+  // their addresses. Arenas filled side by side become one this way.
+  void adopt(RowArena&& other);
 
   std::size_t liveBytes() const noexcept { return used_ - dead_; }
   std::size_t deadBytes() const noexcept { return dead_; }
@@ -40,12 +50,20 @@ class RowArena {
   };
   using Slab = std::unique_ptr<char, FreeSlab>;
 
+  // A slab of at least `size` bytes: the prepared one when it is large
+  // enough (size then tells its size), else a new one.
+  Slab takeSlab(std::size_t& size);
+  void prepareNext();
+
   std::vector<Slab> slabs_;
   char* next_ = nullptr;
   char* end_ = nullptr;
   std::size_t used_ = 0;  // bytes handed out, including the unused tails of full slabs
   std::size_t dead_ = 0;
   std::size_t nextSlabSize_ = 64 * 1024;
+  bool prepareAhead_ = false;
+  std::future<Slab> prepared_;  // the next slab, made ready on another thread
+  std::size_t preparedSize_ = 0;
 };
 
 }  // namespace vxe

@@ -61,6 +61,30 @@ class RowCells {
     return {textStart(), endOf(static_cast<std::size_t>(count) - 1)};
   }
 
+  // Calls f(index, bytes) for every stored cell in order, reading the
+  // offsets alone: measuring the cells of a million rows cell by cell cost
+  // more than the measuring.
+  template <class F>
+  void forEachCellSize(F f) const noexcept {
+    const std::size_t n = static_cast<std::size_t>(size());
+    const bool isWide = n > 0 && wide();
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      std::size_t end;
+      if (isWide) {
+        std::uint32_t v;
+        std::memcpy(&v, data_ + 4 + 4 * i, sizeof v);
+        end = v;
+      } else {
+        std::uint16_t v;
+        std::memcpy(&v, data_ + 4 + 2 * i, sizeof v);
+        end = v;
+      }
+      f(static_cast<int>(i), end - begin);
+      begin = end;
+    }
+  }
+
   // Sets one cell; the row grows with empty cells when index is past its end.
   void setCell(RowArena& arena, int index, std::string_view text);
   // Keeps the first `count` cells.

@@ -36,6 +36,33 @@ TEST(GridArrange, ColumnsAreKeptReorderedDroppedAndFilledInOnePass) {
   EXPECT_EQ(grid.ColIndex("B"), -1);
 }
 
+// A large grid is rebuilt in pieces side by side: every row must come out
+// in its place, with the fill in every data row and the caption row kept,
+// and the widths fitted afterwards must be those of the new columns.
+TEST(GridArrange, AGridOfManyPiecesIsRebuiltRowForRow) {
+  constexpr int kRows = 3 * 4096 + 17;
+  Grid grid;
+  Table expected = {{"Name", "Id", "Note"}};
+  fillGrid(grid, {{"Id", "Name", "Memo", "Note"}});
+  for (int r = 1; r <= kRows; ++r) {
+    const std::string id = std::to_string(r);
+    const std::string name = r == kRows / 2 ? "the widest name of them all" : "Name " + std::to_string(r % 89);
+    grid.AddItem({id, name, "memo " + id});
+    expected.push_back({name, id, "fixed"});
+  }
+  std::vector<std::size_t> told;
+  grid.setProgressHandler([&told](std::size_t done, std::size_t) { told.push_back(done); });
+
+  grid.arrangeColumns(std::vector<int>{1, 0, 3}, std::vector<std::optional<std::string>>{std::nullopt, std::nullopt, "fixed"});
+
+  EXPECT_EQ(tableOf(grid), expected);
+  EXPECT_EQ(told, (std::vector<std::size_t>{4096, 8192, 12288, kRows + 1}));
+  grid.AutoSize(0, 2);
+  EXPECT_EQ(grid.colWidth(0), 27);
+  EXPECT_EQ(grid.colWidth(1), static_cast<int>(std::to_string(kRows).size()));
+  EXPECT_EQ(grid.colWidth(2), 5);
+}
+
 TEST(GridArrange, ABadListChangesNothing) {
   const Table table = {{"A", "B"}, {"a", "b"}};
   for (const std::vector<int>& from : {std::vector<int>{1, 1}, std::vector<int>{0, 2}, std::vector<int>{-1}}) {

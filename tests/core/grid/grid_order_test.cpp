@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
 #include "GridFixture.h"
 #include "platform/grid/TextWidth.h"
 
@@ -195,6 +199,65 @@ TEST(GridColumns, AutoSizeMeasuresOnlyTheStartOfAHugeCell) {
   grid.AutoSize(0, 1);
   EXPECT_EQ(grid.colWidth(0), kMaxFittedWidth);
   EXPECT_EQ(grid.colWidth(1), 5);
+}
+
+// The widths come from a count the grid keeps as cells change, not from a
+// pass over the rows: after every kind of change they must be what measuring
+// every cell afresh gives, narrower as well as wider.
+TEST(GridColumns, AutoSizeFitsWhatTheGridHoldsAfterEveryKindOfChange) {
+  struct Case {
+    const char* name;
+    std::function<void(Grid&)> change;
+  };
+  const Case cases[] = {
+      {"nothing", [](Grid&) {}},
+      {"the widest cell shortened", [](Grid& g) { g.setTextMatrix(1, 1, "Al"); }},
+      {"a cell rewritten in as many bytes", [](Grid& g) { g.setTextMatrix(3, 0, "\u00e9\nx"); }},
+      {"a caption widened", [](Grid& g) { g.setTextMatrix(0, 2, "Memorandum of the line"); }},
+      {"a cell set past the row's end", [](Grid& g) { g.setTextMatrix(4, 2, "a new and wide memo"); }},
+      {"the row of the widest cells removed", [](Grid& g) { g.RemoveItem(2); }},
+      {"rows removed in one pass", [](Grid& g) { g.removeRows([](int row) { return row % 2 == 0; }); }},
+      {"rows removed by number", [](Grid& g) { g.removeRows(std::vector<int>{1, 2}); }},
+      {"rows dropped from the end", [](Grid& g) { g.setRows(2); }},
+      {"every data row dropped, then rows added", [](Grid& g) {
+         g.setRows(1);
+         g.AddItem("7	Né	short");
+       }},
+      {"columns dropped and added back empty", [](Grid& g) {
+         g.setCols(1);
+         g.setCols(3);
+       }},
+      {"a column moved", [](Grid& g) { g.setColPosition(2, 0); }},
+      {"columns arranged, one filled", [](Grid& g) {
+         g.arrangeColumns(std::vector<int>{2, 0}, std::vector<std::optional<std::string>>{std::nullopt, "static"});
+       }},
+      {"a column filled with nothing", [](Grid& g) {
+         g.arrangeColumns(std::vector<int>{0, 1}, std::vector<std::optional<std::string>>{std::nullopt, ""});
+       }},
+      {"rows sorted", [](Grid& g) {
+         g.setCol(1);
+         g.Sort(sortset::StringAscending);
+       }},
+      {"cleared", [](Grid& g) { g.Clear(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grid grid;
+    test::fillGrid(grid, {{"Id", "Name", "Memo"},
+                          {"1", "Alexandra", "short"},
+                          {"22", "Bo", "a\r\nmuch longer line"},
+                          {"4444", "Zoë", "x"},
+                          {"5"}});
+    grid.AutoSize(0, 2);
+    c.change(grid);
+    if (grid.Cols() == 0) continue;
+    grid.AutoSize(0, grid.Cols() - 1);
+    for (int col = 0; col < grid.Cols(); ++col) {
+      int measured = 0;
+      for (const std::string& cell : test::columnOf(grid, col)) measured = std::max(measured, longestLineLength(cell));
+      EXPECT_EQ(grid.colWidth(col), measured) << "column " << col;
+    }
+  }
 }
 
 TEST(GridFormat, CellSetsBoldAndBackColourOverARange) {

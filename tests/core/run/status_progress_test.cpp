@@ -58,7 +58,6 @@ TEST(GridProgress, EveryLongPassShowsItsRowsAndPaintsUntilTheLast) {
   const std::vector<PassCase> cases = {
       {"arranging the columns", [](Grid& fg, const std::string&) { fg.arrangeColumns(std::vector<int>{2, 0}); },
        kDataRows + 1},
-      {"fitting the widths", [](Grid& fg, const std::string&) { fg.AutoSize(0, 2); }, kDataRows + 1},
       {"saving text with captions",
        [](Grid& fg, const std::string& folder) { fg.SaveGrid(folder + "/out.csv", savekind::CommaText, "fv"); },
        kDataRows + 1},
@@ -101,8 +100,8 @@ TEST(GridProgress, EachPassCountsFromItsOwnStartAndQuietPassesLeaveTheTextAlone)
   Watch watch(w.sta, w.frm);
   {
     const GridProgressScope progress(w.parts(), "Working.. ");
-    w.fg.AutoSize(0, 2);
-    w.fg.AutoSize(0, 2);
+    w.fg.arrangeColumns(std::vector<int>{0, 1, 2});
+    w.fg.arrangeColumns(std::vector<int>{0, 1, 2});
   }
   const std::string last = "Working.. 10001 of 10001 rows..";
   const std::vector<std::string> onePass = {"Working.. 4096 of 10001 rows..", "Working.. 8192 of 10001 rows..", last};
@@ -111,11 +110,17 @@ TEST(GridProgress, EachPassCountsFromItsOwnStartAndQuietPassesLeaveTheTextAlone)
   expected.push_back("Idle");
   EXPECT_EQ(watch.texts, expected);
 
-  // A scope whose grid did nothing changes no text.
+  // A scope whose grid did nothing changes no text; nor does fitting the
+  // widths, which walks no rows.
   WindowFixture small;
   small.sta.setSimpleText("Idle");
   Watch quiet(small.sta, small.frm);
   { const GridProgressScope progress(small.parts(), "Working.. "); }
+  fill(small.fg, kDataRows);
+  {
+    const GridProgressScope progress(small.parts(), "Working.. ");
+    small.fg.AutoSize(0, 2);
+  }
   EXPECT_TRUE(quiet.texts.empty());
 }
 
@@ -126,10 +131,10 @@ TEST(GridProgress, AnEarlierHandlerComesBackAfterANestedScope) {
   w.fg.setProgressHandler([&outer](std::size_t done, std::size_t) { outer.push_back(done); });
   {
     const GridProgressScope progress(w.parts(), "Working.. ");
-    w.fg.AutoSize(0, 2);
+    w.fg.arrangeColumns(std::vector<int>{0, 1, 2});
   }
   EXPECT_TRUE(outer.empty());
-  w.fg.AutoSize(0, 2);
+  w.fg.arrangeColumns(std::vector<int>{0, 1, 2});
   EXPECT_EQ(outer, (std::vector<std::size_t>{4096, 8192, kDataRows + 1}));
 }
 
