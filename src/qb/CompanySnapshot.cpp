@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "platform/RuntimeError.h"
+#include "platform/ReadAheadFile.h"
 #include "platform/WorkerPool.h"
 #include "platform/values/TextCase.h"
 #include "qb/QbErrors.h"
@@ -387,27 +388,19 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
     SnapshotOutliner outliner(loader, skim);
     try {
       if (const int fd = bytes_->descriptor(); fd >= 0) {
-        std::vector<char> buffer(kOutlineChunk);
-        std::size_t held = 0;
-        std::uint64_t at = 0;
-        for (bool end = false; !end;) {
-          while (held < buffer.size() && !end) {
-            const ssize_t got = ::pread(fd, buffer.data() + held, buffer.size() - held, static_cast<off_t>(at + held));
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) qberr::raiseCompanyNotOpen(source_, "cannot be read.");
-            if (got == 0) end = true;
-            held += static_cast<std::size_t>(got);
-          }
-          const std::size_t used = outliner.feed(std::string_view(buffer.data(), held), at, end);
-          if (used == 0 && held == buffer.size()) buffer.resize(buffer.size() * 2);  // one construct longer than the buffer
-          std::memmove(buffer.data(), buffer.data() + used, held - used);
-          held -= used;
-          at += used;
+        ReadAheadFile file(fd, kOutlineChunk);
+        for (std::size_t unused = 0;;) {
+          const std::string_view text = file.next(unused);
+          unused = text.size() - outliner.feed(text, file.offset(), file.atEnd());
+          if (file.atEnd()) break;
         }
       } else {
         outliner.feed(bytes_->text(), 0, true);
       }
       loader.flush();
+    } catch (const std::system_error&) {
+      pool.wait();
+      qberr::raiseCompanyNotOpen(source_, "cannot be read.");
     } catch (const OutlineError& e) {
       pool.wait();
       // A fault found after skimming may lie inside a record skimmed over:

@@ -40,7 +40,11 @@ void SnapshotOutliner::pop() {
 
 std::size_t SnapshotOutliner::feed(std::string_view text, std::uint64_t offset, bool last) {
   std::size_t pos = 0;
-  while (pos < text.size()) {
+  while (pos < text.size() || skimming_) {
+    if (skimming_) {
+      if (skim(text, pos, offset, last) == Step::NeedMore) return pos;
+      continue;
+    }
     // Text between tags says nothing about the outline; the values the
     // index needs are read with their start tags.
     const void* lt = std::memchr(text.data() + pos, '<', text.size() - pos);
@@ -161,15 +165,9 @@ SnapshotOutliner::Step SnapshotOutliner::startTag(std::string_view text, std::si
       return Step::Done;
     }
     if (skim_) {
-      const std::size_t end = skimTo(name, text, q);
-      if (end != std::string_view::npos) {
-        recordElement_.assign(name);
-        finishRecord(begin, offset + end);
-        pos = end;
-        return Step::Done;
-      }
-      if (!last) return Step::NeedMore;
-      // No end tag: read on, tag by tag, to name the fault.
+      startSkim(name, begin, true);
+      pos = q;
+      return Step::Done;
     }
     recordElement_.assign(name);
     record_.begin = begin;
@@ -188,14 +186,10 @@ SnapshotOutliner::Step SnapshotOutliner::startTag(std::string_view text, std::si
     }
   } else if (depth == 2 && inMessages_) {
     if (skim_ && !empty && sink_.skimContainer(name)) {
-      const std::size_t end = skimTo(name, text, q);
-      if (end != std::string_view::npos) {
-        sink_.containerStarts(name);
-        sink_.container(name, begin, offset + end);
-        pos = end;
-        return Step::Done;
-      }
-      if (!last) return Step::NeedMore;
+      sink_.containerStarts(name);
+      startSkim(name, begin, false);
+      pos = q;
+      return Step::Done;
     }
     containerBegin_ = begin;
     wantRecords_ = sink_.containerStarts(name);
@@ -242,17 +236,47 @@ SnapshotOutliner::Step SnapshotOutliner::endTag(std::string_view text, std::size
   return Step::Done;
 }
 
-std::size_t SnapshotOutliner::skimTo(std::string_view name, std::string_view text, std::size_t q) {
+void SnapshotOutliner::startSkim(std::string_view name, std::uint64_t begin, bool record) {
+  skimming_ = true;
+  skimRecord_ = record;
+  skimBegin_ = begin;
+  recordElement_.assign(name);
   endTagText_.assign("</").append(name);
-  for (std::size_t from = q;;) {
-    const void* hit = memmem(text.data() + from, text.size() - from, endTagText_.data(), endTagText_.size());
-    if (!hit) return std::string_view::npos;
+}
+
+// Searching on for the end tag of the element being skimmed, what is
+// passed over is taken: only a tail that may start the end tag is left
+// for the next feed, so an element longer than any one stretch of text
+// never has to be held whole.
+SnapshotOutliner::Step SnapshotOutliner::skim(std::string_view text, std::size_t& pos, std::uint64_t offset,
+                                             bool last) {
+  const std::string_view end = endTagText_;
+  for (std::size_t from = pos;;) {
+    const void* hit = memmem(text.data() + from, text.size() - from, end.data(), end.size());
+    if (!hit) {
+      if (last) fail(offset + text.size(), "the document ends before the element is closed");
+      pos = std::max(from, text.size() - std::min(text.size(), end.size() - 1));
+      return Step::NeedMore;
+    }
     const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
-    std::size_t r = at + endTagText_.size();
+    std::size_t r = at + end.size();
     while (r < text.size() && isBlank(text[r])) ++r;
-    if (r == text.size()) return std::string_view::npos;
-    if (text[r] == '>') return r + 1;
-    from = at + 1;  // a longer name
+    if (r == text.size()) {
+      if (last) fail(offset + text.size(), "the document ends before the element is closed");
+      pos = at;
+      return Step::NeedMore;
+    }
+    if (text[r] != '>') {  // a longer name
+      from = at + 1;
+      continue;
+    }
+    skimming_ = false;
+    pos = r + 1;
+    if (skimRecord_)
+      finishRecord(skimBegin_, offset + pos);
+    else
+      sink_.container(recordElement_, skimBegin_, offset + pos);
+    return Step::Done;
   }
 }
 

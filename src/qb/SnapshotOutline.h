@@ -11,7 +11,9 @@
 // without reading what lies between: the parse of the record checks that,
 // and a skim that was misled (a record holding an element of its own name,
 // or its end tag written inside a comment) makes that parse fail, which is
-// the caller's cue to outline again without skimming. A skim that was
+// the caller's cue to outline again without skimming. The skim reads on
+// across feeds, so a record or a stored report of any length is skimmed
+// without being held whole. A skim that was
 // misled also leaves the real end tag behind, which ends no open element:
 // the rest of the outline fails.
 //
@@ -73,9 +75,8 @@ class SnapshotOutliner {
   Step startTag(std::string_view text, std::size_t& pos, std::uint64_t offset, bool last);
   Step endTag(std::string_view text, std::size_t& pos, std::uint64_t offset, bool last);
   void finishRecord(std::uint64_t begin, std::uint64_t end);
-  // Finds the first end tag named `name` from q: npos when the text runs
-  // out first (more may come), else just past its '>'.
-  std::size_t skimTo(std::string_view name, std::string_view text, std::size_t q);
+  void startSkim(std::string_view name, std::uint64_t begin, bool record);
+  Step skim(std::string_view text, std::size_t& pos, std::uint64_t offset, bool last);
   [[noreturn]] void fail(std::uint64_t at, const char* what) const;
 
   std::string_view top() const;
@@ -94,7 +95,12 @@ class SnapshotOutliner {
   std::uint64_t containerBegin_ = 0;
   RecordOutline record_;
   std::string recordElement_;
-  std::string endTagText_;  // "</" and the record's name
+  // The element being skimmed: where it starts, whether it is a record,
+  // and the end tag looked for ("</" and its name).
+  bool skimming_ = false;
+  bool skimRecord_ = false;
+  std::uint64_t skimBegin_ = 0;
+  std::string endTagText_;
   bool inRecord_ = false;
 };
 
