@@ -15,6 +15,25 @@ class SettingsStore {
   virtual ~SettingsStore() = default;
   virtual std::string get(const std::string& section, const std::string& key) const = 0;
   virtual void set(const std::string& section, const std::string& key, const std::string& value) = 0;
+
+  // While writes are held a store may keep the values it is given and write
+  // them out together when the last hold is released, so a save of many
+  // values reaches the disk once; reading sees every value at once either
+  // way. Holds nest.
+  virtual void holdWrites() {}
+  virtual void releaseWrites() {}
+};
+
+// Holds a store's writes for as long as it lives.
+class HeldSettingsWrites {
+ public:
+  explicit HeldSettingsWrites(SettingsStore& store) : store_(store) { store_.holdWrites(); }
+  ~HeldSettingsWrites() { store_.releaseWrites(); }
+  HeldSettingsWrites(const HeldSettingsWrites&) = delete;
+  HeldSettingsWrites& operator=(const HeldSettingsWrites&) = delete;
+
+ private:
+  SettingsStore& store_;
 };
 
 }  // namespace vxe

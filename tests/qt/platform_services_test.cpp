@@ -62,6 +62,7 @@ class PlatformServicesTest : public QObject {
 
  private slots:
   void settingsSurviveAReopen();
+  void settingsHeldWritesReachTheDiskTogether();
   void settingsNamesIgnoreCase();
   void settingsSlashesInNamesDoNotNest();
   void qtFilterFromTheDialogForm_data();
@@ -110,6 +111,43 @@ void PlatformServicesTest::settingsSurviveAReopen() {
   QCOMPARE(reopened.get("FilterLastDate", "Invoice"), std::string("1/5/2018 3:04:05 PM"));
   QCOMPARE(reopened.get("FilterLastDate", "Bill"), std::string());
   QCOMPARE(reopened.get("NoSuchSection", "TxnType"), std::string());
+}
+
+void PlatformServicesTest::settingsHeldWritesReachTheDiskTogether() {
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("KWT_VXE7.ini"));
+  // Other stores of the file in this process would see what this one holds:
+  // the file itself tells what is written.
+  auto onDisk = [&path](const char* text) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
+  };
+  QtSettingsStore store(path);
+  store.set("Settings", "Before", "on disk at once");
+  QVERIFY(onDisk("on disk at once"));
+  {
+    const HeldSettingsWrites outer(store);
+    store.set("Settings", "TxnType", "Bill");
+    {
+      const HeldSettingsWrites inner(store);
+      store.set("Settings", "FilterBy", "1");
+    }
+    // Read back at once, written out only when the last hold goes.
+    QCOMPARE(store.get("Settings", "TxnType"), std::string("Bill"));
+    QVERIFY(!onDisk("filterby"));
+    QVERIFY(!onDisk("Bill"));
+  }
+  QVERIFY(onDisk("filterby"));
+  QtSettingsStore reopened(path);
+  QCOMPARE(reopened.get("Settings", "TxnType"), std::string("Bill"));
+  QCOMPARE(reopened.get("Settings", "FilterBy"), std::string("1"));
+  QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  // A release without a hold changes nothing; the next value goes out at once.
+  store.releaseWrites();
+  store.set("Settings", "After", "at once again");
+  QVERIFY(onDisk("at once again"));
 }
 
 void PlatformServicesTest::settingsNamesIgnoreCase() {

@@ -103,6 +103,8 @@ void MainForm::GetProgramSettings() {
 void MainForm::SaveSettings() {
   Procedure proc("Error in frmMain: Function SaveSettings");
   SettingsStore& store = platform_.settings;
+  // The values reach the disk together, once, however many there are.
+  const HeldSettingsWrites held(store);
   try {
     // The connection's lines come first: a connection that no longer answers
     // stops the save before any setting is written.

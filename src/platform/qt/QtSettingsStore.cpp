@@ -30,7 +30,9 @@ QtSettingsStore::QtSettingsStore()
 QtSettingsStore::QtSettingsStore(const QString& iniPath)
     : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
 
-QtSettingsStore::~QtSettingsStore() = default;
+QtSettingsStore::~QtSettingsStore() {
+  if (unwritten_) writeOut();
+}
 
 QString QtSettingsStore::storedName(const std::string& name) {
   QString stored = QString::fromStdString(name).toLower();
@@ -49,7 +51,23 @@ void QtSettingsStore::set(const std::string& section, const std::string& key, co
   if (section.empty() || key.empty()) raise(err::InvalidProcedureCall);
   settings_->setValue(settingsPath(section, key), QString::fromStdString(value));
   // Written at once, as the registry would be: a run that ends abruptly
-  // still leaves its settings behind.
+  // still leaves its settings behind. A held save is written at its end.
+  if (holds_ > 0) {
+    unwritten_ = true;
+    return;
+  }
+  writeOut();
+}
+
+void QtSettingsStore::holdWrites() { ++holds_; }
+
+void QtSettingsStore::releaseWrites() {
+  if (holds_ == 0 || --holds_ > 0 || !unwritten_) return;
+  writeOut();
+}
+
+void QtSettingsStore::writeOut() {
+  unwritten_ = false;
   settings_->sync();
   // The store holds the access code: only its owner may read it. Every
   // write makes the file anew, so its permissions are set after each.

@@ -24,12 +24,18 @@ class QtSettingsStore : public SettingsStore {
 
   std::string get(const std::string& section, const std::string& key) const override;
   void set(const std::string& section, const std::string& key, const std::string& value) override;
+  void holdWrites() override;
+  void releaseWrites() override;
 
   // A section or key name as it is stored.
   static QString storedName(const std::string& name);
 
  private:
+  void writeOut();
+
   std::unique_ptr<QSettings> settings_;
+  int holds_ = 0;
+  bool unwritten_ = false;
 };
 
 }  // namespace vxe
