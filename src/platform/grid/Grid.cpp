@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <thread>
 
 #include "platform/RuntimeError.h"
+#include "platform/WorkerPool.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridNumbers.h"
 #include "platform/values/TextCase.h"
@@ -57,6 +59,7 @@ void Grid::keepCurrentCellInside() {
 
 void Grid::setRows(int count) {
   if (count < 0) raise(err::InvalidPropertyValue);
+  tallyPending();
   const int old = Rows();
   if (count > old) {
     rows_.resize(static_cast<std::size_t>(count));
@@ -68,6 +71,7 @@ void Grid::setRows(int count) {
       rows_[r].cells.release(arena_);
     }
     rows_.resize(static_cast<std::size_t>(count));
+    untallied_ = rows_.size();
     compactIfWasteful();
     selected_.erase(std::lower_bound(selected_.begin(), selected_.end(), count), selected_.end());
     keepCurrentCellInside();
@@ -78,6 +82,7 @@ void Grid::setRows(int count) {
 void Grid::setCols(int count) {
   if (count < 0) raise(err::InvalidPropertyValue);
   if (count == Cols()) return;
+  tallyPending();
   if (count < Cols()) {
     for (RowData& row : rows_) {
       row.cells.truncate(arena_, count);
@@ -98,6 +103,7 @@ void Grid::Clear() {
   for (RowData& row : rows_) row = RowData{};
   arena_.clear();
   widths_.clear();
+  untallied_ = rows_.size();
   for (ColumnData& column : columns_) column = ColumnData{};
   selected_.clear();
   if (listener_) listener_->gridReset();
@@ -114,6 +120,7 @@ std::string_view Grid::cellView(int row, int col) const {
 void Grid::setTextMatrix(int row, int col, std::string_view text) {
   checkRow(row);
   checkCol(col);
+  tallyPending();
   RowCells& cells = rows_[static_cast<std::size_t>(row)].cells;
   widths_.removeCell(col, cells.cell(col));
   cells.setCell(arena_, col, text);
@@ -123,7 +130,6 @@ void Grid::setTextMatrix(int row, int col, std::string_view text) {
 }
 
 void Grid::appendRow(RowCells cells) {
-  widths_.addRow(cells);
   rows_.push_back(RowData{std::move(cells), nullptr});
   const int row = Rows() - 1;
   if (listener_) listener_->gridRowsAppended(row, row);
@@ -140,9 +146,11 @@ void Grid::AddItem(std::span<const std::string> cells) { appendRow(RowCells::fro
 void Grid::RemoveItem(int row) {
   checkRow(row);
   if (listener_) listener_->gridRowsAboutToBeRemoved(row, row);
+  tallyPending();
   widths_.removeRow(rows_[static_cast<std::size_t>(row)].cells);
   rows_[static_cast<std::size_t>(row)].cells.release(arena_);
   rows_.erase(rows_.begin() + row);
+  untallied_ = rows_.size();
   compactIfWasteful();
   const auto at = std::lower_bound(selected_.begin(), selected_.end(), row);
   const auto after = (at != selected_.end() && *at == row) ? selected_.erase(at) : at;
@@ -152,6 +160,7 @@ void Grid::RemoveItem(int row) {
 }
 
 int Grid::compactRows(const std::vector<bool>& keep) {
+  tallyPending();
   std::vector<int> newIndex(rows_.size(), -1);
   std::size_t kept = 0;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
@@ -166,6 +175,7 @@ int Grid::compactRows(const std::vector<bool>& keep) {
   const int removed = static_cast<int>(rows_.size() - kept);
   if (removed == 0) return 0;
   rows_.resize(kept);
+  untallied_ = kept;
   std::vector<int> selected;
   for (int row : selected_)
     if (newIndex[static_cast<std::size_t>(row)] >= 0) selected.push_back(newIndex[static_cast<std::size_t>(row)]);
@@ -231,6 +241,7 @@ void Grid::setColPosition(int col, int position) {
   checkCol(col);
   checkCol(position);
   if (col == position) return;
+  tallyPending();
   for (RowData& row : rows_) {
     row.cells.moveCell(arena_, col, position);
     if (row.format)
@@ -252,11 +263,41 @@ void Grid::AutoSize(int first, int last, bool equal, int extra) {
   checkCol(first);
   checkCol(last);
   if (first > last) std::swap(first, last);
+  tallyPending();
   int widest = 0;
   for (int c = first; c <= last; ++c) widest = std::max(widest, widths_.widest(c));
   for (int c = first; c <= last; ++c)
     columns_[static_cast<std::size_t>(c)].width = (equal ? widest : widths_.widest(c)) + extra;
   if (listener_) listener_->gridColumnWidthsChanged(first, last);
+}
+
+void Grid::tallyPending() {
+  const std::size_t from = untallied_;
+  const std::size_t to = rows_.size();
+  if (from >= to) return;
+  // A retrieval's million new rows are counted in ranges side by side, each
+  // into a tally of its own; a few rows here and there, on this thread.
+  constexpr std::size_t kRowsPerRange = 16384;
+  const std::size_t ranges =
+      std::clamp<std::size_t>((to - from) / kRowsPerRange, 1, std::max(1u, std::thread::hardware_concurrency()));
+  if (ranges == 1) {
+    for (std::size_t r = from; r < to; ++r) widths_.addRow(rows_[r].cells);
+  } else {
+    std::vector<WidthTally> parts(ranges);
+    auto count = [&](std::size_t i) {
+      parts[i].setColumns(Cols());
+      const std::size_t begin = from + (to - from) * i / ranges, end = from + (to - from) * (i + 1) / ranges;
+      for (std::size_t r = begin; r < end; ++r) parts[i].addRow(rows_[r].cells);
+    };
+    {
+      WorkerPool pool(ranges - 1);
+      for (std::size_t i = 1; i < ranges; ++i) pool.submit([&count, i] { count(i); });
+      count(0);
+      pool.wait();
+    }
+    for (const WidthTally& part : parts) widths_.merge(part);
+  }
+  untallied_ = to;
 }
 
 void Grid::reportProgress(std::size_t done, std::size_t total) const {
@@ -288,6 +329,7 @@ void Grid::Sort(int setting) {
       setting != StringAscending)
     raise(err::InvalidPropertyValue);
   checkCol(col_);
+  tallyPending();
   const std::size_t first = 1;  // the caption row stays on top
   if (rows_.size() < first + 2) return;
 

@@ -224,6 +224,8 @@ class Grid {
   int compactRows(const std::vector<bool>& keep);
   void keepCurrentCellInside();
   const CellFormat* formatOf(int row, int col) const;
+  // Counts the widths of the rows from untallied_ on.
+  void tallyPending();
   // Copies the live rows into fresh memory once dead blocks outweigh them.
   void compactIfWasteful();
 
@@ -236,7 +238,12 @@ class Grid {
   RowArena arena_{true};  // holds the cells of every row; rows arrive by the million
   std::vector<RowData> rows_;
   std::vector<ColumnData> columns_;
-  WidthTally widths_;  // of every cell of rows_, column by column
+  // The widths of every cell of rows_ before untallied_, column by column.
+  // Rows appended since are counted when anything else first touches the
+  // grid (AutoSize, an edit, a removal, a sort), so that filling the grid
+  // row by row costs no counting and the count runs on every core.
+  WidthTally widths_;
+  std::size_t untallied_ = 0;
   std::vector<int> selected_;  // ascending, no repeats
   int row_ = 0;
   int col_ = 0;

@@ -71,6 +71,7 @@ RowArena buildInPieces(std::size_t rows, const BuildRows& build, const std::func
 }  // namespace
 
 void Grid::arrangeColumns(std::span<const int> from, std::span<const std::optional<std::string>> fill) {
+  tallyPending();
   // New index of each present column, -1 when it is dropped.
   std::vector<int> to(columns_.size(), -1);
   for (std::size_t i = 0; i < from.size(); ++i) {

@@ -86,4 +86,12 @@ void WidthTally::arrange(std::span<const int> from) {
 
 void WidthTally::resetColumn(int col) { columns_[static_cast<std::size_t>(col)] = Column{}; }
 
+void WidthTally::merge(const WidthTally& other) {
+  for (std::size_t c = 0; c < columns_.size() && c < other.columns_.size(); ++c) {
+    const std::vector<std::uint32_t>& counts = other.columns_[c].counts;
+    for (std::size_t w = 1; w < counts.size(); ++w)
+      if (counts[w] != 0) add(columns_[c], static_cast<int>(w), counts[w]);
+  }
+}
+
 }  // namespace vxe

@@ -35,6 +35,8 @@ class WidthTally {
   void arrange(std::span<const int> from);
   // Column col counts nothing.
   void resetColumn(int col);
+  // Adds the counts of another tally of as many columns.
+  void merge(const WidthTally& other);
 
   // The width of the widest cell of the column, 0 when it holds none.
   int widest(int col) const { return columns_[static_cast<std::size_t>(col)].widest; }

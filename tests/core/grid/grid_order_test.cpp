@@ -214,8 +214,12 @@ TEST(GridColumns, AutoSizeFitsWhatTheGridHoldsAfterEveryKindOfChange) {
       {"the widest cell shortened", [](Grid& g) { g.setTextMatrix(1, 1, "Al"); }},
       {"a cell rewritten in as many bytes", [](Grid& g) { g.setTextMatrix(3, 0, "\u00e9\nx"); }},
       {"a caption widened", [](Grid& g) { g.setTextMatrix(0, 2, "Memorandum of the line"); }},
-      {"a cell set past the row's end", [](Grid& g) { g.setTextMatrix(4, 2, "a new and wide memo"); }},
+      {"a cell set past the row's end", [](Grid& g) {
+         g.AddItem({"6"});
+         g.setTextMatrix(5, 2, "a new memo, wider than any");
+       }},
       {"the row of the widest cells removed", [](Grid& g) { g.RemoveItem(2); }},
+      {"the row added last removed", [](Grid& g) { g.RemoveItem(4); }},
       {"rows removed in one pass", [](Grid& g) { g.removeRows([](int row) { return row % 2 == 0; }); }},
       {"rows removed by number", [](Grid& g) { g.removeRows(std::vector<int>{1, 2}); }},
       {"rows dropped from the end", [](Grid& g) { g.setRows(2); }},
@@ -242,13 +246,13 @@ TEST(GridColumns, AutoSizeFitsWhatTheGridHoldsAfterEveryKindOfChange) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Some rows counted already, the last ones added since: the change
+    // meets both.
     Grid grid;
-    test::fillGrid(grid, {{"Id", "Name", "Memo"},
-                          {"1", "Alexandra", "short"},
-                          {"22", "Bo", "a\r\nmuch longer line"},
-                          {"4444", "Zoë", "x"},
-                          {"5"}});
+    test::fillGrid(grid, {{"Id", "Name", "Memo"}, {"1", "Alexandra", "short"}, {"22", "Bo", "a\r\nmuch longer line"}});
     grid.AutoSize(0, 2);
+    grid.AddItem({"4444", "Zo\u00eb", "x"});
+    grid.AddItem({"5", "", "the widest memo of them all"});
     c.change(grid);
     if (grid.Cols() == 0) continue;
     grid.AutoSize(0, grid.Cols() - 1);

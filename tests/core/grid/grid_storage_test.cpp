@@ -1,18 +1,34 @@
 // The compact row storage under a long run of mixed edits: the grid must
-// read exactly like a plain table of strings put through the same edits, and
-// the memory that replaced cells leave behind must be reclaimed.
+// read exactly like a plain table of strings put through the same edits, fit
+// its columns to what that table holds, and the memory that replaced cells
+// leave behind must be reclaimed.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 #include <random>
 
 #include "GridFixture.h"
+#include "platform/grid/TextWidth.h"
 
 namespace vxe {
 namespace {
 
 using test::Table;
+
+// The widths AutoSize gives must be those of measuring every cell afresh.
+void expectFittedTo(Grid& grid, const Table& reference) {
+  const int cols = grid.Cols();
+  if (cols == 0) return;
+  grid.AutoSize(0, cols - 1);
+  for (int c = 0; c < cols; ++c) {
+    int widest = 0;
+    for (const auto& row : reference) widest = std::max(widest, longestLineLength(row[static_cast<std::size_t>(c)]));
+    EXPECT_EQ(grid.colWidth(c), widest) << "column " << c;
+  }
+}
 
 TEST(GridStorage, ManyEditsReadLikeAPlainTableAndStaySmall) {
   std::mt19937 random(20240601);
@@ -66,6 +82,22 @@ TEST(GridStorage, ManyEditsReadLikeAPlainTableAndStaySmall) {
       const int n = std::clamp(cols + (pick(2) ? 1 : -1), 1, 8);
       grid.setCols(n);
       for (auto& row : reference) row.resize(static_cast<std::size_t>(n));
+    } else if (op < 97) {
+      // The field map: a shuffled choice of the columns, now and then one
+      // filled with a static text.
+      std::vector<int> from(static_cast<std::size_t>(cols));
+      std::iota(from.begin(), from.end(), 0);
+      std::shuffle(from.begin(), from.end(), random);
+      from.resize(static_cast<std::size_t>(1 + pick(cols)));
+      std::vector<std::optional<std::string>> fill(from.size());
+      if (pick(2)) fill[static_cast<std::size_t>(pick(static_cast<int>(from.size())))] = someText();
+      grid.arrangeColumns(from, fill);
+      for (std::size_t r = 0; r < reference.size(); ++r) {
+        std::vector<std::string> row;
+        for (std::size_t i = 0; i < from.size(); ++i)
+          row.push_back(r > 0 && fill[i] ? *fill[i] : reference[r][static_cast<std::size_t>(from[i])]);
+        reference[r] = row;
+      }
     } else if (op < 98) {
       const char letter = static_cast<char>('A' + pick(26));
       grid.removeRows([&](int row) { return !grid.cellView(row, 0).empty() && grid.cellView(row, 0)[0] == letter; });
@@ -83,9 +115,11 @@ TEST(GridStorage, ManyEditsReadLikeAPlainTableAndStaySmall) {
     largest = std::max(largest, grid.storageBytes());
     if (step % 5000 == 0) {
       ASSERT_EQ(test::tableOf(grid), reference) << "after step " << step;
+      expectFittedTo(grid, reference);
     }
   }
   ASSERT_EQ(test::tableOf(grid), reference);
+  expectFittedTo(grid, reference);
 
   std::size_t live = 0;
   for (const auto& row : reference)
