@@ -13,7 +13,8 @@
 // Cold: the child's memory is fresh, so the first touch of every page counts.
 // Warm: the child first touches as much memory as the export needs at its
 // peak and hands it back to the allocator, which keeps it (no trimming, no
-// separate mappings), so the clock sees the work and not the first touch.
+// separate mappings, one heap for every thread: the export parses on
+// several), so the clock sees the work and not the first touch.
 // Printed: the medians, ratio_warm and ratio_cold (export over floor), and
 // the cold export's peak resident size over the snapshot's size.
 //
@@ -242,9 +243,11 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 // Touches `bytes` of heap and hands them back to an allocator told to keep
-// them and to serve even large blocks from the heap, so later allocations
-// land on pages already touched.
+// them, to serve even large blocks from the heap and to serve every thread
+// from that one heap, so later allocations, on whichever thread, land on
+// pages already touched.
 void touchMemory(std::size_t bytes) {
+  mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, INT_MAX);
   mallopt(M_TOP_PAD, 64 << 20);

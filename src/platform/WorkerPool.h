@@ -4,13 +4,17 @@
 // once than the machine has cores (each piece may hold megabytes).
 //
 // A job that throws stores its exception; wait() rethrows the first one,
-// after every job handed over has ended.
+// after every job handed over has ended. Callers sharing one pool hand
+// over their jobs with async() and wait for their own futures instead.
 
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <future>
+#include <memory>
+#include <type_traits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -28,6 +32,15 @@ class WorkerPool {
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   void submit(std::function<void()> job);
+  // The job's result (or what it threw), for this caller alone.
+  template <typename F>
+  auto async(F job) -> std::future<std::invoke_result_t<F>> {
+    using Result = std::invoke_result_t<F>;
+    auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
+    std::future<Result> result = task->get_future();
+    submit([task] { (*task)(); });
+    return result;
+  }
   // Waits until every job handed over has ended; rethrows the first failure.
   void wait();
   std::size_t threads() const { return threads_.size(); }

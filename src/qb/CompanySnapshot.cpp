@@ -378,8 +378,11 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
   size_ = size;
   bytes_ = std::move(bytes);
   locate_ = std::move(locate);
-  // A small company is indexed faster than threads start.
-  WorkerPool pool(size_ > 2 * kIndexGroupBytes ? WorkerPool::defaultThreads() : 0);
+  // A small company is indexed and parsed faster than threads start. The
+  // threads stay with the company: they parse the queries' pages too, each
+  // reusing the memory it had.
+  pool_ = std::make_unique<WorkerPool>(size_ > 2 * kIndexGroupBytes ? WorkerPool::defaultThreads() : 0);
+  WorkerPool& pool = *pool_;
   // Skimming goes from a record's start tag to its end tag; should that
   // mislead (a parse of the records fails), the text is read again tag by tag.
   for (const bool skim : {true, false}) {
@@ -524,9 +527,8 @@ std::shared_ptr<const ParsedRecords> CompanySnapshot::parse(const SnapshotKind& 
   bytes_->checkUnchanged();
   std::uint64_t total = 0;
   for (std::uint32_t p : positions) total += kind.records[p].span.size();
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t groups =
-      std::clamp<std::size_t>(static_cast<std::size_t>(total / kParseGroupBytes), 1, std::min(cores, positions.size()));
+  const std::size_t groups = std::clamp<std::size_t>(static_cast<std::size_t>(total / kParseGroupBytes), 1,
+                                                     std::min(pool_->threads() + 1, positions.size()));
 
   // Consecutive runs of about equal text, one a group.
   std::vector<std::size_t> firsts{0};
@@ -551,13 +553,7 @@ std::shared_ptr<const ParsedRecords> CompanySnapshot::parse(const SnapshotKind& 
   };
   try {
     std::vector<std::future<std::unique_ptr<RecordGroup>>> others;
-    for (std::size_t g = 1; g + 1 < firsts.size(); ++g) {
-      try {
-        others.push_back(std::async(std::launch::async, parseGroup, g));
-      } catch (const std::system_error&) {
-        others.push_back(std::async(std::launch::deferred, parseGroup, g));  // no thread to spare: parsed here
-      }
-    }
+    for (std::size_t g = 1; g + 1 < firsts.size(); ++g) others.push_back(pool_->async([&parseGroup, g] { return parseGroup(g); }));
     parsed->groups.push_back(parseGroup(0));
     for (auto& other : others) parsed->groups.push_back(other.get());
   } catch (const GroupFault& f) {

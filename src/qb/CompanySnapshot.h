@@ -34,6 +34,10 @@
 #include "qb/RecordGroup.h"
 #include "qb/SnapshotBytes.h"
 
+namespace vxe {
+class WorkerPool;
+}
+
 namespace vxe::qb {
 
 struct RecordWriteRules;
@@ -118,6 +122,7 @@ class CompanySnapshot {
   std::string source_;
   std::size_t size_ = 0;
   std::unique_ptr<SnapshotBytes> bytes_;
+  std::unique_ptr<WorkerPool> pool_;  // parses and indexes records on the machine's cores
   Locator locate_;
   std::unique_ptr<RecordGroup> kept_;  // the host, company, preferences, definitions and reports
   pugi::xml_node host_, company_, preferences_;
