@@ -67,11 +67,14 @@ struct FieldTable {
   pugi::xml_node element;
   std::uint64_t used = 0;
   std::vector<std::pair<const char*, pugi::xml_node>> fields;  // names are measured only when compared
+  // Where the last lookup stopped: values are read in much the same order
+  // from record to record, so the next one is most often the next field.
+  std::size_t next = 0;
 };
 
 constexpr std::size_t kTables = 4;  // a document, its line, a group line, one more
 
-const FieldTable& fieldTable(std::uint64_t page, pugi::xml_node element) {
+FieldTable& fieldTable(std::uint64_t page, pugi::xml_node element) {
   thread_local std::array<FieldTable, kTables> tables;
   thread_local std::uint64_t clock = 0;
   ++clock;
@@ -94,9 +97,15 @@ const FieldTable& fieldTable(std::uint64_t page, pugi::xml_node element) {
   return t;
 }
 
-pugi::xml_node fieldNamed(const FieldTable& table, std::string_view name) {
-  for (const auto& [fieldName, field] : table.fields)
-    if (nameIs(fieldName, name)) return field;
+pugi::xml_node fieldNamed(FieldTable& table, std::string_view name) {
+  const std::size_t n = table.fields.size();
+  for (std::size_t k = 0, i = table.next; k < n; ++k, ++i) {
+    if (i >= n) i = 0;
+    if (nameIs(table.fields[i].first, name)) {
+      table.next = i + 1;
+      return table.fields[i].second;
+    }
+  }
   return {};
 }
 
