@@ -17,6 +17,8 @@ namespace vxe::qb {
 
 namespace {
 
+// Only an element has a name: text and the like never match, so the walks
+// below need not ask a child's type.
 bool nameIs(const char* name, std::string_view wanted) {
   // Most children differ from the wanted name in their first letter.
   return !wanted.empty() && name[0] == wanted[0] && std::strncmp(name, wanted.data(), wanted.size()) == 0 &&
@@ -25,7 +27,7 @@ bool nameIs(const char* name, std::string_view wanted) {
 
 pugi::xml_node childNamed(pugi::xml_node parent, std::string_view name) {
   for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element && nameIs(c.name(), name)) return c;
+    if (nameIs(c.name(), name)) return c;
   return {};
 }
 
@@ -38,7 +40,6 @@ std::optional<std::string> optionalText(pugi::xml_node parent, const char* name)
 std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, std::initializer_list<std::string_view> names) {
   std::vector<pugi::xml_node> nodes;
   for (pugi::xml_node c = parent.first_child(); c; c = c.next_sibling()) {
-    if (c.type() != pugi::node_element) continue;
     for (std::string_view n : names) {
       if (!n.empty() && nameIs(c.name(), n)) {
         nodes.push_back(c);
@@ -93,7 +94,7 @@ FieldTable& fieldTable(std::uint64_t page, pugi::xml_node element) {
   t.element = element;
   t.fields.clear();
   for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
-    if (c.type() == pugi::node_element) t.fields.emplace_back(c.name(), c);
+    t.fields.emplace_back(c.name(), c);
   return t;
 }
 
