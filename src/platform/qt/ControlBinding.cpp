@@ -418,9 +418,11 @@ ControlBinding* bindControl(Form& form, QWidget* window) {
         break;
       }
       case Aspect::Repaint:
-        // Asked for in the middle of long work: the other windows and the
-        // parts uncovered meanwhile are painted too.
-        window->repaint();
+        // Asked for in the middle of long work. What changed has painted
+        // itself (the status bar does as its text changes) or asked to be
+        // painted; pumping paints that, and whatever was uncovered
+        // meanwhile, here and in the other windows. Painting the whole
+        // window again each time would redraw a grid that has not changed.
         WindowWork::pump();
         break;
       default: break;
