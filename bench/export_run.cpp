@@ -77,11 +77,15 @@
 #include "support/FakeDialogs.h"
 #include "support/FakeSettingsStore.h"
 #include "support/BenchCompany.h"
+#include "support/Measuring.h"
 #include "support/FakeShell.h"
 
 namespace {
 
 using namespace vxe;
+using bench::median;
+using bench::repetitions;
+using bench::statusKb;
 
 constexpr int kInvoices = 100000;
 constexpr int kLinesPerInvoice = 10;
@@ -124,14 +128,6 @@ std::filesystem::path benchFolder() { return std::filesystem::temp_directory_pat
 std::string companyPath() { return bench::companyPath(benchType().tag, kInvoices, kLinesPerInvoice); }
 
 void ensureCompany() { bench::ensureCompany(companyPath(), bench::companyOptions(benchType().records)); }
-
-long statusKb(const char* key) {
-  std::ifstream f("/proc/self/status");
-  std::string line;
-  while (std::getline(f, line))
-    if (line.rfind(key, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
-  return 0;
-}
 
 // ---- the main form, reduced to what the run and the export need ------------
 
@@ -261,35 +257,16 @@ void touchMemory(std::size_t bytes) {
 // Runs `work` in a fresh child process, which reports its time and its peak
 // resident size; the memory touched before the clock is not in the time.
 Sample inChild(std::size_t warmBytes, const std::function<void()>& prepare, const std::function<void()>& work) {
-  int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error("no pipe");
-  const pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
+  return bench::inChildProcess<Sample>([&] {
+    prepare();
+    if (warmBytes > 0) touchMemory(warmBytes);
+    const auto start = std::chrono::steady_clock::now();
+    work();
     Sample sample;
-    try {
-      prepare();
-      if (warmBytes > 0) touchMemory(warmBytes);
-      const auto start = std::chrono::steady_clock::now();
-      work();
-      sample.seconds = secondsSince(start);
-      sample.peakBytes = static_cast<double>(statusKb("VmHWM")) * 1024;
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s\n", e.what());
-      _exit(1);
-    }
-    if (write(fds[1], &sample, sizeof sample) != static_cast<ssize_t>(sizeof sample)) _exit(1);
-    _exit(0);
-  }
-  close(fds[1]);
-  Sample sample;
-  const ssize_t got = read(fds[0], &sample, sizeof sample);
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (got != static_cast<ssize_t>(sizeof sample) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error("a measured child failed");
-  return sample;
+    sample.seconds = secondsSince(start);
+    sample.peakBytes = static_cast<double>(bench::statusKb("VmHWM")) * 1024;
+    return sample;
+  });
 }
 
 std::unique_ptr<char[]> readFile(const std::string& path, std::size_t& size) {
@@ -321,18 +298,6 @@ void floorOnce() {
   std::ofstream out(outputPath("floor.csv"), std::ios::binary);
   out.write(gCsv.data(), static_cast<std::streamsize>(gCsv.size()));
   if (!out.flush()) throw std::runtime_error("cannot write the floor's CSV");
-}
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-int repetitions() {
-  const char* text = std::getenv("VXE_BENCH_REPEAT");
-  const int n = text ? std::atoi(text) : 3;
-  return n > 0 ? n : 3;
 }
 
 void measureAgainstFloor() {

@@ -62,12 +62,16 @@
 #include "platform/qt/WindowWork.h"
 #include "qb/QBGlobals.h"
 #include "support/BenchCompany.h"
+#include "support/Measuring.h"
 #include "ui/ExportOptionsDialog.h"
 #include "ui/QtStartupWindows.h"
 
 namespace {
 
 using namespace vxe;
+using bench::median;
+using bench::repetitions;
+using bench::statusKb;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kShownTarget = 2.0;
@@ -85,14 +89,6 @@ struct Sample {
 };
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-long statusKb(const char* key) {
-  std::ifstream f("/proc/self/status");
-  std::string line;
-  while (std::getline(f, line))
-    if (line.rfind(key, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
-  return 0;
-}
 
 std::filesystem::path scratchHome() { return std::filesystem::temp_directory_path() / "vxe-bench-window-home"; }
 
@@ -220,36 +216,7 @@ Sample runProgram(const std::string& company, char* programName) {
 
 // One sample in a fresh child process.
 Sample inChild(const std::string& company, char* programName) {
-  int fds[2];
-  if (pipe(fds) != 0) throw std::runtime_error("no pipe");
-  const pid_t child = fork();
-  if (child == 0) {
-    close(fds[0]);
-    Sample sample;
-    try {
-      sample = runProgram(company, programName);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s\n", e.what());
-      _exit(1);
-    }
-    if (write(fds[1], &sample, sizeof sample) != static_cast<ssize_t>(sizeof sample)) _exit(1);
-    _exit(0);
-  }
-  close(fds[1]);
-  Sample sample;
-  const ssize_t got = read(fds[0], &sample, sizeof sample);
-  close(fds[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (got != static_cast<ssize_t>(sizeof sample) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error("a measured child failed");
-  return sample;
-}
-
-int repetitions() {
-  const char* text = std::getenv("VXE_BENCH_REPEAT");
-  const int n = text ? std::atoi(text) : 3;
-  return n > 0 ? n : 3;
+  return bench::inChildProcess<Sample>([&] { return runProgram(company, programName); });
 }
 
 // Reads the file once so that every child finds it in the page cache.
@@ -261,12 +228,6 @@ void readThrough(const std::string& path) {
 }
 
 std::vector<Sample> gSamples;
-
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 std::vector<double> figures(double Sample::*figure) {
   std::vector<double> values;

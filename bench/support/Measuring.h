@@ -1,0 +1,56 @@
+#pragma once
+// What the benchmarks that measure in child processes share: a sample taken
+// in a fresh child process, the process's peak resident size, the number of
+// samples asked for and their median.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+namespace vxe::bench {
+
+// A figure of this process's /proc/self/status ("VmHWM", ...), in kB.
+long statusKb(const char* key);
+// VXE_BENCH_REPEAT, else 3.
+int repetitions();
+double median(std::vector<double> values);
+
+// Runs `measure` in a fresh child process and hands back the sample it
+// returned (a plain struct, sent back through a pipe); a child that fails
+// prints why and raises here.
+template <typename Sample>
+Sample inChildProcess(const std::function<Sample()>& measure) {
+  static_assert(std::is_trivially_copyable_v<Sample>, "a sample crosses a pipe as bytes");
+  int fds[2];
+  if (pipe(fds) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fds[0]);
+    Sample sample;
+    try {
+      sample = measure();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      _exit(1);
+    }
+    if (write(fds[1], &sample, sizeof sample) != static_cast<ssize_t>(sizeof sample)) _exit(1);
+    _exit(0);
+  }
+  close(fds[1]);
+  Sample sample;
+  const ssize_t got = read(fds[0], &sample, sizeof sample);
+  close(fds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (got != static_cast<ssize_t>(sizeof sample) || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error("a measured child failed");
+  return sample;
+}
+
+}  // namespace vxe::bench
