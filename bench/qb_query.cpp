@@ -38,6 +38,8 @@
 #include "qb/QueryCollection.h"
 #include "qb/SnapshotProcessor.h"
 #include "qbgen/CompanyGenerator.h"
+#include "support/BenchCompany.h"
+#include "support/Measuring.h"
 
 namespace {
 
@@ -68,33 +70,9 @@ vxe::qbgen::GeneratorOptions companyOptions(int invoices) {
   return o;
 }
 
-// Writes the company in a child process so that the generator's memory never
-// counts towards this process's peak.
-void ensureCompany(int invoices) {
-  const std::string path = companyPath(invoices);
-  if (std::filesystem::exists(path)) return;
-  const pid_t child = fork();
-  if (child == 0) {
-    try {
-      vxe::qbgen::writeCompany(path, companyOptions(invoices));
-      _exit(0);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), e.what());
-      _exit(1);
-    }
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("company generation failed");
-}
+void ensureCompany(int invoices) { vxe::bench::ensureCompany(companyPath(invoices), companyOptions(invoices)); }
 
-long statusKb(const char* key) {
-  std::ifstream f("/proc/self/status");
-  std::string line;
-  while (std::getline(f, line))
-    if (line.rfind(key, 0) == 0) return std::stol(line.substr(line.find(':') + 1));
-  return 0;
-}
+using vxe::bench::statusKb;
 
 // One open library per company, kept for the whole run.
 struct Library {
