@@ -158,13 +158,22 @@ inline std::string groupLine(const std::string& txnLineId, const std::string& bo
 // List entries.
 
 // A list entry `element` ("CustomerRet", ...) with its identity and times;
-// `body` follows the name elements, in protocol order.
+// `body` follows the name elements, in protocol order. Entries of the lists
+// that have no full name (vendors, employees, price levels, other names,
+// some item types) carry their name alone.
 inline std::string entry(const std::string& element, const std::string& listId, const std::string& name,
                          const std::string& body, bool active = true,
-                         const std::string& modified = "2024-01-05T10:00:00") {
+                         const std::string& modified = "2024-01-05T10:00:00", bool fullName = true) {
   return "<" + element + ">" + el("ListID", listId) + el("TimeCreated", "2023-01-02T09:00:00-05:00") +
          el("TimeModified", modified + "-05:00") + el("EditSequence", "1") + el("Name", name) +
-         el("FullName", name) + el("IsActive", active ? "true" : "false") + body + "</" + element + ">\n";
+         (fullName ? el("FullName", name) : "") + el("IsActive", active ? "true" : "false") + body + "</" +
+         element + ">\n";
+}
+
+inline std::string nameOnlyEntry(const std::string& element, const std::string& listId, const std::string& name,
+                                 const std::string& body, bool active = true,
+                                 const std::string& modified = "2024-01-05T10:00:00") {
+  return entry(element, listId, name, body, active, modified, false);
 }
 
 }  // namespace vxe::test

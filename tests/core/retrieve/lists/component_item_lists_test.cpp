@@ -23,9 +23,7 @@ using test::RetrievalFixture;
 
 std::string item(const std::string& element, const std::string& listId, const std::string& name,
                  const std::string& body, bool fullName) {
-  return "<" + element + ">" + el("ListID", listId) + el("TimeCreated", "2023-01-02T09:00:00-05:00") +
-         el("TimeModified", "2024-01-05T10:00:00-05:00") + el("EditSequence", "1") + el("Name", name) +
-         (fullName ? el("FullName", name) : "") + el("IsActive", "true") + body + "</" + element + ">\n";
+  return test::entry(element, listId, name, body, true, "2024-01-05T10:00:00", fullName);
 }
 std::string groupLine(const std::string& itemName, const std::string& quantity) {
   return "<ItemGroupLine>" + ref("ItemRef", itemName) + el("Quantity", quantity) + "</ItemGroupLine>";

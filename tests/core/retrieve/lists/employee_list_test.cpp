@@ -25,9 +25,7 @@ using test::RetrievalFixture;
 // An employee as the company gives it: a name but no full name.
 std::string employee(const std::string& listId, const std::string& name, const std::string& body,
                      bool active = true) {
-  return "<EmployeeRet>" + el("ListID", listId) + el("TimeCreated", "2023-01-02T09:00:00-05:00") +
-         el("TimeModified", "2024-01-05T10:00:00-05:00") + el("EditSequence", "1") + el("Name", name) +
-         el("IsActive", active ? "true" : "false") + body + "</EmployeeRet>\n";
+  return test::nameOnlyEntry("EmployeeRet", listId, name, body, active);
 }
 
 const std::string kFullEmployee = employee(

@@ -26,10 +26,7 @@ using test::RetrievalFixture;
 // An item record; the types without a full name carry their name only.
 std::string item(const std::string& element, const std::string& listId, const std::string& name,
                  const std::string& body, bool active = true, bool fullName = true) {
-  return "<" + element + ">" + el("ListID", listId) + el("TimeCreated", "2023-01-02T09:00:00-05:00") +
-         el("TimeModified", "2024-01-05T10:00:00-05:00") + el("EditSequence", "1") + el("Name", name) +
-         (fullName ? el("FullName", name) : "") + el("IsActive", active ? "true" : "false") + body + "</" +
-         element + ">\n";
+  return test::entry(element, listId, name, body, active, "2024-01-05T10:00:00", fullName);
 }
 
 test::TestCompany items(const std::string& entries) {

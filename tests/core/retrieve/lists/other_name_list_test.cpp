@@ -26,9 +26,7 @@ using test::SinceLastExportCase;
 // An other name as the company gives it: a name but no full name.
 std::string otherName(const std::string& listId, const std::string& name, const std::string& body,
                       bool active = true, const std::string& modified = "2024-01-05T10:00:00") {
-  return "<OtherNameRet>" + el("ListID", listId) + el("TimeCreated", "2023-01-02T09:00:00-05:00") +
-         el("TimeModified", modified + "-05:00") + el("EditSequence", "1") + el("Name", name) +
-         el("IsActive", active ? "true" : "false") + body + "</OtherNameRet>\n";
+  return test::nameOnlyEntry("OtherNameRet", listId, name, body, active, modified);
 }
 
 const std::string kFullOtherName = otherName(

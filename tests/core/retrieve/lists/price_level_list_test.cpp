@@ -21,9 +21,7 @@ using test::RetrievalErrors;
 using test::RetrievalFixture;
 
 std::string level(const std::string& listId, const std::string& name, const std::string& body, bool active = true) {
-  return "<PriceLevelRet>" + el("ListID", listId) + el("TimeCreated", "2023-01-02T09:00:00-05:00") +
-         el("TimeModified", "2024-01-05T10:00:00-05:00") + el("EditSequence", "1") + el("Name", name) +
-         el("IsActive", active ? "true" : "false") + body + "</PriceLevelRet>\n";
+  return test::nameOnlyEntry("PriceLevelRet", listId, name, body, active);
 }
 std::string perItem(const std::string& itemName, const std::string& price) {
   return "<PriceLevelPerItemRet>" + ref("ItemRef", itemName) + price + "</PriceLevelPerItemRet>";
