@@ -15,44 +15,16 @@
 #include "run/fieldmap/ExportOptionsForm.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeSettingsStore.h"
+#include "support/GridTables.h"
 #include "support/TestSupport.h"
 
 namespace vxe::test {
-
-using Table = std::vector<std::vector<std::string>>;
 
 inline const Table kInvoiceGrid = {
     {"TxnId", "Customer", "Class", "Memo", "Class", "Amount", "User Defined 1"},
     {"T1", "Acme", "East", "first", "Retail", "10.50", ""},
     {"T2", "Bolt", "West", "second", "Trade", "20.00", ""},
 };
-
-inline void fillGrid(Grid& grid, const Table& table) {
-  grid.Clear();
-  grid.setRows(1);
-  grid.setCols(static_cast<int>(table[0].size()));
-  for (int c = 0; c < grid.Cols(); ++c) {
-    grid.setTextMatrix(0, c, table[0][static_cast<std::size_t>(c)]);
-    grid.setColKey(c, table[0][static_cast<std::size_t>(c)]);
-  }
-  for (std::size_t r = 1; r < table.size(); ++r) grid.AddItem(table[r]);
-}
-
-inline Table tableOf(const Grid& grid) {
-  Table table;
-  for (int r = 0; r < grid.Rows(); ++r) {
-    std::vector<std::string> row;
-    for (int c = 0; c < grid.Cols(); ++c) row.push_back(grid.TextMatrix(r, c));
-    table.push_back(row);
-  }
-  return table;
-}
-
-inline std::vector<std::string> keysOf(const Grid& grid) {
-  std::vector<std::string> keys;
-  for (int c = 0; c < grid.Cols(); ++c) keys.push_back(grid.ColKey(c));
-  return keys;
-}
 
 struct FieldMapFixture : ::testing::Test {
   static constexpr const char* kTitle = "Varnley Exporter 7.0";

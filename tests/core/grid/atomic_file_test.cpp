@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "GridFixture.h"
 #include "platform/RuntimeError.h"
 #include "platform/grid/AtomicFile.h"
+#include "support/GridTables.h"
 #include "support/TestSupport.h"
 
 namespace vxe {

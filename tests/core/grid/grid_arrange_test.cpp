@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "GridFixture.h"
 #include "platform/RuntimeError.h"
+#include "support/GridTables.h"
 
 namespace vxe {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "GridFixture.h"
 #include "platform/RuntimeError.h"
+#include "support/GridTables.h"
 
 namespace vxe {
 namespace {

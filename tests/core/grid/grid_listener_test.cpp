@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GridFixture.h"
 #include "platform/grid/GridListener.h"
+#include "support/GridTables.h"
 
 namespace vxe {
 namespace {

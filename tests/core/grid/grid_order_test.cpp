@@ -6,8 +6,8 @@
 #include <functional>
 #include <optional>
 
-#include "GridFixture.h"
 #include "platform/grid/TextWidth.h"
+#include "support/GridTables.h"
 
 namespace vxe {
 namespace {

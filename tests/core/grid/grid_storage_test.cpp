@@ -10,8 +10,8 @@
 #include <optional>
 #include <random>
 
-#include "GridFixture.h"
 #include "platform/grid/TextWidth.h"
+#include "support/GridTables.h"
 
 namespace vxe {
 namespace {

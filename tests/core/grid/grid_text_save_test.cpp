@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "GridFixture.h"
 #include "platform/RuntimeError.h"
 #include "platform/grid/AtomicFile.h"
+#include "support/GridTables.h"
 #include "support/TestSupport.h"
 
 namespace vxe {

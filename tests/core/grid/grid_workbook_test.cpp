@@ -10,9 +10,9 @@
 
 #include <thread>
 
-#include "GridFixture.h"
-#include "platform/grid/GridWorkbook.h"
 #include "platform/RuntimeError.h"
+#include "platform/grid/GridWorkbook.h"
+#include "support/GridTables.h"
 #include "support/TestSupport.h"
 
 namespace vxe {

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeForm.h"
 #include "layout/ColumnLayout.h"
+#include "support/FakeForm.h"
 
 namespace vxe {
 namespace {
 
-using layout_test::FakeForm;
+using test::FakeForm;
 
 enum class Mode { Single, Line, Suppressed };
 
@@ -330,7 +330,7 @@ TEST(BaseLayouts, TheGridHoldsExactlyTheBaseCaptionsOfEveryTypeModeAndEdition) {
       form.choose(b.type);
       EXPECT_EQ(form.captions, b.captions)
           << b.type << " suppress=" << suppress << " tax=" << b.taxCodeEdition;
-      EXPECT_TRUE(form.dialogs.boxes.empty()) << b.type;
+      EXPECT_TRUE(form.dialogs.boxes().empty()) << b.type;
       EXPECT_EQ(form.status, "Idle") << b.type;
     }
   }

@@ -5,15 +5,15 @@
 
 #include <set>
 
-#include "FakeForm.h"
 #include "layout/ColumnLayout.h"
 #include "layout/ExportTypes.h"
+#include "support/FakeForm.h"
 
 namespace vxe {
 namespace {
 
-using layout_test::FakeForm;
-using layout_test::turnEverythingOn;
+using test::FakeForm;
+using test::turnEverythingOn;
 
 TEST(ColumnList, IdsTellRepeatedCaptionsApartAndNameCustomAndUserColumns) {
   FakeForm form;

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeForm.h"
 #include "layout/ExportTypes.h"
+#include "support/FakeForm.h"
 
 namespace vxe {
 namespace {
 
-using layout_test::FakeForm;
+using test::FakeForm;
 using Ctl = LayoutTarget::Ctl;
 using Log = std::vector<std::string>;
 
@@ -277,11 +277,11 @@ TEST(LayoutTail, DataTypeCodesAreWhole16BitNumbers) {
     form.choose("Transfer");
     if (c.error == 0) {
       EXPECT_EQ(form.dataTypes, (std::map<int, int>{{5, c.type}})) << c.code;
-      EXPECT_TRUE(form.dialogs.boxes.empty()) << c.code;
+      EXPECT_TRUE(form.dialogs.boxes().empty()) << c.code;
     } else {
-      ASSERT_EQ(form.dialogs.boxes.size(), 1u) << c.code;
-      EXPECT_NE(form.dialogs.boxes[0].text.find("(Error #" + std::to_string(c.error) + ")"), std::string::npos)
-          << form.dialogs.boxes[0].text;
+      ASSERT_EQ(form.dialogs.boxes().size(), 1u) << c.code;
+      EXPECT_NE(form.dialogs.boxes()[0].text.find("(Error #" + std::to_string(c.error) + ")"), std::string::npos)
+          << form.dialogs.boxes()[0].text;
     }
   }
 }
@@ -291,8 +291,8 @@ TEST(LayoutErrors, ABadCodeEndsTheTailAtItsColumnAndReportsInTheErrorBox) {
   form.context.fieldTypes = std::vector<FieldTypeRow>{{"Transfer", "TxnDate", "3"}, {"Transfer", "Amount", "n/a"},
                                                       {"Transfer", "Memo", "8"}};
   form.choose("Transfer");
-  ASSERT_EQ(form.dialogs.boxes.size(), 1u);
-  const auto& box = form.dialogs.boxes[0];
+  ASSERT_EQ(form.dialogs.boxes().size(), 1u);
+  const auto& box = form.dialogs.boxes()[0];
   EXPECT_EQ(box.title, "Error in frmMain: Sub lstTxn_Click");
   EXPECT_EQ(box.text.rfind("Line: 2185 ", 0), 0u) << box.text;
   EXPECT_NE(box.text.find("(Error #13)"), std::string::npos);
@@ -305,8 +305,8 @@ TEST(LayoutErrors, NoFieldTypeTableFailsTheTail) {
   FakeForm form;
   form.context.fieldTypes.reset();
   form.choose("Transfer");
-  ASSERT_EQ(form.dialogs.boxes.size(), 1u);
-  EXPECT_NE(form.dialogs.boxes[0].text.find("(Error #9)"), std::string::npos);
+  ASSERT_EQ(form.dialogs.boxes().size(), 1u);
+  EXPECT_NE(form.dialogs.boxes()[0].text.find("(Error #9)"), std::string::npos);
   EXPECT_EQ(form.status, "");
 }
 
@@ -326,8 +326,8 @@ TEST(LayoutErrors, AFailingBlockKeepsWhatItWroteAndReportsItsStatementNumber) {
     form.failAtCaption = 3;
     form.suppress = c.suppress;
     form.choose(c.type);
-    ASSERT_EQ(form.dialogs.boxes.size(), 1u) << c.type;
-    const std::string& text = form.dialogs.boxes[0].text;
+    ASSERT_EQ(form.dialogs.boxes().size(), 1u) << c.type;
+    const std::string& text = form.dialogs.boxes()[0].text;
     const int line = std::stoi(text.substr(6));
     EXPECT_GE(line, c.firstLine) << c.type << ": " << text;
     EXPECT_LE(line, c.lastLine) << c.type << ": " << text;
@@ -343,9 +343,9 @@ TEST(LayoutErrors, TheConnectionFailingMidBlockLeavesTheBaseColumns) {
   form.connection.versionFails = RuntimeError(-2147220472, "The connection is gone");
   form.choose("Purchase Order");
   EXPECT_EQ(form.cols(), 54);
-  ASSERT_EQ(form.dialogs.boxes.size(), 1u);
-  EXPECT_EQ(form.dialogs.boxes[0].text.substr(0, 6), "Line: ");
-  EXPECT_NE(form.dialogs.boxes[0].text.find("The connection is gone\r\r(Error #-2147220472)"), std::string::npos);
+  ASSERT_EQ(form.dialogs.boxes().size(), 1u);
+  EXPECT_EQ(form.dialogs.boxes()[0].text.substr(0, 6), "Line: ");
+  EXPECT_NE(form.dialogs.boxes()[0].text.find("The connection is gone\r\r(Error #-2147220472)"), std::string::npos);
   EXPECT_TRUE(panelSteps(form).empty());
 }
 
@@ -353,8 +353,8 @@ TEST(LayoutErrors, AFailingCountryInABillLineLayoutIsReportedAtTheCallingStateme
   FakeForm form;
   form.connection.countryFails = RuntimeError(5, "No country");
   form.choose("Bill");
-  ASSERT_EQ(form.dialogs.boxes.size(), 1u);
-  EXPECT_EQ(form.dialogs.boxes[0].text, "Line: 836 No country\r\r(Error #5)");
+  ASSERT_EQ(form.dialogs.boxes().size(), 1u);
+  EXPECT_EQ(form.dialogs.boxes()[0].text, "Line: 836 No country\r\r(Error #5)");
   EXPECT_EQ(form.cols(), 1);
 }
 
@@ -362,7 +362,7 @@ TEST(LayoutErrors, OutOfStackSpaceEndsTheLayoutSilently) {
   FakeForm form;
   form.connection.versionFails = RuntimeError(28, "Out of stack space");
   form.choose("Item List");
-  EXPECT_TRUE(form.dialogs.boxes.empty());
+  EXPECT_TRUE(form.dialogs.boxes().empty());
   EXPECT_EQ(form.cols(), 21);
   EXPECT_EQ(form.status, "");
 }
@@ -371,7 +371,7 @@ TEST(LayoutErrors, TheInnerReportLayoutReportsItsOwnErrorAndTheOuterGoesOn) {
   FakeForm form;
   form.context.fieldTypes.reset();
   form.choose("Journal Report");
-  EXPECT_EQ(form.dialogs.boxes.size(), 2u);
+  EXPECT_EQ(form.dialogs.boxes().size(), 2u);
   // After the inner report, the outer block went on with its columns.
   const Log order = form.logOf({"tick", "disable chkSuppress", "cols 13"});
   EXPECT_EQ(order, (Log{"tick chkSuppress", "tick chkSuppress", "disable chkSuppress", "cols 13",

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeForm.h"
 #include "layout/ColumnLayout.h"
+#include "support/FakeForm.h"
 
 namespace vxe {
 namespace {
 
-using layout_test::FakeForm;
-using layout_test::turnEverythingOn;
+using test::FakeForm;
+using test::turnEverythingOn;
 using Captions = std::vector<std::string>;
 
 void useCustomFields(FakeForm& form, std::vector<CustomFieldDef> defs) {

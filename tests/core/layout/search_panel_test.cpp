@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "FakeForm.h"
+#include "support/FakeForm.h"
 
 namespace vxe {
 namespace {
 
-using layout_test::FakeForm;
+using test::FakeForm;
 using Ctl = LayoutTarget::Ctl;
 using Log = std::vector<std::string>;
 
@@ -16,11 +16,11 @@ const char* kQuestion =
 TEST(IncludeAcctNo, AsksOnceWithNoAsTheDefaultAndRemembersYes) {
   FakeForm form;
   form.includeAcctNo = 1;
-  form.dialogs.answers = {MsgAnswer::Yes};
+  form.dialogs.answerNext(MsgAnswer::Yes);
   chkIncludeAcctNo_Click(form, form.context, form.includeAcctNoConfirmed);
 
-  ASSERT_EQ(form.dialogs.boxes.size(), 1u);
-  const auto& box = form.dialogs.boxes[0];
+  ASSERT_EQ(form.dialogs.boxes().size(), 1u);
+  const auto& box = form.dialogs.boxes()[0];
   EXPECT_EQ(box.text, kQuestion);
   EXPECT_EQ(box.buttons, MsgButtons::YesNo);
   EXPECT_EQ(box.icon, MsgIcon::Question);
@@ -35,23 +35,23 @@ TEST(IncludeAcctNo, AsksOnceWithNoAsTheDefaultAndRemembersYes) {
   later.settings.set("Settings", "WarnSaveIncludeAcctNo", "True");
   later.includeAcctNo = 1;
   chkIncludeAcctNo_Click(later, later.context, later.includeAcctNoConfirmed);
-  EXPECT_TRUE(later.dialogs.boxes.empty());
+  EXPECT_TRUE(later.dialogs.boxes().empty());
   EXPECT_TRUE(later.includeAcctNoConfirmed);
 }
 
 TEST(IncludeAcctNo, NoUnticksTheBoxStoresNothingAndAsksAgainNextTime) {
   FakeForm form;
   form.includeAcctNo = 1;
-  form.dialogs.answers = {MsgAnswer::No};
+  form.dialogs.answerNext(MsgAnswer::No);
   chkIncludeAcctNo_Click(form, form.context, form.includeAcctNoConfirmed);
   EXPECT_EQ(form.includeAcctNo, 0);
-  EXPECT_EQ(form.dialogs.boxes.size(), 1u);  // the handler raised by unticking asks nothing
+  EXPECT_EQ(form.dialogs.boxes().size(), 1u);  // the handler raised by unticking asks nothing
   EXPECT_EQ(form.settings.get("Settings", "WarnSaveIncludeAcctNo"), "");
   EXPECT_FALSE(form.includeAcctNoConfirmed);
 
   form.includeAcctNo = 1;
   chkIncludeAcctNo_Click(form, form.context, form.includeAcctNoConfirmed);  // default answer: No
-  EXPECT_EQ(form.dialogs.boxes.size(), 2u);
+  EXPECT_EQ(form.dialogs.boxes().size(), 2u);
   EXPECT_EQ(form.includeAcctNo, 0);
 }
 
@@ -69,9 +69,9 @@ TEST(IncludeAcctNo, TheStoreDecidesOnEveryClickAndUntickingNeverAsks) {
     form.settings.set("Settings", "WarnSaveIncludeAcctNo", c.stored);
     form.includeAcctNoConfirmed = !c.confirmed;  // the flag is overwritten from the store
     form.includeAcctNo = c.value;
-    form.dialogs.answers = {MsgAnswer::No};
+    form.dialogs.answerNext(MsgAnswer::No);
     chkIncludeAcctNo_Click(form, form.context, form.includeAcctNoConfirmed);
-    EXPECT_EQ(form.dialogs.boxes.size(), c.asks ? 1u : 0u) << c.stored << " " << c.value;
+    EXPECT_EQ(form.dialogs.boxes().size(), c.asks ? 1u : 0u) << c.stored << " " << c.value;
     EXPECT_EQ(form.includeAcctNoConfirmed, c.confirmed) << c.stored << " " << c.value;
   }
 }

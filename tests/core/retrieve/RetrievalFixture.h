@@ -22,9 +22,10 @@
 
 #include "TestCompany.h"
 #include "app/StandardRoutines.h"
-#include "core/grid/GridFixture.h"
 #include "core/qb/QbFixtures.h"
 #include "core/run/RunFixture.h"
+#include "support/GridTables.h"
+#include "support/Requests.h"
 
 namespace vxe::test {
 
@@ -85,23 +86,9 @@ struct RetrievalFixture : RunFixture {
     return row < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(row)] : "<no row>";
   }
 
-  // Every request of the run, joined, without line breaks and indentation,
-  // so that a test can look for elements that stand on separate lines.
-  std::string requests() const {
-    std::string all;
-    for (const std::string& request : open.transport->requests()) {
-      bool lineStart = false;
-      for (char c : request) {
-        if (c == '\n') {
-          lineStart = true;
-        } else if (!(lineStart && c == ' ')) {
-          lineStart = false;
-          all += c;
-        }
-      }
-    }
-    return all;
-  }
+  // Every request of the run, joined, so that a test can look for elements
+  // that stand on separate lines.
+  std::string requests() const { return joinedRequests(open.transport->requests()); }
 
   std::vector<std::string> boxTitles() const {
     std::vector<std::string> titles;

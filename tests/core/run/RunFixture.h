@@ -1,18 +1,13 @@
 #pragma once
-// A retrieval run over loose controls and a scripted main form. The
-// host's layout clears the grid to the captions of the
-// selected type; routines are registered by the test.
+// A retrieval run over loose controls and a scripted main form
+// (support/FakeRunHost.h); routines are registered by the test.
 
-#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "WindowFixture.h"
-#include "layout/ColumnLayout.h"
 #include "layout/LayoutContext.h"
-#include "platform/RuntimeError.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/DatePicker.h"
@@ -24,88 +19,9 @@
 #include "qb/lookups/Lookups.h"
 #include "run/RetrievalRun.h"
 #include "support/FakeClock.h"
+#include "support/FakeRunHost.h"
 
 namespace vxe::test {
-
-// The main form as the run sees it: every call is logged, with the status
-// text it found where the run is expected to have set one.
-class FakeRunHost : public RetrievalRunHost {
- public:
-  FakeRunHost(WindowFixture& window, ListBox& lstTxn, const LayoutContext& layout, int& suppress)
-      : w_(window), lstTxn_(lstTxn), layout_(layout), suppress_(suppress) {}
-
-  std::vector<std::string> calls;
-  bool connects = true;
-  bool usesAccountNumbers = false;
-  bool preferenceFails = false;
-  std::set<std::string> reportingErrors;  // loads or "FilterGrid" that report an error
-  std::string serialLot = "SerialNumber";
-  bool ssnAllowed = true;
-  std::function<void()> filter;  // what FilterGrid does to the grid
-
-  void lstTxn_Click() override {
-    log("lstTxn_Click");
-    const ColumnList columns = columnsFor(lstTxn_.text(), layoutModeOf(suppress_), layout_);
-    w_.fg.Clear();
-    w_.fg.setRows(1);
-    w_.fg.setCols(static_cast<int>(columns.size()));
-    for (int c = 0; c < w_.fg.Cols(); ++c) {
-      w_.fg.setTextMatrix(0, c, columns.columns[static_cast<std::size_t>(c)].caption);
-      w_.fg.setColKey(c, "layout key");
-    }
-    w_.sta.setSimpleText("Idle");
-  }
-  bool fnQBConnect() override {
-    log("fnQBConnect");
-    if (!connects) w_.sta.setSimpleText("Idle");
-    return connects;
-  }
-  bool companyUsesAccountNumbers() override {
-    log("companyUsesAccountNumbers");
-    if (preferenceFails) throw RuntimeError(0x80040400, "The connection was lost");
-    return usesAccountNumbers;
-  }
-  std::string serialLotMode() override { return serialLot; }
-  bool ssnPreference() override { return ssnAllowed; }
-  void clearLookupTables() override { log("clearLookupTables"); }
-  bool LoadAccounts() override { return loaded("LoadAccounts"); }
-  bool LoadCustomers(bool bCurrency) override {
-    return loaded(bCurrency ? "LoadCustomers(True)" : "LoadCustomers(False)");
-  }
-  bool LoadVendors() override { return loaded("LoadVendors"); }
-  bool LoadPayrollItems() override { return loaded("LoadPayrollItems"); }
-  void SaveFilterSelections() override { log("SaveFilterSelections"); }
-  bool FilterGrid() override {
-    if (filter) filter();
-    return loaded("FilterGrid");
-  }
-  void SaveSettings() override { log("SaveSettings"); }
-  void disableButtons() override {
-    log("disableButtons");
-    buttonsEnabled = false;
-  }
-  void enableButtons() override {
-    log("enableButtons");
-    buttonsEnabled = true;
-  }
-
-  bool buttonsEnabled = true;
-
-  // A call with the status text it found: "LoadVendors @Loading Vendors, Please Wait..".
-  static std::string at(const std::string& call, const std::string& status) { return call + " @" + status; }
-
- private:
-  void log(const std::string& call) { calls.push_back(call); }
-  bool loaded(const std::string& call) {
-    calls.push_back(at(call, w_.sta.simpleText()));
-    return reportingErrors.count(call.substr(0, call.find('('))) == 0;
-  }
-
-  WindowFixture& w_;
-  ListBox& lstTxn_;
-  const LayoutContext& layout_;
-  int& suppress_;
-};
 
 struct RunFixture : WindowFixture {
   ListBox lstTxn;
@@ -139,7 +55,7 @@ struct RunFixture : WindowFixture {
   std::string country = "US";
   LayoutContext layout;
   int suppress = 0;  // mirrors chkSuppress for the host's layout
-  FakeRunHost host{*this, lstTxn, layout, suppress};
+  FakeRunHost host{fg, sta, lstTxn, layout, suppress};
   std::unique_ptr<qb::QBGlobals> ownLibrary = std::make_unique<qb::QBGlobals>();
   qb::QBGlobals* library = ownLibrary.get();
   Lookups lookups;

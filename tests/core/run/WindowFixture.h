@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/grid/GridFixture.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridListener.h"
-#include "toolkit/WindowParts.h"
 #include "support/FakeDialogs.h"
+#include "support/GridTables.h"
+#include "toolkit/WindowParts.h"
 
 namespace vxe::test {
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "ProgramFixture.h"
-#include "core/grid/GridFixture.h"
 #include "run/DeleteRows.h"
+#include "support/GridTables.h"
 
 namespace vxe {
 namespace {

@@ -7,13 +7,14 @@
 
 #include <algorithm>
 
-#include "toolkit/Editions.h"
 #include "RunFixture.h"
 #include "SmallInvoices.h"
 #include "core/qb/QbFixtures.h"
 #include "qb/QueryCollection.h"
 #include "qb/lookups/Lookups.h"
+#include "support/Requests.h"
 #include "toolkit/CellText.h"
+#include "toolkit/Editions.h"
 #include "toolkit/OptionalCells.h"
 #include "toolkit/RecordLoop.h"
 #include "toolkit/RoutineError.h"
@@ -45,21 +46,7 @@ struct SmallCompanyRun : RunFixture {
   }
   // Every request of the run, joined, without the line breaks and the
   // indentation between elements.
-  std::string requests() const {
-    std::string all;
-    for (const std::string& request : open.transport->requests()) {
-      bool lineStart = false;
-      for (char c : request) {
-        if (c == '\n') {
-          lineStart = true;
-        } else if (!(lineStart && c == ' ')) {
-          lineStart = false;
-          all += c;
-        }
-      }
-    }
-    return all;
-  }
+  std::string requests() const { return test::joinedRequests(open.transport->requests()); }
 };
 
 TEST(RowToolkit, LineModeGivesARowPerLineAndNoneForAnInvoiceWithoutLines) {

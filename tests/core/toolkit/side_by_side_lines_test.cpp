@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/grid/GridFixture.h"
 #include "qb/QueryKinds.h"
 #include "qb/ResponsePage.h"
+#include "support/GridTables.h"
 #include "toolkit/SideBySideLines.h"
 
 namespace vxe {

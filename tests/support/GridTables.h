@@ -1,5 +1,6 @@
 #pragma once
-// Small helpers for building and reading grids in the grid tests.
+// Grids as tables of text: a test lays a grid out from a table and reads one
+// back, whole, by column or by key, to compare it with what it expects.
 
 #include <string>
 #include <vector>
@@ -35,10 +36,17 @@ inline Table tableOf(const Grid& grid) {
   return table;
 }
 
+// The cells of one column, its caption first.
 inline std::vector<std::string> columnOf(const Grid& grid, int col) {
   std::vector<std::string> cells;
   for (int r = 0; r < grid.Rows(); ++r) cells.push_back(grid.TextMatrix(r, col));
   return cells;
+}
+
+inline std::vector<std::string> keysOf(const Grid& grid) {
+  std::vector<std::string> keys;
+  for (int c = 0; c < grid.Cols(); ++c) keys.push_back(grid.ColKey(c));
+  return keys;
 }
 
 }  // namespace vxe::test

@@ -2,12 +2,9 @@
 // A headless stand-in for the main window as the layouts see it: it keeps
 // the grid's row 0, keys and data types and the state of the search panel,
 // records every side effect in order, and runs the click handlers that a
-// changed value raises, as the real form does. Also a settings store, a
-// scripted message box and a connection whose answers are counted.
+// changed value raises, as the real form does; with the scripted settings
+// and dialogs and a connection whose answers are counted.
 
-#include <algorithm>
-#include <cctype>
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,8 +15,10 @@
 #include "layout/LayoutTarget.h"
 #include "layout/SearchPanel.h"
 #include "platform/RuntimeError.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeSettingsStore.h"
 
-namespace vxe::layout_test {
+namespace vxe::test {
 
 inline std::string ctlName(LayoutTarget::Ctl c) {
   using C = LayoutTarget::Ctl;
@@ -41,43 +40,6 @@ inline std::string ctlName(LayoutTarget::Ctl c) {
   }
   return "?";
 }
-
-class FakeSettings : public SettingsStore {
- public:
-  std::string get(const std::string& section, const std::string& key) const override {
-    auto it = values.find(name(section, key));
-    return it == values.end() ? std::string() : it->second;
-  }
-  void set(const std::string& section, const std::string& key, const std::string& value) override {
-    values[name(section, key)] = value;
-  }
-  std::map<std::string, std::string> values;
-
- private:
-  static std::string name(const std::string& section, const std::string& key) {
-    std::string n = section + "\\" + key;
-    for (auto& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return n;
-  }
-};
-
-// Answers with the next scripted answer, or the default button when none is
-// left; records every box.
-class FakeDialogs : public Dialogs {
- public:
-  MsgAnswer message(const MessageBoxRequest& box) override {
-    boxes.push_back(box);
-    if (answers.empty()) return defaultAnswer(box);
-    const MsgAnswer a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  std::string fileDialog(const FileDialogRequest&) override { return ""; }
-  using Dialogs::message;
-
-  std::vector<MessageBoxRequest> boxes;
-  std::deque<MsgAnswer> answers;
-};
 
 // The connection's answers, counted; any of them can be made to fail.
 struct FakeConnection {
@@ -215,9 +177,7 @@ class FakeForm : public LayoutTarget {
   }
 
   // ---- helpers for the tests
-  std::vector<std::string> captionsFrom(int first) const {
-    return {captions.begin() + first, captions.end()};
-  }
+  std::vector<std::string> captionsFrom(int first) const { return {captions.begin() + first, captions.end()}; }
   bool isEnabled(Ctl c) const {
     auto it = enabled.find(c);
     return it == enabled.end() || it->second;  // controls start enabled
@@ -234,7 +194,7 @@ class FakeForm : public LayoutTarget {
     return picked;
   }
 
-  FakeSettings settings;
+  FakeSettingsStore settings;
   FakeDialogs dialogs;
   FakeConnection connection;
   LayoutContext context;
@@ -266,9 +226,9 @@ class FakeForm : public LayoutTarget {
 
 // Every capability flag and display switch on.
 inline void turnEverythingOn(LayoutContext& c) {
-  c.multiCurrency = c.unitsOfMeasure = c.inventorySites = c.serialLotNumbers = c.serialLotNumbersPO =
-      c.inventoryBins = true;
+  c.multiCurrency = c.unitsOfMeasure = c.inventorySites = c.serialLotNumbers = c.serialLotNumbersPO = c.inventoryBins =
+      true;
   c.showEmail = c.showTemplate = c.showCustomerMessage = c.showToBePrintedEmailed = true;
 }
 
-}  // namespace vxe::layout_test
+}  // namespace vxe::test

@@ -1,0 +1,37 @@
+#pragma once
+// The program's surroundings, scripted: dialogs, settings, a shell, the
+// standard folders inside a scratch folder (the program folder holding the
+// field-type file), a clock the test moves and the machine's facts, handed
+// to the main form as its Platform.
+
+#include <string>
+
+#include "app/Platform.h"
+#include "support/FakeClock.h"
+#include "support/FakeDialogs.h"
+#include "support/FakeFolders.h"
+#include "support/FakeSettingsStore.h"
+#include "support/FakeShell.h"
+#include "support/FakeSystemInfo.h"
+#include "support/TestSupport.h"
+
+namespace vxe::test {
+
+struct FakePlatform {
+  FakePlatform();
+  FakePlatform(const FakePlatform&) = delete;
+  FakePlatform& operator=(const FakePlatform&) = delete;
+
+  // The platform of a program started with this command line.
+  Platform platformFor(CommandLine commandLine, bool headless = false, Locale locale = Locale::enUS());
+
+  ScratchDir scratch;
+  FakeDialogs dialogs;
+  FakeSettingsStore settings;
+  FakeShell shell;
+  FakeFolders folders;
+  FakeClock clock;
+  FakeSystemInfo systemInfo;
+};
+
+}  // namespace vxe::test
