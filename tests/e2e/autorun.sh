@@ -3,34 +3,30 @@
 # it opens the sample company, lays out the export type, runs to the end and
 # exits 0; a company that cannot be opened ends it with a message and a
 # non-zero status. $1: the binary folder.
-set -uo pipefail
-bin="$(cd "$1" && pwd)"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-export QT_QPA_PLATFORM=offscreen
-fail() { echo "autorun: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.sh"
+e2e_begin autorun "$1"
+new_user
 
-timeout 60 "$bin/varnley-exporter" /AUTORUN /TXN=Invoice "/FILENAME=$home/out.csv" 2>"$home/stderr.txt"
+program /AUTORUN /TXN=Invoice "/FILENAME=$home/out.csv"
 status=$?
-[ "$status" -eq 0 ] || { cat "$home/stderr.txt" >&2; fail "exit status $status"; }
-dump="$home/Documents/01 Varnley Exporter 7.0/settings.txt"
+[ "$status" -eq 0 ] || fail "exit status $status"
+dump="$user/Documents/01 Varnley Exporter 7.0/settings.txt"
 [ -f "$dump" ] || fail "no settings dump at $dump"
 grep -q $'^TxnType\tInvoice\r$' "$dump" || fail "the run did not lay out Invoice"
 grep -q $'^qbXML Version\t' "$dump" || fail "the dump has no qbXML version"
 
 # The same run against a company that does not exist: the program ends
 # before its window, with the connection's message and a failure status.
-timeout 60 "$bin/varnley-exporter" /AUTORUN "/QB_COMPANY_PATH=$home/missing.qbxml" 2>"$home/stderr.txt"
+program /AUTORUN "/QB_COMPANY_PATH=$home/missing.qbxml"
 status=$?
 [ "$status" -ne 0 ] || fail "a missing company ended with status 0"
 grep -q "Please open a QuickBooks company file before continuing." "$home/stderr.txt" ||
-  { cat "$home/stderr.txt" >&2; fail "no message for the missing company"; }
+  fail "no message for the missing company"
 # A DISPLAY that names no X server (a stale one, as cron jobs inherit): the
 # run goes on headless and ends as without one.
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:987 \
-  timeout 60 "$bin/varnley-exporter" /AUTORUN /TXN=Invoice "/FILENAME=$home/stale.csv" 2>"$home/stderr.txt"
+program_env=(-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:987)
+program /AUTORUN /TXN=Invoice "/FILENAME=$home/stale.csv"
 status=$?
-[ "$status" -eq 0 ] || { cat "$home/stderr.txt" >&2; fail "a stale DISPLAY ended the run with status $status"; }
-grep -q "^AutoRun - " "$home/stderr.txt" || { cat "$home/stderr.txt" >&2; fail "no final status line with a stale DISPLAY"; }
-echo "autorun: ok"
+[ "$status" -eq 0 ] || fail "a stale DISPLAY ended the run with status $status"
+grep -q "^AutoRun - " "$home/stderr.txt" || fail "no final status line with a stale DISPLAY"
+ok

@@ -5,24 +5,19 @@
 # ended row per invoice line, and an export into a folder that does not
 # exist ends with a failure status and writes nothing. The final status line
 # of each run goes to standard error. $1: the binary folder.
-set -uo pipefail
-bin="$(cd "$1" && pwd)"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-export XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-fail() { echo "autorun_export: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.sh"
+e2e_begin autorun_export "$1"
+new_user
 
-run() {
-  timeout 120 "$bin/varnley-exporter" /AUTORUN /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 \
-    /EXPORTFORMAT=CSV /NOEXCEL "/FILENAME=$1" 2>"$home/stderr.txt"
+export_invoices() {  # $1: the file, $2 and $3: the range
+  program /AUTORUN /TXN=Invoice /FILTER=DATE "/RANGEFROM=${2:-1/1/2000}" "/RANGETO=${3:-12/31/2030}" \
+    /EXPORTFORMAT=CSV /NOEXCEL "/FILENAME=$1"
 }
 
-run "$home/out.csv"
+export_invoices "$home/out.csv"
 status=$?
-[ "$status" -eq 0 ] || { cat "$home/stderr.txt" >&2; fail "exit status $status"; }
-grep -q "^Error in" "$home/stderr.txt" && { cat "$home/stderr.txt" >&2; fail "an error was reported"; }
+[ "$status" -eq 0 ] || fail "exit status $status"
+grep -q "^Error in" "$home/stderr.txt" && fail "an error was reported"
 
 if [ -f "$home/out.csv" ]; then
   head -c 15 "$home/out.csv" | grep -q '^TxnId,Customer,' || fail "the file does not start with the invoice captions"
@@ -33,7 +28,7 @@ if [ -f "$home/out.csv" ]; then
   [ "$(tail -n 1 "$home/stderr.txt" | tr -d '\r')" = "AutoRun - Records Exported" ] ||
     fail "the status line is not on standard error"
 
-  run "$home/missing/out.csv"
+  export_invoices "$home/missing/out.csv"
   status=$?
   [ "$status" -ne 0 ] || fail "an export into a missing folder ended with status 0"
   [ ! -e "$home/missing/out.csv" ] || fail "a file was written into a missing folder"
@@ -42,11 +37,9 @@ else
   grep -q "No matching records" "$home/stderr.txt" && fail "the unattended run showed the no-records warning"
 fi
 # A range without invoices: nothing written, and the status line says so.
-timeout 120 "$bin/varnley-exporter" /AUTORUN /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/1990 /RANGETO=1/2/1990 \
-  /EXPORTFORMAT=CSV /NOEXCEL "/FILENAME=$home/none.csv" 2>"$home/stderr.txt"
+export_invoices "$home/none.csv" 1/1/1990 1/2/1990
 status=$?
-[ "$status" -eq 0 ] || { cat "$home/stderr.txt" >&2; fail "exit status $status without records"; }
+[ "$status" -eq 0 ] || fail "exit status $status without records"
 [ ! -e "$home/none.csv" ] || fail "a file was written without records"
-[ "$(tail -n 1 "$home/stderr.txt" | tr -d '\r')" = "AutoRun - No Records Found" ] ||
-  { cat "$home/stderr.txt" >&2; fail "no status line without records"; }
-echo "autorun_export: ok"
+[ "$(tail -n 1 "$home/stderr.txt" | tr -d '\r')" = "AutoRun - No Records Found" ] || fail "no status line without records"
+ok

@@ -4,25 +4,20 @@
 # under new labels and adds one static column; the written CSV holds exactly
 # those columns. The map names every other column excluded, the second
 # "Class" column as "Class1". $1: the binary folder.
-set -uo pipefail
-bin="$(cd "$1" && pwd)"
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
-export XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-fail() { echo "autorun_field_map: $*" >&2; [ -f "$home/stderr.txt" ] && cat "$home/stderr.txt" >&2; exit 1; }
+source "$(dirname "$0")/lib.sh"
+e2e_begin autorun_field_map "$1"
+new_user
 
 export_invoices() {  # $1: file, $2: the AUTORUN part
-  timeout 120 "$bin/varnley-exporter" "/AUTORUN" $2 /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 \
-    /RANGETO=12/31/2030 /EXPORTFORMAT=CSV /NOEXCEL "/FILENAME=$1" 2>"$home/stderr.txt"
+  program "/AUTORUN" $2 /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 /EXPORTFORMAT=CSV \
+    /NOEXCEL "/FILENAME=$1"
 }
 
 export_invoices "$home/all.csv" "" || fail "the unmapped export failed"
 [ -f "$home/all.csv" ] || fail "the unmapped export wrote no file"
 
 # The map: every caption of the unmapped file, excluded unless named below.
-folder="$home/Documents/01 Varnley Exporter 7.0"
+folder="$user/Documents/01 Varnley Exporter 7.0"
 mkdir -p "$folder"
 macron=$'\xc2\xaf'
 {
@@ -58,7 +53,7 @@ first="$(sed -n 2p "$home/mapped.csv" | tr -d '\r')"
 case "$first" in 1001,*) ;; *) fail "first row: $first" ;; esac
 # A saved map that OK refuses stops the run: no file, no new export time,
 # a failure status and the reason on standard error.
-stamps() { cat "$XDG_CONFIG_HOME"/*/*.ini "$XDG_CONFIG_HOME"/*.ini 2>/dev/null | tr -d '\r' | grep -A50 -i 'FilterLastDate' ; }
+stamps() { cat "$user/.config"/*/*.ini "$user/.config"/*.ini 2>/dev/null | tr -d '\r' | grep -A50 -i 'FilterLastDate' ; }
 before="$(stamps)"
 [ -n "$before" ] || fail "the mapped export stored no export time"
 sed -i 's/^RefNumber,True,Invoice No,,1/RefNumber,True,Invoice No,,first/' "$folder/Invoice map.dat"
@@ -66,4 +61,4 @@ export_invoices "$home/refused.csv" "1" && fail "the run with a refused map ende
 [ ! -e "$home/refused.csv" ] || fail "a file was written with a refused map"
 [ "$(stamps)" = "$before" ] || fail "the export time moved with a refused map"
 grep -q "The saved field map could not be applied" "$home/stderr.txt" || fail "the refusal was not reported"
-echo "autorun_field_map: ok"
+ok
