@@ -6,10 +6,10 @@
 //  - the floor: read the snapshot file, parse it once in place with pugixml
 //    (the flags the library reads qbXML with) and write the same CSV bytes
 //    the export wrote (taken before the clock);
-//  - the export: open the company (load and index the snapshot), the
-//    retrieval run (fresh connection, the invoice retrieval walking the
-//    query record by record and line by line into grid rows, keys, sizing)
-//    and the unattended export to CSV.
+//  - the export: the program's start on the company (load and index the
+//    snapshot), "Retrieve Data" on its main form (fresh connection, the
+//    invoice retrieval walking the query record by record and line by line
+//    into grid rows, keys, sizing) and the unattended export to CSV.
 // Cold: the child's memory is fresh, so the first touch of every page counts.
 // Warm: the child first touches as much memory as the export needs at its
 // peak and hands it back to the allocator, which keeps it (no trimming, no
@@ -57,28 +57,20 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramStart.h"
+#include "app/QbCompanyConnection.h"
+#include "app/SplashForm.h"
+#include "app/mainform/MainForm.h"
 #include "platform/FileHelpers.h"
-#include "layout/ColumnLayout.h"
 #include "platform/grid/GridNumbers.h"
-#include "qb/QBConnection.h"
 #include "qb/QBGlobals.h"
-#include "qb/QueryCollection.h"
-#include "qb/CompanySnapshot.h"
-#include "qb/SnapshotProcessor.h"
 #include "qb/XmlReadOptions.h"
-#include "qb/lookups/Lookups.h"
 #include "qbgen/CompanyGenerator.h"
-#include "retrieve/purchases/GetBills.h"
-#include "retrieve/sales/GetInvoices.h"
-#include "run/RetrievalRun.h"
 #include "run/export/ExportFormat.h"
 #include "run/export/ExportToFile.h"
-#include "support/FakeClock.h"
-#include "support/FakeDialogs.h"
-#include "support/FakeSettingsStore.h"
 #include "support/BenchCompany.h"
+#include "support/FakePlatform.h"
 #include "support/Measuring.h"
-#include "support/FakeShell.h"
 
 namespace {
 
@@ -93,20 +85,18 @@ constexpr int kLinesPerInvoice = 10;
 // The export type the run measures, and how its company is written.
 struct BenchType {
   const char* exportType;
-  const char* routineName;
-  void (*routine)(RetrievalContext&);
   const char* tag;  // in the company's file name
   void (*records)(qbgen::GeneratorOptions&);
 };
 
 const BenchType& benchType() {
   static const BenchType kTypes[] = {
-      {"Invoice", "GetInvoices", GetInvoices, "",
+      {"Invoice", "",
        [](qbgen::GeneratorOptions& o) {
          o.invoices = kInvoices;
          o.linesPerInvoice = kLinesPerInvoice;
        }},
-      {"Bill", "GetBills", GetBills, "bills-",
+      {"Bill", "bills-",
        [](qbgen::GeneratorOptions& o) {
          o.invoices = 0;
          o.bills = kInvoices;
@@ -129,98 +119,61 @@ std::string companyPath() { return bench::companyPath(benchType().tag, kInvoices
 
 void ensureCompany() { bench::ensureCompany(companyPath(), bench::companyOptions(benchType().records)); }
 
-// ---- the main form, reduced to what the run and the export need ------------
+// ---- the program: the real main form on scripted surroundings -------------
 
-struct Program : RetrievalRunHost {
+// The program as it starts on the measured company, its window's handlers
+// driven as the unattended run drives them. The columns are the ones the
+// measurement has always had: units, sites and serial numbers, no custom
+// fields.
+struct Program {
   Program() {
     globals.SetDefaultCompanyPath(companyPath());
-    startup = globals.NewConnection();
-    startup->Open("Kestrow Consulting", "Kestrow Consulting", 2, "3141592653", "", 0);
-    // The layout asks before the run connects (the bill layout depends on
-    // the edition): the start-up connection answers then.
-    layout.qbxmlVersion = [this] { return current().QBXMLVersion(); };
-    layout.interfaceVersion = [this] { return current().InterfaceVersion(); };
-    layout.country = [this] { return current().Country(); };
-    layout.unitsOfMeasure = true;
-    layout.inventorySites = true;
-    layout.serialLotNumbers = true;
-    lstTxn.addItem(benchType().exportType);
-    lstTxn.setListIndex(0);
-    optFilter.select(1);
-    cboPaidStatus.addItem("All");
-    cboPaidStatus.setListIndex(0);
-    routines.set(benchType().routineName, benchType().routine);
+    NoWindows windows;
+    Main(form, splash, windows);
+    if (form.unloaded()) throw std::runtime_error("the start-up ended the program: " + lastBox());
+    LayoutContext& layout = form.layout;
+    layout.multiCurrency = layout.serialLotNumbersPO = layout.inventoryBins = false;
+    layout.unitsOfMeasure = layout.inventorySites = layout.serialLotNumbers = true;
+    layout.customFieldsLoaded = false;
+    layout.customFields.clear();
+    for (int i = 0; i < form.lstTxn.listCount(); ++i)
+      if (form.lstTxn.list(i) == benchType().exportType) form.lstTxn.setListIndex(i);
+    if (form.lstTxn.text() != benchType().exportType) throw std::runtime_error("no measured export type");
+    form.optFilter.select(1);
+    form.dtpFrom.setValue(Date{1990, 1, 1});
+    form.dtpTo.setValue(Date{2099, 12, 31});
+    form.cboPaidStatus.setListIndex(0);
+    form.gAutoRun = form.gNoExcel = true;
   }
 
-  // Retrieve, then export unattended to the file.
-  ExportResult exportTo(const std::string& file, ExportFormat format) {
-    RetrievalRun run{window(),     lstTxn,        optFilter,        txtRefNoFrom, txtRefNoTo, dtpFrom,
-                     dtpTo,        chkUseDateModified, lblLastDate, chkSuppress, cboPaidStatus, chkIncludeAcctNo,
-                     chkFormatDateCurrency, lstNames, lstAccounts,  lstClasses,  gUseAccountNumbers,
-                     gPaidStatus,  gSaveFilterSelections, true,     false,       false,        false,
-                     layout,       *this,         globals,          lookups,     clock,        routines};
-    const RetrievalOutcome outcome = cmdRetrieveTxns_Click(run);
-    if (!outcome.completed || outcome.errorReported || fg.Rows() < 2)
-      throw std::runtime_error("the retrieval failed: " + (dialogs.boxes().empty() ? "" : dialogs.lastBox().text));
-    optExport.select(static_cast<int>(format));
-    ExportJob job{window(), optExport, chkSuppressHeader, chkOpenExcel, lblLastDate, optFilter, benchType().exportType, file,
-                  true,     true,      false,             outcome.retrievedAt, settings, shell, clock, [] {}};
-    return cmdExportTxns_Click(job);
+  // Retrieve, then export to the file.
+  void exportTo(const std::string& file, ExportFormat format) {
+    form.cmdRetrieveTxns_Click();
+    if (form.gRunReportedError || form.fg.Rows() < 2) throw std::runtime_error("the retrieval failed: " + lastBox());
+    exportGrid(file, format);
   }
 
-  WindowParts window() { return WindowParts{fg, sta, frm, dialogs, "Varnley Exporter"}; }
-
-  void lstTxn_Click() override {
-    const ColumnList columns = columnsFor(benchType().exportType, layoutModeOf(chkSuppress.value()), layout);
-    fg.Clear();
-    fg.setRows(1);
-    fg.setCols(static_cast<int>(columns.size()));
-    for (int c = 0; c < fg.Cols(); ++c) fg.setTextMatrix(0, c, columns.columns[static_cast<std::size_t>(c)].caption);
+  // What the user waits for after the retrieval: "Export to File", column
+  // types decided, the file written and put in place.
+  void exportGrid(const std::string& file, ExportFormat format) {
+    const std::size_t boxes = fakes.dialogs.boxes().size();
+    std::filesystem::remove(file);
+    form.optExport.select(static_cast<int>(format));
+    form.gExportFileName = file;
+    form.cmdExportTxns_Click();
+    if (fakes.dialogs.boxes().size() != boxes || !std::filesystem::exists(file))
+      throw std::runtime_error("the export failed: " + lastBox());
   }
-  bool fnQBConnect() override {
-    connection = globals.NewConnection();
-    connection->Open("Kestrow Consulting", "Kestrow Consulting", 2, "3141592653", "", 0);
-    return true;
-  }
-  bool companyUsesAccountNumbers() override { return connection->Company().Preferences().IsUsingAccountNumbers(); }
-  std::string serialLotMode() override { return connection->Company().Preferences().IsTrackingSerialOrLotNumber(); }
-  bool ssnPreference() override { return connection->Company().Preferences().IsPersonalDataAccessAllowed(); }
-  void clearLookupTables() override {}
-  bool LoadAccounts() override { return true; }
-  bool LoadCustomers(bool) override { return true; }
-  bool LoadVendors() override { return true; }
-  bool LoadPayrollItems() override { return true; }
-  void SaveFilterSelections() override {}
-  bool FilterGrid() override { return true; }
-  void SaveSettings() override {}
-  void disableButtons() override {}
-  void enableButtons() override {}
 
+  std::string lastBox() const { return fakes.dialogs.boxes().empty() ? "" : fakes.dialogs.lastBox().text; }
+
+  test::FakePlatform fakes;
   qb::QBGlobals globals;
-  std::shared_ptr<qb::QBConnection> startup, connection;
-  qb::QBConnection& current() { return connection ? *connection : *startup; }
-  LayoutContext layout;
-  Grid fg;
-  StatusBar sta{1};
-  Form frm;
-  test::FakeDialogs dialogs;
-  ListBox lstTxn;
-  OptionGroup optFilter{{"Ref No", "Date", "Since Last Export"}};
-  TextBox txtRefNoFrom, txtRefNoTo;
-  DatePicker dtpFrom{Date{1990, 1, 1}}, dtpTo{Date{2099, 12, 31}};
-  CheckBox chkUseDateModified, chkSuppress, chkIncludeAcctNo, chkFormatDateCurrency, chkSuppressHeader;
-  CheckBox chkOpenExcel{"", CheckBox::Checked};
-  Label lblLastDate;
-  ComboBox cboPaidStatus;
-  ListBox lstNames, lstAccounts, lstClasses;
-  OptionGroup optExport{{"CSV", "Tab", "Excel", "Pipe"}};
-  bool gUseAccountNumbers = false, gSaveFilterSelections = false;
-  std::string gPaidStatus;
-  Lookups lookups;
-  test::FakeClock clock;
-  test::FakeSettingsStore settings;
-  test::FakeShell shell;
-  RetrievalRoutines routines;
+  QbConnectionMaker connections{globals};
+  Platform platform =
+      fakes.platformFor(CommandLine::fromArguments({"/QB_COMPANY_PATH=" + companyPath()}), /*headless=*/true);
+  MainForm form{platform, connections};
+  SplashForm splash;
 };
 
 std::string outputPath(const char* extension) {
@@ -281,8 +234,7 @@ std::unique_ptr<char[]> readFile(const std::string& path, std::size_t& size) {
 
 void exportCsvOnce() {
   Program p;
-  if (p.exportTo(outputPath("csv"), ExportFormat::CSV) != ExportResult::Written)
-    throw std::runtime_error("the export failed: " + (p.dialogs.boxes().empty() ? "" : p.dialogs.lastBox().text));
+  p.exportTo(outputPath("csv"), ExportFormat::CSV);
 }
 
 // The floor: the snapshot read and parsed once, the export's CSV written.
@@ -377,27 +329,17 @@ Program& retrievedProgram() {
   return p;
 }
 
-// What the user waits for after the retrieval: cmdExportTxns_Click to a
-// workbook, column types decided, the file written and put in place.
-void exportRetrievedGrid(Program& p, const std::string& file) {
-  p.optExport.select(static_cast<int>(ExportFormat::Excel));
-  ExportJob job{p.window(), p.optExport, p.chkSuppressHeader, p.chkOpenExcel, p.lblLastDate, p.optFilter,
-                benchType().exportType, file, true, true, false, std::nullopt, p.settings, p.shell, p.clock, [] {}};
-  if (cmdExportTxns_Click(job) != ExportResult::Written)
-    throw std::runtime_error("the export failed: " + (p.dialogs.boxes().empty() ? "" : p.dialogs.lastBox().text));
-}
-
 void BM_XlsxWriterAlone(benchmark::State& state) {
   // The grid as the workbook export leaves it, column types included.
   Program& p = retrievedProgram();
   double seconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    writeWorkbookAlone(p.fg, outputPath("alone.xlsx"));
+    writeWorkbookAlone(p.form.fg, outputPath("alone.xlsx"));
     seconds += secondsSince(start);
   }
   gWriterSeconds = seconds / static_cast<double>(state.iterations());
-  state.counters["rows"] = p.fg.Rows() - 1;
+  state.counters["rows"] = p.form.fg.Rows() - 1;
   state.counters["xlsx_MB"] = static_cast<double>(std::filesystem::file_size(outputPath("alone.xlsx"))) / 1e6;
 }
 
@@ -409,7 +351,7 @@ void BM_ExportXlsx(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     try {
-      exportRetrievedGrid(p, outputPath("xlsx"));
+      p.exportGrid(outputPath("xlsx"), ExportFormat::Excel);
     } catch (const std::exception& e) {
       state.SkipWithError(e.what());
       return;
@@ -417,7 +359,7 @@ void BM_ExportXlsx(benchmark::State& state) {
     seconds += secondsSince(start);
   }
   const double perRun = seconds / static_cast<double>(state.iterations());
-  state.counters["rows"] = p.fg.Rows() - 1;
+  state.counters["rows"] = p.form.fg.Rows() - 1;
   state.counters["xlsx_MB"] = static_cast<double>(std::filesystem::file_size(outputPath("xlsx"))) / 1e6;
   if (gWriterSeconds > 0) state.counters["writer_alone_x"] = gWriterSeconds / perRun;
 }
