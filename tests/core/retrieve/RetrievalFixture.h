@@ -4,15 +4,16 @@
 // transport; what the run left behind is read back by caption.
 //
 // How a routine's tests are laid out:
-//  - its own file builds its records (TestCompany.h has the sales and list
-//    builders), runs this fixture with its export type and a TestCompany,
-//    compares one full row in each mode and checks the cells only it has;
+//  - its type is described once (SalesTypes.h, lists/ListTypes.h): export
+//    type, record kind and writers, what its layout has;
+//  - its own file builds its records with the description's writers, gives
+//    its golden rows (every cell of a full record in each mode) and checks
+//    the cells only it has;
 //  - the behaviours the routines share (error titles, the tax editions'
-//    columns, group lines, paid status, the lists' name range and Since
-//    Last Export) are the parameterised suites of RetrievalSuites.h: the
-//    routine joins one with an INSTANTIATE_TEST_SUITE_P in its own file
-//    whose rows give the export type, a small company and what the run
-//    must show.
+//    columns, group lines, paid status, the search options, the lists' name
+//    range and Since Last Export) are the parameterised suites of
+//    RetrievalSuites.h, whose rows the description writes or the type's
+//    own file adds.
 
 #include <memory>
 #include <string>

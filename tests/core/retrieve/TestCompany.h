@@ -116,7 +116,8 @@ inline TestCompany listCompany(const std::string& kind, const std::string& entri
 
 // ---------------------------------------------------------------------------
 // Sales records. `kind` names the record's qbXML kind: "Invoice",
-// "SalesOrder", "SalesReceipt", "Estimate".
+// "SalesOrder", "SalesReceipt", "Estimate" (SalesTypes.h describes each
+// sales type with its writers).
 
 // A document of `customer` dated 5 January 2024, modified at `modified`;
 // `body` follows RefNumber (addresses, dates, amounts, lines, custom fields,
@@ -139,19 +140,6 @@ inline std::string documentGroupLine(const std::string& kind, const std::string&
                                      const std::string& components, const std::string& item = "Kit") {
   return "<" + kind + "LineGroupRet>" + el("TxnLineID", txnLineId) + ref("ItemGroupRef", item) + body +
          el("IsPrintItemsInGroup", "true") + components + "</" + kind + "LineGroupRet>";
-}
-
-// The same for invoices, which most sales tests write.
-inline std::string invoice(const std::string& txnId, const std::string& refNumber, const std::string& body,
-                           const std::string& customer = "Acme", const std::string& modified = "2024-01-05T10:00:00") {
-  return document("Invoice", txnId, refNumber, body, customer, modified);
-}
-inline std::string line(const std::string& txnLineId, const std::string& item, const std::string& body) {
-  return documentLine("Invoice", txnLineId, item, body);
-}
-inline std::string groupLine(const std::string& txnLineId, const std::string& body, const std::string& components,
-                             const std::string& item = "Kit") {
-  return documentGroupLine("Invoice", txnLineId, body, components, item);
 }
 
 // ---------------------------------------------------------------------------

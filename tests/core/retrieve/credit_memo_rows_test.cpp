@@ -1,50 +1,19 @@
 // The credit memo retrieval: every fixed cell in its column and text form,
-// the rows of each mode, the cells that follow the fixed ones, and what an
-// error leaves behind.
+// the rows of each mode, the line tax codes of the tax editions and the
+// cells that follow the fixed ones. What every sales type shares is in
+// sales_types_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include "RetrievalSuites.h"
+#include "SalesTypes.h"
 
-namespace vxe {
+namespace vxe::test {
 namespace {
 
-using test::caseName;
-using test::el;
-using test::ErrorCase;
-using test::GroupLineCase;
-using test::PaidStatusCase;
-using test::ref;
-using test::RetrievalErrors;
-using test::salesCompany;
-using test::SalesGroupLines;
-using test::SalesPaidStatus;
-using test::SalesTaxEditions;
-using test::Table;
-using test::TaxEditionCase;
-using V = std::vector<std::string>;
-
-// A credit memo of `customer` dated 8 January 2024; `body` follows RefNumber.
-std::string creditMemo(const std::string& txnId, const std::string& refNumber, const std::string& body,
-                       const std::string& customer = "Acme") {
-  return "<CreditMemoRet>" + el("TxnID", txnId) + el("TimeCreated", "2024-01-08T10:00:00-05:00") +
-         el("TimeModified", "2024-01-08T10:00:00-05:00") + el("EditSequence", "1") + ref("CustomerRef", customer) +
-         ref("ClassRef", "Retail") + ref("ARAccountRef", "Accounts Receivable") + ref("TemplateRef", "Credit Form") +
-         el("TxnDate", "2024-01-08") + el("RefNumber", refNumber) + body + "</CreditMemoRet>\n";
-}
-
-std::string memoLine(const std::string& txnLineId, const std::string& item, const std::string& body) {
-  return "<CreditMemoLineRet>" + el("TxnLineID", txnLineId) + (item.empty() ? "" : ref("ItemRef", item)) + body +
-         "</CreditMemoLineRet>";
-}
-
-struct CreditMemoRun : test::RetrievalFixture {
-  explicit CreditMemoRun(const std::string& memos)
-      : RetrievalFixture("Credit Memo", test::salesCompany("CreditMemo", memos)) {}
-};
+const SalesType& kType = kCreditMemo;
 
 // Every header value filled, with one line that fills every line cell.
-const std::string kFullMemo = creditMemo(
+const std::string kFullMemo = kType.record(
     "CM-1", "5001",
     "<BillAddress><Addr1>Acme Ltd</Addr1><Addr2>Attn: Dana</Addr2><Addr3>1 Quay</Addr3><Addr4>Unit 4</Addr4>"
     "<City>Portland</City><State>ME</State><PostalCode>04101</PostalCode><Country>US</Country></BillAddress>"
@@ -55,63 +24,52 @@ const std::string kFullMemo = creditMemo(
         el("TotalAmount", "159.91") + el("CreditRemaining", "159.91") + el("Memo", "Returned\tgoods") +
         ref("CustomerMsgRef", "Thanks") + el("IsToBePrinted", "true") + el("IsToBeEmailed", "false") +
         ref("CustomerSalesTaxCodeRef", "Tax") + el("Other", "Dock 3") +
-        memoLine("L-1", "Labor",
-                 el("Desc", "Refund of labor") + el("Quantity", "2") + el("Rate", "75.25") +
-                     ref("ClassRef", "Services") + el("Amount", "150.50") + el("ServiceDate", "2024-01-04") +
-                     ref("SalesTaxCodeRef", "Tax") + el("Other1", "Lot 7") + el("Other2", "Bay 2")));
+        kType.line("L-1", "Labor",
+                   el("Desc", "Refund of labor") + el("Quantity", "2") + el("Rate", "75.25") +
+                       ref("ClassRef", "Services") + el("Amount", "150.50") + el("ServiceDate", "2024-01-04") +
+                       ref("SalesTaxCodeRef", "Tax") + el("Other1", "Lot 7") + el("Other2", "Bay 2")));
 
-const V kFullHeader = {"CM-1", "Acme", "C-100", "1/8/2024", "5001", "Retail", "11000",
-                       "Acme Ltd", "Attn: Dana", "1 Quay", "Unit 4", "Portland", "ME", "04101", "US",
-                       "Pier 3", "", "", "", "Bath", "", "", "",
-                       "PO-7", "Net 30", "RT", "1/9/2024", "2/7/2024", "UPS", "Origin", "Retail",
-                       "Returned\tgoods", "Tax", "State Tax", "6.25", "9.41", "Dock 3"};
+const Cells kFullHeader = {
+    "CM-1",       "Acme",      "C-100",    "1/8/2024", "5001",  "Retail", "11000",  "Acme Ltd",
+    "Attn: Dana", "1 Quay",    "Unit 4",   "Portland", "ME",    "04101",  "US",     "Pier 3",
+    "",           "",          "",         "Bath",     "",      "",       "",       "PO-7",
+    "Net 30",     "RT",        "1/9/2024", "2/7/2024", "UPS",   "Origin", "Retail", "Returned\tgoods",
+    "Tax",        "State Tax", "6.25",     "9.41",     "Dock 3"};
+const Cells kLineCells = {"1/4/2024", "2",     "Labor", "Refund of labor", "Lot 7", "Bay 2",
+                          "75.25",    "150.5", "Tax",   "Services",        "",      ""};
 
-V join(V a, const V& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+std::vector<GoldenCase> golden() {
+  std::vector<GoldenCase> cases =
+      inBothModes(kType, kFullMemo,
+                  [](RetrievalFixture& x) {
+                    x.lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.example", "Canadian Dollar"});
+                    x.lookups.gAccountTable.AddRow({"Accounts Receivable", "11000"});
+                    x.host.usesAccountNumbers = true;
+                  },
+                  {joined(joined(kFullHeader, kLineCells), {"-150.5"})}, {joined(kFullHeader, {"-150.5"})});
+  // The subtotal ends the row.
+  for (GoldenCase& c : cases) c.columns = {{"SubTotal", {"-150.5"}}};
+  return cases;
 }
 
-void withAccountNumbers(CreditMemoRun& x) {
-  x.lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.example", "Canadian Dollar"});
-  x.lookups.gAccountTable.AddRow({"Accounts Receivable", "11000"});
-  x.host.usesAccountNumbers = true;
-}
-
-TEST(CreditMemoRows, EveryFixedCellStandsInItsColumnInBothModes) {
-  const V lineCells = {"1/4/2024", "2", "Labor", "Refund of labor", "Lot 7", "Bay 2", "75.25", "150.5",
-                       "Tax",      "Services", "", ""};
-  for (const bool header : {false, true}) {
-    SCOPED_TRACE(header ? "header mode" : "line mode");
-    CreditMemoRun x(kFullMemo);
-    withAccountNumbers(x);
-    if (header) x.headerMode();
-
-    ASSERT_TRUE(x.run().completed);
-
-    ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-    const V expected = header ? join(kFullHeader, {"-150.5"}) : join(join(kFullHeader, lineCells), {"-150.5"});
-    ASSERT_EQ(x.fg.Cols(), static_cast<int>(expected.size()));
-    EXPECT_EQ(x.rows(), (Table{expected}));
-    EXPECT_EQ(x.captions().back(), "SubTotal");
-  }
-}
+INSTANTIATE_TEST_SUITE_P(CreditMemo, GoldenRows, ::testing::ValuesIn(golden()), caseName<GoldenCase>);
 
 // A line, a group of two components, and two more memos, one without lines.
 const std::string kMemos =
-    creditMemo("A", "1",
-               el("Subtotal", "30.00") + memoLine("1", "Labor", el("Amount", "10.00")) + "<CreditMemoLineGroupRet>" +
-                   el("TxnLineID", "2") + ref("ItemGroupRef", "Kit") + el("Desc", "Kit refund") +
-                   el("IsPrintItemsInGroup", "true") + el("TotalAmount", "20.00") +
-                   memoLine("3", "Labor", el("Amount", "8.00")) + memoLine("4", "Widget", el("Amount", "12.00")) +
-                   "</CreditMemoLineGroupRet>") +
-    creditMemo("B", "2", el("Subtotal", "0.00")) +
-    creditMemo("C", "3", el("Subtotal", "5.00") + memoLine("5", "Widget", el("Amount", "5.00")));
+    kType.record("A", "1",
+                 el("Subtotal", "30.00") + kType.line("1", "Labor", el("Amount", "10.00")) +
+                     "<CreditMemoLineGroupRet>" + el("TxnLineID", "2") + ref("ItemGroupRef", "Kit") +
+                     el("Desc", "Kit refund") + el("IsPrintItemsInGroup", "true") + el("TotalAmount", "20.00") +
+                     kType.line("3", "Labor", el("Amount", "8.00")) + kType.line("4", "Widget", el("Amount", "12.00")) +
+                     "</CreditMemoLineGroupRet>") +
+    kType.record("B", "2", el("Subtotal", "0.00")) +
+    kType.record("C", "3", el("Subtotal", "5.00") + kType.line("5", "Widget", el("Amount", "5.00")));
 
 TEST(CreditMemoRows, HeaderModeGivesEveryCreditMemoWithOrWithoutLines) {
-  CreditMemoRun h(kMemos);
+  SalesRun h(kType, kMemos);
   h.headerMode();
   h.run();
-  EXPECT_EQ(h.column("TxnId"), (V{"A", "B", "C"}));
+  EXPECT_EQ(h.column("TxnId"), (Cells{"A", "B", "C"}));
 }
 
 // Group lines are not expanded, whatever the group switch says; a memo
@@ -119,8 +77,8 @@ TEST(CreditMemoRows, HeaderModeGivesEveryCreditMemoWithOrWithoutLines) {
 INSTANTIATE_TEST_SUITE_P(CreditMemo, SalesGroupLines,
                          ::testing::Values(GroupLineCase{
                              .name = "one row per line and the group line is never expanded",
-                             .exportType = "Credit Memo",
-                             .company = salesCompany("CreditMemo", kMemos),
+                             .exportType = kType.exportType,
+                             .company = kType.company(kMemos),
                              .columns = {{"TxnId", {"A", "A", "C"}},
                                          {"TxnLine Item", {"Labor", "Kit", "Widget"}},
                                          {"TxnLine Amount", {"10", "20", "5"}},
@@ -128,43 +86,30 @@ INSTANTIATE_TEST_SUITE_P(CreditMemo, SalesGroupLines,
                              .items = GroupLineCase::Items::NotLookedUp}),
                          caseName<GroupLineCase>);
 
-PaidStatusCase neverAsked(const char* paidStatus) {
-  return {.name = std::string(paidStatus) + " is never asked for",
-          .exportType = "Credit Memo",
-          .company = salesCompany("CreditMemo", creditMemo("A", "1", memoLine("1", "Labor", ""))),
-          .paidStatus = paidStatus,
-          .asked = {"<CreditMemoQueryRq"},
-          .notAsked = {"PaidStatus"},
-          .columns = {{"TxnId", {"A"}}}};
-}
-
-INSTANTIATE_TEST_SUITE_P(CreditMemo, SalesPaidStatus, ::testing::Values(neverAsked("Paid"), neverAsked("Unpaid")),
-                         caseName<PaidStatusCase>);
-
 TEST(CreditMemoRows, ZeroDatesAndAccountsWithoutNumbers) {
   // No ship or due date: both read as the zero date; the service date of
   // the zero date is blanked.
-  CreditMemoRun x(creditMemo("A", "1", memoLine("1", "Labor", el("ServiceDate", "1899-12-30"))));
+  SalesRun x(kType, kType.record("A", "1", kType.line("1", "Labor", el("ServiceDate", "1899-12-30"))));
   x.lookups.gAccountTable.AddRow({"Accounts Receivable", ""});
   x.host.usesAccountNumbers = true;
 
   x.run();
 
-  EXPECT_EQ(x.column("Ship Date"), (V{"12:00:00 AM"}));
-  EXPECT_EQ(x.column("Due Date"), (V{"12:00:00 AM"}));
-  EXPECT_EQ(x.column("TxnLine Service Date"), (V{""}));
-  EXPECT_EQ(x.column("ARAccount"), (V{"Accounts Receivable"}));
-  EXPECT_EQ(x.column("Customer Account Number"), (V{""})) << "Acme is not in the customer table";
+  EXPECT_EQ(x.column("Ship Date"), (Cells{"12:00:00 AM"}));
+  EXPECT_EQ(x.column("Due Date"), (Cells{"12:00:00 AM"}));
+  EXPECT_EQ(x.column("TxnLine Service Date"), (Cells{""}));
+  EXPECT_EQ(x.column("ARAccount"), (Cells{"Accounts Receivable"}));
+  EXPECT_EQ(x.column("Customer Account Number"), (Cells{""})) << "Acme is not in the customer table";
 }
 
 // The tax editions repeat the line's tax code and keep the plain sales tax
 // cells: credit memos have no GST and PST.
 TaxEditionCase lineTaxCode(const char* version, const char* taxCode) {
   return {.name = std::string("version ") + version,
-          .exportType = "Credit Memo",
-          .company = salesCompany("CreditMemo", creditMemo("A", "1",
-                                                           el("SalesTaxPercentage", "5") + el("SalesTaxTotal", "1.50") +
-                                                               memoLine("1", "Labor", ref("SalesTaxCodeRef", "G")))),
+          .exportType = kType.exportType,
+          .company = kType.company(kType.record("A", "1",
+                                                el("SalesTaxPercentage", "5") + el("SalesTaxTotal", "1.50") +
+                                                    kType.line("1", "Labor", ref("SalesTaxCodeRef", "G")))),
           .version = version,
           .captionsAt = {{47, "TxnLine TaxCode"}, {48, "TxnLine CDNTaxCode"}},
           .columns = {{"TxnLine TaxCode", {taxCode}},
@@ -179,17 +124,17 @@ INSTANTIATE_TEST_SUITE_P(CreditMemo, SalesTaxEditions,
                          caseName<TaxEditionCase>);
 
 TEST(CreditMemoRows, TheCellsAfterTheSubtotalFollowTheirCaptions) {
-  const std::string memo = creditMemo(
-      "A", "1",
-      el("Subtotal", "12.00") + ref("CurrencyRef", "Euro") + el("ExchangeRate", "1.0825") +
-          el("IsToBePrinted", "true") + el("IsToBeEmailed", "false") +
-          memoLine("1", "Widget",
-                   el("UnitOfMeasure", "Box") + el("Amount", "12.00") + ref("InventorySiteRef", "Main") +
-                       el("SerialNumber", "SN-1") + test::customField("Color", "Red")) +
-          test::customField("Region", "North"));
+  const std::string memo =
+      kType.record("A", "1",
+                   el("Subtotal", "12.00") + ref("CurrencyRef", "Euro") + el("ExchangeRate", "1.0825") +
+                       el("IsToBePrinted", "true") + el("IsToBeEmailed", "false") +
+                       kType.line("1", "Widget",
+                                  el("UnitOfMeasure", "Box") + el("Amount", "12.00") + ref("InventorySiteRef", "Main") +
+                                      el("SerialNumber", "SN-1") + customField("Color", "Red")) +
+                       customField("Region", "North"));
   const struct {
     bool header, email;
-    V captions, cells;
+    Cells captions, cells;
   } cases[] = {
       {false, true,
        {"SubTotal", "Unit of Measure", "Inventory Site", "Serial/Lot Number", "Region", "Color", "Currency",
@@ -208,13 +153,12 @@ TEST(CreditMemoRows, TheCellsAfterTheSubtotalFollowTheirCaptions) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.header ? "header" : "line") + (c.email ? " with e-mail" : ""));
-    CreditMemoRun x(memo);
+    SalesRun x(kType, memo);
     x.lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.example", "Canadian Dollar"});
     x.layout.unitsOfMeasure = true;
     x.layout.inventorySites = true;
     x.layout.serialLotNumbers = true;
-    x.layout.customFieldsLoaded = true;
-    x.layout.customFields = {{"Customer", "Region"}, {"Item", "Color"}};
+    x.customFields({{"Customer", "Region"}, {"Item", "Color"}});
     x.layout.multiCurrency = true;
     x.layout.showEmail = c.email;
     x.layout.showToBePrintedEmailed = true;
@@ -224,43 +168,27 @@ TEST(CreditMemoRows, TheCellsAfterTheSubtotalFollowTheirCaptions) {
     x.run();
 
     ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-    const V captions = x.captions();
-    const V row = x.rows().at(0);
-    ASSERT_EQ(row.size(), captions.size());
-    const auto tail = static_cast<std::ptrdiff_t>(c.captions.size());
-    EXPECT_EQ(V(captions.end() - tail, captions.end()), c.captions);
-    EXPECT_EQ(V(row.end() - tail, row.end()), c.cells);
+    expectRowEnds(x, c.captions, c.cells);
     EXPECT_NE(x.requests().find("<OwnerID>0</OwnerID>"), std::string::npos);
   }
 }
 
 TEST(CreditMemoRows, TableCurrencyEditionsTakeTheCurrencyFromTheCustomerTable) {
-  const std::string memo = creditMemo(
-      "A", "1", ref("CurrencyRef", "Euro") + el("ExchangeRate", "1.0825") + memoLine("1", "Labor", ""));
+  const std::string memo =
+      kType.record("A", "1", ref("CurrencyRef", "Euro") + el("ExchangeRate", "1.0825") + kType.line("1", "Labor", ""));
   for (const auto& [version, currency] : {std::pair{"AU3.0", "Canadian Dollar"}, {"13.0", "Euro"}}) {
     SCOPED_TRACE(version);
-    CreditMemoRun x(memo);
+    SalesRun x(kType, memo);
     x.qbxmlVersion = version;
     x.layout.multiCurrency = true;
     x.lookups.gCustomerTable.AddRow({"Acme", "C-100", "", "Canadian Dollar"});
 
     x.run();
 
-    EXPECT_EQ(x.column("Currency"), (V{currency}));
-    EXPECT_EQ(x.column("Exchange Rate"), (V{"1.0825"}));
+    EXPECT_EQ(x.column("Currency"), (Cells{currency}));
+    EXPECT_EQ(x.column("Exchange Rate"), (Cells{"1.0825"}));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(CreditMemo, RetrievalErrors,
-                         ::testing::Values(ErrorCase{
-                             .name = "a bad amount keeps the memos before it",
-                             .exportType = "Credit Memo",
-                             .company = salesCompany(
-                                 "CreditMemo", creditMemo("A", "1", memoLine("1", "Labor", el("Amount", "5.00"))) +
-                                                   creditMemo("B", "2", memoLine("2", "Labor", el("Amount", "lots")))),
-                             .title = "Error in frmMain: Function GetCreditMemos",
-                             .columns = {{"TxnId", {"A"}}}}),
-                         caseName<ErrorCase>);
-
 }  // namespace
-}  // namespace vxe
+}  // namespace vxe::test

@@ -3,25 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "RetrievalSuites.h"
+#include "SalesTypes.h"
 
-namespace vxe {
+namespace vxe::test {
 namespace {
 
-using test::caseName;
-using test::el;
-using test::invoice;
-using test::line;
-using test::PaidStatusCase;
-using test::RetrievalFixture;
-using test::salesCompany;
-using test::SalesPaidStatus;
-using V = std::vector<std::string>;
-
-struct InvoiceRun : test::RetrievalFixture {
-  explicit InvoiceRun(const std::string& invoices)
-      : RetrievalFixture("Invoice", test::salesCompany("Invoice", invoices)) {}
-};
+const SalesType& kType = kInvoice;
 
 // The paid status reaches the query of every search mode.
 std::vector<PaidStatusCase> paidStatusInEverySearchMode() {
@@ -42,8 +29,8 @@ std::vector<PaidStatusCase> paidStatusInEverySearchMode() {
   for (const auto& status : statuses) {
     for (const auto& mode : modes) {
       PaidStatusCase c{.name = std::string(status.entry) + " " + mode.name,
-                       .exportType = "Invoice",
-                       .company = salesCompany("Invoice", invoice("A", "1", line("1", "Labor", ""))),
+                       .exportType = kType.exportType,
+                       .company = kType.company(kType.record("A", "1", kType.line("1", "Labor", ""))),
                        .setUp =
                            [option = mode.option](RetrievalFixture& x) {
                              x.optFilter.select(option);
@@ -66,37 +53,37 @@ INSTANTIATE_TEST_SUITE_P(InvoiceQuery, SalesPaidStatus, ::testing::ValuesIn(paid
 
 // Paid and unpaid invoices are told apart.
 const std::string kPaidAndUnpaid =
-    invoice("A", "1", el("IsPaid", "true") + line("1", "Labor", "")) +
-    invoice("B", "2", el("BalanceRemaining", "5.00") + el("IsPaid", "false") + line("2", "Labor", ""));
+    kType.record("A", "1", el("IsPaid", "true") + kType.line("1", "Labor", "")) +
+    kType.record("B", "2", el("BalanceRemaining", "5.00") + el("IsPaid", "false") + kType.line("2", "Labor", ""));
 
-INSTANTIATE_TEST_SUITE_P(
-    InvoiceRecords, SalesPaidStatus,
-    ::testing::Values(PaidStatusCase{.name = "paid only",
-                                     .exportType = "Invoice",
-                                     .company = salesCompany("Invoice", kPaidAndUnpaid),
-                                     .paidStatus = "Paid",
-                                     .columns = {{"TxnId", {"A"}}}},
-                      PaidStatusCase{.name = "unpaid only",
-                                     .exportType = "Invoice",
-                                     .company = salesCompany("Invoice", kPaidAndUnpaid),
-                                     .paidStatus = "Unpaid",
-                                     .columns = {{"TxnId", {"B"}}}},
-                      PaidStatusCase{.name = "all",
-                                     .exportType = "Invoice",
-                                     .company = salesCompany("Invoice", kPaidAndUnpaid),
-                                     .paidStatus = "All",
-                                     .columns = {{"TxnId", {"A", "B"}}}}),
-    caseName<PaidStatusCase>);
+INSTANTIATE_TEST_SUITE_P(InvoiceRecords, SalesPaidStatus,
+                         ::testing::Values(PaidStatusCase{.name = "paid only",
+                                                          .exportType = kType.exportType,
+                                                          .company = kType.company(kPaidAndUnpaid),
+                                                          .paidStatus = "Paid",
+                                                          .columns = {{"TxnId", {"A"}}}},
+                                           PaidStatusCase{.name = "unpaid only",
+                                                          .exportType = kType.exportType,
+                                                          .company = kType.company(kPaidAndUnpaid),
+                                                          .paidStatus = "Unpaid",
+                                                          .columns = {{"TxnId", {"B"}}}},
+                                           PaidStatusCase{.name = "all",
+                                                          .exportType = kType.exportType,
+                                                          .company = kType.company(kPaidAndUnpaid),
+                                                          .paidStatus = "All",
+                                                          .columns = {{"TxnId", {"A", "B"}}}}),
+                         caseName<PaidStatusCase>);
 
 TEST(InvoiceSearch, SinceLastExportListsWhatChangedFromTheStoredTimeWhateverUseDateModifiedShows) {
   // Modified before, at and after the stored time, and after the present.
-  const std::string invoices = invoice("A", "1", line("1", "Labor", ""), "Acme", "2024-01-10T08:29:59") +
-                               invoice("B", "2", line("2", "Labor", ""), "Acme", "2024-01-10T08:30:00") +
-                               invoice("C", "3", line("3", "Labor", ""), "Acme", "2024-01-14T17:00:00") +
-                               invoice("D", "4", line("4", "Labor", ""), "Acme", "2024-01-15T09:30:01");
+  const std::string invoices =
+      document(kType.kind, "A", "1", kType.line("1", "Labor", ""), "Acme", "2024-01-10T08:29:59") +
+      document(kType.kind, "B", "2", kType.line("2", "Labor", ""), "Acme", "2024-01-10T08:30:00") +
+      document(kType.kind, "C", "3", kType.line("3", "Labor", ""), "Acme", "2024-01-14T17:00:00") +
+      document(kType.kind, "D", "4", kType.line("4", "Labor", ""), "Acme", "2024-01-15T09:30:01");
   for (const int useDateModified : {0, 1}) {
     SCOPED_TRACE(useDateModified);
-    InvoiceRun x(invoices);
+    SalesRun x(kType, invoices);
     x.optFilter.select(2);
     x.lblLastDate.setCaption("1/10/2024 8:30:00 AM");
     x.chkUseDateModified.setValue(useDateModified);
@@ -107,7 +94,7 @@ TEST(InvoiceSearch, SinceLastExportListsWhatChangedFromTheStoredTimeWhateverUseD
                                 "<ToModifiedDate>2024-01-15T09:30:00</ToModifiedDate>"),
               std::string::npos)
         << x.requests();
-    EXPECT_EQ(x.column("TxnId"), (V{"B", "C"}));
+    EXPECT_EQ(x.column("TxnId"), (Cells{"B", "C"}));
     EXPECT_EQ(outcome.retrievedAt, x.clock.now()) << "the next export starts where this one's data ends";
   }
 }
@@ -115,7 +102,7 @@ TEST(InvoiceSearch, SinceLastExportListsWhatChangedFromTheStoredTimeWhateverUseD
 TEST(InvoiceSearch, ALastExportTimeAheadOfTheClockStartsAtThePresentAndSaysSo) {
   // Stored while the clock ran ahead: the search must not fail until the
   // clock catches up.
-  InvoiceRun x(invoice("A", "1", line("1", "Labor", ""), "Acme", "2024-01-14T17:00:00"));
+  SalesRun x(kType, document(kType.kind, "A", "1", kType.line("1", "Labor", ""), "Acme", "2024-01-14T17:00:00"));
   x.optFilter.select(2);
   x.lblLastDate.setCaption("1/20/2024 8:00:00 AM");
 
@@ -134,4 +121,4 @@ TEST(InvoiceSearch, ALastExportTimeAheadOfTheClockStartsAtThePresentAndSaysSo) {
 }
 
 }  // namespace
-}  // namespace vxe
+}  // namespace vxe::test

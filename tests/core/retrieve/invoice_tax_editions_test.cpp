@@ -5,66 +5,57 @@
 
 #include <gtest/gtest.h>
 
-#include "RetrievalSuites.h"
+#include "SalesTypes.h"
 
-namespace vxe {
+namespace vxe::test {
 namespace {
 
-using test::caseName;
-using test::el;
-using test::invoice;
-using test::groupLine;
-using test::line;
-using test::ref;
-using test::salesCompany;
-using test::SalesTaxEditions;
-using test::TaxEditionCase;
+const SalesType& kType = kInvoice;
 
 const std::string kTaxedInvoice =
-    invoice("A", "1",
-            ref("ItemSalesTaxRef", "GST/PST") + el("SalesTaxPercentage", "12") + el("SalesTaxTotal", "12.00") +
-                line("1", "Widget", el("Amount", "100.00") + ref("SalesTaxCodeRef", "S")) +
-                line("2", "Labor", el("Amount", "0.00") + ref("SalesTaxCodeRef", "E")));
+    kType.record("A", "1",
+                 ref("ItemSalesTaxRef", "GST/PST") + el("SalesTaxPercentage", "12") + el("SalesTaxTotal", "12.00") +
+                     kType.line("1", "Widget", el("Amount", "100.00") + ref("SalesTaxCodeRef", "S")) +
+                     kType.line("2", "Labor", el("Amount", "0.00") + ref("SalesTaxCodeRef", "E")));
 
-INSTANTIATE_TEST_SUITE_P(
-    Invoice, SalesTaxEditions,
-    ::testing::Values(
-        TaxEditionCase{.name = "GST and PST with the lines tax codes in line mode",
-                       .exportType = "Invoice",
-                       .company = salesCompany("Invoice", kTaxedInvoice),
-                       .version = "UK3.0",
-                       .captionsAt = {{35, "GST"}, {36, "PST"}},
-                       .columns = {{"GST", {"5", "5"}},
-                                   {"PST", {"7", "7"}},
-                                   {"TxnLine TaxCode", {"S", "E"}},
-                                   {"TxnLine CDNTaxCode", {"S", "E"}}}},
-        TaxEditionCase{.name = "GST and PST in header mode",
-                       .exportType = "Invoice",
-                       .company = salesCompany("Invoice", kTaxedInvoice),
-                       .version = "UK3.0",
-                       .header = true,
-                       .captionsAt = {{35, "GST"}, {36, "PST"}},
-                       .columns = {{"GST", {"5"}}, {"PST", {"7"}}}},
-        // The country plays no part here.
-        TaxEditionCase{.name = "a numeric version keeps the US sales tax cells and captions",
-                       .exportType = "Invoice",
-                       .company = salesCompany("Invoice", kTaxedInvoice),
-                       .version = "13.0",
-                       .country = "CA",
-                       .captionsAt = {{35, "SalesTaxPercentage"}, {36, "SalesTaxTotal"}},
-                       .columns = {{"SalesTaxPercentage", {"12", "12"}},
-                                   {"SalesTaxTotal", {"12", "12"}},
-                                   {"TxnLine SalesTaxCode", {"S", "E"}},
-                                   {"TxnLine TaxCode", {"", ""}},
-                                   {"TxnLine CDNTaxCode", {"", ""}}}}),
-    caseName<TaxEditionCase>);
+INSTANTIATE_TEST_SUITE_P(Invoice, SalesTaxEditions,
+                         ::testing::Values(TaxEditionCase{.name = "GST and PST with the lines tax codes in line mode",
+                                                          .exportType = kType.exportType,
+                                                          .company = kType.company(kTaxedInvoice),
+                                                          .version = "UK3.0",
+                                                          .captionsAt = {{35, "GST"}, {36, "PST"}},
+                                                          .columns = {{"GST", {"5", "5"}},
+                                                                      {"PST", {"7", "7"}},
+                                                                      {"TxnLine TaxCode", {"S", "E"}},
+                                                                      {"TxnLine CDNTaxCode", {"S", "E"}}}},
+                                           TaxEditionCase{.name = "GST and PST in header mode",
+                                                          .exportType = kType.exportType,
+                                                          .company = kType.company(kTaxedInvoice),
+                                                          .version = "UK3.0",
+                                                          .header = true,
+                                                          .captionsAt = {{35, "GST"}, {36, "PST"}},
+                                                          .columns = {{"GST", {"5"}}, {"PST", {"7"}}}},
+                                           // The country plays no part here.
+                                           TaxEditionCase{
+                                               .name = "a numeric version keeps the US sales tax cells and captions",
+                                               .exportType = kType.exportType,
+                                               .company = kType.company(kTaxedInvoice),
+                                               .version = "13.0",
+                                               .country = "CA",
+                                               .captionsAt = {{35, "SalesTaxPercentage"}, {36, "SalesTaxTotal"}},
+                                               .columns = {{"SalesTaxPercentage", {"12", "12"}},
+                                                           {"SalesTaxTotal", {"12", "12"}},
+                                                           {"TxnLine SalesTaxCode", {"S", "E"}},
+                                                           {"TxnLine TaxCode", {"", ""}},
+                                                           {"TxnLine CDNTaxCode", {"", ""}}}}),
+                         caseName<TaxEditionCase>);
 
 // The sales tax shared between GST and PST by the rates of the group.
 TaxEditionCase split(const char* name, const std::string& taxItem, const char* total, const char* gst,
                      const char* pst) {
   return {.name = name,
-          .exportType = "Invoice",
-          .company = salesCompany("Invoice", invoice("A", "1", taxItem + el("SalesTaxTotal", total))),
+          .exportType = kType.exportType,
+          .company = kType.company(kType.record("A", "1", taxItem + el("SalesTaxTotal", total))),
           .version = "CA3.0",
           .header = true,
           .columns = {{"GST", {gst}}, {"PST", {pst}}}};
@@ -98,7 +89,7 @@ const std::string kTaxCodes = taxCode("C-1", "S", "GST/PST") + taxCode("C-2", "G
 
 std::string taxedLine(const std::string& id, const std::string& item, const std::string& amount,
                       const std::string& code) {
-  return line(id, item, el("Amount", amount) + ref("SalesTaxCodeRef", code));
+  return kType.line(id, item, el("Amount", amount) + ref("SalesTaxCodeRef", code));
 }
 
 TEST(InvoiceTaxEditions, EachLineChargesTheTaxesItsCodeNames) {
@@ -119,8 +110,8 @@ TEST(InvoiceTaxEditions, EachLineChargesTheTaxesItsCodeNames) {
       {"only GST lines", ref("ItemSalesTaxRef", "GST/PST"),
        taxedLine("1", "Widget", "60.00", "G") + taxedLine("2", "Labor", "40.00", "G"), "5.00", "5", "0"},
       {"a group line's components", ref("ItemSalesTaxRef", "GST/PST"),
-       groupLine("1", el("TotalAmount", "200.00"),
-                 taxedLine("1a", "Labor", "100.00", "G") + taxedLine("1b", "Widget", "100.00", "S")),
+       kType.groupLine("1", el("TotalAmount", "200.00"),
+                       taxedLine("1a", "Labor", "100.00", "G") + taxedLine("1b", "Widget", "100.00", "S")),
        "17.00", "10", "7"},
       {"a credit line", ref("ItemSalesTaxRef", "GST/PST"),
        taxedLine("1", "Widget", "200.00", "S") + taxedLine("2", "Labor", "-100.00", "S"), "12.00", "5", "7"},
@@ -130,16 +121,16 @@ TEST(InvoiceTaxEditions, EachLineChargesTheTaxesItsCodeNames) {
       {"a taxable code without a tax item", ref("ItemSalesTaxRef", "GST/PST"),
        taxedLine("1", "Widget", "100.00", "S") + taxedLine("2", "Labor", "100.00", "T"), "17.00", "7.08", "9.92"},
       {"a line without a code", ref("ItemSalesTaxRef", "GST/PST"),
-       taxedLine("1", "Widget", "100.00", "S") + line("2", "Labor", el("Amount", "100.00")), "17.00", "7.08",
+       taxedLine("1", "Widget", "100.00", "S") + kType.line("2", "Labor", el("Amount", "100.00")), "17.00", "7.08",
        "9.92"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (const bool header : {false, true}) {
       SCOPED_TRACE(header ? "header mode" : "line mode");
-      test::RetrievalFixture x(
-          "Invoice", test::salesCompany("Invoice", invoice("A", "1", c.taxItem + el("SalesTaxTotal", c.total) + c.lines))
-                         .with("SalesTaxCode", kTaxCodes));
+      RetrievalFixture x(kType.exportType,
+                         kType.company(kType.record("A", "1", c.taxItem + el("SalesTaxTotal", c.total) + c.lines))
+                             .with("SalesTaxCode", kTaxCodes));
       x.qbxmlVersion = "CA3.0";
       if (header) x.headerMode();
       x.run();
@@ -154,4 +145,4 @@ TEST(InvoiceTaxEditions, EachLineChargesTheTaxesItsCodeNames) {
 }
 
 }  // namespace
-}  // namespace vxe
+}  // namespace vxe::test

@@ -4,30 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "RetrievalSuites.h"
+#include "SalesTypes.h"
 #include "support/TestSupport.h"
 
-namespace vxe {
+namespace vxe::test {
 namespace {
 
-using test::caseName;
-using test::el;
-using test::ErrorCase;
-using test::PaidStatusCase;
-using test::ref;
-using test::RetrievalErrors;
-using test::salesCompany;
-using test::SalesPaidStatus;
-using test::Table;
-using V = std::vector<std::string>;
+const SalesType& kType = kReceivePayment;
 
-// A payment of `customer` dated 10 January 2024; `body` follows RefNumber.
-std::string payment(const std::string& txnId, const std::string& refNumber, const std::string& body,
-                    const std::string& customer = "Acme") {
-  return "<ReceivePaymentRet>" + el("TxnID", txnId) + el("TimeCreated", "2024-01-10T10:00:00-05:00") +
-         el("TimeModified", "2024-01-10T10:00:00-05:00") + el("EditSequence", "1") + ref("CustomerRef", customer) +
-         ref("ARAccountRef", "Accounts Receivable") + el("TxnDate", "2024-01-10") + el("RefNumber", refNumber) +
-         body + "</ReceivePaymentRet>\n";
+std::string payment(const std::string& txnId, const std::string& refNumber, const std::string& body) {
+  return kType.record(txnId, refNumber, body);
 }
 
 std::string applied(const std::string& txnType, const std::string& refNumber, const std::string& amount,
@@ -36,68 +22,53 @@ std::string applied(const std::string& txnType, const std::string& refNumber, co
          el("RefNumber", refNumber) + el("Amount", amount) + more + "</AppliedToTxnRet>";
 }
 
-struct PaymentRun : test::RetrievalFixture {
-  explicit PaymentRun(const std::string& payments)
-      : RetrievalFixture("Receive Payment", test::salesCompany("ReceivePayment", payments)) {}
-};
-
 const std::string kPaymentBody = el("TotalAmount", "1250.50") + ref("PaymentMethodRef", "Check") +
                                  el("Memo", "Thanks,\tpaid") + ref("DepositToAccountRef", "Undeposited Funds");
 
-TEST(ReceivedPaymentRows, ARowPerAppliedInvoiceSortedByTheTxnId) {
-  // The query answers B before A; the rows come out in TxnID order, each
-  // payment's rows together.
-  const std::string payments =
-      payment("P-B", "2", kPaymentBody + applied("Invoice", "1001", "50.00")) +
-      payment("P-A", "1",
-              kPaymentBody +
-                  applied("Invoice", "1002", "1000.00",
-                          el("DiscountAmount", "20.00") + ref("DiscountAccountRef", "Discounts Given")) +
-                  applied("Invoice", "1003", "230.50"));
-  PaymentRun x(payments);
+// The payment's nine cells: the query answers B before A.
+const Cells kPaymentA = {"P-A",   "Acme",   "1/10/2024",         "Accounts Receivable", "1",
+                         "Check", "1250.5", "Undeposited Funds", "Thanks,\tpaid"};
+const Cells kPaymentB = {"P-B",   "Acme",   "1/10/2024",         "Accounts Receivable", "2",
+                         "Check", "1250.5", "Undeposited Funds", "Thanks,\tpaid"};
 
-  ASSERT_TRUE(x.run().completed);
-
-  ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-  const V payA = {"P-A", "Acme", "1/10/2024", "Accounts Receivable", "1", "Check", "1250.5", "Undeposited Funds",
-                  "Thanks,\tpaid"};
-  auto with = [](V cells, const V& more) {
-    cells.insert(cells.end(), more.begin(), more.end());
-    return cells;
-  };
-  V payB = payA;
-  payB[0] = "P-B";
-  payB[4] = "2";
-  EXPECT_EQ(x.rows(), (Table{with(payA, {"1002", "1000", "Discounts Given", "20"}),
-                             with(payA, {"1003", "230.5", "", "0"}), with(payB, {"1001", "50", "", "0"})}));
-
-  // Header mode: one row of the payment's nine cells each, sorted too.
-  PaymentRun h(payments);
-  h.headerMode();
-  h.run();
-  EXPECT_EQ(h.rows(), (Table{payA, payB}));
-}
+// A row per applied invoice, the rows in TxnID order, each payment's rows
+// together; in header mode one row of the payment's cells each, sorted too.
+INSTANTIATE_TEST_SUITE_P(
+    ReceivedPayment, GoldenRows,
+    ::testing::ValuesIn(inBothModes(
+        kType,
+        payment("P-B", "2", kPaymentBody + applied("Invoice", "1001", "50.00")) +
+            payment("P-A", "1",
+                    kPaymentBody +
+                        applied("Invoice", "1002", "1000.00",
+                                el("DiscountAmount", "20.00") + ref("DiscountAccountRef", "Discounts Given")) +
+                        applied("Invoice", "1003", "230.50")),
+        {},
+        {joined(kPaymentA, {"1002", "1000", "Discounts Given", "20"}), joined(kPaymentA, {"1003", "230.5", "", "0"}),
+         joined(kPaymentB, {"1001", "50", "", "0"})},
+        {kPaymentA, kPaymentB})),
+    caseName<GoldenCase>);
 
 TEST(ReceivedPaymentRows, WhichAppliedTransactionsGiveRows) {
-  PaymentRun x(payment("P-1", "1",
-                       applied("Invoice", "I-1", "1.00") + applied("CreditMemo", "CM-1", "2.00") +
-                           applied("Charge", "SC-1", "3.00") + applied("JournalEntry", "JE-1", "4.00") +
-                           applied("Check", "CK-1", "5.00")) +
-               // Applied only to kinds that give no row: the payment is absent.
-               payment("P-2", "2", applied("CreditMemo", "CM-2", "6.00")) +
-               // Applied to nothing: one row with the four applied-to cells empty.
-               payment("P-3", "3", el("TotalAmount", "7.00")));
+  SalesRun x(kType, payment("P-1", "1",
+                            applied("Invoice", "I-1", "1.00") + applied("CreditMemo", "CM-1", "2.00") +
+                                applied("Charge", "SC-1", "3.00") + applied("JournalEntry", "JE-1", "4.00") +
+                                applied("Check", "CK-1", "5.00")) +
+                        // Applied only to kinds that give no row: the payment is absent.
+                        payment("P-2", "2", applied("CreditMemo", "CM-2", "6.00")) +
+                        // Applied to nothing: one row with the four applied-to cells empty.
+                        payment("P-3", "3", el("TotalAmount", "7.00")));
   x.layout.showEmail = true;
   x.lookups.gCustomerTable.AddRow({"Acme", "C-100", "ap@acme.example"});
 
   x.run();
 
-  EXPECT_EQ(x.column("TxnID"), (V{"P-1", "P-1", "P-1", "P-3"}));
-  EXPECT_EQ(x.column("Applied to Invoice Ref"), (V{"I-1", "SC-1", "JE-1", ""}));
-  EXPECT_EQ(x.column("Applied to Invoice Amount"), (V{"1", "3", "4", ""}));
-  EXPECT_EQ(x.column("Applied to Invoice Disc Amount"), (V{"0", "0", "0", ""}));
-  EXPECT_EQ(x.column("Customer Email"), (V(4, "ap@acme.example")));
-  EXPECT_EQ(x.column("Customer Account Number"), (V(4, "C-100")));
+  EXPECT_EQ(x.column("TxnID"), (Cells{"P-1", "P-1", "P-1", "P-3"}));
+  EXPECT_EQ(x.column("Applied to Invoice Ref"), (Cells{"I-1", "SC-1", "JE-1", ""}));
+  EXPECT_EQ(x.column("Applied to Invoice Amount"), (Cells{"1", "3", "4", ""}));
+  EXPECT_EQ(x.column("Applied to Invoice Disc Amount"), (Cells{"0", "0", "0", ""}));
+  EXPECT_EQ(x.column("Customer Email"), (Cells(4, "ap@acme.example")));
+  EXPECT_EQ(x.column("Customer Account Number"), (Cells(4, "C-100")));
 }
 
 TEST(ReceivedPaymentRows, TheDiscountAccountIsLookedUpAfterItsFirstSpace) {
@@ -114,7 +85,7 @@ TEST(ReceivedPaymentRows, TheDiscountAccountIsLookedUpAfterItsFirstSpace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.account);
-    PaymentRun x(payment("P-1", "1", applied("Invoice", "I-1", "1.00", ref("DiscountAccountRef", c.account))));
+    SalesRun x(kType, payment("P-1", "1", applied("Invoice", "I-1", "1.00", ref("DiscountAccountRef", c.account))));
     x.lookups.gAccountTable.AddRow({"Discounts", "49000"});
     x.lookups.gAccountTable.AddRow({"Fees", "49001"});
     x.lookups.gAccountTable.AddRow({"Sales  Discounts", "49002"});
@@ -123,7 +94,7 @@ TEST(ReceivedPaymentRows, TheDiscountAccountIsLookedUpAfterItsFirstSpace) {
 
     x.run();
 
-    EXPECT_EQ(x.column("Applied to Invoice Disc Account"), (V{c.expected}));
+    EXPECT_EQ(x.column("Applied to Invoice Disc Account"), (Cells{c.expected}));
   }
 }
 
@@ -133,7 +104,7 @@ TEST(ReceivedPaymentRows, TheEmailPairAndTheCurrencyFollowTheirSwitches) {
   const struct {
     const char* version;
     bool email;
-    V tailCaptions, tail;
+    Cells tailCaptions, tail;
   } cases[] = {
       {"UK3.0", true, {"Customer Email", "Customer Account Number", "Currency", "Exchange Rate"},
        {"ap@acme.example", "C-100", "Pound", "1.0825"}},
@@ -141,7 +112,7 @@ TEST(ReceivedPaymentRows, TheEmailPairAndTheCurrencyFollowTheirSwitches) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.version);
-    PaymentRun x(payments);
+    SalesRun x(kType, payments);
     x.qbxmlVersion = c.version;
     x.layout.multiCurrency = true;
     x.layout.showEmail = c.email;
@@ -150,62 +121,53 @@ TEST(ReceivedPaymentRows, TheEmailPairAndTheCurrencyFollowTheirSwitches) {
 
     x.run();
 
-    const V captions = x.captions();
-    const V row = x.rows().at(0);
-    ASSERT_EQ(row.size(), captions.size());
-    const auto n = static_cast<std::ptrdiff_t>(c.tail.size());
-    EXPECT_EQ(V(captions.end() - n, captions.end()), c.tailCaptions);
-    EXPECT_EQ(V(row.end() - n, row.end()), c.tail);
+    expectRowEnds(x, c.tailCaptions, c.tail);
   }
 }
 
 TEST(ReceivedPaymentRows, AccountsFollowTheAccountNumbers) {
-  PaymentRun x(payment("P-1", "1", kPaymentBody + applied("Invoice", "I", "1")));
+  SalesRun x(kType, payment("P-1", "1", kPaymentBody + applied("Invoice", "I", "1")));
   x.lookups.gAccountTable.AddRow({"Accounts Receivable", "11000"});
   x.lookups.gAccountTable.AddRow({"Undeposited Funds", ""});
   x.host.usesAccountNumbers = true;
 
   x.run();
 
-  EXPECT_EQ(x.column("AR Account"), (V{"11000"}));
-  EXPECT_EQ(x.column("Deposit To Account"), (V{"Undeposited Funds"}));
+  EXPECT_EQ(x.column("AR Account"), (Cells{"11000"}));
+  EXPECT_EQ(x.column("Deposit To Account"), (Cells{"Undeposited Funds"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReceivedPayment, SalesPaidStatus,
-    ::testing::Values(PaidStatusCase{
-        .name = "the paid status is never asked for",
-        .exportType = "Receive Payment",
-        .company = salesCompany("ReceivePayment", payment("P-1", "1", kPaymentBody + applied("Invoice", "I", "1"))),
-        .paidStatus = "Unpaid",
-        .asked = {"<IncludeLineItems>true</IncludeLineItems>"},
-        .notAsked = {"PaidStatus"},
-        .columns = {{"TxnID", {"P-1"}}}}),
-    caseName<PaidStatusCase>);
+INSTANTIATE_TEST_SUITE_P(ReceivedPayment, SalesPaidStatus,
+                         ::testing::Values(PaidStatusCase{
+                             .name = "the applied transactions are asked for and the paid status never",
+                             .exportType = kType.exportType,
+                             .company = kType.company(payment("P-1", "1", kPaymentBody + applied("Invoice", "I", "1"))),
+                             .paidStatus = "Unpaid",
+                             .asked = {"<IncludeLineItems>true</IncludeLineItems>"},
+                             .notAsked = {"PaidStatus"},
+                             .columns = {{"TxnID", {"P-1"}}}}),
+                         caseName<PaidStatusCase>);
 
-INSTANTIATE_TEST_SUITE_P(
-    ReceivedPayment, RetrievalErrors,
-    ::testing::Values(ErrorCase{
-        .name = "a bad applied amount leaves the rows before it unsorted",
-        .exportType = "Receive Payment",
-        .company = salesCompany("ReceivePayment", payment("P-B", "1", applied("Invoice", "I-1", "1.00")) +
+INSTANTIATE_TEST_SUITE_P(ReceivedPayment, RetrievalErrors,
+                         ::testing::Values(ErrorCase{
+                             .name = "a bad applied amount leaves the rows before it unsorted",
+                             .exportType = kType.exportType,
+                             .company = kType.company(payment("P-B", "1", applied("Invoice", "I-1", "1.00")) +
                                                       payment("P-A", "2", applied("Invoice", "I-2", "2.00")) +
                                                       payment("P-C", "3", applied("Invoice", "I-3", "many"))),
-        .title = "Error in frmMain: Function GetRecPayments",
-        .columns = {{"TxnID", {"P-B", "P-A"}}}}),
-    caseName<ErrorCase>);
+                             .title = "Error in frmMain: Function GetRecPayments",
+                             .columns = {{"TxnID", {"P-B", "P-A"}}}}),
+                         caseName<ErrorCase>);
 
 TEST(ReceivedPaymentRows, AGenuinePaymentAppliedToAnInvoice) {
-  const std::string file = test::readFileBytes(std::string(VXE_TEST_DATA_DIR) +
-                                               "/qb/samples/qbwc-qbxml/responses/receive_payment_query_rs.xml");
+  const std::string file =
+      readFileBytes(std::string(VXE_TEST_DATA_DIR) + "/qb/samples/qbwc-qbxml/responses/receive_payment_query_rs.xml");
   const auto begin = file.find("<ReceivePaymentQueryRs");
   const auto end = file.find("</ReceivePaymentQueryRs>");
   ASSERT_NE(begin, std::string::npos);
   ASSERT_NE(end, std::string::npos);
-  test::RetrievalFixture x(
-      "Receive Payment",
-      test::TestCompany().withSalesLists().withSection(
-          file.substr(begin, end + std::string("</ReceivePaymentQueryRs>").size() - begin)));
+  RetrievalFixture x("Receive Payment", TestCompany().withSalesLists().withSection(file.substr(
+                                            begin, end + std::string("</ReceivePaymentQueryRs>").size() - begin)));
 
   x.run();
 
@@ -214,4 +176,4 @@ TEST(ReceivedPaymentRows, AGenuinePaymentAppliedToAnInvoice) {
 }
 
 }  // namespace
-}  // namespace vxe
+}  // namespace vxe::test

@@ -1,7 +1,8 @@
 // An error in the middle of a retrieval: one box under the title of the
 // routine (or of the part of it) that met it, the run told it failed, the
 // rows before it kept and the captions as the error found them. The rows
-// are each routine's, in its own file.
+// are each routine's, in its own file or written from its type's
+// description.
 
 #include "RetrievalSuites.h"
 

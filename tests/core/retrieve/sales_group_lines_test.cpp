@@ -1,7 +1,8 @@
 // Group lines of the sales records: with group lines shown, a line whose
 // item is a group item gives a row per component in its place, the
 // record's cells on each; without, the group line is a row of its own
-// values. The rows are each routine's, in its own file.
+// values. The rows are each routine's, in its own file or written from its
+// type's description (sales_types_test.cpp).
 
 #include "RetrievalSuites.h"
 

@@ -1,6 +1,7 @@
 // The paid status of the search panel: the invoice query carries it in
 // every search mode, the other sales queries never do. The rows are each
-// routine's, in its own file.
+// routine's, in its own file or written from its type's description
+// (sales_types_test.cpp).
 
 #include "RetrievalSuites.h"
 

@@ -2,7 +2,8 @@
 // sales routines that have them put GST and PST under their own captions,
 // keyed by them, and the line's tax code in both line tax code columns; a
 // numeric version keeps the sales tax cells and captions. The rows are each
-// routine's, in its own file.
+// routine's, in its own file or written from its type's description
+// (sales_types_test.cpp).
 
 #include "RetrievalSuites.h"
 

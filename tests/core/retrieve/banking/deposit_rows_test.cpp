@@ -15,6 +15,7 @@ using test::el;
 using test::ref;
 using test::RetrievalErrors;
 using test::Table;
+using test::TxnDateSearch;
 using V = std::vector<std::string>;
 
 std::string deposit(const std::string& txnId, const std::string& body, const std::string& date = "2024-01-12",
@@ -87,36 +88,17 @@ TEST(DepositRows, TheCurrencyOfTheDepositOrOfWhoeverPaidIt) {
   }
 }
 
-TEST(DepositRows, EverySearchOptionButSinceLastExportSearchesThePickersPeriod) {
-  const std::string deposits = deposit("1", depositLine("Acme", "1.00"), "2023-12-31", "2024-01-10T08:00:00") +
-                               deposit("2", depositLine("Acme", "1.00"), "2024-01-12", "2024-01-10T09:00:00");
-  const struct {
-    int option;
-    int useDateModified;
-    const char* filter;
-    V ids;
-  } cases[] = {
-      {0, 0, "<TxnDateRangeFilter><FromTxnDate>2024-01-01</FromTxnDate><ToTxnDate>2024-01-31</ToTxnDate>", {"2"}},
-      {1, 0, "<TxnDateRangeFilter><FromTxnDate>2024-01-01</FromTxnDate><ToTxnDate>2024-01-31</ToTxnDate>", {"2"}},
-      {1, 1, "<ModifiedDateRangeFilter><FromModifiedDate>2024-01-01", {"1", "2"}},
-      {2, 0, "<ModifiedDateRangeFilter><FromModifiedDate>2024-01-10T08:30:00</FromModifiedDate>", {"2"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("option " + std::to_string(c.option) + ", date modified " + std::to_string(c.useDateModified));
-    DepositRun x(deposits);
-    x.optFilter.select(c.option);
-    x.chkUseDateModified.setValue(c.useDateModified);
-    x.lblLastDate.setCaption("1/10/2024 8:30:00 AM");
-
-    x.run();
-
-    const std::string requests = x.requests();
-    EXPECT_NE(requests.find(c.filter), std::string::npos) << requests;
-    EXPECT_NE(requests.find("<IncludeLineItems>true</IncludeLineItems>"), std::string::npos) << requests;
-    EXPECT_EQ(x.column("TxnID"), c.ids);
-  }
-}
-
+INSTANTIATE_TEST_SUITE_P(Deposit, TxnDateSearch,
+                         ::testing::ValuesIn(test::dateSearches(
+                             {.exportType = "Deposit",
+                              .kind = "Deposit",
+                              .idCaption = "TxnID",
+                              .record =
+                                  [](const std::string& id, const std::string& date, const std::string& modified) {
+                                    return deposit(id, depositLine("Acme", "1.00"), date, modified);
+                                  },
+                              .asked = {"<IncludeLineItems>true</IncludeLineItems>"}})),
+                         test::caseName<test::DateSearchCase>);
 INSTANTIATE_TEST_SUITE_P(Deposit, RetrievalErrors,
                          ::testing::Values(test::ErrorCase{
                              .name = "a bad amount keeps the deposits before unsorted",

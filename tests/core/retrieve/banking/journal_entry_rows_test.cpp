@@ -16,6 +16,7 @@ using test::journalLine;
 using test::ref;
 using test::RetrievalErrors;
 using test::Table;
+using test::TxnDateSearch;
 using V = std::vector<std::string>;
 
 std::string entry(const std::string& txnId, const std::string& refNumber, const std::string& body,
@@ -105,42 +106,23 @@ TEST(JournalEntryRows, CurrencyCellsByInterfaceVersionAndHomeCurrencyCellsOutsid
   }
 }
 
-TEST(JournalEntryRows, TheSearchOptionsAndAlwaysTheLines) {
-  const std::string entries =
-      entry("1", "JE-1", journalLine("Debit", "Checking", "1.00"), "2023-12-31", "2024-01-10T08:00:00") +
-      entry("2", "JE-2", journalLine("Debit", "Checking", "2.00"), "2024-01-12", "2024-01-10T09:00:00");
-  const struct {
-    int option;
-    int useDateModified;
-    const char* filter;
-    V ids;
-  } cases[] = {
-      {0, 0, "<RefNumberRangeFilter><FromRefNumber>JE-2</FromRefNumber><ToRefNumber>JE-2</ToRefNumber>", {"2"}},
-      {1, 0, "<TxnDateRangeFilter><FromTxnDate>2024-01-01</FromTxnDate><ToTxnDate>2024-01-31</ToTxnDate>", {"2"}},
-      {1, 1, "<ModifiedDateRangeFilter><FromModifiedDate>2024-01-01", {"1", "2"}},
-      // "Since Last Export" selects on the date modified whatever the box shows.
-      {2, 0, "<ModifiedDateRangeFilter><FromModifiedDate>2024-01-10T08:30:00</FromModifiedDate>", {"2"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("option " + std::to_string(c.option) + ", date modified " + std::to_string(c.useDateModified));
-    JournalRun x(entries);
-    x.optFilter.select(c.option);
-    x.txtRefNoFrom.setText("JE-2");
-    x.txtRefNoTo.setText("JE-2");
-    x.chkUseDateModified.setValue(c.useDateModified);
-    x.lblLastDate.setCaption("1/10/2024 8:30:00 AM");
-    // Left ticked by another type: journal entries have no header-only form.
-    x.headerMode();
-
-    x.run();
-
-    const std::string requests = x.requests();
-    EXPECT_NE(requests.find(c.filter), std::string::npos) << requests;
-    EXPECT_NE(requests.find("<IncludeLineItems>true</IncludeLineItems>"), std::string::npos) << requests;
-    EXPECT_EQ(x.column("TxnId"), c.ids);
-  }
-}
-
+// Always with the lines, whatever the panel shows.
+INSTANTIATE_TEST_SUITE_P(
+    JournalEntry, TxnDateSearch,
+    ::testing::ValuesIn(test::dateSearches(
+        {.exportType = "Journal Entry",
+         .kind = "JournalEntry",
+         .idCaption = "TxnId",
+         .record =
+             [](const std::string& id, const std::string& date, const std::string& modified) {
+               return entry(id, "JE-" + id, journalLine("Debit", "Checking", id + ".00"), date, modified);
+             },
+         .refNumber = "JE-2",
+         .byRefNumber = "<RefNumberRangeFilter><FromRefNumber>JE-2</FromRefNumber><ToRefNumber>JE-2</ToRefNumber>",
+         // Left ticked by another type: journal entries have no header-only form.
+         .setUp = [](test::RetrievalFixture& x) { x.headerMode(); },
+         .asked = {"<IncludeLineItems>true</IncludeLineItems>"}})),
+    test::caseName<test::DateSearchCase>);
 TEST(JournalEntryRows, AnEntryOfFortyThousandLinesExportsWhole) {
   constexpr int kLines = 40000;
   std::string lines;

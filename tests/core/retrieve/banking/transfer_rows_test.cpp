@@ -14,6 +14,7 @@ using test::el;
 using test::ref;
 using test::RetrievalErrors;
 using test::Table;
+using test::TxnDateSearch;
 using V = std::vector<std::string>;
 
 std::string transfer(const std::string& txnId, const std::string& date, const std::string& body,
@@ -65,36 +66,15 @@ TEST(TransferRows, ATransferWithoutADateHasAnEmptyDateCell) {
   EXPECT_EQ(x.rows(), (Table{{"1", "", "Checking", "Savings", "", "5", ""}}));
 }
 
-TEST(TransferRows, EverySearchOptionButSinceLastExportSearchesThePickersPeriod) {
-  const std::string transfers =
-      transfer("1", "2023-12-31", "", "2024-01-10T08:00:00") + transfer("2", "2024-01-12", "", "2024-01-10T09:00:00");
-  const struct {
-    int option;
-    int useDateModified;
-    const char* filter;
-    V ids;
-  } cases[] = {
-      {0, 0, "<TxnDateRangeFilter><FromTxnDate>2024-01-01</FromTxnDate><ToTxnDate>2024-01-31</ToTxnDate>", {"2"}},
-      {1, 0, "<TxnDateRangeFilter><FromTxnDate>2024-01-01</FromTxnDate><ToTxnDate>2024-01-31</ToTxnDate>", {"2"}},
-      {1, 1, "<ModifiedDateRangeFilter><FromModifiedDate>2024-01-01", {"1", "2"}},
-      {2, 0, "<ModifiedDateRangeFilter><FromModifiedDate>2024-01-10T08:30:00</FromModifiedDate>", {"2"}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE("option " + std::to_string(c.option) + ", date modified " + std::to_string(c.useDateModified));
-    TransferRun x(transfers);
-    x.optFilter.select(c.option);
-    x.txtRefNoFrom.setText("1");
-    x.txtRefNoTo.setText("1");
-    x.chkUseDateModified.setValue(c.useDateModified);
-    x.lblLastDate.setCaption("1/10/2024 8:30:00 AM");
-
-    x.run();
-
-    EXPECT_NE(x.requests().find(c.filter), std::string::npos) << x.requests();
-    EXPECT_EQ(x.column("TxnID"), c.ids);
-  }
-}
-
+INSTANTIATE_TEST_SUITE_P(Transfer, TxnDateSearch,
+                         ::testing::ValuesIn(test::dateSearches(
+                             {.exportType = "Transfer",
+                              .kind = "Transfer",
+                              .idCaption = "TxnID",
+                              .record = [](const std::string& id, const std::string& date,
+                                           const std::string& modified) { return transfer(id, date, "", modified); },
+                              .refNumber = "1"})),
+                         test::caseName<test::DateSearchCase>);
 INSTANTIATE_TEST_SUITE_P(Transfer, RetrievalErrors,
                          ::testing::Values(test::ErrorCase{
                              .name = "a bad amount keeps the transfers before unsorted",

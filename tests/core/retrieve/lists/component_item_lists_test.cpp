@@ -4,22 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include "ListTypes.h"
 
-#include "core/retrieve/RetrievalSuites.h"
-
-namespace vxe {
+namespace vxe::test {
 namespace {
-
-using test::caseName;
-using test::customField;
-using test::el;
-using test::ErrorCase;
-using test::ListNameRange;
-using test::NameRangeCase;
-using test::ref;
-using test::RetrievalErrors;
-using test::RetrievalFixture;
 
 std::string item(const std::string& element, const std::string& listId, const std::string& name,
                  const std::string& body, bool fullName) {
@@ -50,62 +38,57 @@ const std::string kItems =
          true) +
     item("ItemInventoryAssemblyRet", "5", "Bare", el("Sublevel", "0") + el("BuildPoint", "0"), true);
 
-TEST(GroupItemList, ARowPerComponentLine) {
-  RetrievalFixture x("Group Item List", test::listCompany("Item", kItems));
-  x.customFields({{"Customer", "Region"}, {"Item", "Color"}});
-  x.run();
-  const std::vector<std::vector<std::string>> expected = {
-      {"2", "Dock Kit", "Y", "Cleats, installed", "Cleat", "4", "Steel"},
-      {"2", "Dock Kit", "Y", "Cleats, installed", "Installation", "2.5", "Steel"},
-      {"2", "Dock Kit", "Y", "Cleats, installed", "Delivery", "1", "Steel"},
-  };
-  EXPECT_EQ(x.rows(), expected);
-  EXPECT_EQ(x.captions().back(), "Color");
-  EXPECT_NE(std::find(x.statusLog.begin(), x.statusLog.end(), "Loading 2 of 2 group items.."), x.statusLog.end());
-  EXPECT_TRUE(x.boxTitles().empty());
-}
+const Cells kMount = {"4",      "Mount",       "Y",  "Sales",       "COGS", "Stock",
+                      "16.125", "Mount parts", "39", "Cleat mount", "12.5"};
 
-TEST(AssemblyItemList, ARowPerComponentLine) {
-  RetrievalFixture x("Assembly Item List", test::listCompany("Item", kItems));
-  x.customFields({{"Item", "Color"}});
-  x.run();
-  const std::vector<std::string> mount = {"4",     "Mount",      "Y",           "Sales", "COGS", "Stock", "16.125",
-                                          "Mount parts", "39", "Cleat mount", "12.5"};
-  std::vector<std::string> first = mount, second = mount;
-  for (auto* row : {&first, &second}) row->insert(row->end(), {"", "", "Tax", "Black"});
-  first[11] = "Cleat";
-  first[12] = "1";
-  second[11] = "Shackle";
-  second[12] = "0.5";
-  EXPECT_EQ(x.rows(), (std::vector<std::vector<std::string>>{first, second}));
-  EXPECT_NE(std::find(x.statusLog.begin(), x.statusLog.end(), "Loading 2 of 2 assembly items.."),
-            x.statusLog.end());
-}
+INSTANTIATE_TEST_SUITE_P(
+    ComponentItemLists, GoldenRows,
+    ::testing::Values(GoldenCase{.name = "a group row per component line",
+                                 .exportType = kGroupItemList.exportType,
+                                 .company = kGroupItemList.company(kItems),
+                                 .setUp =
+                                     [](RetrievalFixture& x) {
+                                       x.customFields({{"Customer", "Region"}, {"Item", "Color"}});
+                                     },
+                                 .rows = {{"2", "Dock Kit", "Y", "Cleats, installed", "Cleat", "4", "Steel"},
+                                          {"2", "Dock Kit", "Y", "Cleats, installed", "Installation", "2.5", "Steel"},
+                                          {"2", "Dock Kit", "Y", "Cleats, installed", "Delivery", "1", "Steel"}},
+                                 .columns = {{"Color", {"Steel", "Steel", "Steel"}}},
+                                 .progress = kGroupItemList.progress(2)},
+                      GoldenCase{.name = "an assembly row per component line",
+                                 .exportType = kAssemblyItemList.exportType,
+                                 .company = kAssemblyItemList.company(kItems),
+                                 .setUp =
+                                     [](RetrievalFixture& x) {
+                                       x.customFields({{"Item", "Color"}});
+                                     },
+                                 .rows = {joined(kMount, {"Cleat", "1", "Tax", "Black"}),
+                                          joined(kMount, {"Shackle", "0.5", "Tax", "Black"})},
+                                 .progress = kAssemblyItemList.progress(2)}),
+    caseName<GoldenCase>);
 
 // Neither list has an include-inactive form: the switch changes nothing.
-NameRangeCase range(const std::string& exportType, bool includeInactive, std::string from, std::string to,
-                    std::string request, std::vector<std::string> names) {
-  const bool group = exportType == "Group Item List";
-  return {.name = exportType + " " + from + " to " + to + (includeInactive ? " include inactive" : ""),
-          .exportType = exportType,
-          .company = test::listCompany("Item", kItems),
+NameRangeCase range(const ListType& type, bool includeInactive, std::string from, std::string to, std::string request,
+                    Cells names) {
+  return {.name = type.exportType + " " + from + " to " + to + (includeInactive ? " include inactive" : ""),
+          .exportType = type.exportType,
+          .company = type.company(kItems),
           .includeInactive = includeInactive,
           .from = std::move(from),
           .to = std::move(to),
-          .columns = {{group ? "Group Name" : "Assembly Item Name", std::move(names)}},
+          .columns = {{type.nameCaption, std::move(names)}},
           .asked = {std::move(request)}};
 }
 
-const std::vector<std::string> kDockKit{"Dock Kit", "Dock Kit", "Dock Kit"};
+const Cells kDockKit{"Dock Kit", "Dock Kit", "Dock Kit"};
 
 INSTANTIATE_TEST_SUITE_P(
     ComponentItemLists, ListNameRange,
-    ::testing::Values(range("Group Item List", false, "a", "m", "<ItemGroupQueryRq", kDockKit),
-                      range("Group Item List", true, "a", "m", "<ItemGroupQueryRq", kDockKit),
-                      range("Group Item List", false, "", "ZZZZ", "<ItemGroupQueryRq", kDockKit),
-                      range("Assembly Item List", false, "a", "z", "<ItemInventoryAssemblyQueryRq", {"Mount", "Mount"}),
-                      range("Assembly Item List", true, "a", "z", "<ItemInventoryAssemblyQueryRq",
-                            {"Mount", "Mount"})),
+    ::testing::Values(range(kGroupItemList, false, "a", "m", "<ItemGroupQueryRq", kDockKit),
+                      range(kGroupItemList, true, "a", "m", "<ItemGroupQueryRq", kDockKit),
+                      range(kGroupItemList, false, "", "ZZZZ", "<ItemGroupQueryRq", kDockKit),
+                      range(kAssemblyItemList, false, "a", "z", "<ItemInventoryAssemblyQueryRq", {"Mount", "Mount"}),
+                      range(kAssemblyItemList, true, "a", "z", "<ItemInventoryAssemblyQueryRq", {"Mount", "Mount"})),
     caseName<NameRangeCase>);
 
 const std::string kBadItems =
@@ -113,22 +96,21 @@ const std::string kBadItems =
     item("ItemInventoryAssemblyRet", "2", "B", el("Sublevel", "0") + el("BuildPoint", "x") + assemblyLine("Cleat", "1"),
          true);
 
-INSTANTIATE_TEST_SUITE_P(
-    ComponentItemLists, RetrievalErrors,
-    ::testing::Values(
-        // The group's first line was added before its second failed.
-        ErrorCase{.name = "a group line quantity that is no number",
-                  .exportType = "Group Item List",
-                  .company = test::listCompany("Item", kBadItems),
-                  .title = "Error in frmMain: Function GetGroupItemList",
-                  .columns = {{"Group Line Item Name", {"Cleat"}}}},
-        ErrorCase{.name = "a build point that is no number",
-                  .exportType = "Assembly Item List",
-                  .company = test::listCompany("Item", kBadItems),
-                  .title = "Error in frmMain: Function GetAssemblyItemList",
-                  .moreBoxes = {test::kNoRecordsBox},
-                  .columns = {{"Component Item Name", {}}}}),
-    caseName<ErrorCase>);
+INSTANTIATE_TEST_SUITE_P(ComponentItemLists, RetrievalErrors,
+                         ::testing::Values(
+                             // The group's first line was added before its second failed.
+                             ErrorCase{.name = "a group line quantity that is no number",
+                                       .exportType = kGroupItemList.exportType,
+                                       .company = kGroupItemList.company(kBadItems),
+                                       .title = "Error in frmMain: Function GetGroupItemList",
+                                       .columns = {{"Group Line Item Name", {"Cleat"}}}},
+                             ErrorCase{.name = "a build point that is no number",
+                                       .exportType = kAssemblyItemList.exportType,
+                                       .company = kAssemblyItemList.company(kBadItems),
+                                       .title = "Error in frmMain: Function GetAssemblyItemList",
+                                       .moreBoxes = {kNoRecordsBox},
+                                       .columns = {{"Component Item Name", {}}}}),
+                         caseName<ErrorCase>);
 
 }  // namespace
-}  // namespace vxe
+}  // namespace vxe::test

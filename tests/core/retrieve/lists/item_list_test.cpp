@@ -1,27 +1,19 @@
 // The item list rows: one shape per item type (sold and bought, sold or
 // bought only, stock, discount, identity only), the cells that only later
 // interface versions fill, the item custom fields of the types that carry
-// them, figures in the precision the company keeps, and the selection of
-// both routines.
+// them, figures in the precision the company keeps, and the include-inactive
+// name range. What every list shares is in list_types_test.cpp.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "core/retrieve/RetrievalSuites.h"
+#include "ListTypes.h"
 
-namespace vxe {
+namespace vxe::test {
 namespace {
 
-using test::caseName;
-using test::customField;
-using test::el;
-using test::ErrorCase;
-using test::ListNameRange;
-using test::NameRangeCase;
-using test::ref;
-using test::RetrievalErrors;
-using test::RetrievalFixture;
+const ListType& kType = kItemList;
 
 // An item record; the types without a full name carry their name only.
 std::string item(const std::string& element, const std::string& listId, const std::string& name,
@@ -29,14 +21,12 @@ std::string item(const std::string& element, const std::string& listId, const st
   return test::entry(element, listId, name, body, active, "2024-01-05T10:00:00", fullName);
 }
 
-test::TestCompany items(const std::string& entries) {
-  return test::listCompany("Item", entries);
-}
+TestCompany items(const std::string& entries) { return kType.company(entries); }
 
 struct Shape {
   std::string element, name, body;
   bool fullName;
-  std::vector<std::string> cells;  // "Item Type" and every cell from "Is Active" to "BarCodeValue"
+  Cells cells;  // "Item Type" and every cell from "Is Active" to "BarCodeValue"
 };
 
 // One item of every type, each with the members the other types show too,
@@ -121,25 +111,25 @@ std::string everyShape() {
   return entries;
 }
 
-TEST(ItemList, EveryItemTypeHasItsRowShape) {
-  for (const bool inactiveToo : {false, true}) {
-    SCOPED_TRACE(inactiveToo ? "include-inactive" : "plain");
-    RetrievalFixture x("Item List", items(everyShape()));
-    x.gIncludeInactive = inactiveToo;
-    x.run();
-    ASSERT_EQ(x.rows().size(), shapes().size());
-    EXPECT_EQ(x.captions().size(), 22u);
-    for (std::size_t i = 0; i < shapes().size(); ++i) {
-      const Shape& s = shapes()[i];
-      SCOPED_TRACE(s.element);
-      std::vector<std::string> expected{std::to_string(i + 1), s.cells[0], s.name};
-      expected.insert(expected.end(), s.cells.begin() + 1, s.cells.end());
-      EXPECT_EQ(x.rows()[i], expected);
-    }
-    EXPECT_NE(std::find(x.statusLog.begin(), x.statusLog.end(), "Loading 12 of 12 items.."), x.statusLog.end());
-    EXPECT_TRUE(x.boxTitles().empty());
+// The row of each shape: its ListID, type and name, then the shape's cells.
+Table shapeRows() {
+  Table rows;
+  for (std::size_t i = 0; i < shapes().size(); ++i) {
+    const Shape& s = shapes()[i];
+    Cells row{std::to_string(i + 1), s.cells[0], s.name};
+    row.insert(row.end(), s.cells.begin() + 1, s.cells.end());
+    rows.push_back(row);
   }
+  return rows;
 }
+
+INSTANTIATE_TEST_SUITE_P(ItemList, GoldenRows,
+                         ::testing::ValuesIn(withAndWithoutInactive(GoldenCase{.name = "every item type in its shape",
+                                                                               .exportType = kType.exportType,
+                                                                               .company = items(everyShape()),
+                                                                               .rows = shapeRows(),
+                                                                               .progress = kType.progress(12)})),
+                         caseName<GoldenCase>);
 
 TEST(ItemList, LaterInterfaceVersionsFillTheirCells) {
   struct Case {
@@ -155,7 +145,7 @@ TEST(ItemList, LaterInterfaceVersionsFillTheirCells) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
-    RetrievalFixture x("Item List", items(everyShape()));
+    RetrievalFixture x(kType.exportType, items(everyShape()));
     x.interfaceVersion = c.version;
     x.run();
     ASSERT_EQ(x.rows().size(), shapes().size());
@@ -172,11 +162,10 @@ TEST(ItemList, LaterInterfaceVersionsFillTheirCells) {
     // The inventory part's max is no later addition.
     EXPECT_EQ(x.cell(0, "Max"), "200");
     if (c.barCode == "<none>") {
-      const std::vector<std::string> captions = x.captions();
+      const Cells captions = x.captions();
       EXPECT_EQ(std::count(captions.begin(), captions.end(), "BarCodeValue"), 0);
     } else {
-      EXPECT_EQ(x.column("BarCodeValue"),
-                (std::vector<std::string>{"0012", "0099", "", "", "", "", "", "", "", "", "", ""}));
+      EXPECT_EQ(x.column("BarCodeValue"), (Cells{"0012", "0099", "", "", "", "", "", "", "", "", "", ""}));
     }
   }
 }
@@ -189,7 +178,7 @@ TEST(ItemList, CustomFieldsBelongToTheTypesThatCarryThem) {
     entries += item(s.element, std::to_string(id++), s.name, s.body + values, true, s.fullName);
   for (const float version : {11.9f, 12.0f}) {
     SCOPED_TRACE(version);
-    RetrievalFixture x("Item List", items(entries));
+    RetrievalFixture x(kType.exportType, items(entries));
     x.interfaceVersion = version;
     x.customFields({{"Customer", "Color"}, {"Item", "Color"}, {"Item", "Size"}});
     x.run();
@@ -197,13 +186,13 @@ TEST(ItemList, CustomFieldsBelongToTheTypesThatCarryThem) {
     ASSERT_EQ(rows.size(), shapes().size());
     const std::size_t first = version < 12.0f ? 21 : 22;
     EXPECT_EQ(x.captions()[first], "Color");
-    const std::vector<std::string> carried{"Red", "L"}, none{"", ""};
+    const Cells carried{"Red", "L"}, none{"", ""};
     for (std::size_t i = 0; i < shapes().size(); ++i) {
       SCOPED_TRACE(shapes()[i].element);
-      const std::vector<std::string>& row = rows[i];
+      const Cells& row = rows[i];
       ASSERT_EQ(row.size(), first + 2);
       const bool carries = i < 5;  // inventory, assembly, service, non-inventory, other charge
-      EXPECT_EQ(std::vector<std::string>(row.begin() + static_cast<long>(first), row.end()), carries ? carried : none);
+      EXPECT_EQ(Cells(row.begin() + static_cast<long>(first), row.end()), carries ? carried : none);
     }
   }
 }
@@ -217,15 +206,15 @@ TEST(ItemList, SoldOrBoughtOnlyItemsKeepTheirOneAccountAndPrice) {
       item("ItemOtherChargeRet", "2", "Fuel",
            el("Sublevel", "0") + "<SalesOrPurchase>" + el("Desc", "Fuel surcharge") + el("Price", "0.0001") +
                ref("AccountRef", "Freight") + "</SalesOrPurchase>");
-  RetrievalFixture x("Item List", items(entries));
+  RetrievalFixture x(kType.exportType, items(entries));
   x.run();
   ASSERT_EQ(x.rows().size(), 2u);
-  EXPECT_EQ(x.column("Sales Description"), (std::vector<std::string>{"Labor", "Fuel surcharge"}));
-  EXPECT_EQ(x.column("Sales Cost"), (std::vector<std::string>{"0", "0.0001"}));
-  EXPECT_EQ(x.column("Account/Income Account"), (std::vector<std::string>{"Service", "Freight"}));
-  EXPECT_EQ(x.column("Sales Tax Code"), (std::vector<std::string>{"Non", ""}));
-  EXPECT_EQ(x.column("Purchase Description"), (std::vector<std::string>{"", ""}));
-  EXPECT_EQ(x.column("Expense/COGS Account"), (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(x.column("Sales Description"), (Cells{"Labor", "Fuel surcharge"}));
+  EXPECT_EQ(x.column("Sales Cost"), (Cells{"0", "0.0001"}));
+  EXPECT_EQ(x.column("Account/Income Account"), (Cells{"Service", "Freight"}));
+  EXPECT_EQ(x.column("Sales Tax Code"), (Cells{"Non", ""}));
+  EXPECT_EQ(x.column("Purchase Description"), (Cells{"", ""}));
+  EXPECT_EQ(x.column("Expense/COGS Account"), (Cells{"", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -233,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A subtotal has no full name: its name stands in the range test.
         NameRangeCase{.name = "include inactive tests the upper cased full name",
-                      .exportType = "Item List",
+                      .exportType = kType.exportType,
                       .company = items(item("ItemServiceRet", "1", "B-Item", el("Sublevel", "0"), false) +
                                        item("ItemServiceRet", "2", "C", el("Sublevel", "0")) +
                                        item("ItemServiceRet", "3", "C-Item", el("Sublevel", "0")) +
@@ -242,11 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
                       .includeInactive = true,
                       .from = "b",
                       .to = "c",
-                      .columns = {{"Item Name", {"B-Item", "C", "Bsub"}}, {"Is Active", {"N", "Y", ""}}},
+                      .columns = {{kType.nameCaption, {"B-Item", "C", "Bsub"}}, {"Is Active", {"N", "Y", ""}}},
                       .notAsked = {"<FromName>"},
-                      .progress = "Loading 5 of 5 items.."},
+                      .progress = kType.progress(5)},
         NameRangeCase{.name = "the plain form asks the name range of active items of every type",
-                      .exportType = "Item List",
+                      .exportType = kType.exportType,
                       .company = items(item("ItemServiceRet", "1", "Anchor", el("Sublevel", "0")) +
                                        item("ItemInventoryRet", "2", "Bolt", el("Sublevel", "0"), false) +
                                        item("ItemInventoryRet", "3", "Cleat", el("Sublevel", "0")) +
@@ -254,25 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
                                        item("ItemGroupRet", "5", "Dock set", "", true, false)),
                       .from = "B",
                       .to = "D",
-                      .columns = {{"Item Name", {"Cleat", "Chain subtotal"}}},
+                      .columns = {{kType.nameCaption, {"Cleat", "Chain subtotal"}}},
                       .asked = {"<FromName>B</FromName>", "ItemQueryRq"}}),
     caseName<NameRangeCase>);
 
-ErrorCase error(bool includeInactive, const char* title) {
-  return {.name = includeInactive ? "include inactive" : "active only",
-          .exportType = "Item List",
-          .company = items(item("ItemInventoryRet", "1", "A1", el("Sublevel", "0")) +
-                           item("ItemInventoryRet", "2", "A2", el("Sublevel", "0") + el("QuantityOnHand", "lots")) +
-                           item("ItemInventoryRet", "3", "A3", el("Sublevel", "0"))),
-          .setUp = [includeInactive](RetrievalFixture& x) { x.gIncludeInactive = includeInactive; },
-          .title = title,
-          .columns = {{"Item Name", {"A1"}}}};
-}
-
-INSTANTIATE_TEST_SUITE_P(ItemList, RetrievalErrors,
-                         ::testing::Values(error(false, "Error in frmMain: Function GetItemList"),
-                                           error(true, "Error in frmMain: Function GetItemListActiveInactive")),
-                         caseName<ErrorCase>);
-
 }  // namespace
-}  // namespace vxe
+}  // namespace vxe::test

@@ -1,6 +1,7 @@
 // The name range of the list exports: asked of the library for active
 // entries, or tested on the upper-cased names over the whole list when
-// inactive entries are wanted. The rows are each list's, in its own file.
+// inactive entries are wanted. The rows are each list's, in its own file or
+// written from its description (list_types_test.cpp).
 
 #include <algorithm>
 

@@ -1,71 +1,73 @@
-// Which entries the list routines choose, across the list kinds: an entry
-// without IsActive is active for the query and in its cell, the
-// include-inactive name range folds accented letters, and "Since Last
-// Export" with inactive entries included still sees every change.
+// Which entries the list routines choose, over every list of one row per
+// entry (ListTypes.h): an entry without IsActive is active for the query
+// and in its cell, "Since Last Export" with inactive entries included still
+// sees every change, and the include-inactive name range folds accented
+// letters.
 
 #include <gtest/gtest.h>
 
-#include "core/retrieve/RetrievalFixture.h"
+#include "ListTypes.h"
 
-namespace vxe {
+namespace vxe::test {
 namespace {
 
-using test::el;
-using test::RetrievalFixture;
-
-struct ListKind {
-  std::string exportType;
-  std::string kind;      // "Customer"
-  std::string element;   // "CustomerRet"
-  std::string nameCaption;
-  std::string extra;  // elements the kind needs after IsActive
-  bool inactiveForm = true;  // INCLUDE_INACTIVE has a routine of its own
-};
-
-const ListKind kKinds[] = {
-    {"Customer List", "Customer", "CustomerRet", "Customer", ""},
-    {"Vendor List", "Vendor", "VendorRet", "Vendor", ""},
-    {"Account List", "Account", "AccountRet", "Account Name", el("Sublevel", "0") + el("AccountType", "Bank")},
-    {"Other Name List", "OtherName", "OtherNameRet", "Other Name", "", false},
-    {"Employee List", "Employee", "EmployeeRet", "Employee", ""},
-    {"Item List", "Item", "ItemInventoryRet", "Item Name", el("Sublevel", "0")},
-    {"Price Level List", "PriceLevel", "PriceLevelRet", "Name",
-     el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "-5"), false},
-};
-
-// An entry of the kind; `active` empty leaves IsActive out.
-std::string listEntry(const ListKind& kind, const std::string& id, const std::string& name, const std::string& active,
+// An entry of the list; `active` empty leaves IsActive out.
+std::string listEntry(const ListType& type, const std::string& id, const std::string& name, const std::string& active,
                       const std::string& modified = "2024-01-05T10:00:00") {
-  return "<" + kind.element + ">" + el("ListID", id) + el("TimeCreated", "2023-01-02T09:00:00-05:00") +
+  return "<" + type.element + ">" + el("ListID", id) + el("TimeCreated", "2023-01-02T09:00:00-05:00") +
          el("TimeModified", modified + "-05:00") + el("EditSequence", "1") + el("Name", name) +
-         el("FullName", name) + (active.empty() ? "" : el("IsActive", active)) + kind.extra + "</" + kind.element +
-         ">\n";
+         (type.fullName ? el("FullName", name) : "") + (active.empty() ? "" : el("IsActive", active)) + type.required +
+         "</" + type.element + ">\n";
 }
 
-TEST(ListSelection, AnEntryWithoutIsActiveIsActiveForTheQueryAndTheCell) {
-  for (const ListKind& kind : kKinds) {
-    for (const bool includeInactive : {false, true}) {
-      SCOPED_TRACE(kind.exportType + (includeInactive ? " with inactive entries" : ""));
-      const std::string entries = listEntry(kind, "1", "Unsaid", "") + listEntry(kind, "2", "Retired", "false") +
-                                  listEntry(kind, "3", "Working", "true");
-      RetrievalFixture x(kind.exportType, test::listCompany(kind.kind, entries));
-      x.gIncludeInactive = includeInactive;
-      x.run();
-      if (includeInactive && kind.inactiveForm) {
-        EXPECT_EQ(x.column(kind.nameCaption), (std::vector<std::string>{"Unsaid", "Retired", "Working"}));
-        EXPECT_EQ(x.column("Is Active"), (std::vector<std::string>{"Y", "N", "Y"}));
-      } else {
-        EXPECT_EQ(x.column(kind.nameCaption), (std::vector<std::string>{"Unsaid", "Working"}));
-        EXPECT_EQ(x.column("Is Active"), (std::vector<std::string>{"Y", "Y"}));
-      }
+class ListSelection : public ::testing::TestWithParam<ListType> {};
+
+TEST_P(ListSelection, AnEntryWithoutIsActiveIsActiveForTheQueryAndTheCell) {
+  const ListType& type = GetParam();
+  for (const bool includeInactive : {false, true}) {
+    SCOPED_TRACE(includeInactive ? "with inactive entries" : "active entries");
+    const std::string entries = listEntry(type, "1", "Unsaid", "") + listEntry(type, "2", "Retired", "false") +
+                                listEntry(type, "3", "Working", "true");
+    RetrievalFixture x(type.exportType, type.company(entries));
+    x.gIncludeInactive = includeInactive;
+    x.run();
+    if (includeInactive && type.inactiveForm) {
+      EXPECT_EQ(x.column(type.nameCaption), (Cells{"Unsaid", "Retired", "Working"}));
+      EXPECT_EQ(x.column("Is Active"), (Cells{"Y", "N", "Y"}));
+    } else {
+      EXPECT_EQ(x.column(type.nameCaption), (Cells{"Unsaid", "Working"}));
+      EXPECT_EQ(x.column("Is Active"), (Cells{"Y", "Y"}));
     }
   }
 }
 
-TEST(ListSelection, IncludeInactiveRangeFoldsAccentedLetters) {
+TEST_P(ListSelection, IncludeInactiveSinceLastExportKeepsEveryChangedEntry) {
+  const ListType& type = GetParam();
+  const std::string entries = listEntry(type, "1", "Old", "true", "2023-06-01T10:00:00") +
+                              listEntry(type, "2", "Closed", "false", "2024-03-01T10:00:00") +
+                              listEntry(type, "3", "New", "true", "2024-04-01T10:00:00");
+  RetrievalFixture x(type.exportType, type.company(entries));
+  x.gIncludeInactive = true;
+  // The name range plays no part in an incremental export.
+  x.txtRefNoFrom.setText("X");
+  x.txtRefNoTo.setText("");
+  x.clock.setNow(DateTime{Date{2024, 6, 1}, 12, 0, 0});
+  x.lblLastDate.setCaption("1/1/2024 9:00:00 AM");
+  x.optFilter.select(2);
+  x.run();
+  // A list without an include-inactive form: its active entries only.
+  EXPECT_EQ(x.column(type.nameCaption), (type.inactiveForm ? Cells{"Closed", "New"} : Cells{"New"}));
+  EXPECT_TRUE(x.boxTitles().empty());
+}
+
+std::string listName(const ::testing::TestParamInfo<ListType>& info) { return info.param.name(); }
+
+INSTANTIATE_TEST_SUITE_P(ListTypes, ListSelection, ::testing::ValuesIn(entryLists()), listName);
+
+TEST(ListSelectionOfNames, IncludeInactiveRangeFoldsAccentedLetters) {
   struct Case {
     std::string from, to;
-    std::vector<std::string> kept;
+    Cells kept;
   };
   const Case cases[] = {
       {"é", "ézzz", {"Écluse", "élan"}},
@@ -74,42 +76,19 @@ TEST(ListSelection, IncludeInactiveRangeFoldsAccentedLetters) {
       {"a", "zzzz", {"Zoë"}},  // accented capitals sort above Z
       {"zoë", "ZOË", {"Zoë"}},
   };
-  const ListKind& kind = kKinds[0];
-  const std::string entries = listEntry(kind, "1", "Écluse", "false") + listEntry(kind, "2", "élan", "true") +
-                              listEntry(kind, "3", "Zoë", "false");
+  const ListType& type = kCustomerList;
+  const std::string entries = listEntry(type, "1", "Écluse", "false") + listEntry(type, "2", "élan", "true") +
+                              listEntry(type, "3", "Zoë", "false");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from + ".." + c.to);
-    RetrievalFixture x(kind.exportType, test::listCompany(kind.kind, entries));
+    RetrievalFixture x(type.exportType, type.company(entries));
     x.gIncludeInactive = true;
     x.txtRefNoFrom.setText(c.from);
     x.txtRefNoTo.setText(c.to);
     x.run();
-    EXPECT_EQ(x.column(kind.nameCaption), c.kept);
-  }
-}
-
-TEST(ListSelection, IncludeInactiveSinceLastExportKeepsEveryChangedEntry) {
-  for (const ListKind& kind : kKinds) {
-    SCOPED_TRACE(kind.exportType);
-    const std::string entries = listEntry(kind, "1", "Old", "true", "2023-06-01T10:00:00") +
-                                listEntry(kind, "2", "Closed", "false", "2024-03-01T10:00:00") +
-                                listEntry(kind, "3", "New", "true", "2024-04-01T10:00:00");
-    RetrievalFixture x(kind.exportType, test::listCompany(kind.kind, entries));
-    x.gIncludeInactive = true;
-    // The name range plays no part in an incremental export.
-    x.txtRefNoFrom.setText("X");
-    x.txtRefNoTo.setText("");
-    x.clock.setNow(DateTime{Date{2024, 6, 1}, 12, 0, 0});
-    x.lblLastDate.setCaption("1/1/2024 9:00:00 AM");
-    x.optFilter.select(2);
-    x.run();
-    // A list without an include-inactive form: its active entries only.
-    const std::vector<std::string> changed =
-        kind.inactiveForm ? std::vector<std::string>{"Closed", "New"} : std::vector<std::string>{"New"};
-    EXPECT_EQ(x.column(kind.nameCaption), changed);
-    EXPECT_TRUE(x.boxTitles().empty());
+    EXPECT_EQ(x.column(type.nameCaption), c.kept);
   }
 }
 
 }  // namespace
-}  // namespace vxe
+}  // namespace vxe::test

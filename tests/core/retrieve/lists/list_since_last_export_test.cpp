@@ -1,5 +1,6 @@
 // Since Last Export on the list exports: the entries modified since the
-// time the last export stored. The rows are each list's, in its own file.
+// time the last export stored. The rows are written from each list's
+// description (list_types_test.cpp).
 
 #include <algorithm>
 

@@ -1,27 +1,19 @@
 // The price level rows: one row for a fixed-percentage level, one per item
-// entry for any other, none for a level without entries.
+// entry for any other, none for a level without entries. What every list
+// shares is in list_types_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include "ListTypes.h"
 
-#include "core/retrieve/RetrievalSuites.h"
-
-namespace vxe {
+namespace vxe::test {
 namespace {
 
-using test::caseName;
-using test::customField;
-using test::el;
-using test::ErrorCase;
-using test::ListNameRange;
-using test::NameRangeCase;
-using test::ref;
-using test::RetrievalErrors;
-using test::RetrievalFixture;
+const ListType& kType = kPriceLevelList;
 
+// A level of the kind its body names.
 std::string level(const std::string& listId, const std::string& name, const std::string& body, bool active = true) {
-  return test::nameOnlyEntry("PriceLevelRet", listId, name, body, active);
+  return test::entry(kType.element, listId, name, body, active, "2024-01-05T10:00:00", kType.fullName);
 }
 std::string perItem(const std::string& itemName, const std::string& price) {
   return "<PriceLevelPerItemRet>" + ref("ItemRef", itemName) + price + "</PriceLevelPerItemRet>";
@@ -38,46 +30,26 @@ const std::string kLevels =
                           perItem("Cleat", el("CustomPrice", "20"))) +
     level("5", "Retired", el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "-5"), false);
 
-TEST(PriceLevelList, FixedPercentageAndPerItemRows) {
-  for (const bool inactiveToo : {false, true}) {
-    SCOPED_TRACE(inactiveToo ? "include-inactive" : "plain");
-    RetrievalFixture x("Price Level List", test::listCompany("PriceLevel", kLevels));
-    // The switch changes nothing here: the list has no include-inactive form.
-    x.gIncludeInactive = inactiveToo;
-    x.run();
-    const std::vector<std::vector<std::string>> expected = {
-        {"1", "Y", "Marina", "FixedPercentage", "-12.5", "", ""},
-        {"2", "Y", "Wholesale", "PerItem", "", "Cleat", "19.95"},
-        {"2", "Y", "Wholesale", "PerItem", "", "Shackle", "14.00"},
-        {"2", "Y", "Wholesale", "PerItem", "", "Rope", ""},
-        {"4", "Y", "Odd", "PerItem", "", "Cleat", "20"},
-    };
-    EXPECT_EQ(x.rows(), expected);
-    EXPECT_NE(std::find(x.statusLog.begin(), x.statusLog.end(), "Loading 4 of 4 price levels.."),
-              x.statusLog.end());
-    EXPECT_TRUE(x.boxTitles().empty());
-  }
-}
+// The include-inactive switch changes nothing: the list has no form of its own for it.
+INSTANTIATE_TEST_SUITE_P(PriceLevelList, GoldenRows,
+                         ::testing::ValuesIn(withAndWithoutInactive(GoldenCase{
+                             .name = "fixed percentage and per item rows",
+                             .exportType = kType.exportType,
+                             .company = kType.company(kLevels),
+                             .rows = {{"1", "Y", "Marina", "FixedPercentage", "-12.5", "", ""},
+                                      {"2", "Y", "Wholesale", "PerItem", "", "Cleat", "19.95"},
+                                      {"2", "Y", "Wholesale", "PerItem", "", "Shackle", "14.00"},
+                                      {"2", "Y", "Wholesale", "PerItem", "", "Rope", ""},
+                                      {"4", "Y", "Odd", "PerItem", "", "Cleat", "20"}},
+                             .progress = kType.progress(4)})),
+                         caseName<GoldenCase>);
 
 TEST(PriceLevelList, LevelsWithoutEntriesLeaveNoRow) {
-  RetrievalFixture x("Price Level List", test::listCompany("PriceLevel", level("3", "Empty", el("PriceLevelType", "PerItem"))));
+  RetrievalFixture x(kType.exportType, kType.company(level("3", "Empty", el("PriceLevelType", "PerItem"))));
   x.run();
   EXPECT_TRUE(x.rows().empty());
-  EXPECT_EQ(x.boxTitles(), (std::vector<std::string>{test::kNoRecordsBox}));
+  EXPECT_EQ(x.boxTitles(), (Cells{kNoRecordsBox}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PriceLevelList, RetrievalErrors,
-    ::testing::Values(ErrorCase{
-        .name = "a percentage that is no number",
-        .exportType = "Price Level List",
-        .company = test::listCompany(
-            "PriceLevel",
-            level("1", "A", el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "-1")) +
-                level("2", "B", el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "half"))),
-        .title = "Error in frmMain: Function GetPriceLevelList",
-        .columns = {{"Name", {"A"}}}}),
-    caseName<ErrorCase>);
-
 }  // namespace
-}  // namespace vxe
+}  // namespace vxe::test

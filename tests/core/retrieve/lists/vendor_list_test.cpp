@@ -1,35 +1,21 @@
 // The vendor list rows: every fixed cell in its column and text form, the
 // currency, prefill-account and custom-field cells each present exactly with
-// their columns, and the selection of both routines.
+// their columns, and the include-inactive name range. What every list shares
+// is in list_types_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include "ListTypes.h"
 
-#include "core/retrieve/RetrievalSuites.h"
-
-namespace vxe {
+namespace vxe::test {
 namespace {
 
-using test::caseName;
-using test::customField;
-using test::el;
-using test::ErrorCase;
-using test::ListNameRange;
-using test::NameRangeCase;
-using test::ref;
-using test::RetrievalErrors;
-using test::RetrievalFixture;
+const ListType& kType = kVendorList;
 
-// A vendor as the company gives it: a name but no full name.
-std::string vendor(const std::string& listId, const std::string& name, const std::string& body, bool active = true) {
-  return test::nameOnlyEntry("VendorRet", listId, name, body, active);
-}
-
-const std::string kFullVendor = vendor(
+const std::string kFullVendor = kType.entry(
     "90000001-1", "Harbor Supply",
-    el("CompanyName", "Harbor Supply Co") + el("Salutation", "Mr.") + el("FirstName", "Ned") +
-        el("MiddleName", "J") + el("LastName", "Poole") +
+    el("CompanyName", "Harbor Supply Co") + el("Salutation", "Mr.") + el("FirstName", "Ned") + el("MiddleName", "J") +
+        el("LastName", "Poole") +
         "<VendorAddress><Addr1>Harbor Supply Co</Addr1><Addr2>Attn: Ned</Addr2><Addr3>9 Wharf</Addr3>"
         "<Addr4>Shed 2</Addr4><Addr5>Dock C</Addr5><City>Salem</City><State>MA</State>"
         "<PostalCode>01970</PostalCode><Country>US</Country></VendorAddress>" +
@@ -40,33 +26,53 @@ const std::string kFullVendor = vendor(
         el("IsVendorEligibleFor1099", "true") + el("Balance", "-310.125") + ref("PrefillAccountRef", "Supplies") +
         ref("PrefillAccountRef", "Freight") + ref("CurrencyRef", "US Dollar") + customField("Region", "East"));
 
-test::TestCompany vendors(const std::string& entries) {
-  return test::listCompany("Vendor", entries);
-}
-
-TEST(VendorList, FullRowStandsUnderTheLayoutsCaptions) {
-  test::RetrievalFixture x("Vendor List", vendors(kFullVendor));
-  x.interfaceVersion = 7.0f;
-  x.run();
-  const std::vector<std::string> expected = {
-      "90000001-1", "Y", "Harbor Supply", "Harbor Supply Co",
-      "Harbor Supply Co", "Attn: Ned", "9 Wharf", "Shed 2", "Dock C", "Salem", "MA", "US", "01970",
-      "V-77", "Ned", "Ivy", "ned@harbor.test", "555-7", "555-8", "555-9", "Mr.", "Ned", "J", "Poole",
-      "-310.125", "2500", "Harbor Supply Company", "Net terms agreed", "Net 15", "Materials", "12-3456789", "Y"};
-  ASSERT_EQ(x.rows().size(), 1u);
-  EXPECT_EQ(x.rows()[0], expected);
-  EXPECT_EQ(x.captions().size(), 32u);
-  EXPECT_NE(std::find(x.statusLog.begin(), x.statusLog.end(), "Loading 1 of 1 vendors.."), x.statusLog.end());
-  EXPECT_TRUE(x.boxTitles().empty());
-}
+INSTANTIATE_TEST_SUITE_P(VendorList, GoldenRows,
+                         ::testing::Values(GoldenCase{.name = "the full row",
+                                                      .exportType = kType.exportType,
+                                                      .company = kType.company(kFullVendor),
+                                                      .setUp = [](RetrievalFixture& x) { x.interfaceVersion = 7.0f; },
+                                                      .rows = {{"90000001-1",
+                                                                "Y",
+                                                                "Harbor Supply",
+                                                                "Harbor Supply Co",
+                                                                "Harbor Supply Co",
+                                                                "Attn: Ned",
+                                                                "9 Wharf",
+                                                                "Shed 2",
+                                                                "Dock C",
+                                                                "Salem",
+                                                                "MA",
+                                                                "US",
+                                                                "01970",
+                                                                "V-77",
+                                                                "Ned",
+                                                                "Ivy",
+                                                                "ned@harbor.test",
+                                                                "555-7",
+                                                                "555-8",
+                                                                "555-9",
+                                                                "Mr.",
+                                                                "Ned",
+                                                                "J",
+                                                                "Poole",
+                                                                "-310.125",
+                                                                "2500",
+                                                                "Harbor Supply Company",
+                                                                "Net terms agreed",
+                                                                "Net 15",
+                                                                "Materials",
+                                                                "12-3456789",
+                                                                "Y"}},
+                                                      .progress = kType.progress(1)}),
+                         caseName<GoldenCase>);
 
 TEST(VendorList, OptionalCellsFollowTheirColumns) {
   struct Case {
     float version;
     bool multiCurrency;
     bool vendorField;
-    std::vector<std::string> tail;  // the cells after "Eligible for 1099"
-    std::vector<std::string> tailCaptions;
+    Cells tail;  // the cells after "Eligible for 1099"
+    Cells tailCaptions;
   };
   const std::vector<Case> cases = {
       {7.0f, true, false, {"US Dollar"}, {"Currency"}},
@@ -78,7 +84,7 @@ TEST(VendorList, OptionalCellsFollowTheirColumns) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(c.version) + (c.multiCurrency ? " currency" : "") +
                    (c.vendorField ? " field" : "") + (inactiveToo ? " include-inactive" : ""));
-      test::RetrievalFixture x("Vendor List", vendors(kFullVendor));
+      RetrievalFixture x(kType.exportType, kType.company(kFullVendor));
       x.gIncludeInactive = inactiveToo;
       x.interfaceVersion = c.version;
       x.layout.multiCurrency = c.multiCurrency;
@@ -87,91 +93,52 @@ TEST(VendorList, OptionalCellsFollowTheirColumns) {
                                    : std::vector<CustomFieldDef>{{"Customer", "Region"}});
       x.run();
       ASSERT_EQ(x.rows().size(), 1u);
-      const std::vector<std::string> row = x.rows()[0], captions = x.captions();
+      const Cells row = x.rows()[0], captions = x.captions();
       ASSERT_EQ(row.size(), 32u + c.tail.size());
       EXPECT_EQ(row[31], "Y");
-      EXPECT_EQ(std::vector<std::string>(row.begin() + 32, row.end()), c.tail);
-      EXPECT_EQ(std::vector<std::string>(captions.begin() + 32, captions.end()), c.tailCaptions);
+      EXPECT_EQ(Cells(row.begin() + 32, row.end()), c.tail);
+      EXPECT_EQ(Cells(captions.begin() + 32, captions.end()), c.tailCaptions);
     }
   }
 }
 
 TEST(VendorList, FlagsAmountsAndLimits) {
-  struct Case {
-    std::string body;
-    bool active;
-    std::string eligible, balance, limit;
-  };
-  const std::vector<Case> cases = {
-      {el("IsVendorEligibleFor1099", "false") + el("Balance", "0.00") + el("CreditLimit", "0.00"), true, "N", "0",
-       ""},
-      {"", false, "N", "0", ""},
-      {el("IsVendorEligibleFor1099", "true") + el("Balance", "1500.50") + el("CreditLimit", "100.00005"), true, "Y",
-       "1500.5", "100.0001"},
-  };
-  std::string entries;
-  for (std::size_t i = 0; i < cases.size(); ++i)
-    entries += vendor(std::to_string(i), std::string("V").append(std::to_string(i)), cases[i].body, cases[i].active);
-  test::RetrievalFixture x("Vendor List", vendors(entries));
-  x.gIncludeInactive = true;
-  x.run();
-  ASSERT_EQ(x.rows().size(), cases.size());
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    SCOPED_TRACE(i);
-    const int r = static_cast<int>(i);
-    EXPECT_EQ(x.cell(r, "Is Active"), cases[i].active ? "Y" : "N");
-    EXPECT_EQ(x.cell(r, "Eligible for 1099"), cases[i].eligible);
-    EXPECT_EQ(x.cell(r, "Balance"), cases[i].balance);
-    EXPECT_EQ(x.cell(r, "Credit Limit"), cases[i].limit);
-  }
+  expectEntryCells(
+      kType,
+      {
+          {el("IsVendorEligibleFor1099", "false") + el("Balance", "0.00") + el("CreditLimit", "0.00"),
+           true,
+           {{"Is Active", "Y"}, {"Eligible for 1099", "N"}, {"Balance", "0"}, {"Credit Limit", ""}}},
+          {"", false, {{"Is Active", "N"}, {"Eligible for 1099", "N"}, {"Balance", "0"}, {"Credit Limit", ""}}},
+          {el("IsVendorEligibleFor1099", "true") + el("Balance", "1500.50") + el("CreditLimit", "100.00005"),
+           true,
+           {{"Is Active", "Y"}, {"Eligible for 1099", "Y"}, {"Balance", "1500.5"}, {"Credit Limit", "100.0001"}}},
+      },
+      /*includeInactive=*/true);
 }
 
-TEST(VendorList, OlderInterfaceLeavesLineFiveAndNotesEmpty) {
-  test::RetrievalFixture x("Vendor List", vendors(kFullVendor));
-  x.interfaceVersion = 5.0f;
-  x.run();
-  ASSERT_EQ(x.rows().size(), 1u);
-  EXPECT_EQ(x.rows()[0].size(), 32u);
-  EXPECT_EQ(x.cell(0, "Address Line5"), "");
-  EXPECT_EQ(x.cell(0, "Notes"), "");
-  EXPECT_EQ(x.cell(0, "Address Line4"), "Shed 2");
-}
+INSTANTIATE_TEST_SUITE_P(VendorList, ListOlderInterface,
+                         ::testing::Values(OlderInterfaceCase{.name = "before version 6 no line five and no notes",
+                                                              .exportType = kType.exportType,
+                                                              .company = kType.company(kFullVendor),
+                                                              .cells = 32,
+                                                              .empty = {"Address Line5", "Notes"},
+                                                              .kept = {{"Address Line4", {"Shed 2"}}}}),
+                         caseName<OlderInterfaceCase>);
 
-INSTANTIATE_TEST_SUITE_P(
-    VendorList, ListNameRange,
-    ::testing::Values(
-        NameRangeCase{.name = "include inactive tests the upper cased name",
-                      .exportType = "Vendor List",
-                      .company = vendors(vendor("1", "acme", "") + vendor("2", "Acme Supply", "") +
-                                         vendor("3", "ACME", "", false) + vendor("4", "Ace", "")),
-                      .includeInactive = true,
-                      .from = "Acme",
-                      .to = "Acme",
-                      .columns = {{"Vendor", {"acme", "ACME"}}},
-                      .notAsked = {"<FromName>"}},
-        NameRangeCase{.name = "the plain form asks the name range of active vendors",
-                      .exportType = "Vendor List",
-                      .company = vendors(vendor("1", "Abbot", "") + vendor("2", "Baker", "", false) +
-                                         vendor("3", "Cole", "") + vendor("4", "Dale", "")),
-                      .from = "B",
-                      .to = "D",
-                      .columns = {{"Vendor", {"Cole"}}},
-                      .asked = {"<FromName>B</FromName>"}}),
-    caseName<NameRangeCase>);
-
-ErrorCase error(bool includeInactive, const char* title) {
-  return {.name = includeInactive ? "include inactive" : "active only",
-          .exportType = "Vendor List",
-          .company = vendors(vendor("1", "A1", "") + vendor("2", "A2", el("Balance", "lots")) + vendor("3", "A3", "")),
-          .setUp = [includeInactive](RetrievalFixture& x) { x.gIncludeInactive = includeInactive; },
-          .title = title,
-          .columns = {{"Vendor", {"A1"}}}};
-}
-
-INSTANTIATE_TEST_SUITE_P(VendorList, RetrievalErrors,
-                         ::testing::Values(error(false, "Error in frmMain: Function GetVendorList"),
-                                           error(true, "Error in frmMain: Function GetVendorListActiveInactive")),
-                         caseName<ErrorCase>);
+// With inactive entries, upper-cased names are tested over the whole list.
+INSTANTIATE_TEST_SUITE_P(VendorList, ListNameRange,
+                         ::testing::Values(NameRangeCase{
+                             .name = "include inactive tests the upper cased name",
+                             .exportType = kType.exportType,
+                             .company = kType.company(kType.entry("1", "acme") + kType.entry("2", "Acme Supply") +
+                                                      kType.entry("3", "ACME", "", false) + kType.entry("4", "Ace")),
+                             .includeInactive = true,
+                             .from = "Acme",
+                             .to = "Acme",
+                             .columns = {{kType.nameCaption, {"acme", "ACME"}}},
+                             .notAsked = {"<FromName>"}}),
+                         caseName<NameRangeCase>);
 
 }  // namespace
-}  // namespace vxe
+}  // namespace vxe::test
