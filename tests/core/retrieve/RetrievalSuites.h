@@ -270,10 +270,9 @@ struct DatedType {
   std::string kind;       // of its query response
   TestCompany base = {};  // the company the records join
   std::string idCaption;
-  // A record `id` dated `date` ("" for none) and modified at `modified`,
-  // its reference number (where it has one) refNumber + id.
+  // A record `id` dated `date` and modified at `modified`.
   std::function<std::string(const std::string& id, const std::string& date, const std::string& modified)> record;
-  std::string refNumber = {};    // the range the panel names, "" for every number
+  std::string refNumber = {};    // the panel's reference range (from and to), "" for the whole range
   std::string byRefNumber = {};  // option 0's filter where it is no date search
   SetUp setUp = {};
   Cells asked = {}, notAsked = {};

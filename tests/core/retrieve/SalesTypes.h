@@ -8,9 +8,10 @@
 // RetrievalSuites.h with rows written from its description; each type's own
 // file holds its golden rows and the cells only it has:
 //
-//   INSTANTIATE_TEST_SUITE_P(Estimate, GoldenRows,
-//                            ::testing::ValuesIn(inBothModes(kEstimate, kFullEstimate, lineRows, headerRows)),
-//                            caseName<GoldenCase>);
+//   INSTANTIATE_TEST_SUITE_P(
+//       Estimate, GoldenRows,
+//       ::testing::ValuesIn(inBothModes(kEstimate, kFullEstimate, acmeInCustomerTable, lineRows, headerRows)),
+//       caseName<GoldenCase>);
 
 #include <functional>
 #include <string>
@@ -36,7 +37,7 @@ struct SalesType {
   bool paidStatus = false;        // the query carries the panel's paid status
   bool gst = false;               // the tax editions show GST and PST
   bool cdnTaxCode = true;         // the line's tax code stands again under "TxnLine CDNTaxCode"
-  int salesTaxColumn = -1;        // "SalesTaxPercentage" (or "GST" where the type has it)
+  int salesTaxColumn = -1;        // of "SalesTaxPercentage" ("GST" in a tax edition), "SalesTaxTotal" next
   std::string badComponent = {};  // a component line's elements the expansion fails on
 
   // The name of the type's rows in the test names: "SalesReceipt".
@@ -158,7 +159,7 @@ inline std::string charge(const std::string& txnId, const std::string& refNumber
 inline const SalesType kStatementCharge{
     .exportType = "Statement Charge",
     .kind = "Charge",
-    .routine = "GetStatementCharges",
+    .routine = "GetStatementCharge",
     .writer = [](const std::string& txnId, const std::string& refNumber, const std::string& body,
                  const std::string&) { return charge(txnId, refNumber, body); },
     .idCaption = "TxnID",
