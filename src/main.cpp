@@ -14,12 +14,11 @@
 #include <windows.h>
 #endif
 
-#include "product/InstallationSettings.h"
-#include "app/mainform/MainForm.h"
 #include "app/ProgramStart.h"
 #include "app/QbCompanyConnection.h"
 #include "app/SplashForm.h"
 #include "app/Startup.h"
+#include "app/mainform/MainForm.h"
 #include "platform/ConsoleDialogs.h"
 #include "platform/SystemClock.h"
 #include "platform/qt/ControlBinding.h"
@@ -30,6 +29,7 @@
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtSystemInfo.h"
 #include "platform/qt/WindowWork.h"
+#include "product/InstallationSettings.h"
 #include "qb/QBGlobals.h"
 #include "ui/QtStartupWindows.h"
 
@@ -110,8 +110,17 @@ int main(int argc, char** argv) {
                     MsgIcon::Critical, form.applicationTitle());
   });
 
+  // Without a window the status bar is unseen: the unattended run's last
+  // word goes to the console, also when the run was refused at start-up.
+  auto reportFinalStatus = [&form, headless] {
+    if (headless && form.autoRunResult()) std::cerr << form.sta.simpleText() << std::endl;
+  };
+
   Main(form, splash, windows);
-  if (form.unloaded()) return form.exitStatus();
+  if (form.unloaded()) {
+    reportFinalStatus();
+    return form.exitStatus();
+  }
 
   const QString screenshot = qEnvironmentVariable("VXE_SCREENSHOT");
   QTimer::singleShot(0, [&] {
@@ -125,8 +134,7 @@ int main(int argc, char** argv) {
       const WindowWork work;
       form.Form_Activate();
     }
-    // Without a window the status bar is unseen: its last word goes to the console.
-    if (headless && form.autoRunResult()) std::cerr << form.sta.simpleText() << std::endl;
+    reportFinalStatus();
     // Nobody can close a window that is not on a screen.
     if (headless && !form.unloaded()) form.unload();
   });
