@@ -269,6 +269,7 @@ class MainForm : public LayoutTarget {
   std::string selectedExportType() override;
   int suppressValue() override;
   int includeAcctNoValue() override;
+  int selectedSearchOption() override;
   void clearGrid() override;
   int cols() override;
   void setCols(int count) override;

@@ -8,6 +8,7 @@
 #include "ProgramFixture.h"
 #include "core/grid/GridFixture.h"
 #include "run/DeleteRows.h"
+#include "toolkit/TxnSearch.h"
 
 namespace vxe {
 namespace {
@@ -236,6 +237,28 @@ TEST(MainFormRun, AnInteractiveSessionRetrievesDeletesRowsAndExports) {
   EXPECT_TRUE(form.optFilter.enabled(2));
   EXPECT_TRUE(p.shell.calls.empty()) << "NOEXCEL";
   EXPECT_EQ(p.settings.get("Settings", "TxnType"), "Invoice");
+}
+
+// The ABA deposit list takes what was modified since its last export, as the
+// other transaction exports do: laying the grid out for the run keeps the
+// option the user chose.
+TEST(MainFormRun, TheAbaListRetrievesWhatChangedSinceItsLastExport) {
+  ProgramFixture p;
+  p.settings.set("FilterLastDate", "Deposit ABA", "1/10/2024 8:30:00 AM");
+  MainForm& form = p.start({"/DEPOSIT ABA", "/TXN=Deposit ABA"});
+  std::optional<TxnSearch> asked;
+  form.routines.set("GetDepositsBankExport",
+                    [&asked](RetrievalContext& context) { asked = selectDateSearch(context); });
+  ASSERT_TRUE(form.optFilter.enabled(2));
+  form.optFilter.select(2);
+
+  form.cmdRetrieveTxns.click();
+
+  EXPECT_TRUE(form.optFilter.value(2));
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->kind, TxnSearch::Kind::DateRange);
+  EXPECT_TRUE(asked->useDateModified);
+  EXPECT_EQ(asked->from, (DateTime{{2024, 1, 10}, 8, 30, 0}));
 }
 
 TEST(MainFormRun, TheCheckedNamesFilterTheRetrievedRows) {
