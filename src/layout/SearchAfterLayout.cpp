@@ -17,6 +17,9 @@ SearchAfterLayout searchAfterLayout(std::string_view exportType, int selected, b
           if (option >= 0) search.enabled[static_cast<std::size_t>(option)] = step.kind == PanelStep::Kind::Enable;
           break;
         case PanelStep::Kind::SelectDate: search.selected = 1; break;
+        case PanelStep::Kind::DateUnlessSinceLastExport:
+          if (search.selected != 2) search.selected = 1;
+          break;
         case PanelStep::Kind::TickSuppress: break;
       }
     }
