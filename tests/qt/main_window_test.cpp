@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include "core/app/ShellFixture.h"
@@ -247,11 +248,14 @@ class MainWindowTest : public QObject {
 
   void theSplashShowsTheColourSchemeError() {
     ShellFixture f;
+    const std::filesystem::path scheme = std::filesystem::path(f.userFolder()) / "color schemes" / "Varnley 7.bmp";
+    std::filesystem::create_directories(scheme.parent_path());
+    test::writeFileBytes(scheme.string(), "GIF89a");
     SplashWindow window(f.splash);
     f.start();
     window.show();
     const QString status = window.findChild<QLabel*>(QStringLiteral("lblStatus"))->text();
-    QCOMPARE(status, QStringLiteral("Error loading color scheme file: File not found"));
+    QCOMPARE(status, QStringLiteral("Error loading color scheme file: Invalid picture"));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblProcessing"))->text(),
              QStringLiteral("Loading Varnley Exporter 7.0... Please Wait"));
     QCOMPARE(window.size(), QSize(427, 187));
