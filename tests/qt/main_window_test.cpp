@@ -18,10 +18,12 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "core/app/ShellFixture.h"
 #include "platform/qt/DateBox.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "toolkit/RetrievalContext.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashWindow.h"
 
@@ -67,7 +69,7 @@ class MainWindowTest : public QObject {
     const std::pair<const char*, const char*> buttons[] = {
         {"cmdRetrieveTxns", "Retrieve &Data"}, {"cmdSelectFields", "Select &Fields"},
         {"cmdClearFilters", "&Clear Filters"}, {"cmdAbout", "&About"},
-        {"cmdExportTxns", "&Export to File"},   {"cmdExit", "E&xit"},
+        {"cmdExportTxns", "&Export to File"},  {"cmdExit", "E&xit"},
     };
     for (const auto& [name, caption] : buttons)
       QCOMPARE(child<QPushButton>(window.get(), name)->text(), QString::fromLatin1(caption));
@@ -76,7 +78,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(child<QPushButton>(window.get(), "cmdExit")->toolTip(), QStringLiteral("Exits the program"));
 
     auto* tabs = window->filterTabs();
-    const QStringList tabNames{"Search Filter",  "Options",        "Names Filter",
+    const QStringList tabNames{"Search Filter",   "Options",        "Names Filter",
                                "Accounts Filter", "Classes Filter", "Items Filter"};
     QCOMPARE(tabs->count(), tabNames.size());
     for (int i = 0; i < tabs->count(); ++i) QCOMPARE(tabs->tabText(i), tabNames[i]);
@@ -120,7 +122,7 @@ class MainWindowTest : public QObject {
       QCoreApplication::processEvents();
       const double sx = canvas->width() / 10770.0, sy = canvas->height() / 8610.0;
       const std::tuple<const char*, int, int, int, int> places[] = {
-          {"lstTxn", 90, 810, 2685, 2010},   {"tabFilter", 3030, 450, 7500, 2520}, {"fg", 90, 4080, 10590, 3555},
+          {"lstTxn", 90, 810, 2685, 2010},    {"tabFilter", 3030, 450, 7500, 2520}, {"fg", 90, 4080, 10590, 3555},
           {"cmdExit", 9210, 7800, 1320, 330}, {"sta", 90, 8145, 10560, 375},
       };
       for (const auto& [name, left, top, width, height] : places) {
@@ -244,6 +246,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(form.sta.simpleText()), QStringLiteral("Idle"));
     // Not "Clear Filters", where disabling the buttons had moved it.
     QCOMPARE(QApplication::focusWidget(), retrieve);
+  }
+
+  void aTypedDateIsTheDateTheButtonsMnemonicRetrievesWith() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    std::optional<Date> searchedFrom;
+    form.routines.set("GetInvoices",
+                      [&searchedFrom](RetrievalContext& context) { searchedFrom = context.search.dateFrom; });
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    // The date is typed and the box keeps the focus: Alt+D clicks the
+    // button without leaving the box.
+    auto* from = child<DateBox>(window.get(), "dtpFrom");
+    from->setFocus();
+    from->lineEdit()->selectAll();
+    QTest::keyClicks(from->lineEdit(), "11/20/2023");
+    QTest::keyClick(from->lineEdit(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(searchedFrom.has_value());
+
+    QVERIFY(*searchedFrom == (Date{2023, 11, 20}));
+    QCOMPARE(from->lineEdit()->text(), QStringLiteral("11/20/2023"));
+    QCOMPARE(QString::fromStdString(f.settings.get("Settings", "DateFrom")), QStringLiteral("11/20/2023"));
   }
 
   void theSplashShowsTheColourSchemeError() {

@@ -22,16 +22,16 @@
 #include <string>
 
 #include "about/AboutBoxTexts.h"
-#include "qb/CompanyConnection.h"
-#include "platform/FileHelpers.h"
 #include "app/FieldLengthTable.h"
 #include "app/FilterTabs.h"
 #include "app/Platform.h"
+#include "app/StandardRoutines.h"
 #include "app/Startup.h"
 #include "filters/FilterLists.h"
 #include "layout/LayoutContext.h"
 #include "layout/LayoutTarget.h"
 #include "platform/ErrorBox.h"
+#include "platform/FileHelpers.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
@@ -43,8 +43,8 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/grid/Grid.h"
+#include "qb/CompanyConnection.h"
 #include "qb/lookups/Lookups.h"
-#include "app/StandardRoutines.h"
 #include "run/export/ExportToFile.h"
 
 namespace vxe {
@@ -197,6 +197,10 @@ class MainForm : public LayoutTarget {
   void disableButtons();
 
   // ---- handlers of the search panel and the layout ---------------------
+  // Takes what the date boxes show before anything reads them: a typed date
+  // becomes the box's date, a typed text that is no date is given up (the
+  // status bar says so) and the box shows its date again.
+  void commitTypedDates();
   void lstTxn_Click();
   void chkSuppress_Click();
   void chkIncludeAcctNo_Click();
@@ -239,6 +243,12 @@ class MainForm : public LayoutTarget {
   // unloaded, the program ends when no other window is open.
   void unload();
   bool unloaded() const { return unloaded_; }
+  // The user asked to close the window while work runs (a retrieval, the
+  // field map, an export): the view closes it once the work has ended, so
+  // nothing is cut short. Until then the right-hand status panel says so.
+  static constexpr const char* kClosesWhenWorkEnds = "The window closes when the work ends";
+  void closeWhenWorkEnds();
+  bool closeWaits() const { return closeWaits_; }
   // Set by the view: closes the real window once the form has unloaded.
   std::function<void()> onUnloaded;
   // Set by the view: shows the about box, modal.
@@ -314,6 +324,7 @@ class MainForm : public LayoutTarget {
   Platform& platform_;
   ConnectionMaker& connections_;
   bool unloaded_ = false;
+  bool closeWaits_ = false;
   bool startupFailed_ = false;
   std::optional<std::string> autoRunResult_;
   ExportResult lastExport_ = ExportResult::NotWritten;
