@@ -5,8 +5,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -350,6 +350,14 @@ void MainWindow::layoutPlaces() {
     const int h = static_cast<int>(std::lround((p.top + p.height) * sy)) - y;
     p.widget->setGeometry(x, y, w, h);
   }
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == WindowWork::closeWaitsEvent()) {
+    form_.closeWhenWorkEnds();
+    return true;
+  }
+  return QMainWindow::event(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/app/ShellFixture.h"
 #include "platform/qt/DateBox.h"
@@ -246,6 +249,37 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(form.sta.simpleText()), QStringLiteral("Idle"));
     // Not "Clear Filters", where disabling the buttons had moved it.
     QCOMPARE(QApplication::focusWidget(), retrieve);
+  }
+
+  void closingDuringARetrievalWaitsForItsEnd() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    form.routines.set("GetInvoices", [](RetrievalContext& context) { context.window.fg.AddItem({"T1"}); });
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    // The user closes the window as the records are retrieved.
+    std::vector<std::string> panel;
+    bool unloadedDuringTheRun = false;
+    Subscription watch = form.sta.observe([&](const ControlChange& change) {
+      if (change.aspect == Aspect::PanelText) panel.push_back(form.sta.panelText(1));
+      if (form.sta.simpleText() == "Retrieving Records, Please Wait.." && panel.empty())
+        QCoreApplication::postEvent(window.get(), new QCloseEvent);
+      unloadedDuringTheRun = unloadedDuringTheRun || form.unloaded();
+    });
+    QTest::mouseClick(child<QPushButton>(window.get(), "cmdRetrieveTxns"), Qt::LeftButton);
+
+    // The window said it would close, the run went to its end, and then the
+    // window closed.
+    QCOMPARE(panel.front(), std::string(MainForm::kClosesWhenWorkEnds));
+    QVERIFY(!unloadedDuringTheRun);
+    QCOMPARE(form.fg.Rows(), 2);
+    QCOMPARE(QString::fromStdString(f.settings.get("Settings", "TxnType")), QStringLiteral("Invoice"));
+    QTRY_VERIFY(form.unloaded());
+    QVERIFY(!window->isVisible());
   }
 
   void aTypedDateIsTheDateTheButtonsMnemonicRetrievesWith() {
