@@ -27,6 +27,7 @@
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/DateBox.h"
 #include "platform/qt/GridModel.h"
+#include "platform/qt/TextHighRows.h"
 #include "platform/qt/WindowWork.h"
 #include "run/DeleteRows.h"
 
@@ -130,7 +131,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   gridView_->setModel(gridModel_);
   gridView_->setSelectionBehavior(QAbstractItemView::SelectRows);
   gridView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  gridView_->verticalHeader()->setDefaultSectionSize(gridView_->fontMetrics().height() + 4);
+  setTextHighRows(*gridView_);
   gridModel_->bindSelection(gridView_->selectionModel());
   gridView_->installEventFilter(this);  // the Delete key removes the selected rows
   connect(gridModel_, &GridModel::columnWidthsChanged, this, &MainWindow::fitColumns);
