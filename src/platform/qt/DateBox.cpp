@@ -76,6 +76,8 @@ void DateBox::dropCalendar() {
   auto* calendar = new QCalendarWidget(popup);
   calendar->setObjectName(QStringLiteral("calendar"));
   calendar->setFirstDayOfWeek(firstDayOfWeek());
+  // Week numbers count weeks from Monday; beside weeks from Sunday they mislead.
+  calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   if (first_.isValid() && last_.isValid()) calendar->setDateRange(first_, last_);
   if (date_.isValid()) calendar->setSelectedDate(date_);
   auto* layout = new QHBoxLayout(popup);
