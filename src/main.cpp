@@ -2,6 +2,8 @@
 // window's events until it unloads. An unattended run's outcome is the
 // process's exit status: 0 only when it ended "OK".
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -12,6 +14,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 #include "app/ProgramStart.h"
@@ -48,6 +52,19 @@ void chooseWindowSystem() {
 #endif
 }
 
+// Qt keeps runtime files in the folder a desktop session names in
+// XDG_RUNTIME_DIR, and warns on every start where none is named (cron,
+// ssh, a container) before falling back on a private folder under the
+// temporary folder. Naming such a folder up front keeps the warning off the
+// console; Qt creates it, private to the user, or refuses it aloud.
+void nameRuntimeFolder() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+  qputenv("XDG_RUNTIME_DIR",
+          QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(geteuid())));
+#endif
+}
+
 // Whether the window system the application got shows nothing.
 bool runsHeadless() {
   const QString platform = QGuiApplication::platformName();
@@ -69,6 +86,7 @@ CommandLine commandLineOf(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
   chooseWindowSystem();
+  nameRuntimeFolder();
   QApplication app(argc, argv);
   const bool headless = runsHeadless();
   QApplication::setApplicationName(QStringLiteral("Varnley Exporter"));

@@ -33,4 +33,13 @@ env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:987 \
 status=$?
 [ "$status" -eq 0 ] || { cat "$home/stderr.txt" >&2; fail "a stale DISPLAY ended the run with status $status"; }
 grep -q "^AutoRun - " "$home/stderr.txt" || { cat "$home/stderr.txt" >&2; fail "no final status line with a stale DISPLAY"; }
+# Without a desktop session (no XDG_RUNTIME_DIR, as under cron) the run
+# writes its final status line and nothing else to the console.
+env -u XDG_RUNTIME_DIR TMPDIR="$home" \
+  timeout 60 "$bin/varnley-exporter" /AUTORUN /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 \
+  "/FILENAME=$home/quiet.csv" 2>"$home/stderr.txt"
+status=$?
+[ "$status" -eq 0 ] || { cat "$home/stderr.txt" >&2; fail "a run without a runtime folder ended with status $status"; }
+[ "$(cat "$home/stderr.txt")" = "AutoRun - Records Exported" ] ||
+  { cat "$home/stderr.txt" >&2; fail "the console holds more than the final status line"; }
 echo "autorun: ok"

@@ -200,6 +200,10 @@ class MainForm : public LayoutTarget {
   void disableButtons();
 
   // ---- handlers of the search panel and the layout ---------------------
+  // Takes what the date boxes show before anything reads them: a typed date
+  // becomes the box's date, a typed text that is no date is given up (the
+  // status bar says so) and the box shows its date again.
+  void commitTypedDates();
   void lstTxn_Click();
   void chkSuppress_Click();
   void chkIncludeAcctNo_Click();
@@ -242,6 +246,12 @@ class MainForm : public LayoutTarget {
   // unloaded, the program ends when no other window is open.
   void unload();
   bool unloaded() const { return unloaded_; }
+  // The user asked to close the window while work runs (a retrieval, the
+  // field map, an export): the view closes it once the work has ended, so
+  // nothing is cut short. Until then the right-hand status panel says so.
+  static constexpr const char* kClosesWhenWorkEnds = "The window closes when the work ends";
+  void closeWhenWorkEnds();
+  bool closeWaits() const { return closeWaits_; }
   // Set by the view: closes the real window once the form has unloaded.
   std::function<void()> onUnloaded;
   // Set by the view: shows the about box, modal.
@@ -329,6 +339,7 @@ class MainForm : public LayoutTarget {
   Platform& platform_;
   ConnectionMaker& connections_;
   bool unloaded_ = false;
+  bool closeWaits_ = false;
   bool startupFailed_ = false;
   std::optional<std::string> autoRunResult_;
   ExportResult lastExport_ = ExportResult::NotWritten;

@@ -33,10 +33,15 @@ TEST(LifecycleTest, AnUnattendedRunWithoutRecordsWritesNothingAndEndsOK) {
   MainForm& form = f.start({"/AUTORUN", "/TXN=Invoice", "/FILENAME=" + out});
   bool closed = false;
   form.onUnloaded = [&closed] { closed = true; };
+  std::vector<std::string> panel;
+  const Subscription watch = form.sta.observe([&](const ControlChange& change) {
+    if (change.aspect == Aspect::PanelText) panel.push_back(form.sta.panelText(1));
+  });
 
   form.Form_Activate();
 
-  EXPECT_EQ(form.sta.panelText(1), "AutoRun - Loading Data...");
+  // The first panel says what the run does until the retrieval is over.
+  EXPECT_EQ(panel, (std::vector<std::string>{"AutoRun - Loading Data...", ""}));
   EXPECT_EQ(form.sta.simpleText(), "AutoRun - No Records Found");
   EXPECT_EQ(form.autoRunResult(), std::optional<std::string>("OK"));
   EXPECT_FALSE(fs::exists(out));

@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "GridFixture.h"
-#include "platform/grid/GridWorkbook.h"
 #include "platform/RuntimeError.h"
+#include "platform/grid/GridWorkbook.h"
 #include "support/TestSupport.h"
 
 namespace vxe {
@@ -131,7 +131,7 @@ TEST(GridWorkbook, ASheetInManyPiecesWithTheWideZipReadsBackAsTheSingleOne) {
     grid.AddItem(std::vector<std::string>{"INV" + std::to_string(r),
                                           std::to_string(r % 977) + "." + std::to_string(r % 10),
                                           r % 4 == 0 ? "" : "memo & <" + std::to_string(r) + ">\nline two",
-                                          r % 9 == 0 ? "" : "-" + std::to_string(r) + ".25"});
+                                          r % 9 == 0 ? "" : std::to_string(-r) + ".25"});
   grid.setColDataType(1, coltype::Double);
   grid.setColDataType(3, coltype::Currency);
   test::ScratchDir dir;
@@ -168,7 +168,10 @@ TEST(GridWorkbook, EmptyRowsAndColumnsAreLeftOutAndTheExtentCoversTheRest) {
   };
   const Case cases[] = {
       {"no rows at all", {{"A", "B"}}, false, "sheets 1\ndimension A1\n"},
-      {"captions alone", {{"A", "B"}}, true, "sheets 1\n1,1,s,'A'\n1,2,s,'B'\nwidth A 2.71\nwidth B 2.71\ndimension A1:B1\n"},
+      {"captions alone",
+       {{"A", "B"}},
+       true,
+       "sheets 1\n1,1,s,'A'\n1,2,s,'B'\nwidth A 2.71\nwidth B 2.71\ndimension A1:B1\n"},
       {"gaps inside",
        {{"", "Ref", "", "Memo"}, {"", "", "", ""}, {"", "x", "", ""}, {"", "", "", ""}, {"", "", "", "last"}},
        true,
