@@ -306,7 +306,7 @@ void writeWorkbookAlone(const Grid& fg, const std::string& path) {
       if (cell.empty()) continue;
       const int type = fg.ColDataType(c);
       std::optional<double> number;
-      if (r > 0 && (type == coltype::Double || type == coltype::Currency)) number = readPlainNumber(cell);
+      if (r > 0 && (type == coltype::Double || type == coltype::Currency)) number = readSheetNumber(cell);
       if (number) {
         worksheet_write_number(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), *number, nullptr);
       } else {

@@ -165,7 +165,7 @@ void BM_LibxlsxwriterAlone(benchmark::State& state) {
   std::vector<std::vector<std::optional<double>>> numbers(rows.size());
   for (std::size_t r = 0; r < rows.size(); ++r)
     for (int c = 0; c < kCols; ++c)
-      numbers[r].push_back(isAmountColumn(c) ? vxe::readPlainNumber(rows[r][static_cast<std::size_t>(c)])
+      numbers[r].push_back(isAmountColumn(c) ? vxe::readSheetNumber(rows[r][static_cast<std::size_t>(c)])
                                              : std::nullopt);
   std::vector<std::string> captions;
   for (int c = 0; c < kCols; ++c) captions.push_back(std::string("Column ") + std::to_string(c));

@@ -2,6 +2,8 @@
 // window's events until it unloads. An unattended run's outcome is the
 // process's exit status: 0 only when it ended "OK".
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -12,14 +14,15 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
-#include "product/InstallationSettings.h"
-#include "app/mainform/MainForm.h"
 #include "app/ProgramStart.h"
 #include "app/QbCompanyConnection.h"
 #include "app/SplashForm.h"
 #include "app/Startup.h"
+#include "app/mainform/MainForm.h"
 #include "platform/ConsoleDialogs.h"
 #include "platform/SystemClock.h"
 #include "platform/qt/ControlBinding.h"
@@ -30,6 +33,7 @@
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtSystemInfo.h"
 #include "platform/qt/WindowWork.h"
+#include "product/InstallationSettings.h"
 #include "qb/QBGlobals.h"
 #include "ui/QtStartupWindows.h"
 
@@ -45,6 +49,19 @@ void chooseWindowSystem() {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return;
   qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb;offscreen");
+#endif
+}
+
+// Qt keeps runtime files in the folder a desktop session names in
+// XDG_RUNTIME_DIR, and warns on every start where none is named (cron,
+// ssh, a container) before falling back on a private folder under the
+// temporary folder. Naming such a folder up front keeps the warning off the
+// console; Qt creates it, private to the user, or refuses it aloud.
+void nameRuntimeFolder() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+  qputenv("XDG_RUNTIME_DIR",
+          QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") + QString::number(geteuid())));
 #endif
 }
 
@@ -69,6 +86,7 @@ CommandLine commandLineOf(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
   chooseWindowSystem();
+  nameRuntimeFolder();
   QApplication app(argc, argv);
   const bool headless = runsHeadless();
   QApplication::setApplicationName(QStringLiteral("Varnley Exporter"));
@@ -110,8 +128,17 @@ int main(int argc, char** argv) {
                     MsgIcon::Critical, form.applicationTitle());
   });
 
+  // Without a window the status bar is unseen: the unattended run's last
+  // word goes to the console, also when the run was refused at start-up.
+  auto reportFinalStatus = [&form, headless] {
+    if (headless && form.autoRunResult()) std::cerr << form.sta.simpleText() << std::endl;
+  };
+
   Main(form, splash, windows);
-  if (form.unloaded()) return form.exitStatus();
+  if (form.unloaded()) {
+    reportFinalStatus();
+    return form.exitStatus();
+  }
 
   const QString screenshot = qEnvironmentVariable("VXE_SCREENSHOT");
   QTimer::singleShot(0, [&] {
@@ -125,8 +152,7 @@ int main(int argc, char** argv) {
       const WindowWork work;
       form.Form_Activate();
     }
-    // Without a window the status bar is unseen: its last word goes to the console.
-    if (headless && form.autoRunResult()) std::cerr << form.sta.simpleText() << std::endl;
+    reportFinalStatus();
     // Nobody can close a window that is not on a screen.
     if (headless && !form.unloaded()) form.unload();
   });

@@ -2,9 +2,10 @@
 
 #include "about/SystemFactTexts.h"
 #include "about/UpdatePage.h"
+#include "platform/ErrorBox.h"
 #include "platform/WebAddress.h"
 #include "product/InstallationSettings.h"
-#include "platform/ErrorBox.h"
+#include "product/ProductInfo.h"
 
 namespace vxe {
 
@@ -39,6 +40,7 @@ void AboutForm::Form_Load() {
 
   lblComputerName.setCaption("Computer Name: " + facts.machine);
   lblVersion.setCaption(aboutVersionText(context_.version));
+  lblCopyright.setCaption(kCopyright);
 
   NameLabel.setCaption(context_.serverEdition ? kServerProductName : kProductName);
   frmAbout.setCaption(std::string("About ") + (context_.serverEdition ? kServerProductName : kProductName));

@@ -54,6 +54,7 @@ class AboutForm {
   Form frmAbout{"About Varnley Exporter 7.0"};
   Label NameLabel{kProductName};
   Label lblVersion{"Version: "};
+  Label lblCopyright;
   Label lblComputerName{"Computer Name: "};
   Label lblUserName{"User Name"};
   Label lblCompanyName{"Company Name"};

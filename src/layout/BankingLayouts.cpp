@@ -74,8 +74,10 @@ LayoutTable depositABA() {
   LayoutTable t;
   t.exportType = "Deposit ABA";
   t.base = {always({"ABA Routing Number", "Bank Account Number", "Amount", "Receiver Name"})};
-  // It queries by date only, so "Date" is enabled as well as selected.
-  t.panel = {selectDate(), disable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};
+  // It has no reference numbers to search by: "Date" stands in for "Ref No"
+  // and is enabled as well. "Since Last Export" stays chosen, as for the
+  // other transaction exports, so a bank list can carry only what changed.
+  t.panel = {selectDateUnlessSinceLastExport(), disable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};
   t.firstLine = 1833;
   t.lastLine = 1840;
   return t;

@@ -82,6 +82,9 @@ void applyPanel(const std::vector<PanelStep>& panel, LayoutTarget& target, GridS
       case PanelStep::Kind::SelectDate:
         target.selectDateOption();
         break;
+      case PanelStep::Kind::DateUnlessSinceLastExport:
+        if (target.selectedSearchOption() != 2) target.selectDateOption();
+        break;
       case PanelStep::Kind::TickSuppress:
         target.tickSuppress();
         break;

@@ -91,7 +91,9 @@ inline OptionalColumns customFieldColumns(std::vector<std::string> ownersSuppres
 // One step of the search panel that a layout sets after (or, for the reports
 // that tick "Suppress Transaction Lines", before) its columns.
 struct PanelStep {
-  enum class Kind { Enable, Disable, SelectDate, TickSuppress };
+  // DateUnlessSinceLastExport selects "Date" unless "Since Last Export" is
+  // the option selected, which then stays.
+  enum class Kind { Enable, Disable, SelectDate, DateUnlessSinceLastExport, TickSuppress };
   Kind kind;
   LayoutTarget::Ctl control = LayoutTarget::Ctl::optFilter1;
 };
@@ -99,6 +101,7 @@ struct PanelStep {
 inline PanelStep enable(LayoutTarget::Ctl c) { return {PanelStep::Kind::Enable, c}; }
 inline PanelStep disable(LayoutTarget::Ctl c) { return {PanelStep::Kind::Disable, c}; }
 inline PanelStep selectDate() { return {PanelStep::Kind::SelectDate}; }
+inline PanelStep selectDateUnlessSinceLastExport() { return {PanelStep::Kind::DateUnlessSinceLastExport}; }
 inline PanelStep tickSuppress() { return {PanelStep::Kind::TickSuppress}; }
 
 struct LayoutTable {

@@ -41,6 +41,9 @@ class LayoutTarget {
   virtual int suppressValue() = 0;
   // The value of "Include Customer Acct No".
   virtual int includeAcctNoValue() = 0;
+  // The search option selected: 0 "Ref No" (or "Name"), 1 "Date", 2 "Since
+  // Last Export"; -1 when none is.
+  virtual int selectedSearchOption() = 0;
 
   // The result grid. `clearGrid` empties it to one row and one column.
   // A layout sets a data type only where the field-type table names the

@@ -12,6 +12,9 @@ inline constexpr int kVersionRevision = 2;
 // "7.02": major, ".", minor and revision, each a plain decimal.
 std::string programVersionText();
 
+// The copyright line of the program's version information.
+inline constexpr const char* kCopyright = "Copyright \u00A9 Varnley. All rights reserved.";
+
 inline constexpr const char* kProductFolderName = "01 Varnley Exporter 7.0";
 inline constexpr const char* kServerProductFolderName = "01 Varnley Exporter 7.0 Server";
 inline constexpr const char* kApplicationTitle = "Varnley Exporter 7.0";

@@ -1,5 +1,8 @@
 #include "qb/QBConnection.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "qb/QBGlobals.h"
 #include "qb/QbErrors.h"
 #include "qb/QuerySession.h"
@@ -17,6 +20,16 @@ bool isAccessCode(const std::string& code) {
   for (char c : code)
     if (c < '0' || c > '9') return false;
   return true;
+}
+
+// A company in a folder the user may not search (or behind a link that
+// never ends) is not missing: saying that it does not exist would send the
+// user looking for a file that is there.
+void requireReachable(const std::string& path) {
+  std::error_code error;
+  static_cast<void>(std::filesystem::status(std::filesystem::path(path), error));
+  if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+    qberr::raiseCompanyNotOpen(path, "cannot be reached: " + error.message() + ".");
 }
 
 }  // namespace
@@ -41,8 +54,8 @@ void QBConnection::open(const std::string& accessCode, const std::string& compan
   try {
     if (!isAccessCode(accessCode)) qberr::raiseBadAccessCode();
     const std::string path = companyPath.empty() ? globals_.DefaultCompanyPath() : companyPath;
-    if (path.empty())
-      qberr::raiseNotRunning("no company path was given and no company is open in QuickBooks.");
+    if (path.empty()) qberr::raiseNotRunning("no company path was given and no company is open in QuickBooks.");
+    requireReachable(path);
     auto session = std::make_shared<QuerySession>(globals_.openCompany(path, simpleStartOptions), logFile_);
     session->log("Open: company \"" + path + "\"");
     session->handshake();

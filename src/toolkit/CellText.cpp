@@ -49,12 +49,14 @@ std::string accountCell(RetrievalContext& context, const std::string& accountNam
 
 std::string discountAccountCell(RetrievalContext& context, const std::string& accountName) {
   if (!context.gUseAccountNumbers) return accountName;
-  // Discount accounts are often named "<number> <name>"; the table is keyed
-  // by what follows the first space.
+  // The whole name first: "Purchase Discounts" is an account of its own, not
+  // "Discounts". Only then the form "<number> <name>", where the table is
+  // keyed by what follows the first space.
+  std::string number = returnAccountNumber(accountName, context.lookups, context.window.dialogs);
   const auto space = accountName.find(' ');
-  const std::string key =
-      space == std::string::npos ? accountName : std::string(trimBlanks(std::string_view(accountName).substr(space + 1)));
-  const std::string number = returnAccountNumber(key, context.lookups, context.window.dialogs);
+  if (number.empty() && space != std::string::npos)
+    number = returnAccountNumber(std::string(trimBlanks(std::string_view(accountName).substr(space + 1))),
+                                 context.lookups, context.window.dialogs);
   return number.empty() ? accountName : number;
 }
 

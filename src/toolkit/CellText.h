@@ -40,10 +40,11 @@ std::string billableStatusCell(const std::optional<std::string>& value);
 std::string accountCell(RetrievalContext& context, const std::string& accountName);
 
 // A discount account cell: with account numbers in use, the number the
-// account table holds for the name -- or, for a name with a space, for the
-// text after its first space, trimmed ("4900 Discounts Taken" is looked up as
-// "Discounts Taken") -- and the whole name when there is none; without, the
-// whole name. A plain name of several words ("Office Supplies") stays whole.
+// account table holds for the whole name; when it holds none and the name
+// has a space, the number for the text after its first space, trimmed
+// ("4900 Discounts Taken" is looked up as "Discounts Taken"); the whole name
+// when neither has one. Without account numbers, the whole name. A plain
+// name of several words ("Office Supplies") stays whole.
 std::string discountAccountCell(RetrievalContext& context, const std::string& accountName);
 
 // The list rows' forms: flags read "Y" or "N", amounts keep at most four

@@ -96,6 +96,7 @@ AboutDialog::AboutDialog(AboutForm& form, const QIcon& icon, QWidget* parent)
 
   whole(label(form.NameLabel, "NameLabel"));
   whole(label(form.lblVersion, "lblVersion"));
+  whole(label(form.lblCopyright, "lblCopyright"));
   group();
   whole(label(form.lblComputerName, "lblComputerName"));
   group();

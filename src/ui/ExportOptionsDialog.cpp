@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "platform/qt/ControlBinding.h"
+#include "platform/qt/TextHighRows.h"
 #include "run/fieldmap/ExportOptionsForm.h"
 #include "run/fieldmap/FieldMapCheck.h"
 
@@ -86,8 +87,7 @@ class FieldMapTableModel : public QAbstractTableModel {
     const std::optional<bool> include =
         col == mapcol::IncludeField ? readIncludeFlag(text) : std::optional<bool>(false);
     switch (role) {
-      case Qt::DisplayRole:
-        return col == mapcol::IncludeField && include ? QVariant() : QVariant(qs(text));
+      case Qt::DisplayRole: return col == mapcol::IncludeField && include ? QVariant() : QVariant(qs(text));
       case Qt::EditRole: return qs(text);
       case Qt::CheckStateRole:
         if (col != mapcol::IncludeField) return {};
@@ -167,6 +167,7 @@ ExportOptionsDialog::ExportOptionsDialog(ExportOptionsForm& form, QWidget* paren
   table_->setModel(model_);
   table_->setItemDelegateForColumn(mapcol::FieldOrder, new ComboListDelegate(form.fg, table_));
   table_->verticalHeader()->hide();
+  setTextHighRows(*table_);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -226,6 +227,9 @@ ExportOptionsDialog::ExportOptionsDialog(ExportOptionsForm& form, QWidget* paren
   bindControl(form.cmdSaveMap, saveAs);
   bindControl(form.CancelButton, cancel);
   bindControl(form.OKButton, ok);
+  // Enter applies the map, as in the original dialog; a cell being edited
+  // takes Enter for its own edit first.
+  ok->setDefault(true);
 
   unloadWatch_ = form.observe([this](const ControlChange& change) {
     if (change.aspect == Aspect::Visible) formUnloaded();

@@ -5,8 +5,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +27,7 @@
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/DateBox.h"
 #include "platform/qt/GridModel.h"
+#include "platform/qt/TextHighRows.h"
 #include "platform/qt/WindowWork.h"
 #include "run/DeleteRows.h"
 
@@ -130,7 +131,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   gridView_->setModel(gridModel_);
   gridView_->setSelectionBehavior(QAbstractItemView::SelectRows);
   gridView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  gridView_->verticalHeader()->setDefaultSectionSize(gridView_->fontMetrics().height() + 4);
+  setTextHighRows(*gridView_);
   gridModel_->bindSelection(gridView_->selectionModel());
   gridView_->installEventFilter(this);  // the Delete key removes the selected rows
   connect(gridModel_, &GridModel::columnWidthsChanged, this, &MainWindow::fitColumns);
@@ -350,6 +351,14 @@ void MainWindow::layoutPlaces() {
     const int h = static_cast<int>(std::lround((p.top + p.height) * sy)) - y;
     p.widget->setGeometry(x, y, w, h);
   }
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == WindowWork::closeWaitsEvent()) {
+    form_.closeWhenWorkEnds();
+    return true;
+  }
+  return QMainWindow::event(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -4,7 +4,8 @@
 // with the window, as the original's elastic container did. It opens centred
 // on the screen at its design size, which is also its smallest. The window holds
 // no behaviour of its own: it mirrors the form's controls both ways and hands
-// the window's own events (activation, close) to the form.
+// the window's own events (activation, close, a close that waits for the
+// work to end) to the form.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -47,6 +48,7 @@ class MainWindow : public QMainWindow {
   QTabWidget* filterTabs() const { return tabFilter_; }
 
  protected:
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

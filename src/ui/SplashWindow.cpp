@@ -22,8 +22,10 @@ QLabel* centredLabel(QWidget* parent, const QString& text = {}) {
 
 }  // namespace
 
-SplashWindow::SplashWindow(SplashForm& splash, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+// A splash window: window managers give it no buttons at all (some draw the
+// minimise and maximise buttons on any window with a title bar, whatever it
+// asks for). Its caption stays its title for the task switcher.
+SplashWindow::SplashWindow(SplashForm& splash, QWidget* parent) : QWidget(parent, Qt::SplashScreen) {
   setObjectName(QStringLiteral("frmSplash"));
   setAttribute(Qt::WA_DeleteOnClose);
   setAutoFillBackground(true);

@@ -29,4 +29,12 @@ program /AUTORUN /TXN=Invoice "/FILENAME=$home/stale.csv"
 status=$?
 [ "$status" -eq 0 ] || fail "a stale DISPLAY ended the run with status $status"
 grep -q "^AutoRun - " "$home/stderr.txt" || fail "no final status line with a stale DISPLAY"
+# Without a desktop session (no XDG_RUNTIME_DIR, as under cron) the run
+# writes its final status line and nothing else to the console.
+program_env=(-u XDG_RUNTIME_DIR TMPDIR="$home" QT_QPA_PLATFORM=offscreen)
+desktop_session=0
+program /AUTORUN /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 "/FILENAME=$home/quiet.csv"
+status=$?
+[ "$status" -eq 0 ] || fail "a run without a runtime folder ended with status $status"
+[ "$(cat "$home/stderr.txt")" = "AutoRun - Records Exported" ] || fail "the console holds more than the final status line"
 ok

@@ -24,8 +24,12 @@ e2e_begin() {
   trap 'rm -rf "$home"' EXIT
   user="$home/user"
   switches=()
-  # What the program's environment gets besides the user's folders.
+  # What the program's environment gets besides the user's folders, and
+  # whether it runs in a desktop session (with a runtime folder).
   program_env=(QT_QPA_PLATFORM=offscreen)
+  desktop_session=1
+  # A command the program runs under (setpriv ...), where a script needs one.
+  program_runner=()
 }
 
 fail() {
@@ -45,8 +49,10 @@ new_user() {
 
 # program <argument>...: the program on the current user; its status is returned.
 program() {
-  env "${program_env[@]}" HOME="$user" XDG_CONFIG_HOME="$user/.config" XDG_DATA_HOME="$user/.local/share" \
-    XDG_RUNTIME_DIR="$user/runtime" timeout 120 "$bin/varnley-exporter" "$@" 2>"$home/stderr.txt"
+  local session=(XDG_RUNTIME_DIR="$user/runtime")
+  [ "$desktop_session" -eq 1 ] || session=()
+  "${program_runner[@]}" env "${program_env[@]}" HOME="$user" XDG_CONFIG_HOME="$user/.config" XDG_DATA_HOME="$user/.local/share" \
+    "${session[@]}" timeout 120 "$bin/varnley-exporter" "$@" 2>"$home/stderr.txt"
 }
 
 # run <switch>...: one unattended run with the script's switches on a fresh

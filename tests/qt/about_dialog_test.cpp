@@ -77,6 +77,7 @@ class AboutDialogTest : public QObject {
       QCOMPARE(text(dialog, "NameLabel"),
                server ? QStringLiteral("Varnley Exporter 7.0 Server Edition") : QStringLiteral("Varnley Exporter 7.0"));
       QCOMPARE(text(dialog, "lblVersion"), QStringLiteral("Version: 07.00.02"));
+      QCOMPARE(text(dialog, "lblCopyright"), QStringLiteral("Copyright \u00A9 Varnley. All rights reserved."));
       QCOMPARE(text(dialog, "lblComputerName"), QStringLiteral("Computer Name: OFFICE-PC"));
       QCOMPARE(text(dialog, "lblCpuTypeCaption"), QStringLiteral("CPU Type:"));
       QCOMPARE(text(dialog, "lblCpuType"), QStringLiteral("4  x86_64  Processor"));

@@ -3,20 +3,21 @@
 // through the control's setter, running its handler once.
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@
 #include "platform/forms/TextBox.h"
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/DateBox.h"
+#include "platform/qt/QtLocale.h"
 #include "platform/values/Locale.h"
 
 using namespace vxe;
@@ -348,24 +350,32 @@ class ControlBindingTest : public QObject {
   }
 
   void aDateTypedOverTheSelectionReplacesTheWholeDate() {
+    enum class Then { Enter, Leave, Escape, EnterThenLeave };
     struct Case {
       const char* typed;
-      bool byLeaving;  // leaves the box instead of pressing Enter
+      Then then;
       Date becomes;
       const char* shows;
+      bool marked;
+      int refusals;  // times the control's refused handler ran
     };
+    const Date before{2026, 12, 14};
     const Case cases[] = {
-        {"01/01/2023", false, {2023, 1, 1}, "1/1/2023"},
-        {"1/1/2023", false, {2023, 1, 1}, "1/1/2023"},
-        {"3/7/21", true, {2021, 3, 7}, "3/7/2021"},
-        {"12/31/2024", true, {2024, 12, 31}, "12/31/2024"},
-        // Not a date: the box shows the date it had.
-        {"13/45/2023", false, {2026, 12, 14}, "12/14/2026"},
-        {"", true, {2026, 12, 14}, "12/14/2026"},
+        {"01/01/2023", Then::Enter, {2023, 1, 1}, "1/1/2023", false, 0},
+        {"1/1/2023", Then::Enter, {2023, 1, 1}, "1/1/2023", false, 0},
+        {"3/7/21", Then::Leave, {2021, 3, 7}, "3/7/2021", false, 0},
+        {"12/31/2024", Then::Leave, {2024, 12, 31}, "12/31/2024", false, 0},
+        // Not a date: Enter leaves it in the box, marked; leaving gives it up.
+        {"13/45/2023", Then::Enter, before, "13/45/2023", true, 0},
+        {"2/30/2023", Then::Enter, before, "2/30/2023", true, 0},
+        {"abc", Then::Leave, before, "12/14/2026", false, 1},
+        {"13/45/2023", Then::EnterThenLeave, before, "12/14/2026", false, 1},
+        {"", Then::Leave, before, "12/14/2026", false, 1},
+        {"abc", Then::Escape, before, "12/14/2026", false, 0},
     };
     for (const Case& c : cases) {
       Window window;
-      DatePicker model(Date{2026, 12, 14});
+      DatePicker model(before);
       DateBox* box = window.add<DateBox>();
       QLineEdit* other = window.add<QLineEdit>();
       bindControl(model, box, Locale::enUS());
@@ -373,22 +383,85 @@ class ControlBindingTest : public QObject {
       window.widget()->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(window.widget()));
       int changes = 0;
+      int refusals = 0;
       model.setChangeHandler([&] { ++changes; });
+      model.setRefusedHandler([&](const std::string& typed) {
+        ++refusals;
+        QCOMPARE(QString::fromStdString(typed), QString::fromLatin1(c.typed));
+      });
 
       box->setFocus();
       box->lineEdit()->selectAll();
       QTest::keyClicks(box->lineEdit(), c.typed);
       if (c.typed[0] == 0) QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
-      if (c.byLeaving)
-        other->setFocus();
-      else
-        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+      // Until committed the box shows the typing and the date stays.
+      QCOMPARE(box->lineEdit()->text(), QString::fromLatin1(c.typed));
+      QVERIFY(model.value() == before);
+      switch (c.then) {
+        case Then::Enter: QTest::keyClick(box->lineEdit(), Qt::Key_Return); break;
+        case Then::Leave: other->setFocus(); break;
+        case Then::Escape: QTest::keyClick(box->lineEdit(), Qt::Key_Escape); break;
+        case Then::EnterThenLeave:
+          QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+          QVERIFY(box->marked());
+          other->setFocus();
+          break;
+      }
 
       QVERIFY2(model.value() == c.becomes, c.typed);
-      const bool changed = !(model.value() == Date{2026, 12, 14});
-      QCOMPARE(changes, changed ? 1 : 0);
+      QCOMPARE(changes, c.becomes == before ? 0 : 1);
       QCOMPARE(box->lineEdit()->text(), QString::fromLatin1(c.shows));
+      QCOMPARE(box->marked(), c.marked);
+      QCOMPARE(model.marked(), c.marked);
+      QCOMPARE(refusals, c.refusals);
     }
+  }
+
+  void anotherWindowTakingTheFocusLeavesTheTypingAlone() {
+    Window window;
+    DatePicker model(Date{2026, 12, 14});
+    DateBox* box = window.add<DateBox>();
+    bindControl(model, box, Locale::enUS());
+    window.show();
+    window.widget()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.widget()));
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), "11/2");
+
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QCOMPARE(box->lineEdit()->text(), QStringLiteral("11/2"));
+    QCOMPARE(model.typed(), std::optional<std::string>("11/2"));
+    QVERIFY(model.value() == (Date{2026, 12, 14}));
+  }
+
+  void theCalendarStartsTheWeekOnTheLocalesFirstDay_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("first");
+    QTest::newRow("no regional settings: as en-US") << QLocale::c() << int(Qt::Sunday);
+    QTest::newRow("en-US") << QLocale(QLocale::English, QLocale::UnitedStates) << int(Qt::Sunday);
+    QTest::newRow("en-GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << int(Qt::Monday);
+    QTest::newRow("de-DE") << QLocale(QLocale::German, QLocale::Germany) << int(Qt::Monday);
+  }
+
+  void theCalendarStartsTheWeekOnTheLocalesFirstDay() {
+    QFETCH(QLocale, locale);
+    QFETCH(int, first);
+    QCOMPARE(int(firstDayOfWeek(locale)), first);
+    // The drop-down asks the user's locale.
+    Window window;
+    DatePicker model(Date{2024, 3, 1});
+    DateBox* box = window.add<DateBox>();
+    bindControl(model, box, Locale::enUS());
+    window.show();
+    QTest::mouseClick(box->dropButton(), Qt::LeftButton);
+    auto* calendar = QApplication::activePopupWidget()->findChild<QCalendarWidget*>();
+    QVERIFY(calendar);
+    QCOMPARE(calendar->firstDayOfWeek(), firstDayOfWeek());
+    QApplication::activePopupWidget()->close();
   }
 
   void labelButtonStatusBarAndFormMirrorCode() {

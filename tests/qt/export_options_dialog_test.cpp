@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -47,7 +48,13 @@ struct Setup {
     grid.AddItem({"T1", "Acme", "first", ""});
     WriteFileContext writeContext{scratch.path().string(), "Varnley Exporter 7.0", &dialogs, {}};
     form = std::make_unique<ExportOptionsForm>(
-        ExportOptionsContext{grid, "Invoice", {""}, scratch.path().string(), dialogs, settings, writeContext,
+        ExportOptionsContext{grid,
+                             "Invoice",
+                             {""},
+                             scratch.path().string(),
+                             dialogs,
+                             settings,
+                             writeContext,
                              [this](FieldMapOutcome outcome) { outcomes.push_back(outcome); }});
     form->Form_Load();
   }
@@ -130,9 +137,9 @@ class ExportOptionsDialogTest : public QObject {
       bool marked;
     };
     const Shown shown[] = {
-        {0, QVariant(), Qt::Checked, false},                      // "True"
+        {0, QVariant(), Qt::Checked, false},  // "True"
         {1, QVariant(QStringLiteral("Maybe")), Qt::PartiallyChecked, true},
-        {2, QVariant(), Qt::Unchecked, false},                    // "0" reads as False
+        {2, QVariant(), Qt::Unchecked, false},  // "0" reads as False
     };
     for (const Shown& row : shown) {
       const QModelIndex include = cell(dialog, row.row, mapcol::IncludeField);
@@ -186,6 +193,66 @@ class ExportOptionsDialogTest : public QObject {
     QCOMPARE(s.outcomes, std::vector<FieldMapOutcome>{FieldMapOutcome::Applied});
     QCOMPARE(s.grid.Cols(), 3);
     QCOMPARE(s.grid.TextMatrix(0, 0), std::string("Memo"));
+  }
+
+  void enterAppliesTheMapOnceAnEditIsDone() {
+    Setup s;
+    ExportOptionsDialog dialog(*s.form);
+    s.form->chkSaveMap.setValue(CheckBox::Unchecked);
+    QVERIFY(child<QPushButton>(dialog, "OKButton")->isDefault());
+    bool openAfterTheEdit = false;
+    QTimer::singleShot(0, &dialog, [&] {
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      QTableView* table = dialog.table();
+      table->setFocus();
+      // Enter in a cell being edited ends the edit, and only that.
+      table->setCurrentIndex(cell(dialog, 1, mapcol::FieldLabel));
+      table->edit(cell(dialog, 1, mapcol::FieldLabel));
+      auto* editor = table->findChild<QLineEdit*>();
+      QVERIFY(editor);
+      editor->selectAll();
+      QTest::keyClicks(editor, "Client");
+      QTest::keyClick(editor, Qt::Key_Return);
+      QTRY_COMPARE(s.form->fg.TextMatrix(2, mapcol::FieldLabel), std::string("Client"));
+      openAfterTheEdit = dialog.isVisible() && s.outcomes.empty();
+      // Enter on the grid applies the map.
+      QTRY_VERIFY(table->hasFocus());
+      QTest::keyClick(table, Qt::Key_Return);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(openAfterTheEdit);
+    QCOMPARE(s.outcomes, std::vector<FieldMapOutcome>{FieldMapOutcome::Applied});
+    QCOMPARE(s.grid.TextMatrix(0, 1), std::string("Client"));
+  }
+
+  void theMarksShowAsTheModelSetsThemAndRowsAreOneLineHigh() {
+    Setup s;
+    ExportOptionsDialog dialog(*s.form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto isMarked = [&](int row, int col) {
+      return cell(dialog, row, col).data(Qt::BackgroundRole).value<QColor>() == QColor(Qt::yellow);
+    };
+
+    s.form->fg.setTextMatrix(2, mapcol::FieldLabel, "");
+    s.form->fg.setTextMatrix(1, mapcol::FieldOrder, "first");
+    QTest::mouseClick(child<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
+    QVERIFY(isMarked(1, mapcol::FieldLabel));
+    QVERIFY(isMarked(0, mapcol::FieldOrder));
+    s.form->fg.setTextMatrix(2, mapcol::FieldLabel, "Client");
+    QTest::mouseClick(child<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
+    QVERIFY(!isMarked(1, mapcol::FieldLabel));
+    QVERIFY(isMarked(0, mapcol::FieldOrder));
+    s.dialogs.answerNext(MsgAnswer::OK);
+    QTest::mouseClick(child<QPushButton>(dialog, "cmdClearMap"), Qt::LeftButton);
+    QVERIFY(!isMarked(0, mapcol::FieldOrder));
+
+    // A row is as high as a line of its text, not the style's roomy default.
+    const int line = dialog.table()->fontMetrics().height();
+    for (int r = 0; r < dialog.tableModel()->rowCount(); ++r) {
+      QVERIFY(dialog.table()->rowHeight(r) >= line);
+      QVERIFY(dialog.table()->rowHeight(r) <= line + 4);
+    }
   }
 
   void escapeIsTheCloseBox() {

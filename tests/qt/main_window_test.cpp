@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,11 +17,16 @@
 #include <QtTest>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/app/ShellFixture.h"
 #include "platform/qt/DateBox.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "toolkit/RetrievalContext.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashWindow.h"
 
@@ -66,7 +72,7 @@ class MainWindowTest : public QObject {
     const std::pair<const char*, const char*> buttons[] = {
         {"cmdRetrieveTxns", "Retrieve &Data"}, {"cmdSelectFields", "Select &Fields"},
         {"cmdClearFilters", "&Clear Filters"}, {"cmdAbout", "&About"},
-        {"cmdExportTxns", "&Export to File"},   {"cmdExit", "E&xit"},
+        {"cmdExportTxns", "&Export to File"},  {"cmdExit", "E&xit"},
     };
     for (const auto& [name, caption] : buttons)
       QCOMPARE(child<QPushButton>(window.get(), name)->text(), QString::fromLatin1(caption));
@@ -75,7 +81,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(child<QPushButton>(window.get(), "cmdExit")->toolTip(), QStringLiteral("Exits the program"));
 
     auto* tabs = window->filterTabs();
-    const QStringList tabNames{"Search Filter",  "Options",        "Names Filter",
+    const QStringList tabNames{"Search Filter",   "Options",        "Names Filter",
                                "Accounts Filter", "Classes Filter", "Items Filter"};
     QCOMPARE(tabs->count(), tabNames.size());
     for (int i = 0; i < tabs->count(); ++i) QCOMPARE(tabs->tabText(i), tabNames[i]);
@@ -119,7 +125,7 @@ class MainWindowTest : public QObject {
       QCoreApplication::processEvents();
       const double sx = canvas->width() / 10770.0, sy = canvas->height() / 8610.0;
       const std::tuple<const char*, int, int, int, int> places[] = {
-          {"lstTxn", 90, 810, 2685, 2010},   {"tabFilter", 3030, 450, 7500, 2520}, {"fg", 90, 4080, 10590, 3555},
+          {"lstTxn", 90, 810, 2685, 2010},    {"tabFilter", 3030, 450, 7500, 2520}, {"fg", 90, 4080, 10590, 3555},
           {"cmdExit", 9210, 7800, 1320, 330}, {"sta", 90, 8145, 10560, 375},
       };
       for (const auto& [name, left, top, width, height] : places) {
@@ -245,13 +251,73 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), retrieve);
   }
 
+  void closingDuringARetrievalWaitsForItsEnd() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    form.routines.set("GetInvoices", [](RetrievalContext& context) { context.window.fg.AddItem({"T1"}); });
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    // The user closes the window as the records are retrieved.
+    std::vector<std::string> panel;
+    bool unloadedDuringTheRun = false;
+    Subscription watch = form.sta.observe([&](const ControlChange& change) {
+      if (change.aspect == Aspect::PanelText) panel.push_back(form.sta.panelText(1));
+      if (form.sta.simpleText() == "Retrieving Records, Please Wait.." && panel.empty())
+        QCoreApplication::postEvent(window.get(), new QCloseEvent);
+      unloadedDuringTheRun = unloadedDuringTheRun || form.unloaded();
+    });
+    QTest::mouseClick(child<QPushButton>(window.get(), "cmdRetrieveTxns"), Qt::LeftButton);
+
+    // The window said it would close, the run went to its end, and then the
+    // window closed.
+    QCOMPARE(panel.front(), std::string(MainForm::kClosesWhenWorkEnds));
+    QVERIFY(!unloadedDuringTheRun);
+    QCOMPARE(form.fg.Rows(), 2);
+    QCOMPARE(QString::fromStdString(f.settings.get("Settings", "TxnType")), QStringLiteral("Invoice"));
+    QTRY_VERIFY(form.unloaded());
+    QVERIFY(!window->isVisible());
+  }
+
+  void aTypedDateIsTheDateTheButtonsMnemonicRetrievesWith() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    std::optional<Date> searchedFrom;
+    form.routines.set("GetInvoices",
+                      [&searchedFrom](RetrievalContext& context) { searchedFrom = context.search.dateFrom; });
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    // The date is typed and the box keeps the focus: Alt+D clicks the
+    // button without leaving the box.
+    auto* from = child<DateBox>(window.get(), "dtpFrom");
+    from->setFocus();
+    from->lineEdit()->selectAll();
+    QTest::keyClicks(from->lineEdit(), "11/20/2023");
+    QTest::keyClick(from->lineEdit(), Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(searchedFrom.has_value());
+
+    QVERIFY(*searchedFrom == (Date{2023, 11, 20}));
+    QCOMPARE(from->lineEdit()->text(), QStringLiteral("11/20/2023"));
+    QCOMPARE(QString::fromStdString(f.settings.get("Settings", "DateFrom")), QStringLiteral("11/20/2023"));
+  }
+
   void theSplashShowsTheColourSchemeError() {
     ShellFixture f;
+    const std::filesystem::path scheme = std::filesystem::path(f.userFolder()) / "color schemes" / "Varnley 7.bmp";
+    std::filesystem::create_directories(scheme.parent_path());
+    test::writeFileBytes(scheme.string(), "GIF89a");
     SplashWindow window(f.splash);
     f.start();
     window.show();
     const QString status = window.findChild<QLabel*>(QStringLiteral("lblStatus"))->text();
-    QCOMPARE(status, QStringLiteral("Error loading color scheme file: File not found"));
+    QCOMPARE(status, QStringLiteral("Error loading color scheme file: Invalid picture"));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblProcessing"))->text(),
              QStringLiteral("Loading Varnley Exporter 7.0... Please Wait"));
     QCOMPARE(window.size(), QSize(427, 187));

@@ -3,6 +3,7 @@
 // the standard folders and the machine facts.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <optional>
 
 #include "platform/RuntimeError.h"
 #include "platform/qt/QtDialogs.h"
@@ -69,6 +71,8 @@ class PlatformServicesTest : public QObject {
   void qtFilterFromTheDialogForm();
   void onlyHttpsAndMailtoOpen_data();
   void onlyHttpsAndMailtoOpen();
+  void aFileThatNothingOpensIsNotHandedToTheLauncher_data();
+  void aFileThatNothingOpensIsNotHandedToTheLauncher();
   void messageBoxHasTheAskedButtons_data();
   void messageBoxHasTheAskedButtons();
   void fileDialogPresetsAndAnswers();
@@ -154,7 +158,7 @@ void PlatformServicesTest::settingsNamesIgnoreCase() {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("store.ini"));
   QtSettingsStore store(path);
-  store.set("Settings", "Dateto", "1/31/2024");  // written under one spelling...
+  store.set("Settings", "Dateto", "1/31/2024");                         // written under one spelling...
   QCOMPARE(store.get("SETTINGS", "DateTo"), std::string("1/31/2024"));  // ...read under another
   store.set("settings", "DATETO", "2/1/2024");
   QCOMPARE(store.get("Settings", "Dateto"), std::string("2/1/2024"));
@@ -199,8 +203,7 @@ void PlatformServicesTest::qtFilterFromTheDialogForm_data() {
   QTest::newRow("one") << "Comma Delimited Text (*.csv)|*.csv" << QStringList{"Comma Delimited Text (*.csv)"};
   QTest::newRow("two, every file") << "Pipe Delimited Text (*.txt)|*.txt|All Files (*.*)|*.*"
                                    << QStringList{"Pipe Delimited Text (*.txt)", "All Files (*)"};
-  QTest::newRow("several patterns") << "Map Files (*.dat;*.map)|*.dat;*.map"
-                                    << QStringList{"Map Files (*.dat *.map)"};
+  QTest::newRow("several patterns") << "Map Files (*.dat;*.map)|*.dat;*.map" << QStringList{"Map Files (*.dat *.map)"};
   QTest::newRow("pattern decides") << "Workbook (*.xls)|*.xlsx" << QStringList{"Workbook (*.xlsx)"};
   QTest::newRow("name without patterns") << "Map Files|*.dat" << QStringList{"Map Files (*.dat)"};
   QTest::newRow("no pattern part") << "Text (*.txt)" << QStringList{"Text (*.txt)"};
@@ -236,26 +239,76 @@ void PlatformServicesTest::onlyHttpsAndMailtoOpen() {
   if (!openable) QVERIFY(!QtShell().openUrl(url.toStdString()));  // refused before the desktop is asked
 }
 
+void PlatformServicesTest::aFileThatNothingOpensIsNotHandedToTheLauncher_data() {
+  QTest::addColumn<QString>("answer");  // what the desktop's query prints; "-" for no query tool
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<int>("expected");  // 1 an application, 0 none, -1 cannot tell
+  QTest::newRow("an application") << "libreoffice-calc.desktop" << 0 << 1;
+  QTest::newRow("none named") << "" << 0 << 0;
+  QTest::newRow("none known") << "" << 4 << 0;
+  QTest::newRow("the query fails") << "" << 3 << -1;
+  QTest::newRow("no query tool") << "-" << 0 << -1;
+}
+
+void PlatformServicesTest::aFileThatNothingOpensIsNotHandedToTheLauncher() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  QSKIP("the shell's own open answers there");
+#else
+  QFETCH(QString, answer);
+  QFETCH(int, exitCode);
+  QFETCH(int, expected);
+  QTemporaryDir dir;
+  const QString csv = dir.filePath(QStringLiteral("out.csv"));
+  QFile(csv).open(QIODevice::WriteOnly);
+  // The desktop's query tool, as the only program on the path.
+  const QString bin = dir.filePath(QStringLiteral("bin"));
+  QDir().mkpath(bin);
+  if (answer != QLatin1String("-")) {
+    QFile tool(bin + QStringLiteral("/xdg-mime"));
+    QVERIFY(tool.open(QIODevice::WriteOnly));
+    tool.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1/asked'\nprintf '%2'\nexit %3\n")
+                   .arg(dir.path(), answer)
+                   .arg(exitCode)
+                   .toUtf8());
+    tool.close();
+    tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", bin.toLocal8Bit());
+  const std::optional<bool> found = QtShell::hasDefaultApplication(csv.toStdString());
+  const bool opened = QtShell().openFile(csv.toStdString());
+  qputenv("PATH", path);
+
+  QCOMPARE(found.has_value() ? int(*found) : -1, expected);
+  if (expected == 0) QVERIFY(!opened);
+  if (answer != QLatin1String("-")) {
+    QFile asked(dir.filePath(QStringLiteral("asked")));
+    QVERIFY(asked.open(QIODevice::ReadOnly));
+    QCOMPARE(asked.readAll().trimmed(), QByteArray("query default text/csv"));
+  }
+#endif
+}
+
 void PlatformServicesTest::messageBoxHasTheAskedButtons_data() {
   QTest::addColumn<MsgButtons>("buttons");
   QTest::addColumn<int>("defaultButton");
   QTest::addColumn<MsgIcon>("icon");
   QTest::addColumn<QList<int>>("qtButtons");  // QMessageBox::StandardButton, first then second
   QTest::addColumn<int>("qtIcon");
-  QTest::addColumn<bool>("pressDefault");     // else the other button
+  QTest::addColumn<bool>("pressDefault");  // else the other button
   QTest::addColumn<MsgAnswer>("answer");
   const int ok = QMessageBox::Ok, cancel = QMessageBox::Cancel, yes = QMessageBox::Yes, no = QMessageBox::No;
   QTest::newRow("OK") << MsgButtons::OK << 1 << MsgIcon::Critical << QList<int>{ok} << int(QMessageBox::Critical)
                       << true << MsgAnswer::OK;
   QTest::newRow("OK Cancel, OK default, Cancel pressed")
-      << MsgButtons::OKCancel << 1 << MsgIcon::Question << QList<int>{ok, cancel} << int(QMessageBox::Question)
-      << false << MsgAnswer::Cancel;
+      << MsgButtons::OKCancel << 1 << MsgIcon::Question << QList<int>{ok, cancel} << int(QMessageBox::Question) << false
+      << MsgAnswer::Cancel;
   QTest::newRow("Yes No, No default") << MsgButtons::YesNo << 2 << MsgIcon::Exclamation << QList<int>{yes, no}
                                       << int(QMessageBox::Warning) << true << MsgAnswer::No;
   QTest::newRow("Yes No, Yes pressed") << MsgButtons::YesNo << 2 << MsgIcon::Information << QList<int>{yes, no}
                                        << int(QMessageBox::Information) << false << MsgAnswer::Yes;
-  QTest::newRow("no icon") << MsgButtons::OK << 1 << MsgIcon::None << QList<int>{ok} << int(QMessageBox::NoIcon)
-                           << true << MsgAnswer::OK;
+  QTest::newRow("no icon") << MsgButtons::OK << 1 << MsgIcon::None << QList<int>{ok} << int(QMessageBox::NoIcon) << true
+                           << MsgAnswer::OK;
 }
 
 void PlatformServicesTest::messageBoxHasTheAskedButtons() {
@@ -289,8 +342,8 @@ void PlatformServicesTest::messageBoxHasTheAskedButtons() {
     }
   });
   QtDialogs dialogs;
-  const MsgAnswer got = dialogs.message("Line: 7 <b>Overflow</b>\r\r(Error #6)", buttons, icon,
-                                        "Error in frmMain: Sub X", defaultButton);
+  const MsgAnswer got =
+      dialogs.message("Line: 7 <b>Overflow</b>\r\r(Error #6)", buttons, icon, "Error in frmMain: Sub X", defaultButton);
   QVERIFY(inspected);
   QCOMPARE(got, answer);
 }
@@ -338,14 +391,27 @@ void PlatformServicesTest::aSavedNameWithoutExtensionGetsTheFiltersOwn_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("written");
   const QString pipe = QStringLiteral("Pipe Delimited Text (*.txt)|*.txt|All Files (*.*)|*.*");
-  QTest::newRow("csv") << "Comma Delimited Text (*.csv)|*.csv" << 1 << "" << "inv" << "inv.csv";
-  QTest::newRow("workbook") << "Microsoft Office Excel (*.xlsx)|*.xlsx" << 1 << "" << "inv" << "inv.xlsx";
-  QTest::newRow("own extension kept") << "Comma Delimited Text (*.csv)|*.csv" << 1 << "" << "inv.txt"
+  QTest::newRow("csv") << "Comma Delimited Text (*.csv)|*.csv" << 1 << ""
+                       << "inv"
+                       << "inv.csv";
+  QTest::newRow("workbook") << "Microsoft Office Excel (*.xlsx)|*.xlsx" << 1 << ""
+                            << "inv"
+                            << "inv.xlsx";
+  QTest::newRow("own extension kept") << "Comma Delimited Text (*.csv)|*.csv" << 1 << ""
+                                      << "inv.txt"
                                       << "inv.txt";
-  QTest::newRow("first of two filters") << pipe << 1 << "" << "inv" << "inv.txt";
-  QTest::newRow("every file: none") << pipe << 2 << "" << "inv" << "inv";
-  QTest::newRow("the filter picked decides") << pipe << 1 << "All Files (*)" << "inv" << "inv";
-  QTest::newRow("several patterns") << "Map Files (*.dat;*.map)|*.dat;*.map" << 1 << "" << "m" << "m.dat";
+  QTest::newRow("first of two filters") << pipe << 1 << ""
+                                        << "inv"
+                                        << "inv.txt";
+  QTest::newRow("every file: none") << pipe << 2 << ""
+                                    << "inv"
+                                    << "inv";
+  QTest::newRow("the filter picked decides") << pipe << 1 << "All Files (*)"
+                                             << "inv"
+                                             << "inv";
+  QTest::newRow("several patterns") << "Map Files (*.dat;*.map)|*.dat;*.map" << 1 << ""
+                                    << "m"
+                                    << "m.dat";
 }
 
 void PlatformServicesTest::aSavedNameWithoutExtensionGetsTheFiltersOwn() {
@@ -369,8 +435,7 @@ void PlatformServicesTest::aSavedNameWithoutExtensionGetsTheFiltersOwn() {
     QMetaObject::invokeMethod(dialog, "accept");
   });
   QtDialogs dialogs;
-  QCOMPARE(QString::fromStdString(dialogs.fileDialog(request)),
-           QDir::toNativeSeparators(dir.filePath(written)));
+  QCOMPARE(QString::fromStdString(dialogs.fileDialog(request)), QDir::toNativeSeparators(dir.filePath(written)));
 }
 
 void PlatformServicesTest::fileDialogsOpenInTheStartFolderThenWhereTheLastChoseAFile() {
@@ -467,11 +532,21 @@ void PlatformServicesTest::regionalSettingsComeFromTheLocale_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("dateTime");  // 5 January 2024 15:04:05
   QTest::addColumn<QString>("number");    // -1234.5
-  QTest::newRow("no regional settings") << "C" << "1/5/2024 3:04:05 PM" << "-1234.5";
-  QTest::newRow("en-US") << "en_US" << "1/5/2024 3:04:05 PM" << "-1234.5";
-  QTest::newRow("en-GB") << "en_GB" << "05/01/2024 15:04:05" << "-1234.5";
-  QTest::newRow("de-DE") << "de_DE" << "05.01.2024 15:04:05" << "-1234,5";
-  QTest::newRow("en-CA") << "en_CA" << "2024-01-05 3:04:05 p.m." << "-1234.5";
+  QTest::newRow("no regional settings") << "C"
+                                        << "1/5/2024 3:04:05 PM"
+                                        << "-1234.5";
+  QTest::newRow("en-US") << "en_US"
+                         << "1/5/2024 3:04:05 PM"
+                         << "-1234.5";
+  QTest::newRow("en-GB") << "en_GB"
+                         << "05/01/2024 15:04:05"
+                         << "-1234.5";
+  QTest::newRow("de-DE") << "de_DE"
+                         << "05.01.2024 15:04:05"
+                         << "-1234,5";
+  QTest::newRow("en-CA") << "en_CA"
+                         << "2024-01-05 3:04:05 p.m."
+                         << "-1234.5";
 }
 
 void PlatformServicesTest::regionalSettingsComeFromTheLocale() {

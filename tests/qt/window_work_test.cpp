@@ -1,7 +1,7 @@
 // Long work started by the user: the windows paint on whenever the work asks
 // for a repaint, input that arrives meanwhile is dropped rather than acting
-// once the work is over, closing is refused, and the focus returns to the
-// control that started the work.
+// once the work is over, closing waits for the work to end, and the focus
+// returns to the control that started the work.
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,16 +16,35 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/forms/Button.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/qt/ControlBinding.h"
+#include "platform/qt/WindowWork.h"
 
 using namespace vxe;
 
 namespace {
+
+// Counts the events of one type a widget gets.
+class EventCounter : public QObject {
+ public:
+  EventCounter(QWidget* widget, QEvent::Type type) : QObject(widget), type_(type) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) ++count;
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+};
 
 // Counts the paint events a widget gets.
 class PaintCounter : public QObject {
@@ -124,11 +143,10 @@ class WindowWorkTest : public QObject {
     Bench bench([&](Bench& b) {
       b.run.setEnabled(false);
       b.step("Working..");
-      // The user clicks, types and tries to close the window while the
-      // work runs; another window needs painting.
+      // The user clicks and types while the work runs; another window
+      // needs painting.
       queueClick(b.otherButton);
       queueKey(b.edit, 'x');
-      QCoreApplication::postEvent(b.window.get(), new QCloseEvent);
       const int before = b.secondPaints->paints;
       b.second->update();
       b.step("Still working..");
@@ -145,7 +163,6 @@ class WindowWorkTest : public QObject {
     QTest::qWait(100);
     QCOMPARE(bench.otherClicks, 0);
     QCOMPARE(QString::fromStdString(bench.text.text()), QString());
-    QVERIFY(bench.window->isVisible());
     QVERIFY(secondPaintsDuringWork > 0);
     QCOMPARE(bench.bar->findChild<QLabel*>()->text(), QStringLiteral("Idle"));
 
@@ -155,6 +172,44 @@ class WindowWorkTest : public QObject {
     // Once the work is over the controls take input again.
     queueClick(bench.otherButton);
     QTRY_COMPARE(bench.otherClicks, 1);
+  }
+
+  void closingDuringTheWorkWaitsForItsEnd() {
+    std::vector<std::string> seen;  // what the work saw of its windows
+    EventCounter* told = nullptr;
+    Bench bench([&](Bench& b) {
+      b.step("Working..");
+      // The user closes the window, twice, and the second window once.
+      QCoreApplication::postEvent(b.window.get(), new QCloseEvent);
+      QCoreApplication::postEvent(b.window.get(), new QCloseEvent);
+      QCoreApplication::postEvent(b.second.get(), new QCloseEvent);
+      b.step("Still working..");
+      seen.push_back(b.window->isVisible() && b.second->isVisible() ? "open" : "closed");
+      seen.push_back(std::to_string(told->count) + " told");
+      b.step("Idle");
+    });
+    told = new EventCounter(bench.window.get(), WindowWork::closeWaitsEvent());
+    QTest::mouseClick(bench.runButton, Qt::LeftButton);
+
+    // The work ran to its end with its windows open; then they closed.
+    QCOMPARE(seen, (std::vector<std::string>{"open", "1 told"}));
+    QCOMPARE(bench.bar->findChild<QLabel*>()->text(), QStringLiteral("Idle"));
+    QTRY_VERIFY(!bench.window->isVisible());
+    QVERIFY(!bench.second->isVisible());
+    QCOMPARE(told->count, 1);
+  }
+
+  void aWindowTheWorkClosesItselfClosesAtOnce() {
+    // The unattended run ends by unloading its window, inside the work.
+    bool visibleAfterClose = true;
+    Bench bench([&](Bench& b) {
+      b.step("Working..");
+      b.window->close();
+      visibleAfterClose = b.window->isVisible();
+      b.step("Done");
+    });
+    QTest::mouseClick(bench.runButton, Qt::LeftButton);
+    QVERIFY(!visibleAfterClose);
   }
 
   void workThatNeverRepaintsKeepsItsInput() {

@@ -163,6 +163,7 @@ class FakeForm : public LayoutTarget {
     suppress = 1;
     chkSuppress_Click(*this, context);
   }
+  int selectedSearchOption() override { return selectedOption; }
   void selectDateOption() override {
     log.push_back("select optFilter1");
     if (selectedOption == 1) return;

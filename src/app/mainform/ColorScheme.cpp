@@ -1,15 +1,20 @@
 // The main window's load event: the colour scheme. The scheme files live in
 // "color schemes" in the user folder; the first start applies the default
 // scheme and records that it did under "Skin".
+//
+// The program ships no schemes and paints none, and nothing puts a scheme
+// into a new user folder: a folder without one is how every user starts, not
+// a fault, so it is passed over in silence (and tried again next start). A
+// scheme file that is there but cannot be read is still reported.
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
-#include "app/mainform/MainForm.h"
-#include "product/ProductInfo.h"
 #include "app/SplashForm.h"
+#include "app/mainform/MainForm.h"
 #include "platform/RuntimeError.h"
+#include "product/ProductInfo.h"
 
 namespace vxe {
 namespace {
@@ -38,6 +43,8 @@ void MainForm::Form_Load(SplashForm* splash) {
     if (!platform_.settings.get("Skin", "Skin").empty()) return;
 
     const std::string picture = inFolder(schemes, std::string(kDefaultColorScheme) + kColorSchemeExtension);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(std::u8string(picture.begin(), picture.end())), error)) return;
     checkSchemePicture(picture);
     skin.schemePicture = picture;
     // Recorded only once the scheme was applied, so a failed start tries again.

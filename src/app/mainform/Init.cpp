@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "app/mainform/MainForm.h"
-#include "product/ProductInfo.h"
 #include "layout/ExportTypes.h"
+#include "layout/SearchAfterLayout.h"
 #include "platform/RuntimeError.h"
 #include "platform/values/Locale.h"
+#include "product/ProductInfo.h"
 
 namespace vxe {
 namespace {
@@ -35,6 +36,7 @@ void MainForm::Init() {
   // The step an error leaves Init in, for the unattended run's refusal.
   const char* step = "Init";
   startupErrors_ = platform_.dialogs.errorReports();
+  switchUse_ = SwitchUse(commandLine().parts());
   try {
     proc.at(6256);
     sta.setSimpleText("Initializing...");
@@ -44,8 +46,7 @@ void MainForm::Init() {
     proc.at(6263);
     if (!IsQuickBooksRunning()) {
       proc.at(6264);
-      startupFailed_ = true;
-      unload();
+      abandonStart("company");
       return;
     }
 
@@ -84,6 +85,9 @@ void MainForm::Init() {
     step = "Init";
 
     readValueSwitches(proc);
+    checkSearchSwitches();
+    checkMapFileSwitches();
+    if (std::optional<std::string> refusal = switchUse_.refusal()) refuseAutoRun(std::move(*refusal));
     startupCheckpoint("switches");
 
     proc.at(6532);
@@ -101,9 +105,11 @@ void MainForm::Init() {
     startupCheckpoint("custom fields");
   } catch (...) {
     proc.report(platform_.dialogs);
-    if (!applyingSwitch_.empty()) {
-      refuseSwitch(applyingSwitch_);
-      applyingSwitch_.clear();
+    // The switch being applied failed: it is the reason, whatever else the
+    // passes did not reach.
+    if (applyingPart_) {
+      refuseAutoRun(switchRefusal(commandLine().parts()[*applyingPart_], "could not be applied"));
+      applyingPart_.reset();
     }
     startupCheckpoint(step);
   }
@@ -111,13 +117,20 @@ void MainForm::Init() {
 
 bool MainForm::runsUnattended() const { return commandLine().upperText().find("/AUTORUN") != std::string::npos; }
 
+bool MainForm::runsWithFieldMap() const { return commandLine().upperText().find("/AUTORUN 1") != std::string::npos; }
+
 void MainForm::refuseAutoRun(std::string reason) {
   if (runsUnattended() && !autoRunRefusal_) autoRunRefusal_ = std::move(reason);
 }
 
-void MainForm::refuseSwitch(const std::string& part) {
-  refuseAutoRun("AutoRun - The switch \"/" + std::string(trimBlanks(part)) +
-                "\" is not understood. Nothing was exported.");
+void MainForm::abandonStart(const char* step) {
+  startupFailed_ = true;
+  if (runsUnattended()) {
+    refuseAutoRun(std::string("AutoRun - Start-up failed (") + step + "). Nothing was exported.");
+    autoRunResult_ = autoRunRefusal_;
+    sta.setSimpleText("AutoRun - Start-up failed");
+  }
+  unload();
 }
 
 void MainForm::startupCheckpoint(const char* step) {
@@ -133,8 +146,7 @@ bool MainForm::ReadFieldLengths(const std::string& sTextFile) {
     case FieldLengthResult::Read: return true;
     case FieldLengthResult::Missing:
       // The program cannot lay out a grid without it.
-      startupFailed_ = true;
-      unload();
+      abandonStart("field-type file");
       return false;
     case FieldLengthResult::Failed: return false;
   }
@@ -143,13 +155,19 @@ bool MainForm::ReadFieldLengths(const std::string& sTextFile) {
 
 void MainForm::readCompanyPathSwitch(Procedure& proc) {
   proc.at(6257);
-  for (const std::string& part : commandLine().parts()) {
+  const std::vector<std::string>& parts = commandLine().parts();
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    const std::string& part = parts[index];
     proc.at(6259);
     if (CommandSwitch::carries(part, "QB_COMPANY_PATH")) {
       proc.at(6260);
       gCompanyPath = CommandSwitch::value(part);
-      // An unattended run reads the company it is given or none at all.
-      if (!gCompanyPath.empty() && !isReadableFile(gCompanyPath)) refuseSwitch(part);
+      // An unattended run reads the company it is given or none at all. An
+      // empty path names the company open in QuickBooks.
+      if (gCompanyPath.empty() || isReadableFile(gCompanyPath))
+        switchUse_.taken(index);
+      else if (CommandSwitch::names(part, "QB_COMPANY_PATH"))
+        refuseAutoRun(switchRefusal(part, "names no company file that can be read"));
     }
   }
 }
@@ -228,8 +246,10 @@ void MainForm::readFlagSwitches(Procedure& proc) {
   };
 
   proc.at(6312);
-  for (const std::string& part : commandLine().parts()) {
-    applyingSwitch_ = part;
+  const std::vector<std::string>& parts = commandLine().parts();
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    const std::string& part = parts[index];
+    applyingPart_ = index;
     for (const Flag& flag : flags) apply(part, flag);
 
     // Only the older non-US editions take the multicurrency switch; the
@@ -254,14 +274,14 @@ void MainForm::readFlagSwitches(Procedure& proc) {
       if (const auto number = platform_.locale.readNumber(value)) {
         proc.at(6355);
         layout.userFieldCount = toInteger16(*number);
+        // A negative count adds no column: no number of columns was given.
+        if (layout.userFieldCount >= 0) switchUse_.taken(index);
         proc.at(6356);
         if (layout.userFieldCount > 100) layout.userFieldCount = 100;
-      } else if (CommandSwitch::names(part, "USER_FIELDS")) {
-        refuseSwitch(part);
       }
     }
   }
-  applyingSwitch_.clear();
+  applyingPart_.reset();
 }
 
 void MainForm::fillExportTypeList() {
@@ -273,71 +293,72 @@ void MainForm::fillExportTypeList() {
 void MainForm::readValueSwitches(Procedure& proc) {
   const Locale& locale = platform_.locale;
   const std::vector<std::string>& parts = commandLine().parts();
-  // The unattended run refuses what it does not understand (a value no
-  // option takes, a date that does not read); only a part that is the switch
-  // itself counts, not one that merely holds its name in a value.
-  auto namesWithValue = [](const std::string& part, std::string_view name) {
-    return CommandSwitch::names(part, name) && !CommandSwitch::value(part).empty();
-  };
   proc.at(6407);
   for (std::size_t index = 0; index < parts.size(); ++index) {
     const std::string& part = parts[index];
-    applyingSwitch_ = part;
+    applyingPart_ = index;
     const std::string value = CommandSwitch::value(part);
     const std::string upperValue = upperCase(value);
 
     proc.at(6408);
     if (CommandSwitch::carries(part, "TXN") && !value.empty()) {
       proc.at(6410);
-      bool found = false;
-      for (int i = 0; i < lstTxn.listCount() && !found; ++i) {
+      for (int i = 0; i < lstTxn.listCount(); ++i) {
         proc.at(6412);
         if (upperCase(lstTxn.list(i)) == upperValue) {
           proc.at(6413);
           lstTxn.setListIndex(i);
-          found = true;
+          switchUse_.taken(index);
+          break;
         }
       }
-      if (!found && namesWithValue(part, "TXN")) refuseSwitch(part);
     }
 
     proc.at(6419);
     if (CommandSwitch::carries(part, "FILTER") && !value.empty()) {
-      const int option = upperValue == "REFNO" ? 0 : upperValue == "DATE" ? 1 : upperValue == "SINCELASTEXPORT" ? 2 : -1;
+      const int option = upperValue == "REFNO"             ? 0
+                         : upperValue == "DATE"            ? 1
+                         : upperValue == "SINCELASTEXPORT" ? 2
+                                                           : -1;
       if (option >= 0) {
         proc.at(6421 + 3 * option);
         optFilter.setEnabled(option, true);
         proc.at(6422 + 3 * option);
         optFilter.select(option);
-      } else if (namesWithValue(part, "FILTER")) {
-        refuseSwitch(part);
+        switchUse_.taken(index);
+        filterPart_ = index;
+        filterOption_ = option;
       }
     }
 
     // A range value goes to the range box of the "Ref No" option when that
     // option is selected now, else to the date picker when it reads as a date.
-    // A range is read by the option selected when it comes, so a range
-    // before the filter switch that chooses its option is misread.
-    auto applyRange = [&](const char* searchText, int line, TextBox& box, DatePicker& picker) {
+    // Where a range switch itself went is kept, to be weighed against the
+    // search the run ends up with; a part that merely holds the switch's name
+    // in another value is not.
+    auto applyRange = [&](const char* searchText, int line, TextBox& box, DatePicker& picker,
+                          std::optional<std::size_t>& datePart) {
       proc.at(line);
       if (!CommandSwitch::carries(part, searchText) || value.empty()) return;
-      const bool isRange = namesWithValue(part, searchText);
-      if (isRange && std::any_of(parts.begin() + static_cast<std::ptrdiff_t>(index) + 1, parts.end(),
-                                 [&](const std::string& later) { return namesWithValue(later, "FILTER"); }))
-        refuseSwitch(part);
+      const bool isRange = CommandSwitch::names(part, searchText);
       proc.at(line + 2);
       if (optFilter.value(0)) {
         proc.at(line + 3);
         box.setText(value);
+        switchUse_.taken(index);
+        if (isRange) refNoRangeParts_.push_back(index);
       } else if (const auto date = locale.readDateTime(value)) {
         proc.at(line + 6);
         picker.setValue(date->date);
+        switchUse_.taken(index);
+        if (isRange) datePart = index;
       } else if (isRange) {
-        refuseSwitch(part);
+        switchUse_.refuse(index, "applies nowhere: it reads as no date, and the search selected when it came was " +
+                                     optFilter.caption(optFilter.selected()));
       }
     };
-    applyRange("RANGEFROM", 6434, txtRefNoFrom, dtpFrom);
-    applyRange("RANGETO", 6446, txtRefNoTo, dtpTo);
+    applyRange("RANGEFROM", 6434, txtRefNoFrom, dtpFrom, dateFromPart_);
+    applyRange("RANGETO", 6446, txtRefNoTo, dtpTo, dateToPart_);
 
     proc.at(6458);
     if (CommandSwitch::carries(part, "USEDATEMODIFIED")) {
@@ -363,15 +384,16 @@ void MainForm::readValueSwitches(Procedure& proc) {
         optExport.setVisible(3, true);
         proc.at(6471);
         optExport.setVisible(1, false);
-      } else if (namesWithValue(part, "EXPORTFORMAT")) {
-        refuseSwitch(part);
       }
+      if (upperValue == "CSV" || upperValue == "TAB" || upperValue == "EXCEL" || upperValue == "PIPE")
+        switchUse_.taken(index);
     }
 
     proc.at(6475);
     if (CommandSwitch::carries(part, "FILENAME") && !value.empty()) {
       proc.at(6477);
       gExportFileName = value;
+      switchUse_.taken(index);
     }
 
     proc.at(6481);
@@ -387,6 +409,7 @@ void MainForm::readValueSwitches(Procedure& proc) {
         (upperValue == "PAID" || upperValue == "UNPAID")) {
       proc.at(6488);
       gPaidStatus = upperValue;
+      switchUse_.taken(index);
       for (int i = 0; i < cboPaidStatus.listCount(); ++i) {
         proc.at(6491);
         if (upperCase(cboPaidStatus.list(i)) == upperValue) {
@@ -403,16 +426,70 @@ void MainForm::readValueSwitches(Procedure& proc) {
       if (value == "1") {
         proc.at(line + 2);
         box.setValue(CheckBox::Checked);
+        switchUse_.taken(index);
       } else if (value == "0") {
         proc.at(line + 4);
         box.setValue(CheckBox::Unchecked);
+        switchUse_.taken(index);
       }
     };
     applyCheck("SUPPRESSHEADER", 6501, chkSuppressHeader);
     applyCheck("FORMATDATECURRENCY", 6511, chkFormatDateCurrency);
     applyCheck("SUPPRESSLINES", 6521, chkSuppress);
   }
-  applyingSwitch_.clear();
+  applyingPart_.reset();
+}
+
+void MainForm::checkSearchSwitches() {
+  // The retrieval lays the type out afresh and searches as that leaves the
+  // options; a switch is weighed against that search, not the one selected
+  // when it came.
+  const std::string type = lstTxn.text();
+  const bool lastExportStored = !platform_.settings.get("FilterLastDate", type).empty();
+  const SearchAfterLayout search = searchAfterLayout(type, optFilter.selected(), lastExportStored);
+  auto noSearch = [&](int option) {
+    return "applies nowhere: " + type + " has no " + optFilter.caption(option) + " search";
+  };
+
+  // The last /FILTER decides the search; the earlier ones only decided
+  // where the ranges after them went. A type without a Date search (a list)
+  // still reads its name range under "Date", so only a missing Ref No search
+  // or last-export time, or a layout that always searches by Date, leaves a
+  // /FILTER applying nowhere.
+  if (filterPart_) {
+    if (!search.enabled[static_cast<std::size_t>(filterOption_)] && filterOption_ != 1) {
+      switchUse_.refuse(*filterPart_, filterOption_ == 2 ? "applies nowhere: no last export of " + type + " is stored"
+                                                         : noSearch(filterOption_));
+    } else if (search.selected != filterOption_) {
+      switchUse_.refuse(*filterPart_,
+                        "applies nowhere: " + type + " is always searched by " + optFilter.caption(search.selected));
+    }
+  }
+  if (!search.enabled[0])
+    for (const std::size_t part : refNoRangeParts_) switchUse_.refuse(part, noSearch(0));
+  if (search.selected == 1 && search.enabled[1] && dtpFrom.value() > dtpTo.value()) {
+    const Locale& locale = platform_.locale;
+    if (dateFromPart_) {
+      switchUse_.refuse(*dateFromPart_,
+                        "gives a date range whose From is after its To (" + locale.dateText(dtpTo.value()) + ")");
+    } else if (dateToPart_) {
+      switchUse_.refuse(*dateToPart_,
+                        "gives a date range whose To is before its From (" + locale.dateText(dtpFrom.value()) + ")");
+    }
+  }
+}
+
+void MainForm::checkMapFileSwitches() {
+  // Only the unattended run with the field map reads a map file unasked.
+  const std::vector<std::string>& parts = commandLine().parts();
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    const std::string& part = parts[index];
+    if (!CommandSwitch::carries(part, "MAP_FILE") || CommandSwitch::value(part).empty()) continue;
+    if (runsWithFieldMap())
+      switchUse_.taken(index);
+    else if (CommandSwitch::names(part, "MAP_FILE"))
+      switchUse_.refuse(index, "is read only with /AUTORUN 1");
+  }
 }
 
 }  // namespace vxe

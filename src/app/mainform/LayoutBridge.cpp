@@ -29,6 +29,8 @@ int MainForm::suppressValue() { return chkSuppress.value(); }
 
 int MainForm::includeAcctNoValue() { return chkIncludeAcctNo.value(); }
 
+int MainForm::selectedSearchOption() { return optFilter.selected(); }
+
 void MainForm::clearGrid() {
   fg.Clear();
   fg.setRows(1);

@@ -1,19 +1,21 @@
 // The main window's life after start-up: the first activation with the
 // unattended run, the unload, and the command buttons around a retrieval.
 
-#include "product/InstallationSettings.h"
+#include <algorithm>
+
 #include "app/mainform/MainForm.h"
+#include "platform/RuntimeError.h"
+#include "product/InstallationSettings.h"
 #include "run/fieldmap/ExportOptionsForm.h"
+#include "run/fieldmap/MapFileChoice.h"
 
 namespace vxe {
 namespace {
 
 constexpr const char* kRetrievalFailed = "AutoRun - The retrieval reported an error. Nothing was exported.";
 constexpr const char* kExportFailed = "AutoRun - The export reported an error. The file was not written.";
-constexpr const char* kNoFileName =
-    "AutoRun - No file name was given (/FILENAME=...). Nothing was exported.";
-constexpr const char* kFieldMapRefused =
-    "AutoRun - The saved field map could not be applied. Nothing was exported.";
+constexpr const char* kNoFileName = "AutoRun - No file name was given (/FILENAME=...). Nothing was exported.";
+constexpr const char* kFieldMapRefused = "AutoRun - The saved field map could not be applied. Nothing was exported.";
 
 }  // namespace
 
@@ -62,6 +64,14 @@ std::string MainForm::AutoRun(int iType) {
       sta.setSimpleText("AutoRun - Start-up failed");
       autoRunResult_ = *autoRunRefusal_;
       return *autoRunResult_;
+    }
+    // Without a map to apply the run would export every column unasked.
+    if (iType == 1) {
+      if (std::optional<std::string> refusal = fieldMapRefusal()) {
+        sta.setSimpleText("AutoRun - Field map refused");
+        autoRunResult_ = std::move(refusal);
+        return *autoRunResult_;
+      }
     }
     const unsigned long errorsBefore = platform_.dialogs.errorReports();
     proc.at(7045);
@@ -122,6 +132,28 @@ std::string MainForm::AutoRun(int iType) {
     proc.report(platform_.dialogs);
   }
   return *autoRunResult_;
+}
+
+std::optional<std::string> MainForm::fieldMapRefusal() const {
+  const std::vector<std::string>& parts = commandLine().parts();
+  const MapFileChoice choice = chooseMapFile(parts, platform_.settings, app.userFolder, lstTxn.text());
+  // The map file switch itself, not a part that merely holds its name in
+  // another value (a file name, say), must name the map that is read.
+  const auto named = std::find_if(parts.rbegin(), parts.rend(), [](const std::string& part) {
+    return CommandSwitch::names(part, "MAP_FILE") && !CommandSwitch::value(part).empty();
+  });
+  if (named != parts.rend() && CommandSwitch::value(*named) != choice.openPath) {
+    return switchRefusal(*named, FileExists(CommandSwitch::value(*named))
+                                     ? "is replaced by a later part that holds MAP_FILE"
+                                     : "names no map file that exists");
+  }
+  const std::string noMap = "has no field map to apply: \"" + choice.openPath + "\" ";
+  try {
+    if (readTextFile(choice.openPath).empty()) return switchRefusal("AUTORUN 1", noMap + "is empty");
+  } catch (const RuntimeError&) {
+    return switchRefusal("AUTORUN 1", noMap + "cannot be read");
+  }
+  return std::nullopt;
 }
 
 void MainForm::Form_Unload() {

@@ -1,7 +1,9 @@
 #include "app/mainform/MainForm.h"
 
-#include "product/ProductInfo.h"
+#include <utility>
+
 #include "platform/RuntimeError.h"
+#include "product/ProductInfo.h"
 #include "run/fieldmap/ExportOptionsForm.h"
 
 namespace vxe {
@@ -56,6 +58,17 @@ void MainForm::bindHandlers() {
   cmdClassesRequery.setClickHandler([this] { cmdClassesRequery_Click(); });
   cmdItemsRequery.setClickHandler([this] { cmdItemsRequery_Click(); });
   cmdClearFilters.setClickHandler([this] { cmdClearFilters_Click(); });
+  // A typed text that is no date is given up when the user leaves its box.
+  for (auto [picker, name] : {std::pair{&dtpFrom, "From"}, std::pair{&dtpTo, "To"}}) {
+    picker->setRefusedHandler([this, picker, name](const std::string& typed) {
+      sta.setSimpleText("\"" + typed + "\" is not a date: " + name + " stays " + picker->text(platform_.locale));
+    });
+  }
+}
+
+void MainForm::commitTypedDates() {
+  dtpFrom.leave(platform_.locale);
+  dtpTo.leave(platform_.locale);
 }
 
 void MainForm::setInstallation(Installation installation) {

@@ -16,22 +16,25 @@
 // layouts see them), and the retrieval run, export, field-map and filter
 // entry points.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "about/AboutBoxTexts.h"
-#include "qb/CompanyConnection.h"
-#include "platform/FileHelpers.h"
 #include "app/FieldLengthTable.h"
 #include "app/FilterTabs.h"
 #include "app/Platform.h"
+#include "app/StandardRoutines.h"
 #include "app/Startup.h"
+#include "app/SwitchUse.h"
 #include "filters/FilterLists.h"
 #include "layout/LayoutContext.h"
 #include "layout/LayoutTarget.h"
 #include "platform/ErrorBox.h"
+#include "platform/FileHelpers.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
@@ -43,8 +46,8 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/grid/Grid.h"
+#include "qb/CompanyConnection.h"
 #include "qb/lookups/Lookups.h"
-#include "app/StandardRoutines.h"
 #include "run/export/ExportToFile.h"
 
 namespace vxe {
@@ -197,6 +200,10 @@ class MainForm : public LayoutTarget {
   void disableButtons();
 
   // ---- handlers of the search panel and the layout ---------------------
+  // Takes what the date boxes show before anything reads them: a typed date
+  // becomes the box's date, a typed text that is no date is given up (the
+  // status bar says so) and the box shows its date again.
+  void commitTypedDates();
   void lstTxn_Click();
   void chkSuppress_Click();
   void chkIncludeAcctNo_Click();
@@ -239,6 +246,12 @@ class MainForm : public LayoutTarget {
   // unloaded, the program ends when no other window is open.
   void unload();
   bool unloaded() const { return unloaded_; }
+  // The user asked to close the window while work runs (a retrieval, the
+  // field map, an export): the view closes it once the work has ended, so
+  // nothing is cut short. Until then the right-hand status panel says so.
+  static constexpr const char* kClosesWhenWorkEnds = "The window closes when the work ends";
+  void closeWhenWorkEnds();
+  bool closeWaits() const { return closeWaits_; }
   // Set by the view: closes the real window once the form has unloaded.
   std::function<void()> onUnloaded;
   // Set by the view: shows the about box, modal.
@@ -266,6 +279,7 @@ class MainForm : public LayoutTarget {
   std::string selectedExportType() override;
   int suppressValue() override;
   int includeAcctNoValue() override;
+  int selectedSearchOption() override;
   void clearGrid() override;
   int cols() override;
   void setCols(int count) override;
@@ -289,17 +303,28 @@ class MainForm : public LayoutTarget {
 
  private:
   void bindHandlers();
-  // True when the command line asks for the unattended run.
+  // True when the command line asks for the unattended run, and for the one
+  // that applies the saved field map.
   bool runsUnattended() const;
+  bool runsWithFieldMap() const;
   // Under the unattended run, keeps the first reason why the run must not go
   // on: a switch it does not understand, or a start-up step that failed.
   void refuseAutoRun(std::string reason);
-  void refuseSwitch(const std::string& part);
   // Refuses the run when an error was reported since the last checkpoint.
   void startupCheckpoint(const char* step);
+  // Ends a start that cannot go on (no company, no field-type file): the
+  // window unloads, and an unattended run ends refused with its status.
+  void abandonStart(const char* step);
   void readCompanyPathSwitch(Procedure& proc);
   void readFlagSwitches(Procedure& proc);
   void readValueSwitches(Procedure& proc);
+  // After the switches: refuses the search switches that end up applying
+  // nowhere for the type the run retrieves, and the map file switches of a
+  // run that applies no map.
+  void checkSearchSwitches();
+  void checkMapFileSwitches();
+  // The unattended run with the field map needs a saved map to apply.
+  std::optional<std::string> fieldMapRefusal() const;
   void setCapabilityFlags(Procedure& proc);
   void fillExportTypeList();
   OpenArguments openArguments() const;
@@ -314,15 +339,25 @@ class MainForm : public LayoutTarget {
   Platform& platform_;
   ConnectionMaker& connections_;
   bool unloaded_ = false;
+  bool closeWaits_ = false;
   bool startupFailed_ = false;
   std::optional<std::string> autoRunResult_;
   ExportResult lastExport_ = ExportResult::NotWritten;
   // Why the unattended run refuses to run, once known (see refuseAutoRun).
   std::optional<std::string> autoRunRefusal_;
   // The error reports counted at the last start-up checkpoint, and the
-  // switch being applied while the switches are read.
+  // part being applied while the switches are read.
   unsigned long startupErrors_ = 0;
-  std::string applyingSwitch_;
+  std::optional<std::size_t> applyingPart_;
+  // What became of each part of the command line, and where the search
+  // switches went: the parts that filled the "Ref No" range or a date picker,
+  // and the last /FILTER applied.
+  SwitchUse switchUse_;
+  std::vector<std::size_t> refNoRangeParts_;
+  std::optional<std::size_t> dateFromPart_;
+  std::optional<std::size_t> dateToPart_;
+  std::optional<std::size_t> filterPart_;
+  int filterOption_ = 0;
 };
 
 }  // namespace vxe

@@ -3,9 +3,9 @@
 // them, "settings.txt" in the user folder, which nothing reads back.
 
 #include "app/mainform/MainForm.h"
-#include "product/ProductInfo.h"
 #include "platform/RuntimeError.h"
 #include "platform/values/Locale.h"
+#include "product/ProductInfo.h"
 
 namespace vxe {
 namespace {
@@ -101,6 +101,7 @@ void MainForm::GetProgramSettings() {
 }
 
 void MainForm::SaveSettings() {
+  commitTypedDates();
   Procedure proc("Error in frmMain: Function SaveSettings");
   SettingsStore& store = platform_.settings;
   // The values reach the disk together, once, however many there are.

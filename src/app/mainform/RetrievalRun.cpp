@@ -1,11 +1,11 @@
 // "Retrieve Data" on the main form: the retrieval run over the form's
 // controls, its connection, its lookup tables and the program's library.
 
+#include "run/RetrievalRun.h"
 #include "app/mainform/MainForm.h"
 #include "qb/QBCompany.h"
 #include "qb/QBGlobals.h"
 #include "run/ReportWatch.h"
-#include "run/RetrievalRun.h"
 
 namespace vxe {
 namespace {
@@ -74,6 +74,7 @@ qb::QBGlobals& MainForm::library() {
 WindowParts MainForm::windowParts() { return WindowParts{fg, sta, frm, platform_.dialogs, applicationTitle()}; }
 
 void MainForm::cmdRetrieveTxns_Click() {
+  commitTypedDates();
   gRunReportedError = false;
   gRetrievedAt.reset();
   FormRunHost host(*this, library());
@@ -108,11 +109,22 @@ void MainForm::cmdRetrieveTxns_Click() {
                    .routines = routines,
                    .locale = platform_.locale,
                    .optBasis = &optBasis};
+  // The report routines name what they retrieve in the right-hand panel;
+  // once the run is over, however it ended, that is no longer so.
+  struct PanelReset {
+    MainForm& form;
+    ~PanelReset() { form.sta.setPanelText(1, form.closeWaits() ? kClosesWhenWorkEnds : ""); }
+  } panelReset{*this};
   // Under the unattended run an error of the run's own steps travels on to
   // AutoRun's report, which then exports nothing.
   const RetrievalOutcome outcome = vxe::cmdRetrieveTxns_Click(run);
   gRunReportedError = outcome.errorReported;
   gRetrievedAt = outcome.retrievedAt;
+}
+
+void MainForm::closeWhenWorkEnds() {
+  closeWaits_ = true;
+  sta.setPanelText(1, kClosesWhenWorkEnds);
 }
 
 }  // namespace vxe

@@ -27,7 +27,13 @@ DatePicker::DatePicker(Date value) {
 
 void DatePicker::setValue(Date value) {
   if (!acceptable(value)) raise(err::InvalidPropertyValue);
-  if (value_ == value) return;
+  const bool wasTyping = typed_.has_value();
+  endTyping();
+  if (value_ == value) {
+    // The box showed the typed text: it shows the date again.
+    if (wasTyping) notify(Aspect::Value);
+    return;
+  }
   value_ = value;
   notify(Aspect::Value);
   runHandler(onChange_);
@@ -40,6 +46,48 @@ bool DatePicker::setText(std::string_view typed, const Locale& locale) {
   if (!read || !acceptable(read->date)) return false;
   setValue(read->date);
   return true;
+}
+
+void DatePicker::type(std::string text) {
+  if (typed_ == text) return;
+  typed_ = std::move(text);
+  setMarked(false);
+  notify(Aspect::Value);
+}
+
+std::string DatePicker::shownText(const Locale& locale) const { return typed_ ? *typed_ : text(locale); }
+
+bool DatePicker::commitTyped(const Locale& locale) {
+  if (!typed_) return true;
+  if (setText(*typed_, locale)) return true;
+  setMarked(true);
+  return false;
+}
+
+bool DatePicker::leave(const Locale& locale) {
+  if (commitTyped(locale)) return true;
+  const std::string refused = *typed_;
+  endTyping();
+  notify(Aspect::Value);
+  runHandler(onRefused_, refused);
+  return false;
+}
+
+void DatePicker::cancelTyped() {
+  if (!typed_) return;
+  endTyping();
+  notify(Aspect::Value);
+}
+
+void DatePicker::endTyping() {
+  typed_.reset();
+  setMarked(false);
+}
+
+void DatePicker::setMarked(bool marked) {
+  if (marked_ == marked) return;
+  marked_ = marked;
+  notify(Aspect::BackColor);
 }
 
 }  // namespace vxe

@@ -2,8 +2,17 @@
 // A date picker (dtpFrom, dtpTo): its value is a calendar date without a
 // time of day. A new date, picked or typed by the user or set by code, runs
 // the change handler at once; setting the date it already has runs nothing.
+//
+// The user may type over the box. The typed text stands in the box, and
+// stands for the date once it is committed: Enter commits it, and so does
+// leaving the box or any action that reads the date (the action calls
+// leave() first), so the date used is always the one the box shows. A text
+// that is no date is never silently replaced: Enter leaves it in the box,
+// marked; only leaving the box gives it up, and the refused handler is told
+// so that the user hears of it.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,21 +35,51 @@ class DatePicker : public Control {
   Date value() const { return value_; }
   // A date that does not exist (30 February) or lies outside MinDate to
   // MaxDate raises error 380 (invalid property value) and changes nothing.
+  // A new value ends the user's typing: the box shows the date.
   void setValue(Date value);
 
   // The date as the box shows it: the locale's short date ("1/5/2023").
   std::string text(const Locale& locale) const;
-  // What the user typed over the box: a text that reads as a calendar day in
-  // the locale ("01/01/2023", "1/1/23", "Jan 1, 2023") becomes the whole new
-  // date, as setValue; any other text, or a day outside MinDate to MaxDate,
-  // changes nothing and gives false.
+  // A text that reads as a calendar day in the locale ("01/01/2023",
+  // "1/1/23", "Jan 1, 2023") becomes the whole new date, as setValue; any
+  // other text, or a day outside MinDate to MaxDate, changes nothing and
+  // gives false.
   bool setText(std::string_view typed, const Locale& locale);
 
+  // ---- what the user types over the box ----------------------------------
+  // The box's text as the user types it; the value stays as it was.
+  void type(std::string text);
+  // The typed text not yet committed, if any.
+  const std::optional<std::string>& typed() const { return typed_; }
+  // What the box shows: the typed text, else the date.
+  std::string shownText(const Locale& locale) const;
+  // Enter: a typed text that is a date becomes the value (as setText) and
+  // the box shows it in the short date form; one that is no date stays in
+  // the box, marked, and false is returned. Nothing typed: true.
+  bool commitTyped(const Locale& locale);
+  // The user leaves the box, or an action is about to read the date: as
+  // commitTyped, except that a text that is no date is given up: the box
+  // shows its date again, the refused handler is told the text, and false
+  // is returned.
+  bool leave(const Locale& locale);
+  // Esc: the typed text is given up without a word.
+  void cancelTyped();
+  // The box holds a typed text that Enter found to be no date; typing on
+  // takes the mark away.
+  bool marked() const { return marked_; }
+
   void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
+  void setRefusedHandler(std::function<void(const std::string& typed)> handler) { onRefused_ = std::move(handler); }
 
  private:
+  void endTyping();
+  void setMarked(bool marked);
+
   Date value_{};
+  std::optional<std::string> typed_;
+  bool marked_ = false;
   std::function<void()> onChange_;
+  std::function<void(const std::string&)> onRefused_;
 };
 
 }  // namespace vxe

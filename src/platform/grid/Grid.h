@@ -178,6 +178,10 @@ class Grid {
   void SaveGrid(const std::string& file, int kind);
   void SaveGrid(const std::string& file, int kind, std::string_view options);
   void SaveGrid(const std::string& file, int kind, int options);
+  // The decimal separator of the numbers in the cells (the regional
+  // settings'), by which a workbook save reads a cell as a number.
+  char DecimalSeparator() const noexcept { return decimalSeparator_; }
+  void setDecimalSeparator(char separator) noexcept { decimalSeparator_ = separator; }
 
   // --- views -------------------------------------------------------------
   // One listener at a time (nullptr to detach); the grid does not own it.
@@ -249,6 +253,7 @@ class Grid {
   int col_ = 0;
   bool redraw_ = true;
   std::string clipSeparators_ = "\t\r";
+  char decimalSeparator_ = '.';
   GridListener* listener_ = nullptr;
   ProgressHandler progress_;
 };

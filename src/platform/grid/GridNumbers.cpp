@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace vxe {
 
@@ -30,25 +31,55 @@ std::optional<double> readGridNumber(std::string_view text) {
   return parseWhole(text);
 }
 
-std::optional<double> readPlainNumber(std::string_view text) {
-  std::string_view digits = text;
-  if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
-  const std::size_t point = digits.find('.');
-  const std::string_view whole = digits.substr(0, point);
-  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
-  if (whole.empty() || (point != std::string_view::npos && fraction.empty())) return std::nullopt;
-  if (whole.size() > 1 && whole.front() == '0') return std::nullopt;
+std::optional<double> readSheetNumber(std::string_view text, char decimalSeparator) {
+  bool negative = false, credit = false;
+  if (!text.empty() && text.front() == '-') {
+    negative = true;
+    text.remove_prefix(1);
+  } else if (!text.empty() && text.back() == '-') {
+    negative = credit = true;
+    text.remove_suffix(1);
+  }
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return text.substr(from, i - from);
+  };
+  const std::string_view whole = digits();
+  if (whole.empty() || (whole.size() > 1 && whole.front() == '0')) return std::nullopt;
+  std::string_view fraction;
+  if (i < text.size() && text[i] == decimalSeparator) {
+    ++i;
+    fraction = digits();
+    if (fraction.empty()) return std::nullopt;
+  }
+  std::string_view exponent;
+  if (i < text.size() && text[i] == 'E' && !credit) {
+    const std::size_t sign = ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i == sign || digits().empty()) return std::nullopt;
+    exponent = text.substr(sign - 1, i - sign + 1);
+  }
+  if (i != text.size()) return std::nullopt;
+
   int significant = 0;
   bool leading = true;
   for (std::string_view part : {whole, fraction}) {
     for (char c : part) {
-      if (!isDigit(c)) return std::nullopt;
       if (c != '0') leading = false;
       if (!leading) ++significant;
     }
   }
   if (significant > 15) return std::nullopt;
-  return parseWhole(text);
+
+  std::string canonical(whole);
+  if (!fraction.empty()) canonical.append(".").append(fraction);
+  canonical.append(exponent);
+  const std::optional<double> value = parseWhole(canonical);
+  if (!value) return std::nullopt;
+  // A zero credit is zero, not "-0".
+  return negative && *value != 0.0 ? -*value : *value;
 }
 
 }  // namespace vxe

@@ -2,11 +2,13 @@
 // worksheet.
 //
 // A cell is written as a number only when its column's data type is double
-// or currency and its text is a plain number that reads back the same (see
-// readPlainNumber): "007" in a double column stays "007". Every other cell,
-// and every caption, is written as text, never as a formula, so a memo that
-// starts with "=" stays a memo. Empty cells are left out. Column widths are
-// fitted to the written texts.
+// or currency and its text reads as a number that shows as written (see
+// readSheetNumber, with the grid's decimal separator). A column's cells are
+// all numbers or all text: one cell that does not read so ("007", "n/a")
+// makes its whole column text, so a sum over the column never leaves cells
+// out. Every other cell, and every caption, is written as text, never as a
+// formula, so a memo that starts with "=" stays a memo. Empty cells are left
+// out. Column widths are fitted to the written texts.
 //
 // The worksheet is most of the file and deflating it most of the work, so
 // it is written in pieces of rows, each made and deflated on a thread of its
@@ -58,10 +60,17 @@ struct SheetSource {
   std::size_t first = 0;  // the grid row of the sheet's first row
   std::size_t count = 0;  // rows in the sheet
   int cols = 0;
+  char decimalSeparator = '.';
+  // Columns written as numbers: typed so, until the survey finds a cell
+  // that does not read as one.
   std::vector<char> numberColumn;
 
   SheetSource(const Grid& g, bool captions)
-      : grid(g), first(captions ? 0 : 1), cols(g.Cols()), numberColumn(static_cast<std::size_t>(g.Cols())) {
+      : grid(g),
+        first(captions ? 0 : 1),
+        cols(g.Cols()),
+        decimalSeparator(g.DecimalSeparator()),
+        numberColumn(static_cast<std::size_t>(g.Cols())) {
     const auto rows = static_cast<std::size_t>(g.Rows());
     count = rows > first ? rows - first : 0;
     for (int c = 0; c < cols; ++c) numberColumn[static_cast<std::size_t>(c)] = isNumberType(g.ColDataType(c));
@@ -72,7 +81,7 @@ struct SheetSource {
   // The number a cell is written as, if any; captions are always text.
   std::optional<double> numberOf(int gridRow, int col, std::string_view text) const {
     if (gridRow == 0 || !numberColumn[static_cast<std::size_t>(col)]) return std::nullopt;
-    return readPlainNumber(text);
+    return readSheetNumber(text, decimalSeparator);
   }
 };
 
@@ -81,10 +90,21 @@ struct Survey {
   std::vector<int> widths;  // characters of the longest line written in each column
   SheetExtent extent;
   std::uint64_t estimate = 0;  // a rough size of the worksheet XML
-  std::optional<std::pair<int, int>> tooLong;  // the first text cell a sheet cannot hold: grid row, column
+  // Number columns with a data cell that does not read as a number.
+  std::vector<char> notNumbers;
+  // The first cell of each column longer than a text cell holds (its grid
+  // row), if any: an error unless the column is written as numbers.
+  std::vector<std::optional<int>> tooLong;
+
+  explicit Survey(int cols = 0)
+      : widths(static_cast<std::size_t>(cols)), notNumbers(static_cast<std::size_t>(cols)), tooLong(widths.size()) {}
 
   void merge(const Survey& later) {
-    for (std::size_t c = 0; c < widths.size(); ++c) widths[c] = std::max(widths[c], later.widths[c]);
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+      widths[c] = std::max(widths[c], later.widths[c]);
+      notNumbers[c] = notNumbers[c] || later.notNumbers[c];
+      if (!tooLong[c]) tooLong[c] = later.tooLong[c];
+    }
     if (!later.extent.empty) {
       if (extent.empty) {
         extent = later.extent;
@@ -95,7 +115,6 @@ struct Survey {
       }
     }
     estimate += later.estimate;
-    if (!tooLong) tooLong = later.tooLong;
   }
 };
 
@@ -105,17 +124,19 @@ std::size_t characters(std::string_view text) {
 }
 
 Survey surveyRows(const SheetSource& sheet, std::size_t from, std::size_t to) {
-  Survey survey;
-  survey.widths.assign(static_cast<std::size_t>(sheet.cols), 0);
+  Survey survey(sheet.cols);
   for (std::size_t s = from; s < to; ++s) {
     const int r = sheet.gridRow(s);
     std::uint64_t textBytes = 0;
     for (int c = 0; c < sheet.cols; ++c) {
       const std::string_view cell = sheet.grid.cellView(r, c);
       if (cell.empty()) continue;
+      const auto col = static_cast<std::size_t>(c);
       textBytes += cell.size();
-      int& width = survey.widths[static_cast<std::size_t>(c)];
+      int& width = survey.widths[col];
       width = std::max(width, cellWidth(cell, false));
+      if (r > 0 && sheet.numberColumn[col] && !survey.notNumbers[col] && !sheet.numberOf(r, c, cell))
+        survey.notNumbers[col] = 1;
       if (survey.extent.empty) {
         survey.extent = SheetExtent{static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(s), c, c, false};
       } else {
@@ -123,9 +144,8 @@ Survey surveyRows(const SheetSource& sheet, std::size_t from, std::size_t to) {
         survey.extent.firstCol = std::min(survey.extent.firstCol, c);
         survey.extent.lastCol = std::max(survey.extent.lastCol, c);
       }
-      if (cell.size() > kSheetMaxCellChars && !survey.tooLong && characters(cell) > kSheetMaxCellChars &&
-          !sheet.numberOf(r, c, cell))
-        survey.tooLong = std::pair{r, c};
+      if (cell.size() > kSheetMaxCellChars && !survey.tooLong[col] && characters(cell) > kSheetMaxCellChars)
+        survey.tooLong[col] = r;
     }
     survey.estimate += textBytes + 40u * static_cast<std::uint64_t>(sheet.cols);
   }
@@ -146,6 +166,18 @@ Survey survey(const SheetSource& sheet) {
   Survey all = std::move(parts.front());
   for (std::size_t i = 1; i < parts.size(); ++i) all.merge(parts[i]);
   return all;
+}
+
+// The first cell, row by row, that must be written as text but is longer
+// than a text cell holds: grid row and column.
+std::optional<std::pair<int, int>> firstTooLongText(const SheetSource& sheet, const Survey& found) {
+  std::optional<std::pair<int, int>> first;
+  for (int c = 0; c < sheet.cols; ++c) {
+    const std::optional<int>& row = found.tooLong[static_cast<std::size_t>(c)];
+    if (!row || (sheet.numberColumn[static_cast<std::size_t>(c)] && *row > 0)) continue;
+    if (!first || *row < first->first) first = std::pair{*row, c};
+  }
+  return first;
 }
 
 void writeRows(const SheetSource& sheet, std::size_t from, std::size_t to, const std::vector<std::string>& names,
@@ -261,16 +293,18 @@ void addPackageParts(ZipWriter& zip) {
 
 void writeWorkbook(const Grid& grid, const std::string& file, bool captions,
                    const std::function<void(std::size_t, std::size_t)>& progress, const WorkbookPacking& packing) {
-  const SheetSource sheet(grid, captions);
+  SheetSource sheet(grid, captions);
   AtomicFile out(file);
   out.create();  // reports a folder we cannot write to with its own error number
 
   Survey found = survey(sheet);
-  if (found.tooLong)
-    throw RuntimeError(err::InvalidProcedureCall,
-                       "Row " + std::to_string(found.tooLong->first) + ", column " +
-                           std::to_string(found.tooLong->second) + " holds more than the " +
-                           std::to_string(kSheetMaxCellChars) + " characters a worksheet cell takes: " + file);
+  for (int c = 0; c < sheet.cols; ++c)
+    if (found.notNumbers[static_cast<std::size_t>(c)]) sheet.numberColumn[static_cast<std::size_t>(c)] = 0;
+  if (const auto tooLong = firstTooLongText(sheet, found))
+    throw RuntimeError(err::InvalidProcedureCall, "Row " + std::to_string(tooLong->first) + ", column " +
+                                                      std::to_string(tooLong->second) + " holds more than the " +
+                                                      std::to_string(kSheetMaxCellChars) +
+                                                      " characters a worksheet cell takes: " + file);
   for (int& width : found.widths)
     if (width > 0) width = std::min(width + 1, kMaxColumnWidth);
 

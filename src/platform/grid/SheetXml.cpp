@@ -7,8 +7,9 @@ namespace vxe {
 
 namespace {
 
-// What a byte of a cell's text needs: nothing, an entity, or the escape form.
-enum class ByteKind : unsigned char { Plain, Entity, Escape };
+// What a byte of a cell's text needs: nothing, an entity, the escape form,
+// or (an underscore) a look at what follows it.
+enum class ByteKind : unsigned char { Plain, Entity, Escape, Underscore };
 
 constexpr std::array<ByteKind, 256> kByteKinds = [] {
   std::array<ByteKind, 256> kinds{};
@@ -18,10 +19,25 @@ constexpr std::array<ByteKind, 256> kByteKinds = [] {
   kinds['&'] = ByteKind::Entity;
   kinds['<'] = ByteKind::Entity;
   kinds['>'] = ByteKind::Entity;
+  kinds['_'] = ByteKind::Underscore;
   return kinds;
 }();
 
 ByteKind kindOf(char c) { return kByteKinds[static_cast<unsigned char>(c)]; }
+
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// Whether the underscore at `at` would be written as the start of an escape
+// _xHHHH_ (hex digits of either case) that a reader turns into a character:
+// followed by "x", four hex digits and an underscore -- or a character that
+// is itself written escaped, whose escape begins with one.
+bool startsEscapeLookAlike(std::string_view text, std::size_t at) {
+  if (text.size() - at < 7 || text[at + 1] != 'x') return false;
+  for (std::size_t i = at + 2; i < at + 6; ++i)
+    if (!isHexDigit(text[i])) return false;
+  const char next = text[at + 6];
+  return next == '_' || kindOf(next) == ByteKind::Escape;
+}
 
 // White space a reader would trim; CR and the other control characters are
 // written escaped, and so never at either end.
@@ -42,7 +58,8 @@ void appendNumber(std::string& out, double value) {
 void appendEscaped(std::string& out, std::string_view text) {
   std::size_t plainFrom = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const ByteKind kind = kindOf(text[i]);
+    ByteKind kind = kindOf(text[i]);
+    if (kind == ByteKind::Underscore) kind = startsEscapeLookAlike(text, i) ? ByteKind::Escape : ByteKind::Plain;
     if (kind == ByteKind::Plain) continue;
     out.append(text.data() + plainFrom, i - plainFrom);
     plainFrom = i + 1;

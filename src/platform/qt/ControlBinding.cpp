@@ -1,5 +1,6 @@
 #include "platform/qt/ControlBinding.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,9 +29,9 @@
 #include "platform/forms/OptionGroup.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
-#include "platform/values/Locale.h"
 #include "platform/qt/DateBox.h"
 #include "platform/qt/WindowWork.h"
+#include "platform/values/Locale.h"
 
 namespace vxe {
 
@@ -179,8 +180,9 @@ ControlBinding* bindControl(OptionGroup& control, const std::vector<QRadioButton
       for (int i = 0; i < control.count(); ++i) mirrorOption(i);
     }
   };
-  ControlBinding* binding = attach(control, buttons.front(), mirror,
-                                   {{Aspect::Caption}, {Aspect::Enabled}, {Aspect::Visible}, {Aspect::ToolTip}, {Aspect::Value}});
+  ControlBinding* binding =
+      attach(control, buttons.front(), mirror,
+             {{Aspect::Caption}, {Aspect::Enabled}, {Aspect::Visible}, {Aspect::ToolTip}, {Aspect::Value}});
   QObject::connect(group, &QButtonGroup::idClicked, binding,
                    [binding, &control](int id) { fromUser(binding, [&] { control.select(id); }); });
   return binding;
@@ -287,9 +289,8 @@ ControlBinding* bindControl(ComboBox& control, QComboBox* widget) {
     }
   };
   ControlBinding* binding = attach(control, widget, mirror, withCommon({{Aspect::ItemsCleared}}));
-  QObject::connect(widget, &QComboBox::currentIndexChanged, binding, [binding, &control](int index) {
-    fromUser(binding, [&] { control.setListIndex(index); });
-  });
+  QObject::connect(widget, &QComboBox::currentIndexChanged, binding,
+                   [binding, &control](int index) { fromUser(binding, [&] { control.setListIndex(index); }); });
   return binding;
 }
 
@@ -321,29 +322,46 @@ ControlBinding* bindControl(TextBox& control, QLineEdit* widget) {
 
 ControlBinding* bindControl(DatePicker& control, DateBox* widget, const Locale& locale) {
   widget->setDateRange(toQDate(DatePicker::MinDate), toQDate(DatePicker::MaxDate));
-  auto show = [&control, widget, &locale] { widget->showDate(qs(control.text(locale)), toQDate(control.value())); };
-  auto mirror = [&control, widget, show](const ControlChange& change) {
+  auto mirror = [&control, widget, &locale](const ControlChange& change) {
     const QSignalBlocker block(widget);
-    if (change.aspect == Aspect::Value)
-      show();
-    else
-      mirrorCommon(control, widget, change.aspect);
+    switch (change.aspect) {
+      case Aspect::Value:
+        widget->showDate(qs(control.shownText(locale)), toQDate(control.value()), control.typed().has_value());
+        break;
+      case Aspect::BackColor: widget->setMarked(control.marked()); break;
+      default: mirrorCommon(control, widget, change.aspect);
+    }
   };
-  ControlBinding* binding = attach(control, widget, mirror, withCommon({{Aspect::Value}}));
-  QObject::connect(widget, &DateBox::textTyped, binding, [binding, &control, show, &locale](const QString& text) {
-    // The typed text, once read, shows in the short date form; one that is
-    // no date is replaced by the date the box had.
-    fromUser(binding, [&] { control.setText(text.toStdString(), locale); });
-    if (binding->controlAlive()) show();
+  ControlBinding* binding = attach(control, widget, mirror, withCommon({{Aspect::Value}, {Aspect::BackColor}}));
+  // What the user types stays in the box and in the control until it is
+  // committed; a text that is no date gets a beep (and, when given up, the
+  // control's refused handler has the user told).
+  QObject::connect(widget, &DateBox::edited, binding, [binding, &control](const QString& text) {
+    fromUser(binding, [&] { control.type(text.toStdString()); });
   });
-  QObject::connect(widget, &DateBox::stepped, binding, [binding, &control](int days) {
-    const QDate next = toQDate(control.value()).addDays(days);
-    if (next < toQDate(DatePicker::MinDate) || next > toQDate(DatePicker::MaxDate)) return;
-    fromUser(binding, [&] { control.setValue(fromQDate(next)); });
+  QObject::connect(widget, &DateBox::committed, binding, [binding, &control, &locale] {
+    bool taken = true;
+    fromUser(binding, [&] { taken = control.commitTyped(locale); });
+    if (!taken) QApplication::beep();
   });
-  QObject::connect(widget, &DateBox::datePicked, binding, [binding, &control](QDate date) {
-    fromUser(binding, [&] { control.setValue(fromQDate(date)); });
+  QObject::connect(widget, &DateBox::left, binding, [binding, &control, &locale] {
+    bool taken = true;
+    fromUser(binding, [&] { taken = control.leave(locale); });
+    if (!taken) QApplication::beep();
   });
+  QObject::connect(widget, &DateBox::escaped, binding,
+                   [binding, &control] { fromUser(binding, [&] { control.cancelTyped(); }); });
+  QObject::connect(widget, &DateBox::stepped, binding, [binding, &control, &locale](int days) {
+    fromUser(binding, [&] {
+      // A day on from the date typed, when it is one.
+      control.commitTyped(locale);
+      const QDate next = toQDate(control.value()).addDays(days);
+      if (next < toQDate(DatePicker::MinDate) || next > toQDate(DatePicker::MaxDate)) return;
+      control.setValue(fromQDate(next));
+    });
+  });
+  QObject::connect(widget, &DateBox::datePicked, binding,
+                   [binding, &control](QDate date) { fromUser(binding, [&] { control.setValue(fromQDate(date)); }); });
   return binding;
 }
 

@@ -71,9 +71,10 @@ ControlBinding* bindControl(OptionGroup& control, const std::vector<QRadioButton
 ControlBinding* bindControl(ListBox& control, QListWidget* widget);
 ControlBinding* bindControl(ComboBox& control, QComboBox* widget);
 ControlBinding* bindControl(TextBox& control, QLineEdit* widget);
-// The box shows the control's date as text in the locale's short date; what
-// the user types, steps or picks goes to the control, and a text that is no
-// date gives the control's date back. The locale must outlive the binding.
+// The box shows the control's date as text in the locale's short date, or
+// the text the user is typing; what the user types, commits, steps or picks
+// goes to the control, and a typed text that is no date is shown marked.
+// The locale must outlive the binding.
 ControlBinding* bindControl(DatePicker& control, DateBox* widget, const Locale& locale);
 ControlBinding* bindControl(Label& control, QLabel* widget);
 ControlBinding* bindControl(Button& control, QPushButton* widget);

@@ -2,10 +2,13 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
+
+#include "platform/qt/QtLocale.h"
 
 namespace vxe {
 
@@ -20,14 +23,15 @@ DateBox::DateBox(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this)),
   setFocusProxy(edit_);
   setFocusPolicy(Qt::StrongFocus);
   edit_->installEventFilter(this);
-  connect(edit_, &QLineEdit::returnPressed, this, &DateBox::commit);
+  connect(edit_, &QLineEdit::textEdited, this, &DateBox::edited);
+  connect(edit_, &QLineEdit::returnPressed, this, &DateBox::committed);
   connect(drop_, &QToolButton::clicked, this, &DateBox::dropCalendar);
 }
 
-void DateBox::showDate(const QString& text, QDate date) {
-  shown_ = text;
+void DateBox::showDate(const QString& text, QDate date, bool typing) {
   date_ = date;
-  edit_->setText(text);
+  typing_ = typing;
+  if (edit_->text() != text) edit_->setText(text);
 }
 
 void DateBox::setDateRange(QDate first, QDate last) {
@@ -35,24 +39,29 @@ void DateBox::setDateRange(QDate first, QDate last) {
   last_ = last;
 }
 
-void DateBox::commit() {
-  // Only an edit counts: leaving the box untouched changes nothing.
-  if (edit_->text() == shown_) return;
-  emit textTyped(edit_->text());
+void DateBox::setMarked(bool marked) {
+  if (marked_ == marked) return;
+  marked_ = marked;
+  // The colour of the cells the field map asks the user to correct.
+  edit_->setStyleSheet(marked ? QStringLiteral("QLineEdit { background-color: yellow; color: black; }") : QString());
 }
 
 bool DateBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched == edit_) {
-    if (event->type() == QEvent::FocusOut) commit();
+    if (event->type() == QEvent::FocusOut) {
+      // Another window or a popup taking the focus is no leaving: the user
+      // comes back to the text as it was.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) emit left();
+    }
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();
       if (key == Qt::Key_Up || key == Qt::Key_Down) {
-        commit();
         emit stepped(key == Qt::Key_Up ? 1 : -1);
         return true;
       }
-      if (key == Qt::Key_Escape && edit_->text() != shown_) {
-        edit_->setText(shown_);
+      if (key == Qt::Key_Escape && typing_) {
+        emit escaped();
         return true;
       }
     }
@@ -61,11 +70,14 @@ bool DateBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void DateBox::dropCalendar() {
-  commit();
+  emit committed();
   auto* popup = new QWidget(this, Qt::Popup);
   popup->setAttribute(Qt::WA_DeleteOnClose);
   auto* calendar = new QCalendarWidget(popup);
   calendar->setObjectName(QStringLiteral("calendar"));
+  calendar->setFirstDayOfWeek(firstDayOfWeek());
+  // Week numbers count weeks from Monday; beside weeks from Sunday they mislead.
+  calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   if (first_.isValid() && last_.isValid()) calendar->setDateRange(first_, last_);
   if (date_.isValid()) calendar->setSelectedDate(date_);
   auto* layout = new QHBoxLayout(popup);

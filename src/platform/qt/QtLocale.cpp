@@ -15,11 +15,14 @@ char singleCharacter(const QString& text, char fallback) {
 Locale regionalSettings(const QLocale& locale) {
   if (locale.language() == QLocale::C) return Locale::enUS();
   const char decimal = singleCharacter(locale.decimalPoint(), '.');
-  return Locale::fromRegionalSettings(locale.dateFormat(QLocale::ShortFormat).toStdString(),
-                                      locale.timeFormat(QLocale::LongFormat).toStdString(), decimal,
-                                      singleCharacter(locale.groupSeparator(), decimal == ',' ? '.' : ','),
-                                      locale.amText().toStdString(), locale.pmText().toStdString(),
-                                      locale.currencySymbol().toStdString());
+  return Locale::fromRegionalSettings(
+      locale.dateFormat(QLocale::ShortFormat).toStdString(), locale.timeFormat(QLocale::LongFormat).toStdString(),
+      decimal, singleCharacter(locale.groupSeparator(), decimal == ',' ? '.' : ','), locale.amText().toStdString(),
+      locale.pmText().toStdString(), locale.currencySymbol().toStdString());
+}
+
+Qt::DayOfWeek firstDayOfWeek(const QLocale& locale) {
+  return locale.language() == QLocale::C ? Qt::Sunday : locale.firstDayOfWeek();
 }
 
 }  // namespace vxe

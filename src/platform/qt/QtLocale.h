@@ -11,4 +11,8 @@ namespace vxe {
 // United States English where the platform names none (the C locale).
 Locale regionalSettings(const QLocale& locale = QLocale::system());
 
+// The day a week starts on in the locale's calendars; Sunday, as in United
+// States English, where the platform names none.
+Qt::DayOfWeek firstDayOfWeek(const QLocale& locale = QLocale::system());
+
 }  // namespace vxe

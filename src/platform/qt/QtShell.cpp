@@ -3,10 +3,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
+
+#include <optional>
 
 namespace vxe {
 namespace {
@@ -14,15 +18,24 @@ namespace {
 QUrl fileUrl(const QFileInfo& file) { return QUrl::fromLocalFile(file.absoluteFilePath()); }
 
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
-// The desktop entry of the default application for plain text, e.g.
-// "org.gnome.TextEditor.desktop"; "" when the desktop does not say.
-QString defaultTextEditorEntry() {
+// The desktop entry of the default application for a MIME type, e.g.
+// "org.gnome.TextEditor.desktop"; "" when the desktop names none, nullopt
+// when it cannot be asked.
+std::optional<QString> defaultApplicationEntry(const QString& mimeType) {
+  const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (xdgMime.isEmpty()) return std::nullopt;
   QProcess query;
-  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
-  if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0) {
+  query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+  if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit) {
     query.kill();
-    return {};
+    query.waitForFinished(1000);
+    return std::nullopt;
   }
+  // 4: "the action failed", the desktop knows of no application; any other
+  // failure (a tool it needs is missing, say) leaves the question open.
+  constexpr int kActionFailed = 4;
+  if (query.exitCode() == kActionFailed) return QString();
+  if (query.exitCode() != 0) return std::nullopt;
   return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
 }
 #endif
@@ -43,9 +56,23 @@ bool QtShell::openUrl(const std::string& url) {
   return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
 }
 
+std::optional<bool> QtShell::hasDefaultApplication(const std::string& path) {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+  // The shell's own open reports a file that no application takes.
+  (void)path;
+  return std::nullopt;
+#else
+  const QMimeType type = QMimeDatabase().mimeTypeForFile(QString::fromStdString(path));
+  const std::optional<QString> entry = defaultApplicationEntry(type.name());
+  if (!entry) return std::nullopt;
+  return !entry->isEmpty();
+#endif
+}
+
 bool QtShell::openFile(const std::string& path) {
   const QFileInfo file(QString::fromStdString(path));
   if (!file.exists()) return false;
+  if (hasDefaultApplication(path) == false) return false;
   return QDesktopServices::openUrl(fileUrl(file));
 }
 
@@ -60,7 +87,7 @@ bool QtShell::openInTextEditor(const std::string& path) {
 #elif defined(Q_OS_MACOS)
   if (QProcess::startDetached(QStringLiteral("open"), {QStringLiteral("-t"), target})) return true;
 #else
-  const QString entry = defaultTextEditorEntry();
+  const QString entry = defaultApplicationEntry(QStringLiteral("text/plain")).value_or(QString());
   if (!entry.isEmpty()) {
     const QString gtkLaunch = QStandardPaths::findExecutable(QStringLiteral("gtk-launch"));
     if (!gtkLaunch.isEmpty() && QProcess::startDetached(gtkLaunch, {entry, target})) return true;

@@ -3,6 +3,7 @@
 // browser or mail program, files in their default application, and files in
 // the desktop's default text editor.
 
+#include <optional>
 #include <string>
 
 #include "platform/Shell.h"
@@ -18,6 +19,12 @@ class QtShell : public Shell {
   bool openInTextEditor(const std::string& path) override;
 
   static bool isOpenableUrl(const std::string& url);
+
+  // Whether the desktop names an application that opens the file by
+  // default: false when it names none, nullopt where it cannot be asked
+  // (the launcher's own answer then decides). The desktop's launcher would
+  // otherwise take a file that nothing opens and fail unseen.
+  static std::optional<bool> hasDefaultApplication(const std::string& path);
 };
 
 }  // namespace vxe

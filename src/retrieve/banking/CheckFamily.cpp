@@ -4,6 +4,7 @@
 
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
+#include "retrieve/purchases/PurchaseItemCells.h"
 #include "toolkit/CellText.h"
 #include "toolkit/Editions.h"
 #include "toolkit/OptionalCells.h"
@@ -28,21 +29,6 @@ constexpr CellSpec kHeaderCells[] = {
     // Checks only.
     {"To be printed", "IsToBePrinted", CellKind::Boolean, Column::Optional},
     {"Memo", "Memo"},
-};
-
-// The tax code cells stand only in the line layout of the tax-code editions.
-// The library's "tax code" and "sales tax code" of a line are one qbXML
-// element, so either edition rule reads the same value.
-constexpr CellSpec kItemCells[] = {
-    {"TxnItemLine Item", "ItemRef.FullName"},
-    {"TxnItemLine Description", "Desc"},
-    {"TxnItemLine Quantity", "Quantity", CellKind::Quantity},
-    {"TxnItemLine Cost", "Cost", CellKind::Price},
-    {"TxnItemLine Amount", "Amount", CellKind::Amount},
-    {"TxnItemLine Customer", "CustomerRef.FullName"},
-    {"TxnItemLine Billable Status", "BillableStatus", CellKind::BillableStatus},
-    {"TxnItemLine Class", "ClassRef.FullName"},
-    {"TxnItemLine Sales Tax Code", "SalesTaxCodeRef.FullName", CellKind::Text, Column::Optional},
 };
 
 // The expense cells under the member's prefix ("TxnExpLine Account", ...).
@@ -91,17 +77,12 @@ void retrieveCheckFamily(RetrievalContext& context, const CheckFamilyRoutine& ro
     const std::array<CellSpec, 7> expenseSpecs = expenseCells(expenseNames);
     const std::optional<RecordCells> expense =
         lines ? std::optional<RecordCells>(std::in_place, row, expenseSpecs) : std::nullopt;
-    const std::optional<RecordCells> item =
-        lines ? std::optional<RecordCells>(std::in_place, row, kItemCells) : std::nullopt;
-    const ItemLineCells itemOptional(row);
+    const std::optional<PurchaseItemCells> item =
+        lines ? std::optional<PurchaseItemCells>(std::in_place, row) : std::nullopt;
 
     const SideBySideLines lineCells{
         .expenseCells = [&](RowBuilder& r, const qb::Record& line) { expense->set(r, line, context); },
-        .itemCells =
-            [&](RowBuilder& r, const qb::Record& line) {
-              item->set(r, line, context);
-              itemOptional.set(r, line, context);
-            },
+        .itemCells = [&](RowBuilder& r, const qb::Record& line) { item->set(r, line, context); },
         // The currency is a header cell here, written once per transaction.
         .rowEnd = {},
     };

@@ -54,10 +54,14 @@ void GetTimeTracking(RetrievalContext& context) {
       row.set(hours, h);
       row.set(minutes, m);
       // The entry's billable status says both whether it may be billed and
-      // whether it has been.
+      // whether it has been; billed time was billable, so summing billable
+      // hours keeps the invoiced entries. An entry written before the status
+      // existed carries the two flags themselves.
       const std::string status = textCell(entry.text("BillableStatus"));
-      row.set(isBillable, booleanCell(status == "Billable", context.locale));
-      row.set(isBilled, booleanCell(status == "HasBeenBilled", context.locale));
+      const bool billed = entry.boolean("IsBilled").value_or(status == "HasBeenBilled");
+      row.set(isBillable,
+              booleanCell(entry.boolean("IsBillable").value_or(status == "Billable" || billed), context.locale));
+      row.set(isBilled, booleanCell(billed, context.locale));
       row.addTo(context.window.fg);
     });
 

@@ -8,7 +8,7 @@
 // edition test of their own.
 
 #include "qb/Record.h"
-#include "toolkit/OptionalCells.h"
+#include "retrieve/purchases/PurchaseItemCells.h"
 #include "toolkit/RecordCells.h"
 #include "toolkit/SideBySideLines.h"
 
@@ -24,40 +24,22 @@ inline constexpr CellSpec kExpenseLineCells[] = {
     {"TxnExpLine Sales Tax Code", "SalesTaxCodeRef.FullName", CellKind::Text, Column::Optional},
 };
 
-inline constexpr CellSpec kItemLineCells[] = {
-    {"TxnItemLine Item", "ItemRef.FullName"},
-    {"TxnItemLine Description", "Desc"},
-    {"TxnItemLine Quantity", "Quantity", CellKind::Quantity},
-    {"TxnItemLine Cost", "Cost", CellKind::Price},
-    {"TxnItemLine Amount", "Amount", CellKind::Amount},
-    {"TxnItemLine Customer", "CustomerRef.FullName"},
-    {"TxnItemLine Billable Status", "BillableStatus", CellKind::BillableStatus},
-    {"TxnItemLine Class", "ClassRef.FullName"},
-    {"TxnItemLine Sales Tax Code", "SalesTaxCodeRef.FullName", CellKind::Text, Column::Optional},
-};
-
 class PurchaseLineCells {
  public:
   // Bound to a line layout.
-  explicit PurchaseLineCells(const RowBuilder& row)
-      : expense_(row, kExpenseLineCells), item_(row, kItemLineCells), optional_(row) {}
+  explicit PurchaseLineCells(const RowBuilder& row) : expense_(row, kExpenseLineCells), item_(row) {}
 
   // The record's line rows, each ending with rowEnd (the currency cells).
   SideBySideLines sideBySide(RetrievalContext& context, std::function<void(RowBuilder&)> rowEnd) const {
     return SideBySideLines{
         .expenseCells = [this, &context](RowBuilder& row, const qb::Record& line) { expense_.set(row, line, context); },
-        .itemCells =
-            [this, &context](RowBuilder& row, const qb::Record& line) {
-              item_.set(row, line, context);
-              optional_.set(row, line, context);
-            },
+        .itemCells = [this, &context](RowBuilder& row, const qb::Record& line) { item_.set(row, line, context); },
         .rowEnd = std::move(rowEnd)};
   }
 
  private:
   RecordCells expense_;
-  RecordCells item_;
-  ItemLineCells optional_;
+  PurchaseItemCells item_;
 };
 
 }  // namespace vxe

@@ -4,21 +4,16 @@
 #include <vector>
 
 #include "platform/ErrorBox.h"
+#include "platform/grid/GridNumbers.h"
 
 namespace vxe {
-
-bool hasLeadingZero(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  return i + 1 < text.size() && text[i] == '0' && text[i + 1] >= '0' && text[i + 1] <= '9';
-}
 
 void FormatStrings(const WindowParts& window, const Locale& locale) {
   Procedure proc("Error in frmMain: Function FormatStrings");
   try {
     proc.at(1);
     Grid& fg = window.fg;
+    fg.setDecimalSeparator(locale.decimalSeparator);
     const int cols = fg.Cols();
     // One pass over the rows; a column drops out at its first cell that is
     // not a number.
@@ -32,7 +27,7 @@ void FormatStrings(const WindowParts& window, const Locale& locale) {
         if (!number[static_cast<std::size_t>(c)]) continue;
         const std::string_view text = fg.cellView(r, c);
         if (text.empty()) continue;
-        if (hasLeadingZero(text) || !locale.readsAsNumber(text)) number[static_cast<std::size_t>(c)] = 0;
+        if (!readSheetNumber(text, locale.decimalSeparator)) number[static_cast<std::size_t>(c)] = 0;
       }
     }
 

@@ -8,17 +8,16 @@
 namespace vxe {
 
 // Sets the data type of every grid column from its data rows: double when
-// every non-empty cell reads as a number and none is written with a leading
-// zero ("007", "-01"; a lone "0" or "0.5" is an ordinary number), text
-// otherwise; a column whose key contains "Postal" is always text. So postal
-// codes, account numbers and other codes with leading zeros stay as typed.
+// every non-empty cell reads as a number a workbook shows as written (see
+// readSheetNumber: a plain decimal without a leading zero, the exponent form
+// "5E-05", a credit "245.00-"), text otherwise; a column whose key contains
+// "Postal" is always text. So postal codes, account numbers and other codes
+// with leading zeros stay as typed, and a column is never part numbers and
+// part text. The grid reads its numbers with the decimal separator of the
+// regional settings from then on.
 //
 // A run-time error shows the error box "Error in frmMain: Function
 // FormatStrings" and leaves the types set so far.
 void FormatStrings(const WindowParts& window, const Locale& locale = Locale::enUS());
-
-// True for a text whose digits start with a zero that is followed by another
-// digit, after blanks and a sign.
-bool hasLeadingZero(std::string_view text);
 
 }  // namespace vxe

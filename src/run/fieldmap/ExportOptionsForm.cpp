@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
@@ -127,6 +130,8 @@ void ExportOptionsForm::cmdClearMap_Click() {
     for (std::size_t i = 0; i < entries.size(); ++i)
       entries[i] = {entries[i].FieldName, "True", entries[i].FieldName, "", std::to_string(i + 1)};
     fg.setEntries(entries);
+    // The values the marks pointed at are gone.
+    fg.setBackColors({}, kYellow);
   } catch (...) {
     reportWithoutLine(context_.dialogs, "Error in frmExportOptions: Sub cmdClearFieldOrder_Click");
   }
@@ -144,24 +149,21 @@ void ExportOptionsForm::CancelButton_Click() {
 void ExportOptionsForm::closeBox() { unload(FieldMapOutcome::Closed); }
 
 void ExportOptionsForm::OKButton_Click() {
-  // A blank label would leave a column without a caption. The cells stay
-  // yellow while the dialog is open, even once filled.
-  bool blank = false;
-  for (int r = 1; r < fg.Rows(); ++r) {
-    if (!fg.row(r).entry.FieldLabel.empty()) continue;
-    fg.setCellBackColor(r, mapcol::FieldLabel, kYellow);
-    blank = true;
-  }
-  if (blank) {
-    context_.dialogs.message(kBlankLabels, MsgButtons::OK, MsgIcon::Critical, title());
-    return;
-  }
-
-  // Every row must read before anything is saved or moved.
+  // Every row must be right before anything is saved or moved: a blank
+  // label would leave a column without a caption, and a row that does not
+  // read would leave the grid half rearranged. A refusal marks exactly the
+  // cells at fault now; the marks stay until the next OK or Clear Map, even
+  // once a cell has been corrected.
+  std::vector<std::pair<int, int>> blanks;
+  for (int r = 1; r < fg.Rows(); ++r)
+    if (fg.row(r).entry.FieldLabel.empty()) blanks.emplace_back(r, mapcol::FieldLabel);
   const FieldMapCheck check = checkFieldMap(fg, gridCaptions());
-  if (!check.passed()) {
-    for (const auto& [row, col] : check.badCells) fg.setCellBackColor(row, col, kYellow);
-    context_.dialogs.message(check.message, MsgButtons::OK, MsgIcon::Critical, title());
+  if (!blanks.empty() || !check.passed()) {
+    std::vector<std::pair<int, int>> marks = blanks;
+    marks.insert(marks.end(), check.badCells.begin(), check.badCells.end());
+    fg.setBackColors(marks, kYellow);
+    const std::string message = blanks.empty() ? check.message : std::string(kBlankLabels) + check.details;
+    context_.dialogs.message(message, MsgButtons::OK, MsgIcon::Critical, title());
     return;
   }
 
@@ -270,8 +272,7 @@ void ExportOptionsForm::LoadMap3(std::string_view text) {
 
 void ExportOptionsForm::SaveMap() {
   const std::string path = lblCurrentMap.caption();
-  if (writeMapFile(path, mapFileText(fg.entries())))
-    context_.settings.set(kMapFilesSection, context_.exportType, path);
+  if (writeMapFile(path, mapFileText(fg.entries()))) context_.settings.set(kMapFilesSection, context_.exportType, path);
 }
 
 bool ExportOptionsForm::writeMapFile(const std::string& path, const std::string& text) {
@@ -287,7 +288,7 @@ bool ExportOptionsForm::writeMapFile(const std::string& path, const std::string&
   std::filesystem::rename(pathFromUtf8(temporary), pathFromUtf8(path), failed);
   if (!failed) return true;
   std::filesystem::remove(pathFromUtf8(temporary), ignored);
-  const int number = failed == std::errc::permission_denied       ? err::PermissionDenied
+  const int number = failed == std::errc::permission_denied           ? err::PermissionDenied
                      : failed == std::errc::no_such_file_or_directory ? err::PathNotFound
                                                                       : err::PathFileAccessError;
   context_.dialogs.message(standardErrorDescription(number) + ": " + path, MsgButtons::OK, MsgIcon::None, title());

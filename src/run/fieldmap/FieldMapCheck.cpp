@@ -78,16 +78,17 @@ FieldMapCheck checkFieldMap(const FieldMapGrid& fg, std::span<const std::string>
 
   if (check.passed()) return check;
   check.rows.clear();
-  check.message =
-      "The field map cannot be applied. Please correct the cells in yellow or click cancel to keep the current "
-      "selection of fields.";
-  if (!badInclude.empty()) check.message += "\r\n\r\nInclude Field must be True or False: " + joined(badInclude);
-  if (noneIncluded) check.message += "\r\n\r\nInclude Field must be True for at least one field.";
-  if (!badOrder.empty()) check.message += "\r\n\r\nField Order must be a whole number from 1: " + joined(badOrder);
+  if (!badInclude.empty()) check.details += "\r\n\r\nInclude Field must be True or False: " + joined(badInclude);
+  if (noneIncluded) check.details += "\r\n\r\nInclude Field must be True for at least one field.";
+  if (!badOrder.empty()) check.details += "\r\n\r\nField Order must be a whole number from 1: " + joined(badOrder);
   if (!missing.empty())
-    check.message +=
+    check.details +=
         "\r\n\r\nThe grid no longer has these columns; retrieve the records and select the fields again: " +
         joined(missing);
+  check.message =
+      "The field map cannot be applied. Please correct the cells in yellow or click cancel to keep the current "
+      "selection of fields." +
+      check.details;
   return check;
 }
 

@@ -30,6 +30,7 @@ struct FieldMapCheck {
   std::vector<MappedRow> rows;                // every data row, read; empty when a cell failed
   std::vector<std::pair<int, int>> badCells;  // (row, col) of the dialog grid
   std::string message;                        // what is wrong; empty when nothing is
+  std::string details;                        // the message's lines after its first
 
   bool passed() const { return badCells.empty(); }
 };

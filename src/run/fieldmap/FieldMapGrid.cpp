@@ -60,6 +60,17 @@ void FieldMapGrid::setCellBackColor(int row, int col, std::uint32_t color) {
   notify(Aspect::BackColor, row);
 }
 
+void FieldMapGrid::setBackColors(const std::vector<std::pair<int, int>>& cells, std::uint32_t color) {
+  std::map<std::pair<int, int>, std::uint32_t> colors;
+  for (const auto& [row, col] : cells) {
+    checkCell(row, col);
+    colors[{row, col}] = color;
+  }
+  if (colors == backColors_) return;
+  backColors_.swap(colors);
+  notify(Aspect::BackColor, -1);
+}
+
 const FieldMapGrid::Row& FieldMapGrid::row(int row) const {
   checkCell(row, 0);
   if (row == 0) raise(err::InvalidRowValue);

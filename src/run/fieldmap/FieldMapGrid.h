@@ -11,13 +11,14 @@
 //
 // Change notices for a view (observe):
 //   Value, index r       row r changed (index -1: every row)
-//   BackColor, index r   a back colour in row r changed
+//   BackColor, index r   a back colour in row r changed (index -1: any row)
 //   ItemsCleared         the rows were replaced (their count may differ)
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/Control.h"
@@ -55,6 +56,8 @@ class FieldMapGrid : public Control {
   // The back colour of a cell, when one was set.
   std::optional<std::uint32_t> cellBackColor(int row, int col) const;
   void setCellBackColor(int row, int col, std::uint32_t color);
+  // Gives exactly these cells the colour and every other cell none.
+  void setBackColors(const std::vector<std::pair<int, int>>& cells, std::uint32_t color);
 
   // The data rows, row 1 first.
   const std::vector<Row>& rows() const { return rows_; }

@@ -68,6 +68,7 @@ TEST(AboutFormTest, ShowsTheEditionAndTheMachine) {
     EXPECT_EQ(about->frmAbout.caption(), edition.caption);
     EXPECT_EQ(about->NameLabel.caption(), edition.name);
     EXPECT_EQ(about->lblVersion.caption(), "Version: 07.00.02");
+    EXPECT_EQ(about->lblCopyright.caption(), "Copyright \u00A9 Varnley. All rights reserved.");
     EXPECT_EQ(about->lblComputerName.caption(), "Computer Name: OFFICE-PC");
     EXPECT_EQ(about->lblUserName.caption(), "Pat Doe");
     EXPECT_EQ(about->lblCompanyName.caption(), "Company Name");

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ShellFixture.h"
@@ -78,17 +82,56 @@ TEST_F(CompanyStartupTest, EachFailureOfTheStartUpOpenHasItsMessage) {
     std::string thenSays;  // what follows the text, or ""
   };
   const std::string denied = company("denied.qbxml", snapshot(" accessDenied=\"true\"", kUsHost));
-  const std::vector<Case> cases = {
+  // A company that is there but cannot be reached: behind a link to itself,
+  // or (for a user the system holds to permissions) in a folder that user
+  // may not search.
+  std::filesystem::create_directory_symlink("loop", f.scratch.path() / "loop");
+  const std::string looped = f.scratch.file("loop/company.qbxml");
+  const std::string locked = f.scratch.file("locked/company.qbxml");
+  std::filesystem::create_directory(f.scratch.path() / "locked");
+  test::writeFileBytes(locked, test::readFileBytes(kSampleCompany));
+  std::filesystem::permissions(f.scratch.path() / "locked", std::filesystem::perms::none);
+  // The scratch folder can be removed again however the test ends.
+  struct Unlock {
+    std::filesystem::path folder;
+    ~Unlock() {
+      std::error_code ignored;
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+    }
+  } const unlock{f.scratch.path() / "locked"};
+  const bool permissionsHold = ::geteuid() != 0;
+  std::vector<Case> cases = {
       {"no company at all", "", {}, "Please start Quickbooks and open your company file before continuing.", ""},
-      {"a company that does not exist", kSampleCompany, {"/QB_COMPANY_PATH=" + f.scratch.file("gone.qbxml")},
+      {"a company that does not exist",
+       kSampleCompany,
+       {"/QB_COMPANY_PATH=" + f.scratch.file("gone.qbxml")},
        "Please open a QuickBooks company file before continuing.",
        "\r\rThe company \"" + f.scratch.file("gone.qbxml") + "\" does not exist."},
-      {"a folder for a company", kSampleCompany, {"/QB_COMPANY_PATH=" + f.scratch.path().string()},
+      {"a folder for a company",
+       kSampleCompany,
+       {"/QB_COMPANY_PATH=" + f.scratch.path().string()},
        "Please open a QuickBooks company file before continuing.",
        "\r\rThe company \"" + f.scratch.path().string() + "\" is a folder, not a company."},
-      {"a company that refuses the program", "", {"/QB_COMPANY_PATH=" + denied},
-       "You need the QuickBooks administrator to grant access for this application.", ""},
+      {"a company that refuses the program",
+       "",
+       {"/QB_COMPANY_PATH=" + denied},
+       "You need the QuickBooks administrator to grant access for this application.",
+       ""},
+      {"a company behind a link to itself",
+       kSampleCompany,
+       {"/QB_COMPANY_PATH=" + looped},
+       "Please open a QuickBooks company file before continuing.",
+       "\r\rThe company \"" + looped +
+           "\" cannot be reached: " + std::make_error_code(std::errc::too_many_symbolic_link_levels).message() + "."},
   };
+  if (permissionsHold) {
+    cases.push_back({"a company in a folder that cannot be searched",
+                     kSampleCompany,
+                     {"/QB_COMPANY_PATH=" + locked},
+                     "Please open a QuickBooks company file before continuing.",
+                     "\r\rThe company \"" + locked + "\" cannot be reached: " +
+                         std::make_error_code(std::errc::permission_denied).message() + "."});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     f.dialogs = test::FakeDialogs();

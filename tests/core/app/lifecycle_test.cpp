@@ -33,16 +33,22 @@ TEST(LifecycleTest, AnUnattendedRunWithoutRecordsWritesNothingAndEndsOK) {
   MainForm& form = f.start({"/AUTORUN", "/TXN=Invoice", "/FILENAME=" + out});
   bool closed = false;
   form.onUnloaded = [&closed] { closed = true; };
+  std::vector<std::string> panel;
+  const Subscription watch = form.sta.observe([&](const ControlChange& change) {
+    if (change.aspect == Aspect::PanelText) panel.push_back(form.sta.panelText(1));
+  });
 
   form.Form_Activate();
 
-  EXPECT_EQ(form.sta.panelText(1), "AutoRun - Loading Data...");
+  // The first panel says what the run does until the retrieval is over.
+  EXPECT_EQ(panel, (std::vector<std::string>{"AutoRun - Loading Data...", ""}));
   EXPECT_EQ(form.sta.simpleText(), "AutoRun - No Records Found");
   EXPECT_EQ(form.autoRunResult(), std::optional<std::string>("OK"));
   EXPECT_FALSE(fs::exists(out));
   EXPECT_EQ(f.settings.get("FilterLastDate", "Invoice"), "");
   // The empty range is answered with its default (Yes): "get all".
-  EXPECT_EQ(f.dialogs.texts(), std::vector<std::string>{"No filter criteria was set. Do you want to get all Invoices?"});
+  EXPECT_EQ(f.dialogs.texts(),
+            std::vector<std::string>{"No filter criteria was set. Do you want to get all Invoices?"});
   EXPECT_EQ(form.txtRefNoTo.text(), "ZZZZ");
   EXPECT_EQ(f.clock.pauses(), std::vector<int>{2000});
   EXPECT_TRUE(form.unloaded());
@@ -70,6 +76,7 @@ TEST(LifecycleTest, AnUnattendedRunWhoseConnectionFailsIsNoSuccess) {
   ShellFixture f;
   const std::string out = f.scratch.file("out.csv");
   MainForm& form = f.start({"/AUTORUN", "1", "/FILTER=REFNO", "/RANGEFROM=1", "/FILENAME=" + out});
+  test::writeFileBytes(f.userFolder() + "/Account List map.dat", "[VXE 5.0 Map]\r\n");
   f.company().openFailures.push_back(RuntimeError(-2147220457, "Not open"));
   form.Form_Activate();
   EXPECT_EQ(f.dialogs.texts(),
@@ -137,9 +144,11 @@ TEST(LifecycleTest, TheButtonsAreGreyDuringARetrievalAndBackAfterIt) {
   form.cmdSelectFields.setEnabled(false);  // as a field map leaves it
   std::vector<std::string> seen;
   std::vector<Subscription> subscriptions;
-  for (const auto& watched : {std::pair{&form.cmdExit, "exit"}, {&form.cmdExportTxns, "export"},
-                               {&form.cmdRetrieveTxns, "retrieve"}, {&form.cmdAbout, "about"},
-                               {&form.cmdSelectFields, "fields"}}) {
+  for (const auto& watched : {std::pair{&form.cmdExit, "exit"},
+                              {&form.cmdExportTxns, "export"},
+                              {&form.cmdRetrieveTxns, "retrieve"},
+                              {&form.cmdAbout, "about"},
+                              {&form.cmdSelectFields, "fields"}}) {
     // Plain copies: clang 14 cannot capture structured bindings in a lambda.
     Button* button = watched.first;
     const char* name = watched.second;
@@ -155,8 +164,8 @@ TEST(LifecycleTest, TheButtonsAreGreyDuringARetrievalAndBackAfterIt) {
   form.disableButtons();
   EXPECT_EQ(seen, (std::vector<std::string>{"exit-", "export-", "retrieve-", "about-"}));
   form.enableButtons();
-  EXPECT_EQ(seen, (std::vector<std::string>{"exit-", "export-", "retrieve-", "about-", "exit+", "export+",
-                                            "retrieve+", "about+", "fields+"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"exit-", "export-", "retrieve-", "about-", "exit+", "export+", "retrieve+",
+                                            "about+", "fields+"}));
   EXPECT_EQ(repaints, 2);
 }
 

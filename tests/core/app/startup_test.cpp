@@ -14,12 +14,8 @@ using test::ShellFixture;
 
 TEST(StartupTest, TheExecutableNameChoosesTheEdition) {
   const std::pair<std::string, bool> cases[] = {
-      {"varnley-exporter", false},
-      {"Varnley Exporter Server Edition", true},
-      {"vxe server edition 7", true},
-      {"SERVER  EDITION", false},
-      {"Varnley Exporter Server-Edition", false},
-      {"ServerEdition", false},
+      {"varnley-exporter", false}, {"Varnley Exporter Server Edition", true},  {"vxe server edition 7", true},
+      {"SERVER  EDITION", false},  {"Varnley Exporter Server-Edition", false}, {"ServerEdition", false},
   };
   for (const auto& [name, server] : cases) EXPECT_EQ(isServerEditionName(name), server) << name;
 }
@@ -116,16 +112,15 @@ struct ColorSchemeTest : ::testing::Test {
   }
 };
 
-TEST_F(ColorSchemeTest, AMissingDefaultSchemeIsShownOnTheSplashAndTriedAgainNextTime) {
+TEST_F(ColorSchemeTest, AFreshUserFolderHasNoSchemeToReportAndTriesAgainNextTime) {
   MainForm& form = f.start();
-  EXPECT_EQ(f.splash.lblStatus.caption(), "Error loading color scheme file: File not found");
+  EXPECT_EQ(f.splash.lblStatus.caption(), "");
   EXPECT_EQ(f.settings.get("Skin", "Skin"), "");
   EXPECT_TRUE(f.dialogs.boxes().empty());
   EXPECT_TRUE(form.skin.schemePicture.empty());
 
   // The next start finds the bitmap, applies it and records that it did.
   writeScheme("BM\x36\x00\x00\x00");
-  f.splash.lblStatus.setCaption("");
   MainForm& next = f.start();
   EXPECT_EQ(f.splash.lblStatus.caption(), "");
   EXPECT_EQ(f.settings.get("Skin", "Skin"), "True");

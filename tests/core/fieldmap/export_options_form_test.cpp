@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FieldMapFixture.h"
@@ -174,6 +175,47 @@ TEST_F(ExportOptionsFormTest, CellsThatDoNotReadAreRefusedBeforeTheGridOrTheMapI
   EXPECT_TRUE(settings.writes().empty());
 }
 
+TEST_F(ExportOptionsFormTest, EachRefusalMarksExactlyTheCellsAtFaultAndClearMapTakesTheMarksAway) {
+  using Cells = std::vector<std::pair<int, int>>;
+  const auto form = open();
+  auto marked = [&form] {
+    Cells cells;
+    for (int r = 1; r < form->fg.Rows(); ++r)
+      for (int col = 0; col < mapcol::Count; ++col)
+        if (form->fg.cellBackColor(r, col) == kYellow) cells.emplace_back(r, col);
+    return cells;
+  };
+  const std::string blankLabels =
+      "Field Labels cannot be blank. Please correct the cells in yellow or click cancel to keep the current "
+      "selection of fields.";
+
+  // A blank label and an order that does not read: both are marked at once.
+  test::edit(*form, "Memo", mapcol::FieldLabel, "");
+  test::edit(*form, "Amount", mapcol::FieldOrder, "last");
+  form->OKButton.click();
+  EXPECT_EQ(marked(), (Cells{{4, mapcol::FieldLabel}, {6, mapcol::FieldOrder}}));
+  EXPECT_EQ(dialogs.lastBox().text, blankLabels + "\r\n\r\nField Order must be a whole number from 1: Amount");
+
+  // The label is filled in: the next refusal marks the order alone.
+  test::edit(*form, "Memo", mapcol::FieldLabel, "Note");
+  EXPECT_EQ(marked(), (Cells{{4, mapcol::FieldLabel}, {6, mapcol::FieldOrder}})) << "marks stay until the next OK";
+  form->OKButton.click();
+  EXPECT_EQ(marked(), (Cells{{6, mapcol::FieldOrder}}));
+  EXPECT_EQ(dialogs.lastBox().text.rfind("The field map cannot be applied.", 0), 0u);
+  EXPECT_EQ(dialogs.lastBox().text.find("Field Label"), std::string::npos);
+
+  // Clear Map puts every value back, and the marks with them; a Clear Map
+  // the user cancels keeps both.
+  form->cmdClearMap.click();
+  EXPECT_EQ(marked(), (Cells{{6, mapcol::FieldOrder}}));
+  dialogs.answerNext(MsgAnswer::OK);
+  form->cmdClearMap.click();
+  EXPECT_TRUE(marked().empty());
+  EXPECT_TRUE(form->loaded());
+  EXPECT_TRUE(outcomes.empty());
+  EXPECT_EQ(tableOf(grid), test::kInvoiceGrid);
+}
+
 TEST_F(ExportOptionsFormTest, AGridLaidOutAgainWhileTheDialogIsOpenIsNotMapped) {
   const auto form = open();
   const Table other = {{"TxnId", "Vendor", "Amount"}, {"T9", "Zed", "1.00"}};
@@ -213,7 +255,8 @@ TEST_F(ExportOptionsFormTest, ClearMapAsksFirstAndThenResetsEveryRow) {
   form->cmdClearMap.click();
   const std::vector<FieldMapEntry> cleared = entriesOf(*form);
   for (std::size_t i = 0; i < cleared.size(); ++i)
-    EXPECT_EQ(cleared[i], (FieldMapEntry{cleared[i].FieldName, "True", cleared[i].FieldName, "", std::to_string(i + 1)}));
+    EXPECT_EQ(cleared[i],
+              (FieldMapEntry{cleared[i].FieldName, "True", cleared[i].FieldName, "", std::to_string(i + 1)}));
   EXPECT_EQ(cleared[4].FieldLabel, "Class1");
 }
 
@@ -221,9 +264,8 @@ TEST_F(ExportOptionsFormTest, CancelAndTheCloseBoxApplyNothing) {
   for (const bool cancel : {true, false}) {
     const auto form = open();
     bool toldToClose = false;
-    const Subscription watching = form->observe([&](const ControlChange& change) {
-      toldToClose = toldToClose || change.aspect == Aspect::Visible;
-    });
+    const Subscription watching = form->observe(
+        [&](const ControlChange& change) { toldToClose = toldToClose || change.aspect == Aspect::Visible; });
     test::edit(*form, "TxnId", mapcol::IncludeField, "False");
     if (cancel)
       form->CancelButton.click();

@@ -46,13 +46,41 @@ TEST(ControlValues, RejectedValuesRaiseTheirErrorAndLeaveTheControlAsItWas) {
   const Case cases[] = {
       {"check value 3", [&] { check.setValue(3); }, err::InvalidPropertyValue},
       {"check value -1", [&] { check.setValue(-1); }, err::InvalidPropertyValue},
-      {"29 Feb of a common year", [&] { date.setValue({2023, 2, 29}); }, err::InvalidPropertyValue},
-      {"29 Feb 1900 (no leap year)", [&] { date.setValue({1900, 2, 29}); }, err::InvalidPropertyValue},
-      {"31 April", [&] { date.setValue({2024, 4, 31}); }, err::InvalidPropertyValue},
-      {"month 13", [&] { date.setValue({2024, 13, 1}); }, err::InvalidPropertyValue},
-      {"day 0", [&] { date.setValue({2024, 1, 0}); }, err::InvalidPropertyValue},
-      {"before the first date", [&] { date.setValue({1600, 12, 31}); }, err::InvalidPropertyValue},
-      {"after the last date", [&] { date.setValue({10000, 1, 1}); }, err::InvalidPropertyValue},
+      {"29 Feb of a common year",
+       [&] {
+         date.setValue({2023, 2, 29});
+       },
+       err::InvalidPropertyValue},
+      {"29 Feb 1900 (no leap year)",
+       [&] {
+         date.setValue({1900, 2, 29});
+       },
+       err::InvalidPropertyValue},
+      {"31 April",
+       [&] {
+         date.setValue({2024, 4, 31});
+       },
+       err::InvalidPropertyValue},
+      {"month 13",
+       [&] {
+         date.setValue({2024, 13, 1});
+       },
+       err::InvalidPropertyValue},
+      {"day 0",
+       [&] {
+         date.setValue({2024, 1, 0});
+       },
+       err::InvalidPropertyValue},
+      {"before the first date",
+       [&] {
+         date.setValue({1600, 12, 31});
+       },
+       err::InvalidPropertyValue},
+      {"after the last date",
+       [&] {
+         date.setValue({10000, 1, 1});
+       },
+       err::InvalidPropertyValue},
       {"the zero date is an ordinary date", [&] { date.setValue(Date{}); }, 0},
       {"option 2 of 2", [&] { options.select(2); }, 340},
       {"option -1", [&] { options.select(-1); }, 340},
@@ -124,6 +152,70 @@ TEST(ControlValues, ATypedDateReplacesTheWholeDateOrNothing) {
   EXPECT_EQ(DatePicker(Date{2023, 1, 5}).text(gb), "05/01/2023");
 }
 
+TEST(ControlValues, ATypedTextIsTheDateOnceCommittedAndIsNeverSilentlyReplaced) {
+  const Locale& us = Locale::enUS();
+  const Date before{2026, 12, 14};
+  enum class Then { Enter, Leave, Escape, SetByCode };
+  struct Case {
+    const char* typed;
+    Then then;
+    Date value;
+    std::optional<std::string> stillTyped;
+    bool marked;
+    std::vector<std::string> refused;
+  };
+  const Case cases[] = {
+      {"11/20/2023", Then::Enter, {2023, 11, 20}, std::nullopt, false, {}},
+      {"11/20/2023", Then::Leave, {2023, 11, 20}, std::nullopt, false, {}},
+      {"12/14/2026", Then::Enter, before, std::nullopt, false, {}},
+      {"13/45/2023", Then::Enter, before, "13/45/2023", true, {}},
+      {"2/30/2023", Then::Enter, before, "2/30/2023", true, {}},
+      {"abc", Then::Leave, before, std::nullopt, false, {"abc"}},
+      {"", Then::Leave, before, std::nullopt, false, {""}},
+      {"abc", Then::Escape, before, std::nullopt, false, {}},
+      {"abc", Then::SetByCode, {2020, 2, 2}, std::nullopt, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    DatePicker date(before);
+    int changes = 0;
+    std::vector<std::string> refused;
+    date.setChangeHandler([&changes] { ++changes; });
+    date.setRefusedHandler([&refused](const std::string& typed) { refused.push_back(typed); });
+
+    date.type(c.typed);
+    // Typing is not yet the date.
+    EXPECT_EQ(date.value(), before);
+    EXPECT_EQ(date.shownText(us), c.typed);
+    EXPECT_EQ(changes, 0);
+    switch (c.then) {
+      case Then::Enter: date.commitTyped(us); break;
+      case Then::Leave: date.leave(us); break;
+      case Then::Escape: date.cancelTyped(); break;
+      case Then::SetByCode: date.setValue({2020, 2, 2}); break;
+    }
+
+    EXPECT_EQ(date.value(), c.value);
+    EXPECT_EQ(changes, c.value == before ? 0 : 1);
+    EXPECT_EQ(date.typed(), c.stillTyped);
+    EXPECT_EQ(date.shownText(us), c.stillTyped.value_or(date.text(us)));
+    EXPECT_EQ(date.marked(), c.marked);
+    EXPECT_EQ(refused, c.refused);
+  }
+
+  // A marked text loses its mark as the user types on, and leaving then
+  // gives it up.
+  DatePicker date(before);
+  date.type("13/45/2023");
+  EXPECT_FALSE(date.commitTyped(us));
+  EXPECT_TRUE(date.marked());
+  date.type("13/4/2023");
+  EXPECT_FALSE(date.marked());
+  EXPECT_FALSE(date.leave(us));
+  EXPECT_EQ(date.typed(), std::nullopt);
+  EXPECT_EQ(date.value(), before);
+}
+
 TEST(ControlProperties, EachPropertyIsToldOnceWhenItChangesAndNeverWhenItDoesNot) {
   TextBox text;
   Button button("Retrieve &Data");
@@ -134,7 +226,8 @@ TEST(ControlProperties, EachPropertyIsToldOnceWhenItChangesAndNeverWhenItDoesNot
   std::vector<std::string> told;
   auto recorder = [&told](const char* who) {
     return [&told, who](const ControlChange& c) {
-      told.push_back(std::string(who) + " " + std::to_string(static_cast<int>(c.aspect)) + " " + std::to_string(c.index));
+      told.push_back(std::string(who) + " " + std::to_string(static_cast<int>(c.aspect)) + " " +
+                     std::to_string(c.index));
     };
   };
   std::vector<Subscription> subs;

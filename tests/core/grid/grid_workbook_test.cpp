@@ -22,9 +22,11 @@ namespace fs = std::filesystem;
 
 // Prints the sheet count, then one line per written cell: row,col,type,value
 // (type "n" number, "s" text, "f" formula), then the fitted column widths,
-// then the extent the sheet states.
+// then the extent the sheet states. A text reads as a spreadsheet shows it:
+// openpyxl leaves the workbook's _xHHHH_ escapes of inline strings as stored.
 constexpr const char* kDumpScript = R"py(
 import re, sys, zipfile, openpyxl
+from openpyxl.utils.escape import unescape
 sys.stdout.reconfigure(encoding="utf-8")
 wb = openpyxl.load_workbook(sys.argv[1])
 print("sheets", len(wb.worksheets))
@@ -32,7 +34,8 @@ ws = wb.worksheets[0]
 for row in ws.iter_rows():
     for c in row:
         if c.value is not None:
-            print(f"{c.row},{c.column},{c.data_type},{c.value!r}")
+            value = unescape(c.value) if c.data_type == "s" else c.value
+            print(f"{c.row},{c.column},{c.data_type},{value!r}")
 for key, dim in sorted(ws.column_dimensions.items()):
     if dim.width:
         print(f"width {key} {dim.width:.2f}")
@@ -55,19 +58,23 @@ std::string dumpWorkbook(const test::ScratchDir& dir, const std::string& workboo
 }
 
 // Ref is typed text, Amount double, Price currency, Postal text, Memo never
-// typed. The caption of the double column looks like a number.
+// typed. The caption of the double column looks like a number; its cells
+// include texts no number cell shows as they read.
 void fillTypedGrid(Grid& grid) {
   test::fillGrid(grid, {{"Ref", "2024", "Price", "Postal", "Memo"},
                         {"42", "12.5", "19.99", "02134", "=SUM(A1:A2)"},
                         {"007", "007", "-3", "90210", " padded "},
                         {"x", "1,000", "0.5", "", "Zoë"},
-                        {"", "", "12345678901234567", "1e5", ""},
-                        {"", "-0.25", "", "", "東京\nline two"}});
+                        {"", "12345678901234567", "245.00-", "1e5", "_x0041_ lit"},
+                        {"", "-0.25", "5E-05", "", "東京\nline two"}});
   const int types[] = {coltype::Text, coltype::Double, coltype::Currency, coltype::Text, coltype::Default};
   for (int c = 0; c < 5; ++c) grid.setColDataType(c, types[c]);
 }
 
-TEST(GridWorkbook, NumbersOnlyInNumberColumnsAndOnlyWhenTheyReadBackTheSame) {
+// A column's cells are all numbers or all text: a number column with a cell
+// that would not read back as written ("007", "1,000", seventeen digits) is
+// text throughout.
+TEST(GridWorkbook, ANumberColumnIsAllNumbersOrAllText) {
   Grid grid;
   fillTypedGrid(grid);
   test::ScratchDir dir;
@@ -78,11 +85,11 @@ TEST(GridWorkbook, NumbersOnlyInNumberColumnsAndOnlyWhenTheyReadBackTheSame) {
   const std::string cells =
       "sheets 1\n"
       "1,1,s,'Ref'\n1,2,s,'2024'\n1,3,s,'Price'\n1,4,s,'Postal'\n1,5,s,'Memo'\n"
-      "2,1,s,'42'\n2,2,n,12.5\n2,3,n,19.99\n2,4,s,'02134'\n2,5,s,'=SUM(A1:A2)'\n"
+      "2,1,s,'42'\n2,2,s,'12.5'\n2,3,n,19.99\n2,4,s,'02134'\n2,5,s,'=SUM(A1:A2)'\n"
       "3,1,s,'007'\n3,2,s,'007'\n3,3,n,-3\n3,4,s,'90210'\n3,5,s,' padded '\n"
       "4,1,s,'x'\n4,2,s,'1,000'\n4,3,n,0.5\n4,5,s,'Zoë'\n"
-      "5,3,s,'12345678901234567'\n5,4,s,'1e5'\n"
-      "6,2,n,-0.25\n6,5,s,'東京\\nline two'\n";
+      "5,2,s,'12345678901234567'\n5,3,n,-245\n5,4,s,'1e5'\n5,5,s,'_x0041_ lit'\n"
+      "6,2,s,'-0.25'\n6,3,n,5e-05\n6,5,s,'東京\\nline two'\n";
   ASSERT_EQ(dump.substr(0, cells.size()), cells) << dump;
   // Widths fit the longest text of each column (E: "=SUM(A1:A2)").
   EXPECT_NE(dump.find("width A "), std::string::npos) << dump;
@@ -103,13 +110,28 @@ TEST(GridWorkbook, WithoutTheOptionTheDataRowsStartTheSheet) {
   EXPECT_EQ(dumpWorkbook(dir, path), "sheets 1\n1,1,n,1.5\n2,1,n,2\nwidth A 4.71\ndimension A1:A2\n");
 }
 
+// Numbers written with the regional settings' decimal comma are numbers.
+TEST(GridWorkbook, NumbersReadWithTheGridsDecimalSeparator) {
+  Grid grid;
+  test::fillGrid(grid, {{"Amount", "Rate"}, {"1,5", "2.5"}, {"245,00-", "3"}});
+  grid.setColDataType(0, coltype::Double);
+  grid.setColDataType(1, coltype::Double);
+  grid.setDecimalSeparator(',');
+  test::ScratchDir dir;
+  const std::string path = dir.file("out.xlsx");
+  grid.SaveGrid(path, savekind::Workbook);
+  const std::string dump = dumpWorkbook(dir, path);
+  EXPECT_EQ(dump.substr(0, dump.find("width")), "sheets 1\n1,1,n,1.5\n1,2,s,'2.5'\n2,1,n,-245\n2,2,s,'3'\n");
+}
+
 TEST(GridWorkbook, ASheetInManyPiecesWithTheWideZipReadsBackAsTheSingleOne) {
   Grid grid;
   test::fillGrid(grid, {{"Ref", "Amount", "Memo", "Price"}});
   for (int r = 1; r <= 3000; ++r)
-    grid.AddItem(std::vector<std::string>{"INV" + std::to_string(r), std::to_string(r % 977) + "." + std::to_string(r % 10),
+    grid.AddItem(std::vector<std::string>{"INV" + std::to_string(r),
+                                          std::to_string(r % 977) + "." + std::to_string(r % 10),
                                           r % 4 == 0 ? "" : "memo & <" + std::to_string(r) + ">\nline two",
-                                          r % 9 == 0 ? "n/a" : "-" + std::to_string(r) + ".25"});
+                                          r % 9 == 0 ? "" : std::to_string(-r) + ".25"});
   grid.setColDataType(1, coltype::Double);
   grid.setColDataType(3, coltype::Currency);
   test::ScratchDir dir;
@@ -146,7 +168,10 @@ TEST(GridWorkbook, EmptyRowsAndColumnsAreLeftOutAndTheExtentCoversTheRest) {
   };
   const Case cases[] = {
       {"no rows at all", {{"A", "B"}}, false, "sheets 1\ndimension A1\n"},
-      {"captions alone", {{"A", "B"}}, true, "sheets 1\n1,1,s,'A'\n1,2,s,'B'\nwidth A 2.71\nwidth B 2.71\ndimension A1:B1\n"},
+      {"captions alone",
+       {{"A", "B"}},
+       true,
+       "sheets 1\n1,1,s,'A'\n1,2,s,'B'\nwidth A 2.71\nwidth B 2.71\ndimension A1:B1\n"},
       {"gaps inside",
        {{"", "Ref", "", "Memo"}, {"", "", "", ""}, {"", "x", "", ""}, {"", "", "", ""}, {"", "", "", "last"}},
        true,

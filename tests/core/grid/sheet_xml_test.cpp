@@ -39,6 +39,14 @@ TEST(SheetXml, TextCellsAreInlineStringsThatEveryReaderTakesAsWritten) {
       {"leading TAB kept", "\tx", "<t xml:space=\"preserve\">\tx</t>"},
       {"a trailing CR is escaped, not blank", "end\r", "<t>end_x000D_</t>"},
       {"UTF-8 as it is", "Zoë 東京", "<t>Zoë 東京</t>"},
+      // A text that reads like the workbook's own escape has its underscore
+      // escaped, so it does not read back as the character it names.
+      {"a look-alike of an escape", "_x0041_ lit", "<t>_x005F_x0041_ lit</t>"},
+      {"lower-case digits", "a_x00e9_", "<t>a_x005F_x00e9_</t>"},
+      {"the escape of an underscore", "_x005F_", "<t>_x005F_x005F_</t>"},
+      {"two look-alikes sharing an underscore", "_x0041_x0042_", "<t>_x005F_x0041_x005F_x0042_</t>"},
+      {"a look-alike closed by an escaped character", "_x0041\r", "<t>_x005F_x0041_x000D_</t>"},
+      {"no look-alike", "_x41_ _x00G1_ _x0041 x0041_", "<t>_x41_ _x00G1_ _x0041 x0041_</t>"},
   };
   for (const Case& c : cases) {
     std::string out;

@@ -145,7 +145,7 @@ TEST(SampleCompany, BillsNameTheirVendorRecord) {
   ASSERT_EQ(bills.Count(), 2);
   const Record bill = bills.Item(1);
   EXPECT_EQ(bill.expenseLines().Count(), 1);
-  EXPECT_EQ(bill.itemLines().Count(), 2);
+  EXPECT_EQ(bill.itemLines().Count(), 3);  // two item lines and a group line
   const auto vendor = bill.referenced("VendorRef", "Vendor");
   ASSERT_TRUE(vendor);
   EXPECT_EQ(vendor->address("VendorAddress").City, "Providence");

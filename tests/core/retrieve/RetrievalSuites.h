@@ -186,6 +186,11 @@ struct OlderInterfaceCase {
 class RetrievalErrors : public ::testing::TestWithParam<ErrorCase> {};
 class SalesTaxEditions : public ::testing::TestWithParam<TaxEditionCase> {};
 class SalesGroupLines : public ::testing::TestWithParam<GroupLineCase> {};
+// The purchase records that carry expense and item lines (bills, item
+// receipts, vendor credits, checks, card charges and credits): a group line is
+// one row of the group's own name, description, quantity and total, whether
+// or not group lines are shown, so the rows add up to the record's total.
+class PurchaseGroupLines : public ::testing::TestWithParam<GroupLineCase> {};
 class SalesPaidStatus : public ::testing::TestWithParam<PaidStatusCase> {};
 class ListNameRange : public ::testing::TestWithParam<NameRangeCase> {};
 class ListSinceLastExport : public ::testing::TestWithParam<SinceLastExportCase> {};

@@ -142,6 +142,15 @@ inline std::string documentGroupLine(const std::string& kind, const std::string&
          el("IsPrintItemsInGroup", "true") + components + "</" + kind + "LineGroupRet>";
 }
 
+// A group line of a purchase record (bill, item receipt, vendor credit, check,
+// card charge or credit): `body` (Desc, Quantity, UnitOfMeasure) and the
+// group's total stand before the component lines.
+inline std::string itemGroupLine(const std::string& txnLineId, const std::string& body, const std::string& total,
+                                 const std::string& components, const std::string& item = "Kit") {
+  return "<ItemGroupLineRet>" + el("TxnLineID", txnLineId) + ref("ItemGroupRef", item) + body +
+         el("TotalAmount", total) + components + "</ItemGroupLineRet>";
+}
+
 // ---------------------------------------------------------------------------
 // List entries.
 

@@ -71,17 +71,19 @@ TEST(ReceivedPaymentRows, WhichAppliedTransactionsGiveRows) {
   EXPECT_EQ(x.column("Customer Account Number"), (Cells(4, "C-100")));
 }
 
-TEST(ReceivedPaymentRows, TheDiscountAccountIsLookedUpAfterItsFirstSpace) {
+TEST(ReceivedPaymentRows, TheDiscountAccountIsLookedUpWholeThenAfterItsFirstSpace) {
   const struct {
     bool numbers;
     const char* account;
     const char* expected;
   } cases[] = {
-      {true, "4900 Discounts", "49000"},   // the text after the first space
-      {true, "Fees", "49001"},             // no space: the name itself
+      {true, "Purchase Discounts", "59000"},   // the whole name, not "Discounts"
+      {true, "4900 Discounts", "49000"},       // the text after the first space
+      {true, "Fees", "49001"},                 // no space: the name itself
       {true, "1 Sales  Discounts ", "49002"},  // after the first space, trimmed
-      {true, "9 Unknown", "9 Unknown"},    // no number: the whole name
+      {true, "9 Unknown", "9 Unknown"},        // no number: the whole name
       {false, "4900 Discounts", "4900 Discounts"},
+      {false, "Purchase Discounts", "Purchase Discounts"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.account);
@@ -89,6 +91,7 @@ TEST(ReceivedPaymentRows, TheDiscountAccountIsLookedUpAfterItsFirstSpace) {
     x.lookups.gAccountTable.AddRow({"Discounts", "49000"});
     x.lookups.gAccountTable.AddRow({"Fees", "49001"});
     x.lookups.gAccountTable.AddRow({"Sales  Discounts", "49002"});
+    x.lookups.gAccountTable.AddRow({"Purchase Discounts", "59000"});
     x.lookups.gAccountTable.AddRow({"Accounts Receivable", "11000"});
     x.host.usesAccountNumbers = c.numbers;
 

@@ -36,16 +36,31 @@ struct ExportFixture : WindowFixture {
   bool gNoCRLF = false;
   bool headless = false;
   std::optional<DateTime> retrievedAt;
+  Locale locale = Locale::enUS();
 
   ExportFixture() { optFilter.setEnabled(2, false); }
 
   void format(ExportFormat f) { optExport.select(static_cast<int>(f)); }
 
   ExportResult run() {
-    ExportJob job{parts(),      optExport,       chkSuppressHeader, chkOpenExcel, lblLastDate,
-                  optFilter,    exportType,      gExportFileName,   gAutoRun,     gNoExcel,
-                  gNoCRLF,      retrievedAt,     settings,          shell,        clock,
-                  [this] { ++settingsSaved; }, Locale::enUS(), headless};
+    ExportJob job{parts(),
+                  optExport,
+                  chkSuppressHeader,
+                  chkOpenExcel,
+                  lblLastDate,
+                  optFilter,
+                  exportType,
+                  gExportFileName,
+                  gAutoRun,
+                  gNoExcel,
+                  gNoCRLF,
+                  retrievedAt,
+                  settings,
+                  shell,
+                  clock,
+                  [this] { ++settingsSaved; },
+                  locale,
+                  headless};
     return cmdExportTxns_Click(job);
   }
 

@@ -131,28 +131,48 @@ std::string dumpWorkbook(const test::ScratchDir& dir, const std::string& workboo
   return text;
 }
 
-TEST(ExportWorkbook, NumbersOnlyInColumnsOfPlainNumbersWithoutLeadingZeros) {
+// A column is all numbers or all text: credits with a trailing minus and the
+// exponent form are numbers; a grouped "1,000" makes its column text.
+TEST(ExportWorkbook, NumbersOnlyInColumnsWhoseEveryCellReadsAsANumber) {
   ExportFixture x;
-  test::fillGrid(x.fg, {
-                           {"Bill To Postal Code", "Amount", "Account", "RefNumber", "Qty", "Memo"},
-                           {"02134", "0", "007", "1001", "1,000", "=SUM(A1:A2)"},
-                           {"90210", "0.5", "", "1002", "2", ""},
-                           {"10001", "-3", "42", "0099", "", "5"},
-                       });
+  test::fillGrid(x.fg,
+                 {
+                     {"Bill To Postal Code", "Amount", "Account", "RefNumber", "Qty", "Memo", "Debit/Credit", "Cost"},
+                     {"02134", "0", "007", "1001", "1,000", "=SUM(A1:A2)", "513.48", "5E-05"},
+                     {"90210", "0.5", "", "1002", "2", "", "245.00-", "12.5"},
+                     {"10001", "-3", "42", "0099", "", "5", "13.48-", "1.5E-07"},
+                 });
   x.format(ExportFormat::Excel);
   const std::string path = x.dir.file("out.xlsx");
   x.dialogs.chooseFileNext(path);
 
   ASSERT_EQ(x.run(), ExportResult::Written);
-  const int expectedTypes[] = {coltype::Text, coltype::Double, coltype::Text,
-                               coltype::Text, coltype::Double, coltype::Text};
-  for (int c = 0; c < 6; ++c) EXPECT_EQ(x.fg.ColDataType(c), expectedTypes[c]) << x.fg.ColKey(c);
+  const int expectedTypes[] = {coltype::Text, coltype::Double, coltype::Text,   coltype::Text,
+                               coltype::Text, coltype::Text,   coltype::Double, coltype::Double};
+  for (int c = 0; c < 8; ++c) EXPECT_EQ(x.fg.ColDataType(c), expectedTypes[c]) << x.fg.ColKey(c);
   EXPECT_EQ(dumpWorkbook(x.dir, path),
             "1,1,s,'Bill To Postal Code'\n1,2,s,'Amount'\n1,3,s,'Account'\n1,4,s,'RefNumber'\n1,5,s,'Qty'\n"
-            "1,6,s,'Memo'\n"
+            "1,6,s,'Memo'\n1,7,s,'Debit/Credit'\n1,8,s,'Cost'\n"
             "2,1,s,'02134'\n2,2,n,0\n2,3,s,'007'\n2,4,s,'1001'\n2,5,s,'1,000'\n2,6,s,'=SUM(A1:A2)'\n"
-            "3,1,s,'90210'\n3,2,n,0.5\n3,4,s,'1002'\n3,5,n,2\n"
-            "4,1,s,'10001'\n4,2,n,-3\n4,3,s,'42'\n4,4,s,'0099'\n4,6,s,'5'\n");
+            "2,7,n,513.48\n2,8,n,5e-05\n"
+            "3,1,s,'90210'\n3,2,n,0.5\n3,4,s,'1002'\n3,5,s,'2'\n3,7,n,-245\n3,8,n,12.5\n"
+            "4,1,s,'10001'\n4,2,n,-3\n4,3,s,'42'\n4,4,s,'0099'\n4,6,s,'5'\n4,7,n,-13.48\n4,8,n,1.5e-07\n");
+}
+
+// Under regional settings with a decimal comma the cells hold "1,5", and a
+// number column's cells are still numbers.
+TEST(ExportWorkbook, NumbersWithTheDecimalCommaOfTheRegionalSettings) {
+  ExportFixture x;
+  x.locale.decimalSeparator = ',';
+  x.locale.thousandsSeparator = '.';
+  test::fillGrid(x.fg, {{"Amount", "Memo"}, {"1,5", "1.000"}, {"245,00-", "2"}});
+  x.format(ExportFormat::Excel);
+  const std::string path = x.dir.file("out.xlsx");
+  x.dialogs.chooseFileNext(path);
+
+  ASSERT_EQ(x.run(), ExportResult::Written);
+  EXPECT_EQ(dumpWorkbook(x.dir, path),
+            "1,1,s,'Amount'\n1,2,s,'Memo'\n2,1,n,1.5\n2,2,s,'1.000'\n3,1,n,-245\n3,2,s,'2'\n");
 }
 
 TEST(ExportWorkbook, SuppressHeaderRowLeavesTheCaptionsOut) {
@@ -178,7 +198,12 @@ TEST(FormatStrings, AColumnIsDoubleOnlyWhenEveryCellIsANumberWithoutLeadingZero)
       {"plain numbers", {"1", "2.5", "-3"}, coltype::Double},
       {"zero and fractions below one", {"0", "0.25", "-0.5"}, coltype::Double},
       {"empty cells are passed over", {"", "4", ""}, coltype::Double},
-      {"regional number forms read as numbers", {"$1,000.00", "(5)"}, coltype::Double},
+      {"the exponent form", {"5E-05", "1.5E-07", "-1E+15"}, coltype::Double},
+      {"credits with a trailing minus", {"513.48", "245.00-", "0.5-"}, coltype::Double},
+      {"grouping, currency and parentheses are no workbook numbers", {"1,000", "2"}, coltype::Text},
+      {"a currency symbol", {"$5"}, coltype::Text},
+      {"parentheses", {"(5)"}, coltype::Text},
+      {"more digits than a number cell keeps", {"12345678901234567"}, coltype::Text},
       {"a leading zero in an early row", {"007", "42"}, coltype::Text},
       {"a leading zero in the last row", {"42", "007"}, coltype::Text},
       {"a negative with a leading zero", {"-01"}, coltype::Text},

@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "ProgramFixture.h"
 #include "run/DeleteRows.h"
 #include "support/GridTables.h"
+#include "toolkit/TxnSearch.h"
 
 namespace vxe {
 namespace {
@@ -16,8 +21,8 @@ namespace fs = std::filesystem;
 using test::ProgramFixture;
 
 std::vector<std::string> unattended(const std::string& file) {
-  std::vector<std::string> arguments = {"/AUTORUN",          "/TXN=Invoice",       "/FILTER=DATE",
-                                        "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030", "/EXPORTFORMAT=CSV"};
+  std::vector<std::string> arguments = {
+      "/AUTORUN", "/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030", "/EXPORTFORMAT=CSV"};
   if (!file.empty()) arguments.push_back("/FILENAME=" + file);
   return arguments;
 }
@@ -45,8 +50,9 @@ TEST(MainFormRun, TheUnattendedRunRetrievesExportsAndEndsOK) {
   EXPECT_TRUE(bytes.starts_with("TxnId,Customer,Customer Account Number,TxnDate,RefNumber,Class,")) << bytes;
   EXPECT_NE(bytes.find("\r\n100-1700000100,Acme,,1/5/2024,1,,,0,"), std::string::npos);
   EXPECT_NE(bytes.find(",\"Line one, \"\"quoted\"\"\nline two\","), std::string::npos) << "the memo stays one cell";
-  EXPECT_TRUE(bytes.ends_with("\r\n110-1700000110,Acme:Job 1,,1/10/2024,2,,,20,,,,,,,,,,,,,,,,,,,,12:00:00 AM,,,,,,,,,,,"
-                              "12:00:00 AM,2,Widget,,,,,20,,,,,20,,,\r\n"))
+  EXPECT_TRUE(
+      bytes.ends_with("\r\n110-1700000110,Acme:Job 1,,1/10/2024,2,,,20,,,,,,,,,,,,,,,,,,,,12:00:00 AM,,,,,,,,,,,"
+                      "12:00:00 AM,2,Widget,,,,,20,,,,,20,,,\r\n"))
       << bytes;
   // The time stored is the query's, not the export's.
   EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), "1/15/2024 9:30:00 AM");
@@ -65,7 +71,8 @@ TEST(MainFormRun, AnUnattendedRunThatExportsNothingIsNoSuccess) {
   const FailureCase cases[] = {
       {"the export fails", "missing", "", "AutoRun - The export reported an error. The file was not written.",
        "Error in frmMain: Sub cmdExportTxns_Click"},
-      {"no file name", "", "", "AutoRun - No file name was given (/FILENAME=...). Nothing was exported.", "VXE AutoRun"},
+      {"no file name", "", "", "AutoRun - No file name was given (/FILENAME=...). Nothing was exported.",
+       "VXE AutoRun"},
       {"the routine reports an error", "out.csv", "reports",
        "AutoRun - The retrieval reported an error. Nothing was exported.", "Error in frmMain: Function GetInvoices"},
       {"the routine fails without a report", "out.csv", "throws", "", "Error in frmMain: Function AutoRun"},
@@ -236,6 +243,117 @@ TEST(MainFormRun, AnInteractiveSessionRetrievesDeletesRowsAndExports) {
   EXPECT_TRUE(form.optFilter.enabled(2));
   EXPECT_TRUE(p.shell.calls.empty()) << "NOEXCEL";
   EXPECT_EQ(p.settings.get("Settings", "TxnType"), "Invoice");
+}
+
+// The ABA deposit list takes what was modified since its last export, as the
+// other transaction exports do: laying the grid out for the run keeps the
+// option the user chose.
+TEST(MainFormRun, TheAbaListRetrievesWhatChangedSinceItsLastExport) {
+  ProgramFixture p;
+  p.settings.set("FilterLastDate", "Deposit ABA", "1/10/2024 8:30:00 AM");
+  MainForm& form = p.start({"/DEPOSIT ABA", "/TXN=Deposit ABA"});
+  std::optional<TxnSearch> asked;
+  form.routines.set("GetDepositsBankExport",
+                    [&asked](RetrievalContext& context) { asked = selectDateSearch(context); });
+  ASSERT_TRUE(form.optFilter.enabled(2));
+  form.optFilter.select(2);
+
+  form.cmdRetrieveTxns.click();
+
+  EXPECT_TRUE(form.optFilter.value(2));
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->kind, TxnSearch::Kind::DateRange);
+  EXPECT_TRUE(asked->useDateModified);
+  EXPECT_EQ(asked->from, (DateTime{{2024, 1, 10}, 8, 30, 0}));
+}
+
+TEST(MainFormRun, WhatTheDateBoxesShowIsWhatTheRetrievalAndTheSettingsTake) {
+  struct Case {
+    const char* what;
+    const char* typedFrom;  // "" for nothing typed
+    const char* typedTo;
+    bool byExport;        // the export saves the settings; else a retrieval
+    Date from, to;        // the dates taken
+    const char* refusal;  // the status text that says a text was given up
+  };
+  const Case cases[] = {
+      {"a typed From, not committed", "11/20/2023", "", false, {2023, 11, 20}, {2024, 1, 31}, ""},
+      {"both typed", "12/1/2023", "1/2/24", false, {2023, 12, 1}, {2024, 1, 2}, ""},
+      {"no date in To",
+       "",
+       "2/30/2024",
+       false,
+       {2024, 1, 1},
+       {2024, 1, 31},
+       "\"2/30/2024\" is not a date: To stays 1/31/2024"},
+      {"typed before an export", "12/1/2023", "", true, {2023, 12, 1}, {2024, 1, 31}, ""},
+      {"no date before an export",
+       "abc",
+       "",
+       true,
+       {2024, 1, 1},
+       {2024, 1, 31},
+       "\"abc\" is not a date: From stays 1/1/2024"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramFixture p;
+    MainForm& form = p.start({"/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2024", "/RANGETO=1/31/2024", "/NOEXCEL"});
+    std::optional<std::pair<Date, Date>> searched;
+    form.routines.set("GetInvoices", [&searched](RetrievalContext& context) {
+      searched = {context.search.dateFrom, context.search.dateTo};
+      test::smallInvoices(context);
+    });
+    if (c.byExport) form.cmdRetrieveTxns.click();
+    searched.reset();
+    std::vector<std::string> statuses;
+    const Subscription watch = form.sta.observe([&](const ControlChange& change) {
+      if (change.aspect == Aspect::Value) statuses.push_back(form.sta.simpleText());
+    });
+
+    if (*c.typedFrom) form.dtpFrom.type(c.typedFrom);
+    if (*c.typedTo) form.dtpTo.type(c.typedTo);
+    if (c.byExport) {
+      p.dialogs.chooseFileNext(p.file("out.csv"));
+      form.cmdExportTxns.click();
+      EXPECT_FALSE(searched);
+    } else {
+      form.cmdRetrieveTxns.click();
+      ASSERT_TRUE(searched);
+      EXPECT_EQ(searched->first, c.from);
+      EXPECT_EQ(searched->second, c.to);
+    }
+
+    EXPECT_EQ(form.dtpFrom.value(), c.from);
+    EXPECT_EQ(form.dtpTo.value(), c.to);
+    EXPECT_FALSE(form.dtpFrom.typed() || form.dtpTo.typed()) << "the boxes show their dates";
+    EXPECT_EQ(p.settings.get("Settings", "DateFrom"), p.locale.dateText(c.from));
+    EXPECT_EQ(p.settings.get("Settings", "DateTo"), p.locale.dateText(c.to));
+    const bool told = std::find(statuses.begin(), statuses.end(), c.refusal) != statuses.end();
+    EXPECT_EQ(told, *c.refusal != 0) << (statuses.empty() ? "" : statuses.front());
+  }
+}
+
+TEST(MainFormRun, AReportNamesItselfInTheRightHandPanelOnlyWhileItRuns) {
+  ProgramFixture p;
+  MainForm& form = p.start({"/TXN=Journal Report", "/FILTER=DATE", "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030"});
+  std::vector<std::string> panel;
+  const Subscription watch = form.sta.observe([&](const ControlChange& change) {
+    if (change.aspect == Aspect::PanelText) panel.push_back(form.sta.panelText(1));
+  });
+
+  form.cmdRetrieveTxns.click();
+  EXPECT_EQ(panel, (std::vector<std::string>{"Retrieving Journal", ""}));
+
+  // Nor does a later run of another type show it.
+  p.dialogs.answerNext(MsgAnswer::Yes);  // no Ref No range: get all
+  for (int i = 0; i < form.lstTxn.listCount(); ++i)
+    if (form.lstTxn.list(i) == "Invoice") form.lstTxn.setListIndex(i);
+  form.optFilter.select(0);
+  form.cmdRetrieveTxns.click();
+  EXPECT_EQ(form.fg.TextMatrix(0, 0), "TxnId");
+  EXPECT_EQ(form.sta.panelText(1), "");
+  EXPECT_EQ(panel.size(), 2u);
 }
 
 TEST(MainFormRun, TheCheckedNamesFilterTheRetrievedRows) {

@@ -12,6 +12,7 @@ namespace vxe {
 namespace {
 
 using test::el;
+using test::PurchaseGroupLines;
 using test::ref;
 using test::RetrievalErrors;
 using test::Table;
@@ -291,6 +292,34 @@ INSTANTIATE_TEST_SUITE_P(
                       familyError("a bad charge", "Credit Card Charge", "13.0", "GetCreditCardCharges"),
                       familyError("a bad credit", "Credit Card Credit", "13.0", "GetCreditCardCredits")),
     test::caseName<test::ErrorCase>);
+
+// A group line after an item line, beside the expense lines: the group's
+// name, description, quantity and total on its row.
+test::GroupLineCase familyGroupLine(const std::string& name, const std::string& exportType,
+                                    const std::string& version) {
+  const std::string lines = expenseLine("Office Supplies", "35.00") + expenseLine("Freight", "75.00") +
+                            itemLine("Shackle", "25.00") +
+                            test::itemGroupLine("G1", el("Desc", "Dock kit") + el("Quantity", "2"), "275.00",
+                                                itemLine("Cleat", "75.00") + itemLine("Installation", "200.00"));
+  return test::GroupLineCase{
+      .name = name,
+      .exportType = exportType,
+      .company = test::TestCompany().with(FamilyRun::kindOf(exportType),
+                                          familyTxn(FamilyRun::elementOf(exportType), "1", lines)),
+      .setUp = [version](test::RetrievalFixture& x) { x.qbxmlVersion = version; },
+      .columns = {{"TxnItemLine Item", {"Shackle", "Kit"}},
+                  {"TxnItemLine Description", {"Shackle, each", "Dock kit"}},
+                  {"TxnItemLine Quantity", {"2", "2"}},
+                  {"TxnItemLine Cost", {"12.5", "0"}},
+                  {"TxnItemLine Amount", {"25", "275"}}}};
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckFamily, PurchaseGroupLines,
+                         ::testing::Values(familyGroupLine("a check", "Check", "13.0"),
+                                           familyGroupLine("a check of a tax code edition", "Check", "UK3.0"),
+                                           familyGroupLine("a charge", "Credit Card Charge", "13.0"),
+                                           familyGroupLine("a credit", "Credit Card Credit", "13.0")),
+                         test::caseName<test::GroupLineCase>);
 
 }  // namespace
 }  // namespace vxe

@@ -64,19 +64,25 @@ TEST(TimeTrackingRows, DurationsAsHoursAndTwoDigitMinutes) {
   }
 }
 
-TEST(TimeTrackingRows, TheBillableStatusGivesBothFlags) {
+// Billed time was billable, so summing the billable hours keeps the invoiced
+// entries. An entry written before the billable status existed carries the
+// two flags themselves.
+TEST(TimeTrackingRows, TheBillableStatusOrTheOlderFlagsGiveBothFlags) {
   const struct {
-    const char* status;  // nullptr: none
-    V flags;             // IsBillable, IsBilled
+    const char* elements;
+    V flags;  // IsBillable, IsBilled
   } cases[] = {
-      {"Billable", {"True", "False"}},
-      {"NotBillable", {"False", "False"}},
-      {"HasBeenBilled", {"False", "True"}},
-      {nullptr, {"False", "False"}},
+      {"<BillableStatus>Billable</BillableStatus>", {"True", "False"}},
+      {"<BillableStatus>NotBillable</BillableStatus>", {"False", "False"}},
+      {"<BillableStatus>HasBeenBilled</BillableStatus>", {"True", "True"}},
+      {"", {"False", "False"}},
+      {"<IsBillable>true</IsBillable><IsBilled>true</IsBilled>", {"True", "True"}},
+      {"<IsBillable>true</IsBillable><IsBilled>false</IsBilled>", {"True", "False"}},
+      {"<IsBillable>false</IsBillable>", {"False", "False"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.status ? c.status : "none");
-    TimeRun x(timeEntry("1", "PT1H", c.status ? el("BillableStatus", c.status) : ""));
+    SCOPED_TRACE(c.elements);
+    TimeRun x(timeEntry("1", "PT1H", c.elements));
 
     x.run();
 

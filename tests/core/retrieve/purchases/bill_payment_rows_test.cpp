@@ -86,12 +86,34 @@ TEST(BillPaymentRows, ChecksAndCardPaymentsMergeInDateOrderOneRowPerBillPaid) {
   }
 }
 
-TEST(BillPaymentRows, TheDiscountAccountIsLookedUpByWhatFollowsItsFirstBlank) {
-  PaymentRun x(kChecks, "");
-  x.host.usesAccountNumbers = true;
-  x.lookups.gAccountTable.AddRow({"Discounts Taken", "4900"});
-  x.run();
-  EXPECT_EQ(x.column("Discount Account"), (V{"4900", ""}));
+// The whole name is looked up first, then what follows its first blank; a
+// name that neither finds stays whole.
+TEST(BillPaymentRows, TheDiscountAccountIsLookedUpWholeThenByWhatFollowsItsFirstBlank) {
+  const struct {
+    const char* account;
+    const char* expected;
+  } cases[] = {
+      {"Purchase Discounts", "5900"},
+      {"Discounts", "5950"},
+      {"4900 Discounts Taken", "4900"},
+      {"9 Unknown", "9 Unknown"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.account);
+    PaymentRun x(payment("BillPaymentCheck", "K1", "2024-02-20",
+                         applied("B-1", "1001", "190.00",
+                                 el("DiscountAmount", "10.00") + ref("DiscountAccountRef", c.account))) +
+                     payment("BillPaymentCheck", "K2", "2024-02-21", applied("B-2", "1002", "100.00")),
+                 "");
+    x.host.usesAccountNumbers = true;
+    x.lookups.gAccountTable.AddRow({"Discounts Taken", "4900"});
+    x.lookups.gAccountTable.AddRow({"Purchase Discounts", "5900"});
+    x.lookups.gAccountTable.AddRow({"Discounts", "5950"});
+
+    x.run();
+
+    EXPECT_EQ(x.column("Discount Account"), (V{c.expected, ""}));
+  }
 }
 
 TEST(BillPaymentRows, UnderBillPayUseBillMemoABillsRowShowsTheBillsOwnMemo) {

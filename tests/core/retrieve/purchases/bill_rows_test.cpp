@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../RetrievalFixture.h"
+#include "../RetrievalSuites.h"
 #include "PurchaseCompany.h"
 
 namespace vxe {
@@ -13,7 +13,9 @@ namespace {
 using test::bill;
 using test::el;
 using test::expenseLine;
+using test::GroupLineCase;
 using test::itemLine;
+using test::PurchaseGroupLines;
 using test::ref;
 using V = std::vector<std::string>;
 
@@ -186,6 +188,41 @@ TEST(BillRows, BothRoutinesReportUnderTheBillTitle) {
     EXPECT_EQ(x.column("TxnId"), (V{"B-1"})) << "the rows before the error stay";
   }
 }
+
+// A group line beside an expense line: the group's name, description,
+// quantity, unit and total on its row, its components not listed.
+const std::string kGroupLineBill =
+    bill("B-1", "1001",
+         expenseLine("E1", "Fuel", "100.00") +
+             itemLine("I1", "Widget",
+                      el("Desc", "Blue") + el("Quantity", "4") + el("Cost", "12.5") + el("Amount", "50.00")) +
+             test::itemGroupLine("G1", el("Desc", "A kit") + el("Quantity", "2") + el("UnitOfMeasure", "Set"), "90.00",
+                                 itemLine("G2", "Labor", el("Quantity", "4") + el("Amount", "40.00")) +
+                                     itemLine("G3", "Widget", el("Quantity", "6") + el("Amount", "50.00"))));
+
+GroupLineCase groupLineBill(const std::string& name, const std::string& version, bool showGroup) {
+  return GroupLineCase{.name = name,
+                       .exportType = "Bill",
+                       .company = test::purchaseCompany("Bill", kGroupLineBill),
+                       .setUp =
+                           [version](test::RetrievalFixture& x) {
+                             x.qbxmlVersion = version;
+                             x.layout.unitsOfMeasure = true;
+                           },
+                       .showGroup = showGroup,
+                       .columns = {{"TxnExpLine Amount", {"100", ""}},
+                                   {"TxnItemLine Item", {"Widget", "Kit"}},
+                                   {"TxnItemLine Description", {"Blue", "A kit"}},
+                                   {"TxnItemLine Quantity", {"4", "2"}},
+                                   {"TxnItemLine Cost", {"12.5", "0"}},
+                                   {"TxnItemLine Amount", {"50", "90"}},
+                                   {"Unit of Measure", {"", "Set"}}}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Bill, PurchaseGroupLines,
+                         ::testing::Values(groupLineBill("a US bill with group lines shown", "13.0", true),
+                                           groupLineBill("a tax code edition bill", "UK3.0", false)),
+                         test::caseName<GroupLineCase>);
 
 }  // namespace
 }  // namespace vxe

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../RetrievalFixture.h"
+#include "../RetrievalSuites.h"
 #include "PurchaseCompany.h"
 
 namespace vxe {
@@ -12,6 +12,7 @@ namespace {
 using test::el;
 using test::expenseLine;
 using test::itemLine;
+using test::PurchaseGroupLines;
 using test::ref;
 using V = std::vector<std::string>;
 
@@ -103,6 +104,22 @@ TEST(ItemReceiptRows, ThePaidStatusIsNeverAskedFor) {
   EXPECT_EQ(x.requests().find("<PaidStatus>"), std::string::npos);
   EXPECT_EQ(x.column("TxnId"), (V{"IR-1"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ItemReceipt, PurchaseGroupLines,
+    ::testing::Values(test::GroupLineCase{
+        .name = "a group line after an item line",
+        .exportType = "Item Receipt",
+        .company = test::purchaseCompany(
+            "ItemReceipt",
+            receipt("IR-1", itemLine("I1", "Widget", el("Amount", "20.00")) +
+                                test::itemGroupLine("G1", el("Desc", "A kit") + el("Quantity", "3"), "60.00",
+                                                    itemLine("G2", "Labor", el("Amount", "60.00"))))),
+        .columns = {{"TxnItemLine Item", {"Widget", "Kit"}},
+                    {"TxnItemLine Description", {"", "A kit"}},
+                    {"TxnItemLine Quantity", {"0", "3"}},
+                    {"TxnItemLine Amount", {"20", "60"}}}}),
+    test::caseName<test::GroupLineCase>);
 
 }  // namespace
 }  // namespace vxe

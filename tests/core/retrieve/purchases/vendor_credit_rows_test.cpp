@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../RetrievalFixture.h"
+#include "../RetrievalSuites.h"
 #include "PurchaseCompany.h"
 
 namespace vxe {
@@ -13,6 +13,7 @@ namespace {
 using test::el;
 using test::expenseLine;
 using test::itemLine;
+using test::PurchaseGroupLines;
 using test::ref;
 using V = std::vector<std::string>;
 
@@ -96,6 +97,23 @@ TEST(VendorCreditRows, ACreditWithoutLinesGivesNoLineRow) {
   x.run();
   EXPECT_EQ(x.column("TxnId"), (V{"C2"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    VendorCredit, PurchaseGroupLines,
+    ::testing::Values(test::GroupLineCase{
+        .name = "a group line beside an expense line",
+        .exportType = "Vendor Credit",
+        .company = test::purchaseCompany(
+            "VendorCredit",
+            credit("C1", expenseLine("E1", "Fuel", "5.50") +
+                             test::itemGroupLine("G1", el("Desc", "A kit") + el("Quantity", "1"), "40.00",
+                                                 itemLine("G2", "Widget", el("Amount", "40.00"))))),
+        .columns = {{"TxnExpLine Amount", {"5.5"}},
+                    {"TxnItemLine Item", {"Kit"}},
+                    {"TxnItemLine Description", {"A kit"}},
+                    {"TxnItemLine Quantity", {"1"}},
+                    {"TxnItemLine Amount", {"40"}}}}),
+    test::caseName<test::GroupLineCase>);
 
 }  // namespace
 }  // namespace vxe

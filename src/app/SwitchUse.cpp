@@ -1,0 +1,127 @@
+#include "app/SwitchUse.h"
+
+#include <algorithm>
+
+#include "platform/values/TextCase.h"
+
+namespace vxe {
+namespace {
+
+// The switches that take no value: a part is one of them by holding its
+// name. "AUTORUN 1" is the unattended run with the field map. "LOG_ERROR" is
+// looked for in the command line as typed, so only in capitals.
+constexpr std::string_view kFlags[] = {"SHOW_TO_BE_PRINTED_E-MAILED",
+                                       "SHOW_CUSTOMER_MESSAGE",
+                                       "BILLPAY_USE_BILLMEMO",
+                                       "INCLUDE_INACTIVE",
+                                       "USEDATEMODIFIED",
+                                       "MULTICURRENCY",
+                                       "SHOW_TEMPLATE",
+                                       "DEPOSIT ABA",
+                                       "QUENDLE BILL",
+                                       "SHOW_GROUP",
+                                       "SHOW_EMAIL",
+                                       "AUTORUN 1",
+                                       "AUTORUN",
+                                       "NO_CRLF",
+                                       "NOEXCEL"};
+constexpr std::string_view kLogError = "LOG_ERROR";
+
+// The switches that take a value, and what they take.
+struct ValueSwitch {
+  std::string_view name;
+  std::string_view takes;
+};
+constexpr ValueSwitch kValueSwitches[] = {
+    {"QB_COMPANY_PATH", "the path of a company file"},
+    {"USER_FIELDS", "a number of columns, 0 or more"},
+    {"TXN", "the name of an export type in the list"},
+    {"FILTER", "REFNO, DATE or SINCELASTEXPORT"},
+    {"RANGEFROM", "a reference number, name or date"},
+    {"RANGETO", "a reference number, name or date"},
+    {"EXPORTFORMAT", "CSV, TAB, EXCEL or PIPE"},
+    {"FILENAME", "a file path"},
+    {"PAIDSTATUS", "PAID or UNPAID"},
+    {"SUPPRESSHEADER", "1 or 0"},
+    {"FORMATDATECURRENCY", "1 or 0"},
+    {"SUPPRESSLINES", "1 or 0"},
+    {"MAP_FILE", "the path of a map file"},
+};
+
+bool contains(std::string_view text, std::string_view name) { return text.find(name) != std::string_view::npos; }
+
+const ValueSwitch* firstValueSwitchIn(std::string_view upperPart) {
+  for (const ValueSwitch& value : kValueSwitches)
+    if (contains(upperPart, value.name)) return &value;
+  return nullptr;
+}
+
+bool holdsAFlag(std::string_view upperPart) {
+  return std::any_of(std::begin(kFlags), std::end(kFlags),
+                     [upperPart](std::string_view flag) { return contains(upperPart, flag); });
+}
+
+}  // namespace
+
+SwitchUse::SwitchUse(std::vector<std::string> parts)
+    : parts_(std::move(parts)), taken_(parts_.size(), false), refused_(parts_.size()) {}
+
+void SwitchUse::taken(std::size_t part) {
+  if (part < parts_.size() && contains(parts_[part], "=")) taken_[part] = true;
+}
+
+void SwitchUse::refuse(std::size_t part, std::string reason) {
+  if (part < parts_.size() && !refused_[part]) refused_[part] = std::move(reason);
+}
+
+std::optional<std::string> SwitchUse::refusal() const {
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    const std::string_view part = trimBlanks(parts_[i]);
+    if (refused_[i]) return switchRefusal(part, *refused_[i]);
+    if (part.empty() || taken_[i] || holdsOnlyFlags(part)) continue;
+    return switchRefusal(part, unusedPartReason(part));
+  }
+  return std::nullopt;
+}
+
+std::string switchRefusal(std::string_view part, std::string_view reason) {
+  return "AutoRun - The switch \"/" + std::string(trimBlanks(part)) + "\" " + std::string(reason) +
+         ". Nothing was exported.";
+}
+
+bool holdsOnlyFlags(std::string_view part) {
+  part = trimBlanks(part);
+  if (part == kLogError) return true;
+  if (contains(part, "=")) return false;
+  std::string rest = upperCase(part);
+  bool found = false;
+  // "AUTORUN 1" comes before "AUTORUN" in the list, so it goes as a whole.
+  for (const std::string_view flag : kFlags) {
+    std::string kept;
+    std::size_t from = 0;
+    for (auto at = rest.find(flag); at != std::string::npos; at = rest.find(flag, from)) {
+      kept.append(rest, from, at - from).push_back(' ');
+      from = at + flag.size();
+      found = true;
+    }
+    rest = kept.append(rest, from);
+  }
+  return found && trimBlanks(rest).empty();
+}
+
+std::string unusedPartReason(std::string_view part) {
+  part = trimBlanks(part);
+  const std::string upper = upperCase(part);
+  const ValueSwitch* valueSwitch = firstValueSwitchIn(upper);
+  if (!valueSwitch && !holdsAFlag(upper)) {
+    if (contains(upper, kLogError)) return "is read only in capitals, as /LOG_ERROR";
+    return "names no switch";
+  }
+  const auto equals = part.find('=');
+  if (equals == std::string_view::npos) return valueSwitch ? "has no \"=\" before its value" : "takes no value";
+  if (!valueSwitch) return "takes no value";
+  if (trimBlanks(part.substr(equals + 1)).empty()) return "has no value";
+  return "is not understood: " + std::string(valueSwitch->name) + " takes " + std::string(valueSwitch->takes);
+}
+
+}  // namespace vxe

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The unattended run of the real program takes its switches in order and
+# uses every value it is given, or refuses the run before it retrieves
+# anything: a refused run exits non-zero, writes no file, stores no export
+# time, names the switch and says why, and ends standard error with its
+# final status line. The valid forms beside the refused ones run to the end.
+# $1: the binary folder.
+source "$(dirname "$0")/lib.sh"
+e2e_begin autorun_switches "$1"
+# A folder below is made unreadable: it is opened again before it goes.
+trap 'chmod -R u+rwx "$home" 2>/dev/null; rm -rf "$home"' EXIT
+chmod 755 "$home"
+
+# run_switches <switch>...: one unattended run with exactly these switches;
+# the exit status is returned. The user is fresh unless KEEP_USER is set.
+run_switches() {
+  [ -n "${KEEP_USER:-}" ] || new_user
+  rm -f "$home/out.csv"
+  program /AUTORUN "$@"
+}
+stamps() { sed -n '/^\[filterlastdate\]/,/^\[/p' "$user/.config/KWT_VXE7/KWT_VXE7.ini" 2>/dev/null; }
+last_line() { tail -n 1 "$home/stderr.txt" | tr -d '\r'; }
+
+# refused <message> <switch>...: the run ends refused with that message.
+refused() {
+  local message="$1" before=""
+  shift
+  [ -z "${KEEP_USER:-}" ] || before="$(stamps)"
+  run_switches "$@" "/FILENAME=$home/out.csv"
+  local status=$?
+  [ "$status" -ne 0 ] || fail "exit status 0 for $*"
+  [ ! -e "$home/out.csv" ] || fail "a file was written for $*"
+  [ "$(stamps)" = "$before" ] || fail "an export time was stored for $*"
+  grep -qF "$message" "$home/stderr.txt" || fail "no \"$message\" for $*"
+  grep -q "Error #" "$home/stderr.txt" && fail "an error box for $*"
+  [ "$(last_line)" = "AutoRun - Start-up failed" ] || fail "last line \"$(last_line)\" for $*"
+}
+
+# accepted <switch>...: the run writes its file and ends "OK".
+accepted() {
+  run_switches "$@" "/FILENAME=$home/out.csv"
+  local status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status for $*"
+  [ -s "$home/out.csv" ] || fail "no file for $*"
+  [ "$(last_line)" = "AutoRun - Records Exported" ] || fail "last line \"$(last_line)\" for $*"
+}
+
+switch() { echo "AutoRun - The switch \"$1\" $2. Nothing was exported."; }
+dates=(/FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030)
+
+# A Ref No range that a later /FILTER leaves aside: the Date search over
+# 2000-2030, as if the range had not been given.
+accepted "/TXN=Invoice with Payments" /FILTER=REFNO /RANGEFROM=0999 /RANGETO=1000 "${dates[@]}" /EXPORTFORMAT=CSV /NOEXCEL
+cmp -s "$home/out.csv" "$expected/sample_invoice_with_payments.csv" ||
+  fail "the invoices with payments differ from the Date search over 2000-2030"
+
+refused "$(switch /FILTER=REFNO "applies nowhere: Statement Charge has no Ref No search")" \
+  "/TXN=Statement Charge" "${dates[@]}" /FILTER=REFNO /RANGEFROM=A /RANGETO=B
+refused "$(switch /FILTER=SINCELASTEXPORT "applies nowhere: no last export of Invoice is stored")" \
+  /TXN=Invoice /FILTER=SINCELASTEXPORT
+
+# A Date search saves the option; a later run's range that reads as no date
+# comes while it is still selected, and applies nowhere.
+accepted /TXN=Invoice "${dates[@]}" /NOEXCEL
+KEEP_USER=1 refused \
+  "$(switch /RANGEFROM=1001 "applies nowhere: it reads as no date, and the search selected when it came was Date")" \
+  /TXN=Invoice /RANGEFROM=1001 /FILTER=REFNO
+# Every value is used, or the run is refused naming its part. Each row:
+# switches before the part | the part | why it is refused.
+while IFS='|' read -r before part why; do
+  # shellcheck disable=SC2086
+  refused "$(switch "$part" "$why")" $before $part
+done <<'ROWS'
+|/TXN=|has no value
+|/RANGEFROM=|has no value
+|/FILTER=|has no value
+|/EXPORTFORMAT=|has no value
+|/TXN Invoice|has no "=" before its value
+|/FILTR=|names no switch
+|/RANGEFORM=|names no switch
+|/EXPORTFORMT=EXCEL|names no switch
+|/FOO=|names no switch
+|/PAIDSTATUS=maybe|is not understood: PAIDSTATUS takes PAID or UNPAID
+|/INCLUDE_INACTIVE=no|takes no value
+|/SUPPRESSHEADER=2|is not understood: SUPPRESSHEADER takes 1 or 0
+|/USEDATEMODIFIED=maybe|takes no value
+|/USER_FIELDS=-5|is not understood: USER_FIELDS takes a number of columns, 0 or more
+/TXN=Invoice /FILTER=DATE /RANGETO=1/1/2000|/RANGEFROM=12/31/2030|gives a date range whose From is after its To (1/1/2000)
+ROWS
+
+# The unattended run with the field map, and no map saved for the type.
+run_switches 1 /TXN=Invoice "${dates[@]}" "/FILENAME=$home/out.csv"
+[ $? -ne 0 ] || fail "/AUTORUN 1 without a map ended with status 0"
+[ ! -e "$home/out.csv" ] || fail "/AUTORUN 1 without a map wrote a file"
+grep -qF "AutoRun - The switch \"/AUTORUN 1\" has no field map to apply: \"" "$home/stderr.txt" ||
+  fail "/AUTORUN 1 without a map did not say so"
+[ "$(last_line)" = "AutoRun - Field map refused" ] || fail "last line \"$(last_line)\" without a map"
+
+# The valid forms beside them.
+accepted /TXN=Invoice "${dates[@]}" /EXPORTFORMAT=EXCEL /USEDATEMODIFIED /PAIDSTATUS=unpaid /SUPPRESSHEADER=0 \
+  /USER_FIELDS=5 /NOEXCEL
+accepted /TXN=Customer List /INCLUDE_INACTIVE /FILTER=REFNO /RANGEFROM=A /RANGETO=ZZZZ /EXPORTFORMAT=CSV /NOEXCEL
+
+# A start that cannot open its company still ends with its status line, and
+# says why: a company that is missing, a folder, or one in a folder the user
+# may not search (which is there, so "does not exist" would mislead).
+startup_refused() {  # <what the message says> <company path> [runner...]
+  local says="$1" company="$2"
+  shift 2
+  program_runner=("$@")
+  user="$home/other" program /AUTORUN "/QB_COMPANY_PATH=$company" /TXN=Invoice "/FILENAME=$home/other/out.csv"
+  local status=$?
+  program_runner=()
+  [ "$status" -ne 0 ] || fail "$company opened with status 0"
+  grep -qF "The company \"$company\" $says" "$home/stderr.txt" || fail "no \"$says\" for $company"
+  [ "$(last_line)" = "AutoRun - Start-up failed" ] || fail "last line \"$(last_line)\" for $company"
+}
+mkdir -p "$home/other/runtime" "$home/locked"
+chmod 700 "$home/other/runtime"
+cp "$bin/sample-company.qbxml" "$home/locked/company.qbxml"
+chmod 000 "$home/locked"
+startup_refused "does not exist." "$home/missing.qbxml"
+startup_refused "is a folder, not a company." "$home/other"
+if [ "$(id -u)" -ne 0 ]; then
+  startup_refused "cannot be reached: Permission denied." "$home/locked/company.qbxml"
+elif command -v setpriv >/dev/null &&
+  setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$bin/varnley-exporter" -a -r "$bin/fields.vxe"; then
+  # Permissions do not hold for root: the run is made as nobody.
+  chown -R nobody "$home/other"
+  startup_refused "cannot be reached: Permission denied." "$home/locked/company.qbxml" \
+    setpriv --reuid=nobody --regid=nogroup --clear-groups
+fi
+ok
