@@ -23,8 +23,8 @@ golden deposit_aba.csv "/TXN=Deposit ABA" "/DEPOSIT ABA" /RANGEFROM=11/1/2023 /R
 # Every deposit as a tab list: the comma in a receiver's name is no separator there.
 golden deposit_aba_all.txt "/TXN=Deposit ABA" "/DEPOSIT ABA" /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 /EXPORTFORMAT=TAB
 
-# The same as a CSV list is refused.
-run "/FILENAME=$home/refused.csv" "/TXN=Deposit ABA" "/DEPOSIT ABA" /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 \
+# The same as a CSV list is refused, with an error box.
+attempt "/FILENAME=$home/refused.csv" "/TXN=Deposit ABA" "/DEPOSIT ABA" /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 \
   /EXPORTFORMAT=CSV
 [ "$status" -ne 0 ] || fail "an ABA list with a comma in a CSV cell was reported as exported"
 grep -q 'The ABA list was not written' "$home/stderr.txt" || fail "no reason given"

@@ -55,15 +55,21 @@ program() {
     "${session[@]}" timeout 120 "$bin/varnley-exporter" "$@" 2>"$home/stderr.txt"
 }
 
-# run <switch>...: one unattended run with the script's switches on a fresh
-# user (prepared by the script's before_run, when it has one); the status is
-# left in $status. An error box the run reported fails the script.
-run() {
+# attempt <switch>...: one unattended run with the script's switches on a
+# fresh user (prepared by the script's before_run, when it has one); the
+# status is left in $status, the boxes it showed in $home/stderr.txt.
+attempt() {
   new_user
   if declare -F before_run >/dev/null; then before_run; fi
   program /AUTORUN /NOEXCEL "${switches[@]}" "$@"
   status=$?
-  if grep -q "^Error in" "$home/stderr.txt"; then fail "an error was reported for $*"; fi
+  return 0
+}
+
+# run <switch>...: an attempt that must show no error box.
+run() {
+  attempt "$@"
+  if grep -q "^--- Error in" "$home/stderr.txt"; then fail "an error was reported for $*"; fi
   return 0
 }
 
