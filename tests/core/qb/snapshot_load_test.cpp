@@ -35,6 +35,14 @@ TEST(CompanySnapshot, AMalformedSnapshotIsNamedWithFileLineAndElement) {
            }() +
            "<VendorQueryRs><VendorRet><Name>B</Nme></VendorRet>\n",
        "line 150003", "<Nme>"},
+      {"a comment inside a record that never ends",
+       "<QBXML>\n<QBXMLMsgsRs>\n<InvoiceQueryRs>\n<InvoiceRet><TxnID>1-1</TxnID>\n<Memo><!-- unfinished\n</Memo>"
+       "</InvoiceRet>\n<InvoiceRet><TxnID>2-1</TxnID></InvoiceRet>\n</InvoiceQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n",
+       "line 5", "<Memo>"},
+      {"a CDATA section inside a record that never ends",
+       "<QBXML>\n<QBXMLMsgsRs>\n<InvoiceQueryRs>\n<InvoiceRet><TxnID>1-1</TxnID>\n\n<Memo><![CDATA[ unfinished\n"
+       "</Memo></InvoiceRet>\n</InvoiceQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n",
+       "line 6", "<Memo>"},
       {"not a company snapshot", "<?xml version=\"1.0\"?>\n<Company/>\n", "line 2", "<Company>"},
       {"no message set", "<QBXML>\n  <Other/>\n</QBXML>\n", "line 1", "<QBXML>"},
       {"a date that is no date",
