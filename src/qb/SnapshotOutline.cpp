@@ -286,23 +286,49 @@ SnapshotOutliner::Step SnapshotOutliner::skim(std::string_view text, std::size_t
       insideFrom_ = offset + at;
       pos = at + opening;
     };
-    if (rest.starts_with("<!--")) {
-      enter(Inside::Comment, 4);
-    } else if (rest.starts_with("<![CDATA[")) {
-      enter(Inside::CData, 9);
-    } else if (rest.starts_with("<?")) {
+    // Only what may hide the element's end or nest another of its name
+    // matters: comments, CDATA sections, instructions and the tags of its
+    // own name. Other tags are passed over unread: in well-formed text no
+    // '<' stands inside one, and where one does, the record's parse fails
+    // and the text is read again tag by tag.
+    const char second = rest.size() > 1 ? rest[1] : '\0';
+    if (second == '!') {
+      if (rest.starts_with("<!--"))
+        enter(Inside::Comment, 4);
+      else if (rest.starts_with("<![CDATA["))
+        enter(Inside::CData, 9);
+      else
+        pos = at + 2;
+      continue;
+    }
+    if (second == '?') {
       enter(Inside::Instruction, 2);
-    } else if (rest.starts_with("</")) {
-      std::size_t q = at + 2;
-      while (q < size && isNameChar(static_cast<unsigned char>(text[q]))) ++q;
-      const std::size_t nameEnd = q;
+      continue;
+    }
+    const bool endTag = second == '/';
+    const std::size_t nameStart = at + (endTag ? 2 : 1);
+    if (nameStart >= size || text[nameStart] != name.front()) {
+      pos = at + 1;
+      continue;
+    }
+    std::size_t q = nameStart;
+    while (q < size && isNameChar(static_cast<unsigned char>(text[q]))) ++q;
+    auto runsOut = [&]() {
+      if (!last) return Step::NeedMore;
+      fail(offset + size, endTag ? "the document ends inside an end tag" : "the document ends inside a start tag");
+    };
+    if (q == size) return runsOut();
+    if (text.substr(nameStart, q - nameStart) != name) {
+      pos = q;
+      continue;
+    }
+    if (endTag) {
       while (q < size && isBlank(text[q])) ++q;
-      if (q == size) {
-        if (last) fail(offset + size, "the document ends inside an end tag");
-        return Step::NeedMore;
+      if (q == size) return runsOut();
+      if (text[q] != '>') {
+        pos = q;
+        continue;
       }
-      pos = nameEnd;
-      if (text[q] != '>' || text.substr(at + 2, nameEnd - at - 2) != name) continue;
       pos = q + 1;
       if (skimDepth_ > 0) {
         --skimDepth_;
@@ -314,28 +340,20 @@ SnapshotOutliner::Step SnapshotOutliner::skim(std::string_view text, std::size_t
       else
         sink_.container(recordElement_, skimBegin_, offset + pos);
       return Step::Done;
-    } else if (rest.size() > 1 && isNameStart(static_cast<unsigned char>(rest[1]))) {
-      // A start tag, to its '>': a quoted value may hold '>' or "/>".
-      std::size_t q = at + 1;
-      while (q < size && isNameChar(static_cast<unsigned char>(text[q]))) ++q;
-      const bool ownName = text.substr(at + 1, q - at - 1) == name;
-      while (q < size && text[q] != '>') {
-        if (text[q] == '"' || text[q] == '\'') {
-          const std::size_t close = text.find(text[q], q + 1);
-          q = close == std::string_view::npos ? size : close + 1;
-        } else {
-          ++q;
-        }
-      }
-      if (q >= size) {
-        if (last) fail(offset + size, "the document ends inside a start tag");
-        return Step::NeedMore;
-      }
-      if (ownName && text[q - 1] != '/') ++skimDepth_;
-      pos = q + 1;
-    } else {
-      pos = at + 1;  // no construct the skim needs: the record's parse names what it is
     }
+    // A start tag of the element's name, to its '>': a quoted value may
+    // hold '>' or "/>".
+    while (q < size && text[q] != '>') {
+      if (text[q] == '"' || text[q] == '\'') {
+        const std::size_t close = text.find(text[q], q + 1);
+        q = close == std::string_view::npos ? size : close + 1;
+      } else {
+        ++q;
+      }
+    }
+    if (q >= size) return runsOut();
+    if (text[q - 1] != '/') ++skimDepth_;
+    pos = q + 1;
   }
 }
 

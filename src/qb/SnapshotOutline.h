@@ -7,15 +7,14 @@
 // The outliner checks what it reads: tags are well formed and nest;
 // comments, CDATA sections, processing instructions and the document type
 // end; the text does not end inside an element. Skimming, it reads a
-// record's inside as XML is read, comments, CDATA sections, processing
-// instructions and quoted attribute values each as a whole, and counts only
-// the elements of the record's own name to find its end tag, without
-// checking how the others nest: the parse of the record checks that, and
-// the parse must find the record and nothing else where the skim found it
-// (RecordGroup). A parse that fails is the caller's cue to outline again
-// without skimming, which names the first fault. The skim reads on across
-// feeds, so a record or a stored report of any length is skimmed without
-// being held whole.
+// record's inside as XML is read, passing over comments, CDATA sections and
+// processing instructions whole, and counts the elements of the record's
+// own name to find its end tag; other tags it passes over unread. The parse
+// of the record checks what the skim did not, and must find the record and
+// nothing else where the skim found it (RecordGroup). A parse that fails is
+// the caller's cue to outline again without skimming, which names the
+// first fault. The skim reads on across feeds, so a record or a stored
+// report of any length is skimmed without being held whole.
 //
 // Text is fed a stretch at a time; a stretch may end anywhere. feed()
 // takes what it can and says how much: the rest begins a construct that

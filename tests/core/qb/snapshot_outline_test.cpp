@@ -110,16 +110,19 @@ TEST(SnapshotOutline, ARecordEndsAtItsOwnEndTagWhateverItsTextHolds) {
   struct Case {
     const char* what;
     std::string inside;  // written into the first record, before its memo
-    const char* notes;   // the first record's notes as read, when it has some
+    const char* notes;   // the first record's notes as read
+    // XML allows no '<' in an attribute value: a skim may be misled there,
+    // and the parse of what it cut sends the text to be read tag by tag.
+    bool skimmed = true;  // the skim outlines it as the reading tag by tag does
   } const cases[] = {
       {"a CDATA section", "<Notes><![CDATA[</InvoiceRet>LOST<InvoiceXRet>]]></Notes>",
        "</InvoiceRet>LOST<InvoiceXRet>"},
       {"a comment", "<Notes>kept</Notes><!-- </InvoiceRet>LOST<InvoiceXRet> -->", "kept"},
       {"a processing instruction", "<Notes>kept</Notes><?note </InvoiceRet>LOST<InvoiceXRet> ?>", "kept"},
-      {"an attribute value", "<Notes at=\"</InvoiceRet>LOST<InvoiceXRet>\">kept</Notes>", "kept"},
+      {"an attribute value (no XML)", "<Notes at=\"</InvoiceRet>LOST<InvoiceXRet>\">kept</Notes>", "kept", false},
       {"an attribute value that ends like a tag", "<Notes at='/>'>kept</Notes>", "kept"},
       {"an element of the record's own name", "<Notes>kept</Notes><InvoiceRet><Memo>inner</Memo></InvoiceRet>", "kept"},
-      {"an empty element of the record's own name", "<InvoiceRet/><InvoiceRet a='>' /><Notes>kept</Notes>", "kept"},
+      {"an empty element of the record's own name", "<InvoiceRet/><InvoiceRet a='/>' /><Notes>kept</Notes>", "kept"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,7 +135,9 @@ TEST(SnapshotOutline, ARecordEndsAtItsOwnEndTagWhateverItsTextHolds) {
         "</InvoiceQueryRs></QBXMLMsgsRs></QBXML>\n";
     const std::string exact = outlineInPieces(text, text.size(), false);
     EXPECT_EQ(exact.find("fault"), std::string::npos) << exact;
-    for (std::size_t piece : {1u, 5u, 13u, 4096u}) EXPECT_EQ(outlineInPieces(text, piece, true), exact) << piece;
+    if (c.skimmed) {
+      for (std::size_t piece : {1u, 5u, 13u, 4096u}) EXPECT_EQ(outlineInPieces(text, piece, true), exact) << piece;
+    }
 
     SnapshotProcessor processor(CompanySnapshot::fromText(text, c.what));
     // Every record, then each alone (a date range asks for it alone).
