@@ -29,11 +29,15 @@ struct Pieces {
           error = std::current_exception();
         }
       }
+      // The failure changes hands under the lock, and a worker lets go of
+      // its own there too: the exception is then dropped on the caller's
+      // thread, after everything a worker did to it.
       std::lock_guard<std::mutex> lock(mutex);
       if (error && i < lowestFailed) {
-        failure = error;
+        failure = std::move(error);
         lowestFailed = i;
       }
+      error = nullptr;
       if (++ended == count) allEnded.notify_all();
     }
   }
@@ -97,9 +101,13 @@ void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t
     // No memory to hand a piece over: the caller does what no thread took.
   }
   pieces->work();
-  std::unique_lock<std::mutex> lock(pieces->mutex);
-  pieces->allEnded.wait(lock, [&] { return pieces->ended == count; });
-  if (pieces->failure) std::rethrow_exception(pieces->failure);
+  std::exception_ptr failure;
+  {
+    std::unique_lock<std::mutex> lock(pieces->mutex);
+    pieces->allEnded.wait(lock, [&] { return pieces->ended == count; });
+    failure = std::move(pieces->failure);
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void WorkerPool::wait() {
