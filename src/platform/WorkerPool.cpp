@@ -1,10 +1,58 @@
 #include "platform/WorkerPool.h"
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
+#include <memory>
 #include <system_error>
 #include <utility>
 
 namespace vxe {
+
+namespace {
+
+// The pieces of one forEach(). Threads that come to it after every piece was
+// taken find nothing to do: they hold this state, never the caller's.
+struct Pieces {
+  Pieces(std::size_t n, const std::function<void(std::size_t)>& p) : count(n), piece(&p) {}
+
+  // Takes pieces until none is left. A piece after one that failed is
+  // skipped; one before it still runs, so the failure raised is always that
+  // of the lowest piece that fails.
+  void work() {
+    for (std::size_t i = next++; i < count; i = next++) {
+      std::exception_ptr error;
+      if (i < lowestFailed) {
+        try {
+          (*piece)(i);
+        } catch (...) {
+          error = std::current_exception();
+        }
+      }
+      // The failure changes hands under the lock, and a worker lets go of
+      // its own there too: the exception is then dropped on the caller's
+      // thread, after everything a worker did to it.
+      std::lock_guard<std::mutex> lock(mutex);
+      if (error && i < lowestFailed) {
+        failure = std::move(error);
+        lowestFailed = i;
+      }
+      error = nullptr;
+      if (++ended == count) allEnded.notify_all();
+    }
+  }
+
+  const std::size_t count;
+  const std::function<void(std::size_t)>* piece;  // not called once every piece is taken
+  std::atomic<std::size_t> next{0};
+  std::atomic<std::size_t> lowestFailed{std::numeric_limits<std::size_t>::max()};  // written under the mutex
+  std::mutex mutex;
+  std::condition_variable allEnded;
+  std::size_t ended = 0;
+  std::exception_ptr failure;
+};
+
+}  // namespace
 
 std::size_t WorkerPool::defaultThreads() { return std::max(2u, std::thread::hardware_concurrency()) - 1; }
 
@@ -42,6 +90,24 @@ void WorkerPool::submit(std::function<void()> job) {
     jobs_.push_back(std::move(job));
   }
   ready_.notify_one();
+}
+
+void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t)>& piece) {
+  if (count == 0) return;
+  const auto pieces = std::make_shared<Pieces>(count, piece);
+  try {
+    for (std::size_t t = 0; t < std::min(threads_.size(), count - 1); ++t) submit([pieces] { pieces->work(); });
+  } catch (const std::exception&) {
+    // No memory to hand a piece over: the caller does what no thread took.
+  }
+  pieces->work();
+  std::exception_ptr failure;
+  {
+    std::unique_lock<std::mutex> lock(pieces->mutex);
+    pieces->allEnded.wait(lock, [&] { return pieces->ended == count; });
+    failure = std::move(pieces->failure);
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 void WorkerPool::wait() {

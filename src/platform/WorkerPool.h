@@ -3,18 +3,20 @@
 // time, so that work split into many pieces never runs more of them at
 // once than the machine has cores (each piece may hold megabytes).
 //
-// A job that throws stores its exception; wait() rethrows the first one,
-// after every job handed over has ended. Callers sharing one pool hand
-// over their jobs with async() and wait for their own futures instead.
+// Work split into pieces goes through forEach(), which returns only once
+// every piece has ended, so no piece still reads what the caller is about
+// to let go of, and then rethrows the first failure. Callers sharing one
+// pool may each call it at the same time.
+//
+// A job handed over with submit() that throws stores its exception; wait()
+// rethrows the first one, after every job handed over has ended. Only the
+// pool's one user can wait() that way.
 
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
-#include <future>
-#include <memory>
-#include <type_traits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -32,15 +34,13 @@ class WorkerPool {
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   void submit(std::function<void()> job);
-  // The job's result (or what it threw), for this caller alone.
-  template <typename F>
-  auto async(F job) -> std::future<std::invoke_result_t<F>> {
-    using Result = std::invoke_result_t<F>;
-    auto task = std::make_shared<std::packaged_task<Result()>>(std::move(job));
-    std::future<Result> result = task->get_future();
-    submit([task] { (*task)(); });
-    return result;
-  }
+  // Runs piece(0) .. piece(count - 1) on the pool's threads and on the
+  // caller's, and returns once every one of them has ended. Once a piece
+  // fails, the pieces not yet started are skipped; the failure of the
+  // lowest-numbered piece that failed is rethrown. The caller takes pieces
+  // too, so it finishes them alone when every thread is busy with another
+  // caller's work.
+  void forEach(std::size_t count, const std::function<void(std::size_t)>& piece);
   // Waits until every job handed over has ended; rethrows the first failure.
   void wait();
   std::size_t threads() const { return threads_.size(); }

@@ -13,13 +13,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <future>
 #include <optional>
 #include <system_error>
-#include <thread>
 
-#include "platform/RuntimeError.h"
 #include "platform/ReadAheadFile.h"
+#include "platform/RuntimeError.h"
 #include "platform/WorkerPool.h"
 #include "platform/values/TextCase.h"
 #include "qb/QbErrors.h"
@@ -103,15 +101,17 @@ std::map<std::string, CacheEntry>& cache() {
   return c;
 }
 
-const char* fieldValue(pugi::xml_node n) { return n.child_value(); }
+void raiseUnlessRegularFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path file(path);
+  if (!fs::exists(file, ec)) qberr::raiseCompanyNotOpen(path, "does not exist.");
+  if (fs::is_directory(file, ec)) qberr::raiseCompanyNotOpen(path, "is a folder, not a company.");
+  // A pipe or a device would block the read, or never end it.
+  if (!fs::is_regular_file(file, ec)) qberr::raiseCompanyNotOpen(path, "is not a regular file.");
+}
 
-// Records are indexed in groups of about this much text, each group on
-// whichever core is free.
-constexpr std::uint64_t kIndexGroupBytes = 4 << 20;
-// A query's records are parsed on several cores once they hold this much text.
-constexpr std::uint64_t kParseGroupBytes = 256 << 10;
-// The file is read for its outline this much at a time.
-constexpr std::size_t kOutlineChunk = 8 << 20;
+const char* fieldValue(pugi::xml_node n) { return n.child_value(); }
 
 bool isKeptContainer(std::string_view name) {
   return name == "HostQueryRs" || name == "CompanyQueryRs" || name == "PreferencesQueryRs" ||
@@ -266,7 +266,7 @@ struct CompanySnapshot::Loader : OutlineSink {
     open_->records.push_back(r);
     open_->elements.push_back(r.element);
     open_->bytes += r.span.size();
-    if (open_->bytes >= kIndexGroupBytes) flush();
+    if (open_->bytes >= snapshot_.scale_.indexGroupBytes) flush();
   }
 
   void flush() {
@@ -319,12 +319,9 @@ CompanySnapshot::~CompanySnapshot() = default;
 
 std::shared_ptr<const CompanySnapshot> CompanySnapshot::load(const std::string& path) {
   namespace fs = std::filesystem;
+  raiseUnlessRegularFile(path);
   std::error_code ec;
   const fs::path file(path);
-  if (!fs::exists(file, ec)) qberr::raiseCompanyNotOpen(path, "does not exist.");
-  if (fs::is_directory(file, ec)) qberr::raiseCompanyNotOpen(path, "is a folder, not a company.");
-  // A pipe or a device would block the read, or never end it.
-  if (!fs::is_regular_file(file, ec)) qberr::raiseCompanyNotOpen(path, "is not a regular file.");
   const std::uintmax_t size = fs::file_size(file, ec);
   const fs::file_time_type time = fs::last_write_time(file, ec);
   const std::string key = fs::weakly_canonical(file, ec).string();
@@ -335,19 +332,29 @@ std::shared_ptr<const CompanySnapshot> CompanySnapshot::load(const std::string& 
     return it->second.snapshot;
   // Let go of an outdated copy before reading the new one.
   entries.erase(key);
-  std::shared_ptr<CompanySnapshot> snapshot(new CompanySnapshot());
-  snapshot->source_ = path;
-  snapshot->build(SnapshotBytes::openFile(path), static_cast<std::size_t>(size),
-                  [path](std::size_t offset, int& line, std::string& element) {
-                    locateInFile(path, offset, line, element);
-                  });
+  std::shared_ptr<const CompanySnapshot> snapshot = readFile(path, SnapshotScale{});
   entries[key] = CacheEntry{size, time, snapshot};
   return snapshot;
 }
 
-std::shared_ptr<const CompanySnapshot> CompanySnapshot::fromText(std::string text, const std::string& sourceName) {
+std::shared_ptr<const CompanySnapshot> CompanySnapshot::readFile(const std::string& path, const SnapshotScale& scale) {
+  raiseUnlessRegularFile(path);
+  std::unique_ptr<SnapshotBytes> bytes = SnapshotBytes::openFile(path);
+  const std::size_t size = bytes->size();
+  std::shared_ptr<CompanySnapshot> snapshot(new CompanySnapshot());
+  snapshot->source_ = path;
+  snapshot->scale_ = scale;
+  snapshot->build(std::move(bytes), size, [path](std::size_t offset, int& line, std::string& element) {
+    locateInFile(path, offset, line, element);
+  });
+  return snapshot;
+}
+
+std::shared_ptr<const CompanySnapshot> CompanySnapshot::fromText(std::string text, const std::string& sourceName,
+                                                                 const SnapshotScale& scale) {
   std::shared_ptr<CompanySnapshot> snapshot(new CompanySnapshot());
   snapshot->source_ = sourceName;
+  snapshot->scale_ = scale;
   const std::size_t bytes = text.size();
   std::unique_ptr<SnapshotBytes> held = SnapshotBytes::ofText(std::move(text));
   const SnapshotBytes* original = held.get();
@@ -381,17 +388,18 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
   // A small company is indexed and parsed faster than threads start. The
   // threads stay with the company: they parse the queries' pages too, each
   // reusing the memory it had.
-  pool_ = std::make_unique<WorkerPool>(size_ > 2 * kIndexGroupBytes ? WorkerPool::defaultThreads() : 0);
+  pool_ = std::make_unique<WorkerPool>(size_ > scale_.threadsAbove ? WorkerPool::defaultThreads() : 0);
   WorkerPool& pool = *pool_;
-  // Skimming goes from a record's start tag to its end tag; should that
-  // mislead (a parse of the records fails), the text is read again tag by tag.
+  // Skimming reads a record's inside without checking how it nests; should
+  // a parse of the records then fail, the text is read again tag by tag,
+  // which finds the first fault.
   for (const bool skim : {true, false}) {
     kinds_.clear();
     Loader loader(*this, pool);
     SnapshotOutliner outliner(loader, skim);
     try {
       if (const int fd = bytes_->descriptor(); fd >= 0) {
-        ReadAheadFile file(fd, kOutlineChunk);
+        ReadAheadFile file(fd, scale_.readStretch);
         for (std::size_t unused = 0;;) {
           const std::string_view text = file.next(unused);
           unused = text.size() - outliner.feed(text, file.offset(), file.atEnd());
@@ -495,7 +503,6 @@ void CompanySnapshot::keep(const std::vector<std::pair<std::string, ByteSpan>>& 
   }
 }
 
-
 const std::vector<pugi::xml_node>& CompanySnapshot::reports() const {
   std::call_once(reportsParsed_, [this] {
     bytes_->checkUnchanged();
@@ -527,7 +534,7 @@ std::shared_ptr<const ParsedRecords> CompanySnapshot::parse(const SnapshotKind& 
   bytes_->checkUnchanged();
   std::uint64_t total = 0;
   for (std::uint32_t p : positions) total += kind.records[p].span.size();
-  const std::size_t groups = std::clamp<std::size_t>(static_cast<std::size_t>(total / kParseGroupBytes), 1,
+  const std::size_t groups = std::clamp<std::size_t>(static_cast<std::size_t>(total / scale_.parseGroupBytes), 1,
                                                      std::min(pool_->threads() + 1, positions.size()));
 
   // Consecutive runs of about equal text, one a group.
@@ -551,11 +558,10 @@ std::shared_ptr<const ParsedRecords> CompanySnapshot::parse(const SnapshotKind& 
       for (pugi::xml_node record : group->records()) keepAnswered(record, *rules, group->holdsCustomFields());
     return group;
   };
+  // Every group has ended before a failure leaves: they read this frame.
+  parsed->groups.resize(firsts.size() - 1);
   try {
-    std::vector<std::future<std::unique_ptr<RecordGroup>>> others;
-    for (std::size_t g = 1; g + 1 < firsts.size(); ++g) others.push_back(pool_->async([&parseGroup, g] { return parseGroup(g); }));
-    parsed->groups.push_back(parseGroup(0));
-    for (auto& other : others) parsed->groups.push_back(other.get());
+    pool_->forEach(parsed->groups.size(), [&](std::size_t g) { parsed->groups[g] = parseGroup(g); });
   } catch (const GroupFault& f) {
     notXml(f.offset, f.what);
   }

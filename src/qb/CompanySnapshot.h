@@ -33,6 +33,7 @@
 
 #include "qb/RecordGroup.h"
 #include "qb/SnapshotBytes.h"
+#include "qb/SnapshotScale.h"
 
 namespace vxe {
 class WorkerPool;
@@ -45,14 +46,14 @@ struct RecordWriteRules;
 struct SnapshotRecord {
   static constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::min();
 
-  ByteSpan span;               // where the record is written in the snapshot
-  std::string_view element;    // "InvoiceRet", "ItemServiceRet", ...
-  std::string_view id;         // ListID or TxnID
-  std::string_view name;       // FullName, else Name
+  ByteSpan span;             // where the record is written in the snapshot
+  std::string_view element;  // "InvoiceRet", "ItemServiceRet", ...
+  std::string_view id;       // ListID or TxnID
+  std::string_view name;     // FullName, else Name
   std::string_view refNumber;
-  std::int64_t txnDate = kNone;       // day number of TxnDate
-  std::int64_t modified = kNone;      // TimeModified (or TimeDeleted), local seconds
-  std::int32_t modifiedOffset = 0;    // its UTC offset in minutes, when it has one
+  std::int64_t txnDate = kNone;     // day number of TxnDate
+  std::int64_t modified = kNone;    // TimeModified (or TimeDeleted), local seconds
+  std::int32_t modifiedOffset = 0;  // its UTC offset in minutes, when it has one
   bool hasOffset = false;
   bool active = true;
   bool paid = false;
@@ -81,10 +82,15 @@ class CompanySnapshot {
   // cannot be read, and a RuntimeError naming file, line and element when it
   // is not a well-formed company snapshot.
   static std::shared_ptr<const CompanySnapshot> load(const std::string& path);
+  // Reads the snapshot at path afresh, past the cache, cut up as the scale
+  // says; raises as load() does.
+  static std::shared_ptr<const CompanySnapshot> readFile(const std::string& path, const SnapshotScale& scale);
   // Builds a snapshot from text; sourceName names it in error messages.
-  static std::shared_ptr<const CompanySnapshot> fromText(std::string text, const std::string& sourceName);
+  static std::shared_ptr<const CompanySnapshot> fromText(std::string text, const std::string& sourceName,
+                                                         const SnapshotScale& scale = {});
 
   const std::string& sourceName() const { return source_; }
+  const SnapshotScale& scale() const { return scale_; }
   std::size_t sizeBytes() const { return size_; }
   pugi::xml_node hostRet() const { return host_; }
   pugi::xml_node companyRet() const { return company_; }
@@ -120,6 +126,7 @@ class CompanySnapshot {
   [[noreturn]] void notXml(std::uint64_t offset, const std::string& what) const;
 
   std::string source_;
+  SnapshotScale scale_;
   std::size_t size_ = 0;
   std::unique_ptr<SnapshotBytes> bytes_;
   std::unique_ptr<WorkerPool> pool_;  // parses and indexes records on the machine's cores

@@ -36,9 +36,14 @@ RecordGroup::RecordGroup(const SnapshotBytes& bytes, std::vector<ByteSpan> spans
   if (!parsed) throw GroupFault{offsetAt(static_cast<std::size_t>(parsed.offset)), parsed.description()};
   const pugi::xml_node group = doc_.first_child();
   records_.reserve(spans_.size());
+  // Each record is its span whole: it starts where its span starts, and the
+  // next record where the next span starts, with nothing but records
+  // between. A cut in the wrong place may still parse (an end tag written
+  // inside a CDATA section, joined to the next record's text), but not here.
   for (pugi::xml_node r = group.first_child(); r; r = r.next_sibling()) {
     const std::size_t i = records_.size();
-    if (r.type() != pugi::node_element || i >= elements.size() || elements[i] != r.name())
+    if (r.type() != pugi::node_element || i >= elements.size() || elements[i] != r.name() ||
+        r.offset_debug() != static_cast<std::ptrdiff_t>(starts_[i]) + 1)
       throw GroupFault{offsetOf(r), "the text at this place is not the record it held when the company was opened"};
     records_.push_back(r);
   }

@@ -59,6 +59,7 @@ class FileBytes : public SnapshotBytes {
       changed();
   }
 
+  std::uint64_t size() const override { return static_cast<std::uint64_t>(stat_.st_size); }
   int descriptor() const override { return fd_; }
 
  private:
@@ -74,8 +75,8 @@ class FileBytes : public SnapshotBytes {
   }
 
   [[noreturn]] void changed() const {
-    throw RuntimeError(qberr::BadSnapshot, "The company snapshot \"" + path_ +
-                                               "\" changed after it was opened: open the company again.");
+    throw RuntimeError(qberr::BadSnapshot,
+                       "The company snapshot \"" + path_ + "\" changed after it was opened: open the company again.");
   }
 
   std::string path_;
@@ -93,6 +94,7 @@ class TextBytes : public SnapshotBytes {
       out += n;
     }
   }
+  std::uint64_t size() const override { return text_.size(); }
   std::string_view text() const override { return text_; }
 
  private:

@@ -36,6 +36,8 @@ class SnapshotBytes {
   static std::unique_ptr<SnapshotBytes> openFile(const std::string& path);
   static std::unique_ptr<SnapshotBytes> ofText(std::string text);
 
+  // How many bytes the text has.
+  virtual std::uint64_t size() const = 0;
   // For a file: its descriptor, to read it through once from the start.
   virtual int descriptor() const { return -1; }
   // For a text: the text.

@@ -1,5 +1,6 @@
 #include "qb/SnapshotOutline.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vxe::qb {
@@ -10,9 +11,7 @@ bool isNameStart(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c >= 0x80;
 }
 
-bool isNameChar(unsigned char c) {
-  return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
+bool isNameChar(unsigned char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -65,11 +64,12 @@ std::size_t SnapshotOutliner::feed(std::string_view text, std::uint64_t offset, 
 SnapshotOutliner::Step SnapshotOutliner::markup(std::string_view text, std::size_t& pos, std::uint64_t offset,
                                                 bool last) {
   const std::string_view rest = text.substr(pos);
+  // A construct that never ends is named where it opens.
   auto through = [&](std::string_view opening, std::string_view closing, const char* what) {
     const std::size_t end = rest.find(closing, opening.size());
     if (end == std::string_view::npos) {
       if (!last) return Step::NeedMore;
-      fail(offset + text.size(), what);
+      fail(offset + pos, what);
     }
     pos += end + closing.size();
     return Step::Done;
@@ -102,7 +102,7 @@ SnapshotOutliner::Step SnapshotOutliner::markup(std::string_view text, std::size
           }
         }
         if (!last) return Step::NeedMore;
-        fail(offset + text.size(), "Error parsing document type declaration");
+        fail(offset + pos, "Error parsing document type declaration");
       }
       fail(offset + pos, "Unrecognized tag");
     default: return startTag(text, pos, offset, last);
@@ -117,7 +117,8 @@ SnapshotOutliner::Step SnapshotOutliner::startTag(std::string_view text, std::si
     fail(offset + size, "the document ends inside a start tag");
   };
   const std::size_t nameStart = pos + 1;
-  if (!isNameStart(static_cast<unsigned char>(text[nameStart]))) fail(offset + nameStart, "Error parsing start element tag");
+  if (!isNameStart(static_cast<unsigned char>(text[nameStart])))
+    fail(offset + nameStart, "Error parsing start element tag");
   std::size_t q = nameStart;
   while (q < size && isNameChar(static_cast<unsigned char>(text[q]))) ++q;
   if (q == size) return runsOut();
@@ -139,7 +140,8 @@ SnapshotOutliner::Step SnapshotOutliner::startTag(std::string_view text, std::si
       break;
     }
     // An attribute: name = "value" (or 'value'), after a blank.
-    if (!blank || !isNameStart(static_cast<unsigned char>(text[q]))) fail(offset + q, "Error parsing start element tag");
+    if (!blank || !isNameStart(static_cast<unsigned char>(text[q])))
+      fail(offset + q, "Error parsing start element tag");
     while (q < size && isNameChar(static_cast<unsigned char>(text[q]))) ++q;
     while (q < size && isBlank(text[q])) ++q;
     if (q == size) return runsOut();
@@ -240,43 +242,118 @@ void SnapshotOutliner::startSkim(std::string_view name, std::uint64_t begin, boo
   skimming_ = true;
   skimRecord_ = record;
   skimBegin_ = begin;
+  skimDepth_ = 0;
+  inside_ = Inside::Content;
   recordElement_.assign(name);
-  endTagText_.assign("</").append(name);
 }
 
-// Searching on for the end tag of the element being skimmed, what is
-// passed over is taken: only a tail that may start the end tag is left
-// for the next feed, so an element longer than any one stretch of text
-// never has to be held whole.
+// What is passed over is taken: only a construct that may run on past the
+// text (a tag, or the tail that may start a comment's end) is left for the
+// next feed, so an element longer than any one stretch of text never has to
+// be held whole.
 SnapshotOutliner::Step SnapshotOutliner::skim(std::string_view text, std::size_t& pos, std::uint64_t offset,
-                                             bool last) {
-  const std::string_view end = endTagText_;
-  for (std::size_t from = pos;;) {
-    const void* hit = memmem(text.data() + from, text.size() - from, end.data(), end.size());
-    if (!hit) {
-      if (last) fail(offset + text.size(), "the document ends before the element is closed");
-      pos = std::max(from, text.size() - std::min(text.size(), end.size() - 1));
-      return Step::NeedMore;
-    }
-    const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
-    std::size_t r = at + end.size();
-    while (r < text.size() && isBlank(text[r])) ++r;
-    if (r == text.size()) {
-      if (last) fail(offset + text.size(), "the document ends before the element is closed");
-      pos = at;
-      return Step::NeedMore;
-    }
-    if (text[r] != '>') {  // a longer name
-      from = at + 1;
+                                              bool last) {
+  const std::size_t size = text.size();
+  const std::string_view name = recordElement_;
+  for (;;) {
+    if (inside_ != Inside::Content) {
+      const std::string_view closing = inside_ == Inside::Comment ? "-->" : inside_ == Inside::CData ? "]]>" : "?>";
+      const void* hit = memmem(text.data() + pos, size - pos, closing.data(), closing.size());
+      if (!hit) {
+        if (last)
+          fail(insideFrom_, inside_ == Inside::Comment ? "Error parsing comment"
+                            : inside_ == Inside::CData ? "Error parsing CDATA section"
+                                                       : "Error parsing processing instruction");
+        pos = std::max(pos, size - std::min(size, closing.size() - 1));
+        return Step::NeedMore;
+      }
+      pos = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) + closing.size();
+      inside_ = Inside::Content;
       continue;
     }
-    skimming_ = false;
-    pos = r + 1;
-    if (skimRecord_)
-      finishRecord(skimBegin_, offset + pos);
-    else
-      sink_.container(recordElement_, skimBegin_, offset + pos);
-    return Step::Done;
+    const void* lt = std::memchr(text.data() + pos, '<', size - pos);
+    if (!lt) {
+      if (last) fail(offset + size, "the document ends before the element is closed");
+      pos = size;
+      return Step::NeedMore;
+    }
+    const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lt) - text.data());
+    pos = at;
+    const std::string_view rest = text.substr(at);
+    if (rest.size() < 9 && !last) return Step::NeedMore;  // long enough to tell "<![CDATA[" from the rest
+    auto enter = [&](Inside construct, std::size_t opening) {
+      inside_ = construct;
+      insideFrom_ = offset + at;
+      pos = at + opening;
+    };
+    // Only what may hide the element's end or nest another of its name
+    // matters: comments, CDATA sections, instructions and the tags of its
+    // own name. Other tags are passed over unread: in well-formed text no
+    // '<' stands inside one, and where one does, the record's parse fails
+    // and the text is read again tag by tag.
+    const char second = rest.size() > 1 ? rest[1] : '\0';
+    if (second == '!') {
+      if (rest.starts_with("<!--"))
+        enter(Inside::Comment, 4);
+      else if (rest.starts_with("<![CDATA["))
+        enter(Inside::CData, 9);
+      else
+        pos = at + 2;
+      continue;
+    }
+    if (second == '?') {
+      enter(Inside::Instruction, 2);
+      continue;
+    }
+    const bool endTag = second == '/';
+    const std::size_t nameStart = at + (endTag ? 2 : 1);
+    if (nameStart >= size || text[nameStart] != name.front()) {
+      pos = at + 1;
+      continue;
+    }
+    std::size_t q = nameStart;
+    while (q < size && isNameChar(static_cast<unsigned char>(text[q]))) ++q;
+    auto runsOut = [&]() {
+      if (!last) return Step::NeedMore;
+      fail(offset + size, endTag ? "the document ends inside an end tag" : "the document ends inside a start tag");
+    };
+    if (q == size) return runsOut();
+    if (text.substr(nameStart, q - nameStart) != name) {
+      pos = q;
+      continue;
+    }
+    if (endTag) {
+      while (q < size && isBlank(text[q])) ++q;
+      if (q == size) return runsOut();
+      if (text[q] != '>') {
+        pos = q;
+        continue;
+      }
+      pos = q + 1;
+      if (skimDepth_ > 0) {
+        --skimDepth_;
+        continue;
+      }
+      skimming_ = false;
+      if (skimRecord_)
+        finishRecord(skimBegin_, offset + pos);
+      else
+        sink_.container(recordElement_, skimBegin_, offset + pos);
+      return Step::Done;
+    }
+    // A start tag of the element's name, to its '>': a quoted value may
+    // hold '>' or "/>".
+    while (q < size && text[q] != '>') {
+      if (text[q] == '"' || text[q] == '\'') {
+        const std::size_t close = text.find(text[q], q + 1);
+        q = close == std::string_view::npos ? size : close + 1;
+      } else {
+        ++q;
+      }
+    }
+    if (q >= size) return runsOut();
+    if (text[q - 1] != '/') ++skimDepth_;
+    pos = q + 1;
   }
 }
 

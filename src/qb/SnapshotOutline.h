@@ -7,15 +7,14 @@
 // The outliner checks what it reads: tags are well formed and nest;
 // comments, CDATA sections, processing instructions and the document type
 // end; the text does not end inside an element. Skimming, it reads a
-// record's start tag and goes straight to the first end tag of that name,
-// without reading what lies between: the parse of the record checks that,
-// and a skim that was misled (a record holding an element of its own name,
-// or its end tag written inside a comment) makes that parse fail, which is
-// the caller's cue to outline again without skimming. The skim reads on
-// across feeds, so a record or a stored report of any length is skimmed
-// without being held whole. A skim that was
-// misled also leaves the real end tag behind, which ends no open element:
-// the rest of the outline fails.
+// record's inside as XML is read, passing over comments, CDATA sections and
+// processing instructions whole, and counts the elements of the record's
+// own name to find its end tag; other tags it passes over unread. The parse
+// of the record checks what the skim did not, and must find the record and
+// nothing else where the skim found it (RecordGroup). A parse that fails is
+// the caller's cue to outline again without skimming, which names the
+// first fault. The skim reads on across feeds, so a record or a stored
+// report of any length is skimmed without being held whole.
 //
 // Text is fed a stretch at a time; a stretch may end anywhere. feed()
 // takes what it can and says how much: the rest begins a construct that
@@ -90,17 +89,21 @@ class SnapshotOutliner {
   bool rootSeen_ = false;
   bool rootOpen_ = false;
   bool messagesSeen_ = false;
-  bool inMessages_ = false;     // the message set is open (depth 2 holds containers)
-  bool wantRecords_ = false;    // the open container asked for its records
+  bool inMessages_ = false;   // the message set is open (depth 2 holds containers)
+  bool wantRecords_ = false;  // the open container asked for its records
   std::uint64_t containerBegin_ = 0;
   RecordOutline record_;
   std::string recordElement_;
-  // The element being skimmed: where it starts, whether it is a record,
-  // and the end tag looked for ("</" and its name).
+  // The element being skimmed (named recordElement_): where it starts,
+  // whether it is a record, how many elements of its name are open inside
+  // it, and the construct the skim is inside, with where that opened.
+  enum class Inside { Content, Comment, CData, Instruction };
   bool skimming_ = false;
   bool skimRecord_ = false;
   std::uint64_t skimBegin_ = 0;
-  std::string endTagText_;
+  std::size_t skimDepth_ = 0;
+  Inside inside_ = Inside::Content;
+  std::uint64_t insideFrom_ = 0;
   bool inRecord_ = false;
 };
 

@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "platform/RuntimeError.h"
-#include "qb/QbErrors.h"
 #include "platform/values/TextCase.h"
+#include "qb/QbErrors.h"
 #include "qb/QbValues.h"
 #include "qb/QueryKinds.h"
 #include "qb/RecordWriter.h"
@@ -20,9 +20,6 @@
 namespace vxe::qb {
 
 namespace {
-
-// The next page of an iterator is parsed ahead when it holds this much text.
-constexpr std::uint64_t kReadAheadBytes = 256 << 10;
 
 constexpr std::string_view kNoMatch = "A query request did not find a matching object in QuickBooks";
 
@@ -54,13 +51,11 @@ void openResponse(std::string& out, pugi::xml_node request, int code, std::strin
   out += extra;
 }
 
-void closeResponse(std::string& out, pugi::xml_node request) {
-  out += "</" + responseName(request.name()) + ">\n";
-}
+void closeResponse(std::string& out, pugi::xml_node request) { out += "</" + responseName(request.name()) + ">\n"; }
 
 // A response without content.
-void statusOnly(std::string& out, pugi::xml_node request, int code, std::string_view severity,
-                std::string_view message, const std::string& extra = {}) {
+void statusOnly(std::string& out, pugi::xml_node request, int code, std::string_view severity, std::string_view message,
+                const std::string& extra = {}) {
   openResponse(out, request, code, severity, message, extra);
   out += "/>\n";
 }
@@ -74,10 +69,10 @@ RecordWriteRules rulesOf(const QueryKind* kind, const ParsedQuery& q) {
   return RecordWriteRules{kind, q.includeLineItems, q.includeLinkedTxns, &q.ownerIDs, &q.includeRetElements};
 }
 
-void writePage(std::string& out, pugi::xml_node request, int code, std::string_view severity,
-               std::string_view message, const std::string& extra, const std::vector<std::uint32_t>& page,
-               const CompanySnapshot& snapshot, const SnapshotKind& index, const QueryKind* kind,
-               const ParsedQuery& q, ParsedAnswer* parsed, std::shared_ptr<const ParsedRecords> records = nullptr) {
+void writePage(std::string& out, pugi::xml_node request, int code, std::string_view severity, std::string_view message,
+               const std::string& extra, const std::vector<std::uint32_t>& page, const CompanySnapshot& snapshot,
+               const SnapshotKind& index, const QueryKind* kind, const ParsedQuery& q, ParsedAnswer* parsed,
+               std::shared_ptr<const ParsedRecords> records = nullptr) {
   openResponse(out, request, code, severity, message, extra);
   if (page.empty() && !parsed) {
     out += "/>\n";
@@ -122,7 +117,8 @@ bool isObjectID(std::string_view id) {
   if (id.size() > 36 || dash == 0 || dash == std::string_view::npos || dash + 1 == id.size()) return false;
   for (std::size_t i = 0; i < id.size(); ++i) {
     const char c = id[i];
-    const bool ok = i < dash ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : (i == dash || (c >= '0' && c <= '9'));
+    const bool ok =
+        i < dash ? std::isxdigit(static_cast<unsigned char>(c)) != 0 : (i == dash || (c >= '0' && c <= '9'));
     if (!ok) return false;
   }
   return true;
@@ -172,11 +168,31 @@ const char* versionOf(const pugi::xml_document& doc) {
   return nullptr;
 }
 
-const std::string_view kTxnDelTypes[] = {
-    "ARRefundCreditCard", "Bill", "BillPaymentCheck", "BillPaymentCreditCard", "BuildAssembly", "Charge", "Check",
-    "CreditCardCharge", "CreditCardCredit", "CreditMemo", "Deposit", "Estimate", "InventoryAdjustment", "Invoice",
-    "ItemReceipt", "JournalEntry", "PurchaseOrder", "ReceivePayment", "SalesOrder", "SalesReceipt",
-    "SalesTaxPaymentCheck", "TimeTracking", "TransferInventory", "VehicleMileage", "VendorCredit"};
+const std::string_view kTxnDelTypes[] = {"ARRefundCreditCard",
+                                         "Bill",
+                                         "BillPaymentCheck",
+                                         "BillPaymentCreditCard",
+                                         "BuildAssembly",
+                                         "Charge",
+                                         "Check",
+                                         "CreditCardCharge",
+                                         "CreditCardCredit",
+                                         "CreditMemo",
+                                         "Deposit",
+                                         "Estimate",
+                                         "InventoryAdjustment",
+                                         "Invoice",
+                                         "ItemReceipt",
+                                         "JournalEntry",
+                                         "PurchaseOrder",
+                                         "ReceivePayment",
+                                         "SalesOrder",
+                                         "SalesReceipt",
+                                         "SalesTaxPaymentCheck",
+                                         "TimeTracking",
+                                         "TransferInventory",
+                                         "VehicleMileage",
+                                         "VendorCredit"};
 
 }  // namespace
 
@@ -203,10 +219,8 @@ std::string SnapshotProcessor::newIteratorID() {
 
 std::string SnapshotProcessor::processRequest(const std::string& qbxml) {
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed =
-      doc.load_buffer(qbxml.data(), qbxml.size(), kTextKeepingParse | pugi::parse_pi);
-  if (!parsed)
-    schemaError(std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset));
+  const pugi::xml_parse_result parsed = doc.load_buffer(qbxml.data(), qbxml.size(), kTextKeepingParse | pugi::parse_pi);
+  if (!parsed) schemaError(std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset));
   const char* version = versionOf(doc);
   if (!version || !std::strstr(version, "version"))
     schemaError("the request has no <?qbxml version=\"...\"?> instruction");
@@ -221,7 +235,8 @@ std::string SnapshotProcessor::processRequest(const std::string& qbxml) {
   out = "<?xml version=\"1.0\" ?>\n<QBXML>\n<QBXMLMsgsRs>\n";
   for (pugi::xml_node request = msgs.first_child(); request; request = request.next_sibling()) {
     if (request.type() != pugi::node_element) continue;
-    if (!endsWith(request.name(), "Rq")) schemaError(std::string("the element \"") + request.name() + "\" is no request");
+    if (!endsWith(request.name(), "Rq"))
+      schemaError(std::string("the element \"") + request.name() + "\" is no request");
     const bool ok = answer(request, out);
     if (!ok && onError != "continueOnError") break;
   }
@@ -286,8 +301,9 @@ void SnapshotProcessor::answerHost(pugi::xml_node request, std::string& out) {
   if (const pugi::xml_node host = snapshot_->hostRet()) {
     writeElement(out, host);
   } else {
-    out += "<HostRet><ProductName>QuickBooks Pro</ProductName><MajorVersion>23</MajorVersion>"
-           "<MinorVersion>0</MinorVersion><Country>US</Country>";
+    out +=
+        "<HostRet><ProductName>QuickBooks Pro</ProductName><MajorVersion>23</MajorVersion>"
+        "<MinorVersion>0</MinorVersion><Country>US</Country>";
     for (int v = 1; v <= 13; ++v) out += "<SupportedQBXMLVersion>" + std::to_string(v) + ".0</SupportedQBXMLVersion>";
     out += "<IsAutomaticLogin>false</IsAutomaticLogin><QBFileMode>SingleUser</QBFileMode></HostRet>";
   }
@@ -325,7 +341,8 @@ void SnapshotProcessor::answerDataExtDef(pugi::xml_node request, std::string& ou
     bool keep = true;
     if (!owners.empty()) {
       const std::string_view owner = d.child("OwnerID") ? d.child_value("OwnerID") : "0";
-      keep = std::any_of(owners.begin(), owners.end(), [&](const std::string& o) { return compareNoCase(o, owner) == 0; });
+      keep =
+          std::any_of(owners.begin(), owners.end(), [&](const std::string& o) { return compareNoCase(o, owner) == 0; });
     } else if (!objects.empty()) {
       keep = false;
       for (pugi::xml_node a = d.child("AssignToObject"); a; a = a.next_sibling("AssignToObject"))
@@ -403,7 +420,8 @@ void SnapshotProcessor::answerReport(pugi::xml_node request, std::string& out) {
       const auto parsed = snapshot_->parse(*accounts, {it->second});
       const pugi::xml_node account = parsed->records.front();
       const std::string number = account.child_value("AccountNumber");
-      for (const std::string& name : {std::string(account.child_value("FullName")), std::string(account.child_value("Name"))}) {
+      for (const std::string& name :
+           {std::string(account.child_value("FullName")), std::string(account.child_value("Name"))}) {
         if (name.empty()) continue;
         shown.push_back(name);
         if (!number.empty()) shown.push_back(number + reportNumberSeparator + name);
@@ -510,7 +528,7 @@ void SnapshotProcessor::readAhead(Iterator& iterator, const SnapshotKind& index,
   // A small page is parsed faster than a thread starts.
   std::uint64_t bytes = 0;
   for (std::uint32_t i : page) bytes += index.records[i].span.size();
-  if (bytes < kReadAheadBytes) return;
+  if (bytes < snapshot_->scale().pageAheadBytes) return;
   iterator.ahead.from = iterator.next;
   iterator.ahead.count = page.size();
   // The parse owns what it reads: the iterator may be stopped meanwhile.
@@ -567,8 +585,8 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
     const ParsedQuery started = iterator.query;  // the pages follow the query that started them
     if (remaining == 0) iterators_.erase(it);
     if (q.iterate == Iterate::Stop) return statusOnly(out, request, 0, "Info", "Status OK", extra);
-    return writePage(out, request, 0, "Info", "Status OK", extra, page, *snapshot_, *index, kind, started,
-                     takeParsed(), std::move(records));
+    return writePage(out, request, 0, "Info", "Status OK", extra, page, *snapshot_, *index, kind, started, takeParsed(),
+                     std::move(records));
   }
 
   std::string missing;

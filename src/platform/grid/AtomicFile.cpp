@@ -153,10 +153,16 @@ std::FILE* AtomicFile::open() {
   const fs::path real = resolvedTarget(fs::path(target_));
   real_ = real.string();
 
+  // Only a regular file is replaced: renaming over a pipe, a socket or a
+  // device would put a file in its place (as root, even /dev/null), and a
+  // name that is still a link once the links were followed goes round in a
+  // circle. A name not taken yet is written.
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(real, ec);
+  if (!ec && fs::is_symlink(status)) fail(ELOOP);
+  if (!ec && fs::exists(status) && !fs::is_regular_file(status)) fail(EINVAL);
   // A file the user could not change in place is not replaced behind his
   // back: the folder may allow the rename, the file itself does not.
-  std::error_code ec;
-  const fs::file_status status = fs::status(real, ec);
   if (!ec && fs::is_regular_file(status)) {
     const fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if ((status.permissions() & writable) == fs::perms::none) fail(EACCES);

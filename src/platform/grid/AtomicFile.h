@@ -12,7 +12,9 @@
 // The target is replaced as the user would change it in place: a read-only
 // target is refused (70), a symbolic link is followed and the file it names
 // replaced, the new file keeps the old one's permissions, and its data
-// reaches the disk before the rename. Temporary files of the same target
+// reaches the disk before the rename. Only a regular file (or a name not
+// taken yet) is replaced: a pipe, socket, device or folder, or links that
+// go round in a circle, are refused (75). Temporary files of the same target
 // that a killed writer left behind are removed when the next one starts.
 //
 // Failures raise RuntimeError naming the path: 70 "Permission denied",

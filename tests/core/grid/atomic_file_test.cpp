@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -109,6 +113,61 @@ TEST(AtomicFileReplace, ALinkIsFollowedAndStaysALink) {
     EXPECT_TRUE(fs::is_symlink(link)) << c.what;
     EXPECT_EQ(test::readFileBytes(file.string()), "new") << c.what;
     EXPECT_EQ(filesIn(file.parent_path()), std::vector<std::string>{"data.csv"}) << c.what;
+  }
+}
+
+TEST(AtomicFileReplace, ATargetThatIsNoRegularFileIsRefusedAndKept) {
+  // A pipe, a socket or a device (as root, /dev/null) must not be renamed
+  // over, nor a link that leads nowhere turned into a file.
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& target)> make;
+    fs::file_type type;  // what the target stays
+  };
+  const Case cases[] = {
+      {"a named pipe", [](const fs::path& target) { ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0); },
+       fs::file_type::fifo},
+      {"a socket",
+       [](const fs::path& target) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_GE(fd, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         ASSERT_LT(target.string().size(), sizeof address.sun_path);
+         std::strcpy(address.sun_path, target.c_str());
+         ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+         ::close(fd);
+       },
+       fs::file_type::socket},
+      {"a link to a named pipe",
+       [](const fs::path& target) {
+         ASSERT_EQ(::mkfifo((target.parent_path() / "pipe").c_str(), 0600), 0);
+         fs::create_symlink("pipe", target);
+       },
+       fs::file_type::symlink},
+      {"a link to itself", [](const fs::path& target) { fs::create_symlink(target.filename(), target); },
+       fs::file_type::symlink},
+      {"two links to each other",
+       [](const fs::path& target) {
+         fs::create_symlink("other.csv", target);
+         fs::create_symlink(target.filename(), target.parent_path() / "other.csv");
+       },
+       fs::file_type::symlink},
+  };
+  for (const Case& c : cases) {
+    test::ScratchDir dir;
+    const fs::path target = dir.path() / "out.csv";
+    c.make(target);
+    const std::vector<std::string> before = filesIn(dir.path());
+    try {
+      writeAtomically(target.string(), "new");
+      ADD_FAILURE() << c.what << ": replaced";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), err::PathFileAccessError) << c.what;
+      EXPECT_EQ(e.description(), "Path/File access error: " + target.string()) << c.what;
+    }
+    EXPECT_EQ(fs::symlink_status(target).type(), c.type) << c.what;
+    EXPECT_EQ(filesIn(dir.path()), before) << c.what;
   }
 }
 

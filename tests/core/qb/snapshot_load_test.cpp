@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #include "platform/RuntimeError.h"
 #include "qb/CompanySnapshot.h"
@@ -21,15 +24,25 @@ TEST(CompanySnapshot, AMalformedSnapshotIsNamedWithFileLineAndElement) {
       {"a closing tag that does not match",
        "<QBXML>\n<QBXMLMsgsRs>\n<CustomerQueryRs>\n<CustomerRet><ListID>1-1</ListID><Name>A</Nam>\n</CustomerRet>\n",
        "line 4", "<Nam>"},
-      {"the text ends inside a record",
-       "<QBXML>\n<QBXMLMsgsRs>\n<InvoiceQueryRs>\n<InvoiceRet>\n<Memo>unfinished", "line 5", "<Memo>"},
+      {"the text ends inside a record", "<QBXML>\n<QBXMLMsgsRs>\n<InvoiceQueryRs>\n<InvoiceRet>\n<Memo>unfinished",
+       "line 5", "<Memo>"},
       {"a fault after megabytes of lines (the file is read again block by block)",
-       "<QBXML>\n<QBXMLMsgsRs>\n" + [] {
-         std::string lines;
-         for (int i = 0; i < 150000; ++i) lines += "<CustomerQueryRs statusCode=\"1\"></CustomerQueryRs>\n";
-         return lines;
-       }() + "<VendorQueryRs><VendorRet><Name>B</Nme></VendorRet>\n",
+       "<QBXML>\n<QBXMLMsgsRs>\n" +
+           [] {
+             std::string lines;
+             for (int i = 0; i < 150000; ++i) lines += "<CustomerQueryRs statusCode=\"1\"></CustomerQueryRs>\n";
+             return lines;
+           }() +
+           "<VendorQueryRs><VendorRet><Name>B</Nme></VendorRet>\n",
        "line 150003", "<Nme>"},
+      {"a comment inside a record that never ends",
+       "<QBXML>\n<QBXMLMsgsRs>\n<InvoiceQueryRs>\n<InvoiceRet><TxnID>1-1</TxnID>\n<Memo><!-- unfinished\n</Memo>"
+       "</InvoiceRet>\n<InvoiceRet><TxnID>2-1</TxnID></InvoiceRet>\n</InvoiceQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n",
+       "line 5", "<Memo>"},
+      {"a CDATA section inside a record that never ends",
+       "<QBXML>\n<QBXMLMsgsRs>\n<InvoiceQueryRs>\n<InvoiceRet><TxnID>1-1</TxnID>\n\n<Memo><![CDATA[ unfinished\n"
+       "</Memo></InvoiceRet>\n</InvoiceQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n",
+       "line 6", "<Memo>"},
       {"not a company snapshot", "<?xml version=\"1.0\"?>\n<Company/>\n", "line 2", "<Company>"},
       {"no message set", "<QBXML>\n  <Other/>\n</QBXML>\n", "line 1", "<QBXML>"},
       {"a date that is no date",
@@ -73,6 +86,56 @@ TEST(CompanySnapshot, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {
     } catch (const RuntimeError& e) {
       EXPECT_EQ(e.number(), qberr::CompanyNotOpen) << path;
       EXPECT_NE(e.description().find("\"" + path + "\" is not a regular file."), std::string::npos) << e.description();
+    }
+  }
+}
+
+// Shrunk so that a company of some hundred kilobytes is read ahead, indexed
+// and parsed on every core.
+SnapshotScale smallScale() {
+  SnapshotScale scale;
+  scale.threadsAbove = 0;
+  scale.indexGroupBytes = 16 << 10;
+  scale.parseGroupBytes = 16 << 10;
+  scale.readStretch = 8 << 10;
+  scale.pageAheadBytes = 16 << 10;
+  return scale;
+}
+
+TEST(CompanySnapshot, AQueryThatFailsInOneGroupEndsWhenEveryGroupHasEnded) {
+  // Invoices with long memos, parsed in several groups at once; the first
+  // group fails at once, the others go on for a while reading the query's
+  // positions and groups. The failure leaves only after them.
+  vxe::test::ScratchDir dir;
+  const std::string path = dir.file("company.qbxml");
+  std::string text = "<QBXML>\n<QBXMLMsgsRs>\n<InvoiceQueryRs>\n";
+  for (int i = 0; i < 400; ++i)
+    text += "<InvoiceRet><TxnID>" + std::to_string(i) + "-1</TxnID><Memo>" + std::string(2000, 'm') +
+            "</Memo></InvoiceRet>\n";
+  text += "</InvoiceQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n";
+  vxe::test::writeFileBytes(path, text);
+  const auto snapshot = CompanySnapshot::readFile(path, smallScale());
+  const SnapshotKind* invoices = snapshot->kind("Invoice");
+  ASSERT_NE(invoices, nullptr);
+  ASSERT_EQ(invoices->records.size(), 400u);
+
+  // A change the query's own check cannot see (same size, same time)
+  // stands for one made while it reads: the first record no longer parses.
+  const auto written = std::filesystem::last_write_time(path);
+  std::string changed = text;
+  changed.replace(changed.find("<TxnID>0-1"), 7, "<TxnID<");
+  vxe::test::writeFileBytes(path, changed);
+  std::filesystem::last_write_time(path, written);
+
+  std::vector<std::uint32_t> positions(invoices->records.size());
+  std::iota(positions.begin(), positions.end(), 0u);
+  for (int run = 0; run < 20; ++run) {
+    try {
+      snapshot->parse(*invoices, positions);
+      ADD_FAILURE() << "the changed record was parsed";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), qberr::BadSnapshot);
+      EXPECT_NE(e.description().find("line 4,"), std::string::npos) << e.description();
     }
   }
 }

@@ -10,6 +10,8 @@
 #include "platform/RuntimeError.h"
 #include "qb/CompanySnapshot.h"
 #include "qb/QbErrors.h"
+#include "qb/RecordGroup.h"
+#include "qb/SnapshotBytes.h"
 #include "qb/SnapshotOutline.h"
 #include "qb/SnapshotProcessor.h"
 #include "support/TestSupport.h"
@@ -91,19 +93,125 @@ TEST(SnapshotOutline, TheSameOutlineHoweverTheTextIsCutIntoPieces) {
     for (std::size_t piece : {1u, 2u, 3u, 7u, 10u, 64u})
       EXPECT_EQ(outlineInPieces(text, piece, skim), whole) << "pieces of " << piece << (skim ? ", skimming" : "");
   }
-  // Read tag by tag, every record is whole; the records that hold their own
-  // end tag in a comment or a CDATA section or another record mislead a skim.
+  // Every record is whole, skimmed or read tag by tag, the records that
+  // hold their own end tag in a comment, a CDATA section, an instruction or
+  // another record too.
   const std::string exact = outlineInPieces(text, text.size(), false);
   EXPECT_EQ(exact.find("fault"), std::string::npos) << exact;
   EXPECT_NE(exact.find("record CustomerRet"), std::string::npos) << exact;
   EXPECT_EQ(exact.find("HostRet"), std::string::npos) << "the host is not outlined record by record";
-  EXPECT_NE(outlineInPieces(text, text.size(), true).find("fault"), std::string::npos);
+  EXPECT_EQ(outlineInPieces(text, text.size(), true), exact);
+}
+
+// A record whose text holds its own end tag and the start of a record named
+// like it, followed directly by a record of that name: the record ends at
+// its own end tag all the same, however it is read and asked for.
+TEST(SnapshotOutline, ARecordEndsAtItsOwnEndTagWhateverItsTextHolds) {
+  struct Case {
+    const char* what;
+    std::string inside;  // written into the first record, before its memo
+    const char* notes;   // the first record's notes as read
+    // XML allows no '<' in an attribute value: a skim may be misled there,
+    // and the parse of what it cut sends the text to be read tag by tag.
+    bool skimmed = true;  // the skim outlines it as the reading tag by tag does
+  } const cases[] = {
+      {"a CDATA section", "<Notes><![CDATA[</InvoiceRet>LOST<InvoiceXRet>]]></Notes>",
+       "</InvoiceRet>LOST<InvoiceXRet>"},
+      {"a comment", "<Notes>kept</Notes><!-- </InvoiceRet>LOST<InvoiceXRet> -->", "kept"},
+      {"a processing instruction", "<Notes>kept</Notes><?note </InvoiceRet>LOST<InvoiceXRet> ?>", "kept"},
+      {"an attribute value (no XML)", "<Notes at=\"</InvoiceRet>LOST<InvoiceXRet>\">kept</Notes>", "kept", false},
+      {"an attribute value that ends like a tag", "<Notes at='/>'>kept</Notes>", "kept"},
+      {"an element of the record's own name", "<Notes>kept</Notes><InvoiceRet><Memo>inner</Memo></InvoiceRet>", "kept"},
+      {"an empty element of the record's own name", "<InvoiceRet/><InvoiceRet a='/>' /><Notes>kept</Notes>", "kept"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text =
+        "<QBXML><QBXMLMsgsRs><InvoiceQueryRs>\n"
+        "<InvoiceRet><TxnID>1-1</TxnID><TxnDate>2024-01-01</TxnDate>" +
+        c.inside +
+        "<Memo>first</Memo></InvoiceRet>"
+        "<InvoiceXRet><TxnID>2-1</TxnID><TxnDate>2024-02-01</TxnDate><Memo>second</Memo></InvoiceXRet>\n"
+        "</InvoiceQueryRs></QBXMLMsgsRs></QBXML>\n";
+    const std::string exact = outlineInPieces(text, text.size(), false);
+    EXPECT_EQ(exact.find("fault"), std::string::npos) << exact;
+    if (c.skimmed) {
+      for (std::size_t piece : {1u, 5u, 13u, 4096u}) EXPECT_EQ(outlineInPieces(text, piece, true), exact) << piece;
+    }
+
+    SnapshotProcessor processor(CompanySnapshot::fromText(text, c.what));
+    // Every record, then each alone (a date range asks for it alone).
+    struct Query {
+      const char* filter;
+      std::vector<std::string> ids;
+    } const queries[] = {
+        {"", {"1-1", "2-1"}},
+        {"<TxnDateRangeFilter><FromTxnDate>2024-01-01</FromTxnDate><ToTxnDate>2024-01-31</ToTxnDate>"
+         "</TxnDateRangeFilter>",
+         {"1-1"}},
+        {"<TxnDateRangeFilter><FromTxnDate>2024-02-01</FromTxnDate></TxnDateRangeFilter>", {"2-1"}},
+    };
+    for (const Query& q : queries) {
+      const std::string response = processor.processRequest(
+          test::requestDocument(std::string("<InvoiceQueryRq requestID=\"1\">") + q.filter + "</InvoiceQueryRq>"));
+      pugi::xml_document doc;
+      ASSERT_TRUE(doc.load_string(response.c_str())) << response;
+      const pugi::xml_node rs = doc.child("QBXML").child("QBXMLMsgsRs").child("InvoiceQueryRs");
+      EXPECT_STREQ(rs.attribute("statusCode").value(), "0") << q.filter << "\n" << response;
+      std::vector<std::string> ids;
+      for (pugi::xml_node r : rs.children()) {
+        ids.push_back(r.child_value("TxnID"));
+        const bool first = ids.back() == "1-1";
+        EXPECT_STREQ(r.name(), first ? "InvoiceRet" : "InvoiceXRet");
+        EXPECT_STREQ(r.child_value("Memo"), first ? "first" : "second");
+        if (first) {
+          EXPECT_STREQ(r.child_value("Notes"), c.notes);
+        }
+      }
+      EXPECT_EQ(ids, q.ids) << q.filter;
+    }
+  }
+}
+
+TEST(SnapshotOutline, RecordsAreParsedOnlyWhereEachIsItsSpanWhole) {
+  const std::string text =
+      "<A><Memo><![CDATA[</A>LOST<AX>]]></Memo></A><AX><Memo>x</Memo></AX><A/>text<A></A><!--c--><A/>";
+  const auto bytes = SnapshotBytes::ofText(text);
+  auto span = [&](std::string_view from, std::size_t nth, std::string_view to) {
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i <= nth; ++i) begin = text.find(from, i == 0 ? 0 : begin + 1);
+    return ByteSpan{begin, text.find(to, begin) + to.size()};
+  };
+  struct Case {
+    const char* what;
+    std::vector<ByteSpan> spans;
+    std::vector<std::string_view> elements;
+    bool parses;
+  } const cases[] = {
+      {"each record whole", {span("<A>", 0, "]]></Memo></A>"), span("<AX>", 1, "</AX>")}, {"A", "AX"}, true},
+      {"cut at the end tag inside the CDATA section, the rest joined to the next record",
+       {span("<A>", 0, "</A>"), span("<AX>", 0, "</AX>")},
+       {"A", "AX"},
+       false},
+      {"a record with text after it", {span("<A/>", 0, "text")}, {"A"}, false},
+      {"two records and the text between them in one span", {span("<A/>", 0, "<A></A>")}, {"A"}, false},
+      {"an empty record and a whole one", {span("<A/>", 0, "<A/>"), span("<A></A>", 0, "</A>")}, {"A", "A"}, true},
+      {"an element not named as outlined", {span("<AX>", 1, "</AX>")}, {"A"}, false},
+  };
+  for (const Case& c : cases) {
+    try {
+      const RecordGroup group(*bytes, c.spans, c.elements);
+      EXPECT_TRUE(c.parses) << c.what;
+      EXPECT_EQ(group.records().size(), c.spans.size()) << c.what;
+    } catch (const GroupFault& f) {
+      EXPECT_FALSE(c.parses) << c.what << ": " << f.what;
+    }
+  }
 }
 
 TEST(SnapshotOutline, RecordsThatMisleadASkimAreStillReadWhole) {
   SnapshotProcessor processor(CompanySnapshot::fromText(kAwkwardCompany, "awkward"));
-  const std::string response =
-      processor.processRequest(test::requestDocument("<CustomerQueryRq requestID=\"1\"/>"));
+  const std::string response = processor.processRequest(test::requestDocument("<CustomerQueryRq requestID=\"1\"/>"));
   pugi::xml_document doc;
   ASSERT_TRUE(doc.load_string(response.c_str())) << response;
   std::vector<std::string> names, notes;
@@ -142,9 +250,12 @@ TEST(SnapshotOutline, ARecordLongerThanOneReadOfTheFileIsReadWhole) {
   vxe::test::ScratchDir dir;
   const std::string path = dir.file("company.qbxml");
   const std::string notes(20 << 20, 'n');  // longer than the stretch the file is read in
-  vxe::test::writeFileBytes(path, "<QBXML><QBXMLMsgsRs><CustomerQueryRs><CustomerRet><ListID>1-1</ListID><Name>A</Name>"
-                                  "<Notes>" + notes + "</Notes></CustomerRet><CustomerRet><ListID>2-1</ListID>"
-                                  "<Name>B</Name></CustomerRet></CustomerQueryRs></QBXMLMsgsRs></QBXML>");
+  vxe::test::writeFileBytes(path,
+                            "<QBXML><QBXMLMsgsRs><CustomerQueryRs><CustomerRet><ListID>1-1</ListID><Name>A</Name>"
+                            "<Notes>" +
+                                notes +
+                                "</Notes></CustomerRet><CustomerRet><ListID>2-1</ListID>"
+                                "<Name>B</Name></CustomerRet></CustomerQueryRs></QBXMLMsgsRs></QBXML>");
   SnapshotProcessor processor(CompanySnapshot::load(path));
   const std::string response = processor.processRequest(test::requestDocument("<CustomerQueryRq/>"));
   pugi::xml_document doc;
