@@ -461,7 +461,10 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
 void CompanySnapshot::readRoot(const std::string& startTag) {
   // The start tag on its own, closed, for its attributes.
   std::string tag = startTag;
-  if (tag.size() >= 2 && tag.compare(tag.size() - 2, 2, "/>") != 0) tag.insert(tag.size() - 1, "/");
+  if (tag.size() >= 2 && tag.compare(tag.size() - 2, 2, "/>") != 0) {
+    tag.pop_back();  // its ">"
+    tag += "/>";
+  }
   pugi::xml_document root;
   if (root.load_buffer(tag.data(), tag.size(), kTextKeepingParse, pugi::encoding_utf8))
     accessDenied_ = parseQbBoolean(root.first_child().attribute("accessDenied").value()).value_or(false);
