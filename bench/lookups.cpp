@@ -19,7 +19,7 @@
 #include "platform/Dialogs.h"
 #include "qb/QBConnection.h"
 #include "qb/QBGlobals.h"
-#include "qb/SnapshotProcessor.h"
+#include "qb/snapshot/SnapshotProcessor.h"
 #include "qb/lookups/Lookups.h"
 #include "qbgen/CompanyGenerator.h"
 #include "support/FakeDialogs.h"

@@ -36,7 +36,7 @@
 #include "qb/QBConnection.h"
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
-#include "qb/SnapshotProcessor.h"
+#include "qb/snapshot/SnapshotProcessor.h"
 #include "qbgen/CompanyGenerator.h"
 #include "support/BenchCompany.h"
 #include "support/Measuring.h"

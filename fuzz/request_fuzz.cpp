@@ -10,10 +10,10 @@
 #include "FuzzInput.h"
 #include "core/qb/QbFixtures.h"
 #include "platform/RuntimeError.h"
-#include "qb/QueryKinds.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "qb/Record.h"
 #include "qb/ResponsePage.h"
-#include "qb/SnapshotProcessor.h"
+#include "qb/snapshot/SnapshotProcessor.h"
 
 namespace {
 

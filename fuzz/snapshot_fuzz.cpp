@@ -21,10 +21,10 @@
 
 #include "FuzzInput.h"
 #include "platform/RuntimeError.h"
-#include "qb/CompanySnapshot.h"
-#include "qb/QueryKinds.h"
+#include "qb/snapshot/CompanySnapshot.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "qb/ResponsePage.h"
-#include "qb/SnapshotProcessor.h"
+#include "qb/snapshot/SnapshotProcessor.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/FileHelpers.h"
+#include "platform/files/FileHelpers.h"
 #include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
 

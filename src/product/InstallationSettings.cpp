@@ -1,7 +1,7 @@
 #include "product/InstallationSettings.h"
 
 #include "platform/WebAddress.h"
-#include "platform/FileHelpers.h"
+#include "platform/files/FileHelpers.h"
 
 namespace vxe {
 namespace {

@@ -3,8 +3,8 @@
 #include "platform/RuntimeError.h"
 #include "qb/EnumNames.h"
 #include "qb/QBGlobals.h"
-#include "qb/QbValues.h"
-#include "qb/QueryRequest.h"
+#include "qb/qbxml/QbValues.h"
+#include "qb/qbxml/QueryRequest.h"
 #include "qb/QuerySession.h"
 #include "qb/ResponsePage.h"
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "platform/RuntimeError.h"
-#include "qb/QueryKinds.h"
+#include "qb/qbxml/QueryKinds.h"
 
 namespace vxe::qb {
 

@@ -1,7 +1,7 @@
 #include "qb/QBCompany.h"
 
 #include "platform/RuntimeError.h"
-#include "qb/QueryKinds.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "qb/QuerySession.h"
 #include "qb/ResponsePage.h"
 

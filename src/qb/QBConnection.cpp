@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "qb/QBGlobals.h"
-#include "qb/QbErrors.h"
+#include "qb/qbxml/QbErrors.h"
 #include "qb/QuerySession.h"
 
 namespace vxe::qb {

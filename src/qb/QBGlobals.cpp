@@ -3,10 +3,10 @@
 #include "platform/RuntimeError.h"
 #include "qb/EnumNames.h"
 #include "qb/QBConnection.h"
-#include "qb/QbErrors.h"
+#include "qb/qbxml/QbErrors.h"
 #include "qb/QueryCollection.h"
-#include "qb/QueryKinds.h"
-#include "qb/SnapshotProcessor.h"
+#include "qb/qbxml/QueryKinds.h"
+#include "qb/snapshot/SnapshotProcessor.h"
 
 namespace vxe::qb {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "qb/QbTransport.h"
+#include "qb/qbxml/QbTransport.h"
 
 namespace vxe::qb {
 

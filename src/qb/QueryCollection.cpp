@@ -2,7 +2,7 @@
 
 #include "platform/RuntimeError.h"
 #include "qb/QBGlobals.h"
-#include "qb/QueryKinds.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "qb/QueryResult.h"
 #include "qb/QuerySession.h"
 #include "qb/ResponsePage.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/DateTime.h"
-#include "qb/QueryRequest.h"
+#include "qb/qbxml/QueryRequest.h"
 #include "qb/Record.h"
 
 namespace vxe::qb {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/RuntimeError.h"
-#include "qb/QbErrors.h"
-#include "qb/QueryKinds.h"
+#include "qb/qbxml/QbErrors.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "qb/QuerySession.h"
 #include "qb/ResponsePage.h"
 

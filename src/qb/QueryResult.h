@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "qb/QueryRequest.h"
+#include "qb/qbxml/QueryRequest.h"
 #include "qb/Record.h"
 
 namespace vxe::qb {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <fstream>
 
-#include "qb/QueryKinds.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "qb/ResponsePage.h"
 
 namespace vxe::qb {

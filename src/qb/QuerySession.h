@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "qb/Address.h"
-#include "qb/QbTransport.h"
-#include "qb/QueryRequest.h"
+#include "qb/qbxml/QbTransport.h"
+#include "qb/qbxml/QueryRequest.h"
 #include "qb/Record.h"
 
 namespace vxe::qb {

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "platform/RuntimeError.h"
-#include "qb/QbErrors.h"
-#include "qb/QbValues.h"
-#include "qb/QueryKinds.h"
+#include "qb/qbxml/QbErrors.h"
+#include "qb/qbxml/QbValues.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "qb/QuerySession.h"
-#include "qb/RecordWriter.h"
+#include "qb/qbxml/RecordWriter.h"
 #include "qb/ResponsePage.h"
 
 namespace vxe::qb {

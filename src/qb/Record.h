@@ -22,7 +22,7 @@
 #include "qb/Address.h"
 #include "qb/CustomFieldSet.h"
 #include "qb/EnumNames.h"
-#include "qb/QbValues.h"
+#include "qb/qbxml/QbValues.h"
 
 namespace vxe::qb {
 

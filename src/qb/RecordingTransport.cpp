@@ -1,7 +1,7 @@
 #include "qb/RecordingTransport.h"
 
 #include "platform/RuntimeError.h"
-#include "qb/QbErrors.h"
+#include "qb/qbxml/QbErrors.h"
 
 namespace vxe::qb {
 

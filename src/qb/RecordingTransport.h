@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "qb/QbTransport.h"
+#include "qb/qbxml/QbTransport.h"
 
 namespace vxe::qb {
 

@@ -3,10 +3,10 @@
 #include <atomic>
 
 #include "platform/RuntimeError.h"
-#include "qb/QbErrors.h"
-#include "qb/QbValues.h"
-#include "qb/QueryKinds.h"
-#include "qb/XmlReadOptions.h"
+#include "qb/qbxml/QbErrors.h"
+#include "qb/qbxml/QbValues.h"
+#include "qb/qbxml/QueryKinds.h"
+#include "qb/qbxml/XmlReadOptions.h"
 
 namespace vxe::qb {
 

@@ -11,7 +11,7 @@
 
 #include <pugixml.hpp>
 
-#include "qb/QbTransport.h"
+#include "qb/qbxml/QbTransport.h"
 
 namespace vxe::qb {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/DateTime.h"
-#include "qb/QueryRequest.h"
+#include "qb/qbxml/QueryRequest.h"
 #include "toolkit/RetrievalContext.h"
 
 namespace vxe {

@@ -34,7 +34,7 @@
 #include "layout/LayoutContext.h"
 #include "layout/LayoutTarget.h"
 #include "platform/ErrorBox.h"
-#include "platform/FileHelpers.h"
+#include "platform/files/FileHelpers.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/RuntimeError.h"
-#include "platform/WorkerPool.h"
+#include "platform/parallel/WorkerPool.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridNumbers.h"
 #include "platform/values/TextCase.h"

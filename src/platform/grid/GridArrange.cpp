@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/RuntimeError.h"
-#include "platform/WorkerPool.h"
+#include "platform/parallel/WorkerPool.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridListener.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "platform/RuntimeError.h"
-#include "platform/grid/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/grid/Grid.h"
 
 namespace vxe {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/FileHelpers.h"
+#include "platform/files/FileHelpers.h"
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
 #include "toolkit/CellText.h"

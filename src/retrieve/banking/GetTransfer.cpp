@@ -1,6 +1,6 @@
 #include "retrieve/banking/GetTransfer.h"
 
-#include "platform/FileHelpers.h"
+#include "platform/files/FileHelpers.h"
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
 #include "toolkit/CellText.h"

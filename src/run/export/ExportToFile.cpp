@@ -1,6 +1,6 @@
 #include "run/export/ExportToFile.h"
 
-#include "platform/FileHelpers.h"
+#include "platform/files/FileHelpers.h"
 #include "platform/ErrorBox.h"
 #include "run/export/ExportFormat.h"
 #include "run/export/FormatRemoveCRLF.h"

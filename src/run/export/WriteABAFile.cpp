@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "platform/RuntimeError.h"
-#include "platform/grid/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 
 namespace vxe {
 namespace {

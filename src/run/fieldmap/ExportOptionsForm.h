@@ -35,7 +35,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FileHelpers.h"
+#include "platform/files/FileHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
 #include "platform/forms/Button.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "platform/FileHelpers.h"
+#include "platform/files/FileHelpers.h"
 #include "platform/values/TextCase.h"
 
 namespace vxe {

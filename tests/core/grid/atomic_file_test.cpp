@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/RuntimeError.h"
-#include "platform/grid/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "support/GridTables.h"
 #include "support/TestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "platform/RuntimeError.h"
-#include "platform/grid/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 #include "support/GridTables.h"
 #include "support/TestSupport.h"
 

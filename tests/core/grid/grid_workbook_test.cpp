@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/RuntimeError.h"
-#include "platform/grid/GridWorkbook.h"
+#include "platform/workbook/GridWorkbook.h"
 #include "support/GridTables.h"
 #include "support/TestSupport.h"
 

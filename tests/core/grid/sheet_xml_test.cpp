@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/grid/SheetXml.h"
+#include "platform/workbook/SheetXml.h"
 
 namespace vxe {
 namespace {

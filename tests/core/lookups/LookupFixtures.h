@@ -7,11 +7,11 @@
 #include <string>
 
 #include "platform/RuntimeError.h"
-#include "qb/CompanySnapshot.h"
+#include "qb/snapshot/CompanySnapshot.h"
 #include "qb/QBConnection.h"
 #include "qb/QBGlobals.h"
-#include "qb/QbTransport.h"
-#include "qb/SnapshotProcessor.h"
+#include "qb/qbxml/QbTransport.h"
+#include "qb/snapshot/SnapshotProcessor.h"
 
 namespace vxe::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileHelpers.h"
+#include "platform/files/FileHelpers.h"
 #include "platform/RuntimeError.h"
 #include "support/FakeDialogs.h"
 #include "support/TestSupport.h"

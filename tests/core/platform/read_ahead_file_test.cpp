@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/ReadAheadFile.h"
+#include "platform/files/ReadAheadFile.h"
 #include "support/TestSupport.h"
 
 namespace vxe {

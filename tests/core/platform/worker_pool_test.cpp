@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/WorkerPool.h"
+#include "platform/parallel/WorkerPool.h"
 
 namespace vxe {
 namespace {

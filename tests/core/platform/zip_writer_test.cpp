@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/zip/ParallelDeflate.h"
-#include "platform/zip/ZipWriter.h"
+#include "platform/workbook/zip/ParallelDeflate.h"
+#include "platform/workbook/zip/ZipWriter.h"
 #include "support/TestSupport.h"
 
 namespace vxe {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "qb/CompanySnapshot.h"
+#include "qb/snapshot/CompanySnapshot.h"
 #include "qb/QBConnection.h"
 #include "qb/QBGlobals.h"
 #include "qb/RecordingTransport.h"
-#include "qb/SnapshotProcessor.h"
+#include "qb/snapshot/SnapshotProcessor.h"
 
 namespace vxe::qb::test {
 

@@ -6,7 +6,7 @@
 #include "core/qb/QbFixtures.h"
 #include "platform/RuntimeError.h"
 #include "qb/QBCompany.h"
-#include "qb/QbErrors.h"
+#include "qb/qbxml/QbErrors.h"
 #include "qb/QueryCollection.h"
 #include "support/TestSupport.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "qb/QbValues.h"
+#include "qb/qbxml/QbValues.h"
 
 namespace vxe::qb {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "core/qb/QbFixtures.h"
 #include "qb/QueryCollection.h"
-#include "qb/QueryKinds.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "qb/ResponsePage.h"
 #include "support/TestSupport.h"
 

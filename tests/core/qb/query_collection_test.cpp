@@ -5,7 +5,7 @@
 
 #include "core/qb/QbFixtures.h"
 #include "platform/RuntimeError.h"
-#include "qb/QbErrors.h"
+#include "qb/qbxml/QbErrors.h"
 #include "qb/QueryCollection.h"
 
 namespace vxe::qb {

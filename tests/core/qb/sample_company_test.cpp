@@ -12,7 +12,7 @@
 #include "qb/DeletedTxnQuery.h"
 #include "qb/QBCompany.h"
 #include "qb/QueryCollection.h"
-#include "qb/QueryKinds.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "qb/ReportQuery.h"
 
 namespace vxe::qb {

@@ -8,12 +8,12 @@
 
 #include "core/qb/QbFixtures.h"
 #include "platform/RuntimeError.h"
-#include "qb/CompanySnapshot.h"
-#include "qb/QbErrors.h"
-#include "qb/RecordGroup.h"
-#include "qb/SnapshotBytes.h"
-#include "qb/SnapshotOutline.h"
-#include "qb/SnapshotProcessor.h"
+#include "qb/snapshot/CompanySnapshot.h"
+#include "qb/qbxml/QbErrors.h"
+#include "qb/snapshot/RecordGroup.h"
+#include "qb/snapshot/SnapshotBytes.h"
+#include "qb/snapshot/SnapshotOutline.h"
+#include "qb/snapshot/SnapshotProcessor.h"
 #include "support/TestSupport.h"
 
 namespace vxe::qb {

@@ -8,8 +8,8 @@
 
 #include "core/qb/QbFixtures.h"
 #include "platform/RuntimeError.h"
-#include "qb/QbErrors.h"
-#include "qb/SnapshotProcessor.h"
+#include "qb/qbxml/QbErrors.h"
+#include "qb/snapshot/SnapshotProcessor.h"
 
 namespace vxe::qb {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/qb/QbFixtures.h"
-#include "qb/CompanySnapshot.h"
+#include "qb/snapshot/CompanySnapshot.h"
 #include "qb/ReportQuery.h"
 #include "qbgen/CompanyGenerator.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "qb/CompanySnapshot.h"
+#include "qb/snapshot/CompanySnapshot.h"
 
 namespace vxe::test {
 

@@ -14,7 +14,7 @@
 #include "app/mainform/MainForm.h"
 #include "core/qb/QbFixtures.h"
 #include "qb/QBGlobals.h"
-#include "qb/SnapshotProcessor.h"
+#include "qb/snapshot/SnapshotProcessor.h"
 #include "support/FakePlatform.h"
 
 namespace vxe::test {

@@ -14,7 +14,7 @@
 
 #include "core/retrieve/RetrievalFixture.h"
 #include "platform/forms/OptionGroup.h"
-#include "qb/CompanySnapshot.h"
+#include "qb/snapshot/CompanySnapshot.h"
 #include "qbgen/CompanyGenerator.h"
 #include "run/export/ExportFormat.h"
 #include "run/export/ExportToFile.h"

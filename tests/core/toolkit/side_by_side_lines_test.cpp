@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "qb/QueryKinds.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "qb/ResponsePage.h"
 #include "support/GridTables.h"
 #include "toolkit/SideBySideLines.h"

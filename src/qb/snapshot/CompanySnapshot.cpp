@@ -1,4 +1,4 @@
-#include "qb/CompanySnapshot.h"
+#include "qb/snapshot/CompanySnapshot.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,16 +16,16 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/ReadAheadFile.h"
+#include "platform/files/ReadAheadFile.h"
 #include "platform/RuntimeError.h"
-#include "platform/WorkerPool.h"
+#include "platform/parallel/WorkerPool.h"
 #include "platform/values/TextCase.h"
-#include "qb/QbErrors.h"
-#include "qb/QbValues.h"
-#include "qb/QueryKinds.h"
-#include "qb/RecordWriter.h"
-#include "qb/SnapshotOutline.h"
-#include "qb/XmlReadOptions.h"
+#include "qb/qbxml/QbErrors.h"
+#include "qb/qbxml/QbValues.h"
+#include "qb/qbxml/QueryKinds.h"
+#include "qb/qbxml/RecordWriter.h"
+#include "qb/snapshot/SnapshotOutline.h"
+#include "qb/qbxml/XmlReadOptions.h"
 
 namespace vxe::qb {
 

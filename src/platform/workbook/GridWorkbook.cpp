@@ -17,7 +17,7 @@
 // opening states before any row: its extent and the columns' widths. Only
 // the pieces in the works are held, whatever the size of the grid.
 
-#include "platform/grid/GridWorkbook.h"
+#include "platform/workbook/GridWorkbook.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,14 +28,14 @@
 #include <vector>
 
 #include "platform/RuntimeError.h"
-#include "platform/WorkerPool.h"
-#include "platform/grid/AtomicFile.h"
+#include "platform/parallel/WorkerPool.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridNumbers.h"
-#include "platform/grid/SheetXml.h"
+#include "platform/workbook/SheetXml.h"
 #include "platform/grid/TextWidth.h"
-#include "platform/zip/ParallelDeflate.h"
-#include "platform/zip/ZipWriter.h"
+#include "platform/workbook/zip/ParallelDeflate.h"
+#include "platform/workbook/zip/ZipWriter.h"
 
 namespace vxe {
 

@@ -1,10 +1,10 @@
-#include "qb/ParsedQuery.h"
+#include "qb/snapshot/ParsedQuery.h"
 
 #include <cstring>
 #include <string_view>
 
 #include "platform/RuntimeError.h"
-#include "qb/QbErrors.h"
+#include "qb/qbxml/QbErrors.h"
 
 namespace vxe::qb {
 

@@ -1,4 +1,4 @@
-#include "platform/grid/SheetXml.h"
+#include "platform/workbook/SheetXml.h"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "qb/QueryRequest.h"
+#include "qb/qbxml/QueryRequest.h"
 
-#include "qb/QbValues.h"
+#include "qb/qbxml/QbValues.h"
 
 namespace vxe::qb {
 

@@ -25,9 +25,9 @@
 
 #include <pugixml.hpp>
 
-#include "qb/CompanySnapshot.h"
-#include "qb/ParsedQuery.h"
-#include "qb/QbTransport.h"
+#include "qb/snapshot/CompanySnapshot.h"
+#include "qb/snapshot/ParsedQuery.h"
+#include "qb/qbxml/QbTransport.h"
 
 namespace vxe::qb {
 

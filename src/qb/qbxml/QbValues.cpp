@@ -1,4 +1,4 @@
-#include "qb/QbValues.h"
+#include "qb/qbxml/QbValues.h"
 
 #include <cctype>
 #include <charconv>

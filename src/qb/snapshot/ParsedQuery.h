@@ -15,9 +15,9 @@
 
 #include <pugixml.hpp>
 
-#include "qb/QbValues.h"
-#include "qb/QueryKinds.h"
-#include "qb/QueryRequest.h"
+#include "qb/qbxml/QbValues.h"
+#include "qb/qbxml/QueryKinds.h"
+#include "qb/qbxml/QueryRequest.h"
 
 namespace vxe::qb {
 

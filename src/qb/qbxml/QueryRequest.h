@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
-#include "qb/QueryKinds.h"
+#include "qb/qbxml/QueryKinds.h"
 
 namespace vxe::qb {
 

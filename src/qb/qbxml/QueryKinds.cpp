@@ -1,4 +1,4 @@
-#include "qb/QueryKinds.h"
+#include "qb/qbxml/QueryKinds.h"
 
 #include <stdexcept>
 #include <string>

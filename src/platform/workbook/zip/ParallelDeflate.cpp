@@ -1,4 +1,4 @@
-#include "platform/zip/ParallelDeflate.h"
+#include "platform/workbook/zip/ParallelDeflate.h"
 
 #include <zlib.h>
 
@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/WorkerPool.h"
+#include "platform/parallel/WorkerPool.h"
 
 namespace vxe {
 

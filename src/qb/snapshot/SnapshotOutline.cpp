@@ -1,4 +1,4 @@
-#include "qb/SnapshotOutline.h"
+#include "qb/snapshot/SnapshotOutline.h"
 
 #include <algorithm>
 #include <cstring>

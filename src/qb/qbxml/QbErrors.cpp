@@ -1,4 +1,4 @@
-#include "qb/QbErrors.h"
+#include "qb/qbxml/QbErrors.h"
 
 namespace vxe::qb::qberr {
 

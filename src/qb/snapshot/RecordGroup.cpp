@@ -1,9 +1,9 @@
-#include "qb/RecordGroup.h"
+#include "qb/snapshot/RecordGroup.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "qb/XmlReadOptions.h"
+#include "qb/qbxml/XmlReadOptions.h"
 
 namespace vxe::qb {
 

@@ -1,4 +1,4 @@
-#include "platform/grid/AtomicFile.h"
+#include "platform/files/AtomicFile.h"
 
 #include <atomic>
 #include <cctype>

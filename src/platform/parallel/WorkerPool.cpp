@@ -1,4 +1,4 @@
-#include "platform/WorkerPool.h"
+#include "platform/parallel/WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>

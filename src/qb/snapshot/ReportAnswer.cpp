@@ -1,4 +1,4 @@
-#include "qb/ReportAnswer.h"
+#include "qb/snapshot/ReportAnswer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +10,9 @@
 
 #include "platform/values/Locale.h"
 #include "platform/values/TextCase.h"
-#include "qb/ParsedQuery.h"
-#include "qb/QbValues.h"
-#include "qb/RecordWriter.h"
+#include "qb/snapshot/ParsedQuery.h"
+#include "qb/qbxml/QbValues.h"
+#include "qb/qbxml/RecordWriter.h"
 
 namespace vxe::qb {
 

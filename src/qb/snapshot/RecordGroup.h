@@ -12,7 +12,7 @@
 
 #include <pugixml.hpp>
 
-#include "qb/SnapshotBytes.h"
+#include "qb/snapshot/SnapshotBytes.h"
 
 namespace vxe::qb {
 

@@ -1,4 +1,4 @@
-#include "qb/SnapshotBytes.h"
+#include "qb/snapshot/SnapshotBytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "platform/RuntimeError.h"
-#include "qb/QbErrors.h"
+#include "qb/qbxml/QbErrors.h"
 
 namespace vxe::qb {
 

@@ -1,4 +1,4 @@
-#include "qb/SnapshotProcessor.h"
+#include "qb/snapshot/SnapshotProcessor.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,12 +10,12 @@
 
 #include "platform/RuntimeError.h"
 #include "platform/values/TextCase.h"
-#include "qb/QbErrors.h"
-#include "qb/QbValues.h"
-#include "qb/QueryKinds.h"
-#include "qb/RecordWriter.h"
-#include "qb/ReportAnswer.h"
-#include "qb/XmlReadOptions.h"
+#include "qb/qbxml/QbErrors.h"
+#include "qb/qbxml/QbValues.h"
+#include "qb/qbxml/QueryKinds.h"
+#include "qb/qbxml/RecordWriter.h"
+#include "qb/snapshot/ReportAnswer.h"
+#include "qb/qbxml/XmlReadOptions.h"
 
 namespace vxe::qb {
 

@@ -1,11 +1,11 @@
-#include "qb/RecordWriter.h"
+#include "qb/qbxml/RecordWriter.h"
 
 #include <cstring>
 #include <vector>
 
 #include "platform/values/TextCase.h"
-#include "qb/QbValues.h"
-#include "qb/QueryKinds.h"
+#include "qb/qbxml/QbValues.h"
+#include "qb/qbxml/QueryKinds.h"
 
 namespace vxe::qb {
 

@@ -31,9 +31,9 @@
 
 #include <pugixml.hpp>
 
-#include "qb/RecordGroup.h"
-#include "qb/SnapshotBytes.h"
-#include "qb/SnapshotScale.h"
+#include "qb/snapshot/RecordGroup.h"
+#include "qb/snapshot/SnapshotBytes.h"
+#include "qb/snapshot/SnapshotScale.h"
 
 namespace vxe {
 class WorkerPool;

@@ -1,4 +1,4 @@
-#include "platform/zip/ZipWriter.h"
+#include "platform/workbook/zip/ZipWriter.h"
 
 #include <minizip/zip.h>
 

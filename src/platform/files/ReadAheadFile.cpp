@@ -1,4 +1,4 @@
-#include "platform/ReadAheadFile.h"
+#include "platform/files/ReadAheadFile.h"
 
 #include <unistd.h>
 
