@@ -60,8 +60,9 @@ void MainForm::bindHandlers() {
   cmdClearFilters.setClickHandler([this] { cmdClearFilters_Click(); });
   // A typed text that is no date is given up when the user leaves its box.
   for (auto [picker, name] : {std::pair{&dtpFrom, "From"}, std::pair{&dtpTo, "To"}}) {
-    picker->setRefusedHandler([this, picker, name](const std::string& typed) {
-      sta.setSimpleText("\"" + typed + "\" is not a date: " + name + " stays " + picker->text(platform_.locale));
+    // Copies: clang 14 captures no structured binding.
+    picker->setRefusedHandler([this, box = picker, label = name](const std::string& typed) {
+      sta.setSimpleText("\"" + typed + "\" is not a date: " + label + " stays " + box->text(platform_.locale));
     });
   }
 }

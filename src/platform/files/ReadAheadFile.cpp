@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <system_error>
 
@@ -31,14 +31,11 @@ ReadAheadFile::ReadAheadFile(int fd, std::size_t stretch) : fd_(fd), stretch_(st
   readNext();
 }
 
-ReadAheadFile::~ReadAheadFile() {
-  if (pending_.valid()) pending_.wait();
-}
-
 void ReadAheadFile::readNext() {
   char* into = buffers_[1 - current_].data() + room_;
   const std::uint64_t from = readTo_;
-  pending_ = std::async(std::launch::async, [fd = fd_, into, size = stretch_, from] { return readAt(fd, into, size, from); });
+  pending_ =
+      ComputedAhead<std::size_t>([fd = fd_, into, size = stretch_, from] { return readAt(fd, into, size, from); });
 }
 
 std::string_view ReadAheadFile::next(std::size_t unused) {

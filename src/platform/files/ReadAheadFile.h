@@ -10,9 +10,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <future>
 #include <string_view>
 #include <vector>
+
+#include "platform/parallel/ComputedAhead.h"
 
 namespace vxe {
 
@@ -20,7 +21,6 @@ class ReadAheadFile {
  public:
   // Raises std::system_error when the file cannot be read.
   ReadAheadFile(int fd, std::size_t stretch);
-  ~ReadAheadFile();
   ReadAheadFile(const ReadAheadFile&) = delete;
   ReadAheadFile& operator=(const ReadAheadFile&) = delete;
 
@@ -39,11 +39,13 @@ class ReadAheadFile {
   std::size_t room_;  // kept in front of each stretch for what the caller did not use
   std::vector<char> buffers_[2];
   int current_ = 0;
-  std::future<std::size_t> pending_;  // the next stretch, read into the other buffer
-  std::uint64_t readTo_ = 0;          // where the next read starts
+  std::uint64_t readTo_ = 0;  // where the next read starts
   std::uint64_t offset_ = 0;
   std::string_view text_;
   bool atEnd_ = false;
+  // The next stretch, read into the other buffer; last, so that the read
+  // has ended before the buffers go.
+  ComputedAhead<std::size_t> pending_;
 };
 
 }  // namespace vxe

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <thread>
 
 #include "platform/RuntimeError.h"
-#include "platform/parallel/WorkerPool.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridNumbers.h"
+#include "platform/parallel/ForEachRange.h"
+#include "platform/parallel/MachineThreads.h"
 #include "platform/values/TextCase.h"
 
 namespace vxe {
@@ -278,23 +278,15 @@ void Grid::tallyPending() {
   // A retrieval's million new rows are counted in ranges side by side, each
   // into a tally of its own; a few rows here and there, on this thread.
   constexpr std::size_t kRowsPerRange = 16384;
-  const std::size_t ranges =
-      std::clamp<std::size_t>((to - from) / kRowsPerRange, 1, std::max(1u, std::thread::hardware_concurrency()));
+  const std::size_t ranges = threadsFor(to - from, kRowsPerRange);
   if (ranges == 1) {
     for (std::size_t r = from; r < to; ++r) widths_.addRow(rows_[r].cells);
   } else {
     std::vector<WidthTally> parts(ranges);
-    auto count = [&](std::size_t i) {
+    forEachRange(from, to, ranges, [&](std::size_t i, std::size_t begin, std::size_t end) {
       parts[i].setColumns(Cols());
-      const std::size_t begin = from + (to - from) * i / ranges, end = from + (to - from) * (i + 1) / ranges;
       for (std::size_t r = begin; r < end; ++r) parts[i].addRow(rows_[r].cells);
-    };
-    {
-      WorkerPool pool(ranges - 1);
-      for (std::size_t i = 1; i < ranges; ++i) pool.submit([&count, i] { count(i); });
-      count(0);
-      pool.wait();
-    }
+    });
     for (const WidthTally& part : parts) widths_.merge(part);
   }
   untallied_ = to;

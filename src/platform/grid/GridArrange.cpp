@@ -1,14 +1,13 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
-#include <optional>
-#include <thread>
 #include <vector>
 
 #include "platform/RuntimeError.h"
-#include "platform/parallel/WorkerPool.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridListener.h"
+#include "platform/parallel/ForEachPiece.h"
+#include "platform/parallel/MachineThreads.h"
 
 namespace vxe {
 namespace {
@@ -17,49 +16,29 @@ constexpr std::size_t kRowsPerPiece = 4096;
 
 using BuildRows = std::function<void(RowArena& arena, std::size_t begin, std::size_t end)>;
 
-// Runs build over the rows 0..rows in pieces, on this thread and on the
-// worker pool's (fewer for a small grid), each thread into an arena of its
-// own; returns the arenas as one. A million rows rebuilt one after the other
-// kept the user waiting seconds. Only this thread tells `report` how many
-// rows are through, at every multiple of kRowsPerPiece and at the last, so a
-// window showing it stays painted. The first failure stops the work and is
-// raised here once every thread has stopped.
+// Runs build over the rows 0..rows in pieces, on this thread and on
+// threads borrowed for the call (fewer for a small grid), each thread into
+// an arena of its own; returns the arenas as one. A million rows rebuilt
+// one after the other kept the user waiting seconds. Only this thread tells
+// `report` how many rows are through, at every multiple of kRowsPerPiece
+// and at the last, so a window showing it stays painted. A failure skips
+// the pieces not yet begun and is raised here once every thread has stopped.
 RowArena buildInPieces(std::size_t rows, const BuildRows& build, const std::function<void(std::size_t)>& report) {
   const std::size_t pieces = (rows + kRowsPerPiece - 1) / kRowsPerPiece;
-  const std::size_t threads =
-      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(pieces, 1));
+  const std::size_t threads = threadsFor(pieces, 1);
   std::vector<RowArena> arenas(threads);
-  std::atomic<std::size_t> nextPiece{0};
   std::atomic<std::size_t> rowsDone{0};
-  std::atomic<bool> stop{false};
-  auto work = [&](std::size_t thread, const std::function<void()>& pieceDone) {
-    try {
-      for (std::size_t piece = nextPiece++; piece < pieces && !stop; piece = nextPiece++) {
-        const std::size_t begin = piece * kRowsPerPiece;
-        const std::size_t end = std::min(rows, begin + kRowsPerPiece);
-        build(arenas[thread], begin, end);
-        rowsDone += end - begin;
-        pieceDone();
-      }
-    } catch (...) {
-      stop = true;
-      throw;
-    }
-  };
   std::size_t told = 0;
   auto tellUpTo = [&](std::size_t done) {
     while (told + kRowsPerPiece <= done) report(told += kRowsPerPiece);
   };
-  {
-    std::optional<WorkerPool> pool;
-    if (threads > 1) {
-      pool.emplace(threads - 1);
-      for (std::size_t t = 1; t < threads; ++t) pool->submit([&work, t] { work(t, [] {}); });
-    }
-    // On a failure here the pool, going, waits for the others to stop.
-    work(0, [&] { tellUpTo(rowsDone); });
-    if (pool) pool->wait();
-  }
+  forEachPiece(pieces, threads, [&](std::size_t piece, std::size_t worker) {
+    const std::size_t begin = piece * kRowsPerPiece;
+    const std::size_t end = std::min(rows, begin + kRowsPerPiece);
+    build(arenas[worker], begin, end);
+    rowsDone += end - begin;
+    if (worker == 0) tellUpTo(rowsDone);
+  });
   tellUpTo(rows);
   if (rows > 0 && told != rows) report(rows);
   // The grid goes on filling the arena it gets, as the arena it had did.
@@ -102,7 +81,8 @@ void Grid::arrangeColumns(std::span<const int> from, std::span<const std::option
       rebuilt[r] = RowCells::fromCells(arena, cells, static_cast<int>(count));
     }
   };
-  RowArena arena = buildInPieces(rows_.size(), rebuild, [this](std::size_t done) { reportProgress(done, rows_.size()); });
+  RowArena arena =
+      buildInPieces(rows_.size(), rebuild, [this](std::size_t done) { reportProgress(done, rows_.size()); });
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     RowData& row = rows_[r];
     row.cells = std::move(rebuilt[r]);

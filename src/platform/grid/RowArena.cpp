@@ -81,7 +81,7 @@ RowArena::Slab RowArena::takeSlab(std::size_t& size) {
 
 void RowArena::prepareNext() {
   preparedSize_ = nextSlabSize_;
-  prepared_ = std::async(std::launch::async, [size = preparedSize_] {
+  prepared_ = ComputedAhead<Slab>([size = preparedSize_] {
     Slab slab(allocateSlab(size));
     touchPages(slab.get(), size);
     return slab;

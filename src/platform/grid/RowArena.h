@@ -16,9 +16,10 @@
 // current one fills.
 
 #include <cstddef>
-#include <future>
 #include <memory>
 #include <vector>
+
+#include "platform/parallel/ComputedAhead.h"
 
 namespace vxe {
 
@@ -62,7 +63,7 @@ class RowArena {
   std::size_t dead_ = 0;
   std::size_t nextSlabSize_ = 64 * 1024;
   bool prepareAhead_ = false;
-  std::future<Slab> prepared_;  // the next slab, made ready on another thread
+  ComputedAhead<Slab> prepared_;  // the next slab, made ready on another thread
   std::size_t preparedSize_ = 0;
 };
 

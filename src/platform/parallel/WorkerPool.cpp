@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/parallel/MachineThreads.h"
+
 namespace vxe {
 
 namespace {
@@ -14,17 +16,17 @@ namespace {
 // The pieces of one forEach(). Threads that come to it after every piece was
 // taken find nothing to do: they hold this state, never the caller's.
 struct Pieces {
-  Pieces(std::size_t n, const std::function<void(std::size_t)>& p) : count(n), piece(&p) {}
+  Pieces(std::size_t n, const std::function<void(std::size_t, std::size_t)>& p) : count(n), piece(&p) {}
 
   // Takes pieces until none is left. A piece after one that failed is
   // skipped; one before it still runs, so the failure raised is always that
   // of the lowest piece that fails.
-  void work() {
+  void work(std::size_t worker) {
     for (std::size_t i = next++; i < count; i = next++) {
       std::exception_ptr error;
       if (i < lowestFailed) {
         try {
-          (*piece)(i);
+          (*piece)(i, worker);
         } catch (...) {
           error = std::current_exception();
         }
@@ -43,7 +45,7 @@ struct Pieces {
   }
 
   const std::size_t count;
-  const std::function<void(std::size_t)>* piece;  // not called once every piece is taken
+  const std::function<void(std::size_t, std::size_t)>* piece;  // not called once every piece is taken
   std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> lowestFailed{std::numeric_limits<std::size_t>::max()};  // written under the mutex
   std::mutex mutex;
@@ -54,7 +56,7 @@ struct Pieces {
 
 }  // namespace
 
-std::size_t WorkerPool::defaultThreads() { return std::max(2u, std::thread::hardware_concurrency()) - 1; }
+std::size_t WorkerPool::defaultThreads() { return std::max<std::size_t>(2, machineThreads()) - 1; }
 
 WorkerPool::WorkerPool(std::size_t threads) {
   threads_.reserve(threads);
@@ -93,14 +95,23 @@ void WorkerPool::submit(std::function<void()> job) {
 }
 
 void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t)>& piece) {
+  forEach(count, [&piece](std::size_t i, std::size_t) { piece(i); });
+}
+
+std::size_t WorkerPool::workersFor(std::size_t count) const {
+  return count == 0 ? 0 : std::min(threads_.size(), count - 1) + 1;
+}
+
+void WorkerPool::forEach(std::size_t count, const std::function<void(std::size_t, std::size_t)>& piece) {
   if (count == 0) return;
   const auto pieces = std::make_shared<Pieces>(count, piece);
   try {
-    for (std::size_t t = 0; t < std::min(threads_.size(), count - 1); ++t) submit([pieces] { pieces->work(); });
+    for (std::size_t worker = 1; worker < workersFor(count); ++worker)
+      submit([pieces, worker] { pieces->work(worker); });
   } catch (const std::exception&) {
     // No memory to hand a piece over: the caller does what no thread took.
   }
-  pieces->work();
+  pieces->work(0);
   std::exception_ptr failure;
   {
     std::unique_lock<std::mutex> lock(pieces->mutex);

@@ -24,16 +24,16 @@
 #include <ctime>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/RuntimeError.h"
-#include "platform/parallel/WorkerPool.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridNumbers.h"
-#include "platform/workbook/SheetXml.h"
 #include "platform/grid/TextWidth.h"
+#include "platform/parallel/ForEachRange.h"
+#include "platform/parallel/MachineThreads.h"
+#include "platform/workbook/SheetXml.h"
 #include "platform/workbook/zip/ParallelDeflate.h"
 #include "platform/workbook/zip/ZipWriter.h"
 
@@ -154,15 +154,10 @@ Survey surveyRows(const SheetSource& sheet, std::size_t from, std::size_t to) {
 
 // The rows in one range per core, side by side.
 Survey survey(const SheetSource& sheet) {
-  const std::size_t ranges =
-      std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), std::max<std::size_t>(sheet.count, 1));
+  const std::size_t ranges = threadsFor(sheet.count, 1);
   std::vector<Survey> parts(ranges);
-  WorkerPool pool(ranges);
-  for (std::size_t i = 0; i < ranges; ++i) {
-    const std::size_t from = sheet.count * i / ranges, to = sheet.count * (i + 1) / ranges;
-    pool.submit([&sheet, &parts, i, from, to] { parts[i] = surveyRows(sheet, from, to); });
-  }
-  pool.wait();
+  forEachRange(0, sheet.count, ranges,
+               [&](std::size_t i, std::size_t from, std::size_t to) { parts[i] = surveyRows(sheet, from, to); });
   Survey all = std::move(parts.front());
   for (std::size_t i = 1; i < parts.size(); ++i) all.merge(parts[i]);
   return all;
@@ -360,13 +355,13 @@ void Grid::saveWorkbook(const std::string& file, bool captions) const {
   const std::size_t first = captions ? 0 : 1;
   const std::size_t count = rows_.size() > first ? rows_.size() - first : 0;
   if (count > kSheetMaxRows)
-    throw RuntimeError(err::InvalidProcedureCall,
-                       "The grid has " + std::to_string(count) + " rows; a worksheet holds at most " +
-                           std::to_string(kSheetMaxRows) + ": " + file);
+    throw RuntimeError(err::InvalidProcedureCall, "The grid has " + std::to_string(count) +
+                                                      " rows; a worksheet holds at most " +
+                                                      std::to_string(kSheetMaxRows) + ": " + file);
   if (Cols() > kSheetMaxCols)
-    throw RuntimeError(err::InvalidProcedureCall,
-                       "The grid has " + std::to_string(Cols()) + " columns; a worksheet holds at most " +
-                           std::to_string(kSheetMaxCols) + ": " + file);
+    throw RuntimeError(err::InvalidProcedureCall, "The grid has " + std::to_string(Cols()) +
+                                                      " columns; a worksheet holds at most " +
+                                                      std::to_string(kSheetMaxCols) + ": " + file);
   writeWorkbook(*this, file, captions, [this](std::size_t done, std::size_t total) { reportProgress(done, total); });
 }
 

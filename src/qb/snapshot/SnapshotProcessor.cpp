@@ -6,7 +6,6 @@
 #include <cstring>
 #include <random>
 #include <string_view>
-#include <system_error>
 
 #include "platform/RuntimeError.h"
 #include "platform/values/TextCase.h"
@@ -14,8 +13,8 @@
 #include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/QueryKinds.h"
 #include "qb/qbxml/RecordWriter.h"
-#include "qb/snapshot/ReportAnswer.h"
 #include "qb/qbxml/XmlReadOptions.h"
+#include "qb/snapshot/ReportAnswer.h"
 
 namespace vxe::qb {
 
@@ -536,11 +535,8 @@ void SnapshotProcessor::readAhead(Iterator& iterator, const SnapshotKind& index,
     const RecordWriteRules rules = rulesOf(kind, query);
     return snapshot->parse(index, page, &rules);
   };
-  try {
-    iterator.ahead.records = std::async(std::launch::async, std::move(parse));
-  } catch (const std::system_error&) {
-    iterator.ahead = PageAhead{};  // no thread to spare: the page is parsed when asked for
-  }
+  // Without a thread to spare, the page is parsed when asked for.
+  iterator.ahead.records = ComputedAhead<std::shared_ptr<const ParsedRecords>>(std::move(parse));
 }
 
 void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kind, std::string_view kindName,

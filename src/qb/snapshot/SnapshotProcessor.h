@@ -17,7 +17,6 @@
 // One processor serves one session: it holds that session's iterators.
 
 #include <cstdint>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,9 +24,10 @@
 
 #include <pugixml.hpp>
 
+#include "platform/parallel/ComputedAhead.h"
+#include "qb/qbxml/QbTransport.h"
 #include "qb/snapshot/CompanySnapshot.h"
 #include "qb/snapshot/ParsedQuery.h"
-#include "qb/qbxml/QbTransport.h"
 
 namespace vxe::qb {
 
@@ -52,7 +52,7 @@ class SnapshotProcessor : public QbTransport {
   // the records it will ask for next, from `from`, so many of them.
   struct PageAhead {
     std::size_t from = 0, count = 0;
-    std::future<std::shared_ptr<const ParsedRecords>> records;
+    ComputedAhead<std::shared_ptr<const ParsedRecords>> records;
   };
   struct Iterator {
     std::string request;  // the query element that started it

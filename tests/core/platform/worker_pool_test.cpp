@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -81,6 +83,28 @@ TEST(WorkerPool, ForEachRaisesTheLowestFailedPieceAndSkipsTheLaterOnes) {
     // Without threads, the pieces run in order: none after the failure.
     if (threads == 0) {
       for (std::size_t i = 8; i < runs.size(); ++i) EXPECT_EQ(runs[i].load(), 0) << "piece " << i;
+    }
+  }
+}
+
+TEST(WorkerPool, ForEachTellsEachPieceItsWorkerTheCallerBeingWorkerZero) {
+  const std::thread::id caller = std::this_thread::get_id();
+  for (const std::size_t threads : {0u, 2u, 5u}) {
+    WorkerPool pool(threads);
+    for (const std::size_t count : {1u, 2u, 300u}) {
+      const std::string what = std::to_string(count) + " pieces on " + std::to_string(threads) + " threads";
+      EXPECT_EQ(pool.workersFor(count), std::min(threads + 1, count)) << what;
+      std::mutex mutex;
+      std::map<std::size_t, std::thread::id> threadOf;  // worker: its thread
+      pool.forEach(count, [&](std::size_t, std::size_t worker) {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto [at, fresh] = threadOf.emplace(worker, std::this_thread::get_id());
+        EXPECT_EQ(at->second, std::this_thread::get_id()) << what << ": worker " << worker << " on two threads";
+      });
+      for (const auto& [worker, thread] : threadOf) {
+        EXPECT_LT(worker, pool.workersFor(count)) << what;
+        EXPECT_EQ(worker == 0, thread == caller) << what << ": worker " << worker;
+      }
     }
   }
 }

@@ -8,8 +8,8 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
-#include <thread>
 
+#include "platform/parallel/MachineThreads.h"
 #include "platform/parallel/WorkerPool.h"
 
 namespace vxe {
@@ -78,7 +78,9 @@ void StreamSum::add(const DeflatedPiece& piece) {
 
 void deflatePieces(std::size_t count, const std::function<void(std::size_t, std::string&)>& make,
                    const std::function<void(std::size_t, DeflatedPiece&)>& take, int level, unsigned threads) {
-  WorkerPool pool(threads > 0 ? threads : std::max(1u, std::thread::hardware_concurrency()));
+  // The save's own threads, joined before it returns, whatever happens: the
+  // pieces in the works read `make`.
+  WorkerPool pool(threads > 0 ? threads : machineThreads());
   // Enough pieces ahead that no thread waits while the oldest is written,
   // few enough that the pieces held stay small.
   const std::size_t ahead = 2 * std::max<std::size_t>(1, pool.threads());
