@@ -86,6 +86,9 @@ struct GeneratorOptions {
   bool customFields = false;
   bool groups = false;         // group items and group lines on invoices
   bool unitsOfMeasure = false;
+  // The stored journal, transaction detail and payroll detail reports; a
+  // company without them holds only the records.
+  bool reports = true;
 };
 
 // Throws std::invalid_argument with a message naming the bad option.

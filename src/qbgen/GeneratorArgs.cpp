@@ -130,7 +130,8 @@ std::string generatorUsage() {
          "  --seed S           random seed (default 1)\n"
          "  --multicurrency --sites --bins --serial-lot --lot-numbers\n"
          "  --custom-fields --groups --units\n"
-         "                     features; each appears only where the edition has it\n";
+         "                     features; each appears only where the edition has it\n"
+         "  --no-reports       no stored reports (journal, transaction detail, payroll)\n";
 }
 
 GeneratorCommand parseGeneratorArgs(const std::vector<std::string>& args) {
@@ -176,7 +177,12 @@ GeneratorCommand parseGeneratorArgs(const std::vector<std::string>& args) {
     else if (name == "--custom-fields") flag(o.customFields);
     else if (name == "--groups") flag(o.groups);
     else if (name == "--units") flag(o.unitsOfMeasure);
-    else throw std::invalid_argument("unknown argument \"" + args[i] + "\"");
+    else if (name == "--no-reports") {
+      bool none = false;
+      flag(none);
+      o.reports = !none;
+    } else
+      throw std::invalid_argument("unknown argument \"" + args[i] + "\"");
   }
   if (cmd.help) return cmd;
   if (cmd.outPath.empty()) throw std::invalid_argument("--out FILE is required");
