@@ -151,15 +151,19 @@ std::optional<std::string> Record::text(std::string_view path) const {
 }
 
 std::optional<double> Record::number(std::string_view path, const char* what) const {
-  const char* v = value(path);
+  return numberOf(value(path), path, what);
+}
+
+std::optional<double> Record::numberOf(const char* v, std::string_view path, const char* what) const {
   if (!v || !*v) return std::nullopt;
   const auto n = parseQbNumber(v);
   if (!n) typeMismatch(path, v, what);
   return n;
 }
 
-std::optional<long long> Record::integer(std::string_view path) const {
-  const char* v = value(path);
+std::optional<long long> Record::integer(std::string_view path) const { return integerOf(value(path), path); }
+
+std::optional<long long> Record::integerOf(const char* v, std::string_view path) const {
   if (!v || !*v) return std::nullopt;
   const auto n = parseQbInteger(v);
   if (!n) typeMismatch(path, v, "a whole number");
@@ -174,16 +178,18 @@ std::optional<QbDuration> Record::duration(std::string_view path) const {
   return d;
 }
 
-std::optional<Date> Record::date(std::string_view path) const {
-  const char* v = value(path);
+std::optional<Date> Record::date(std::string_view path) const { return dateOf(value(path), path); }
+
+std::optional<Date> Record::dateOf(const char* v, std::string_view path) const {
   if (!v || !*v) return std::nullopt;
   const auto d = parseQbDate(v);
   if (!d) typeMismatch(path, v, "a date");
   return d;
 }
 
-std::optional<DateTime> Record::dateTime(std::string_view path) const {
-  const char* v = value(path);
+std::optional<DateTime> Record::dateTime(std::string_view path) const { return dateTimeOf(value(path), path); }
+
+std::optional<DateTime> Record::dateTimeOf(const char* v, std::string_view path) const {
   if (!v || !*v) return std::nullopt;
   const auto d = parseQbDateTime(v);
   if (!d) typeMismatch(path, v, "a date and time");
@@ -198,8 +204,9 @@ std::optional<int> Record::utcOffsetMinutes(std::string_view path) const {
   return d->offsetMinutes;
 }
 
-std::optional<bool> Record::boolean(std::string_view path) const {
-  const char* v = value(path);
+std::optional<bool> Record::boolean(std::string_view path) const { return booleanOf(value(path), path); }
+
+std::optional<bool> Record::booleanOf(const char* v, std::string_view path) const {
   if (!v || !*v) return std::nullopt;
   const auto b = parseQbBoolean(v);
   if (!b) typeMismatch(path, v, "true or false");

@@ -61,6 +61,15 @@ class Record {
   // the kind does not know raises a type mismatch.
   std::optional<int> enumeration(std::string_view path, EnumKind kind) const;
 
+  // The same reads of a value found beforehand by a FieldPlan (`value`
+  // nullptr when absent): the same Null and the same type mismatch, naming
+  // this record and `path`.
+  std::optional<double> numberOf(const char* value, std::string_view path, const char* what) const;
+  std::optional<long long> integerOf(const char* value, std::string_view path) const;
+  std::optional<Date> dateOf(const char* value, std::string_view path) const;
+  std::optional<DateTime> dateTimeOf(const char* value, std::string_view path) const;
+  std::optional<bool> booleanOf(const char* value, std::string_view path) const;
+
   Ref ref(std::string_view path) const;
   Address address(std::string_view path) const;
   // An aggregate as a record of its own (SalesOrPurchase, CreditCardInfo, ...).

@@ -19,13 +19,14 @@ bool ItemLineCells::any() const {
 }
 
 void ItemLineCells::set(RowBuilder& row, const qb::Record& line, const RetrievalContext& context) const {
-  if (unit_ != RowBuilder::kNoColumn) row.set(unit_, textCell(line.text("UnitOfMeasure")));
-  if (site_ != RowBuilder::kNoColumn) row.set(site_, textCell(line.text("InventorySiteRef.FullName")));
+  const auto text = [&line](std::string_view path) { return line.view(path).value_or(std::string_view()); };
+  if (unit_ != RowBuilder::kNoColumn) row.set(unit_, text("UnitOfMeasure"));
+  if (site_ != RowBuilder::kNoColumn) row.set(site_, text("InventorySiteRef.FullName"));
   if (serialLot_ != RowBuilder::kNoColumn) {
     const bool serial = context.serialLotMode && context.serialLotMode() == "SerialNumber";
-    row.set(serialLot_, textCell(line.text(serial ? "SerialNumber" : "LotNumber")));
+    row.set(serialLot_, text(serial ? "SerialNumber" : "LotNumber"));
   }
-  if (bin_ != RowBuilder::kNoColumn) row.set(bin_, textCell(line.text("InventorySiteLocationRef.FullName")));
+  if (bin_ != RowBuilder::kNoColumn) row.set(bin_, text("InventorySiteLocationRef.FullName"));
 }
 
 std::string nameTableCurrency(const std::string& name, RetrievalContext& context) {

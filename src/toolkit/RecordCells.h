@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qb/FieldPlan.h"
 #include "qb/Record.h"
 #include "toolkit/RetrievalContext.h"
 #include "toolkit/RowBuilder.h"
@@ -68,11 +69,13 @@ class RecordCells {
   RecordCells(const RowBuilder& row, std::initializer_list<CellSpec> table)
       : RecordCells(row, std::span<const CellSpec>(table.begin(), table.size())) {}
 
-  // Writes every bound cell from the record (a document, a line or a list entry).
+  // Writes every bound cell from the record (a document, a line or a list
+  // entry), its values found in one walk over the record.
   void set(RowBuilder& row, const qb::Record& record, RetrievalContext& context) const;
 
  private:
   void bind(const RowBuilder& row, std::span<const CellSpec> table);
+  void plan();
 
   struct Bound {
     int slot;
@@ -80,9 +83,14 @@ class RecordCells {
     CellKind kind;
   };
   std::vector<Bound> cells_;
+  qb::FieldPlan plan_;
+  mutable std::vector<const char*> values_;  // one record's, reused from record to record
 };
 
 // The text of one value of the record in the given form.
 std::string cellText(const qb::Record& record, std::string_view path, CellKind kind, RetrievalContext& context);
+// The same of a value found beforehand (nullptr when the record does not carry it).
+std::string cellTextOf(const qb::Record& record, const char* value, std::string_view path, CellKind kind,
+                       RetrievalContext& context);
 
 }  // namespace vxe
