@@ -1,11 +1,15 @@
 // The whole unattended export of a large company: 100,000 invoices of 10
 // lines each (about a million grid rows of some fifty cells).
 //
+// The company holds its records and no stored reports: the export only
+// skims reports, so a floor that parsed them would flatter it.
+//
 // The export against its floor, each measured in a fresh child process of
 // its own, several times, both in the same run:
 //  - the floor: read the snapshot file, parse it once in place with pugixml
 //    (the flags the library reads qbXML with) and write the same CSV bytes
-//    the export wrote (taken before the clock);
+//    the export wrote (taken before the clock): the same work the export
+//    does, at the least it can cost;
 //  - the export: open the company (load and index the snapshot), the
 //    retrieval run (fresh connection, the invoice retrieval walking the
 //    query record by record and line by line into grid rows, keys, sizing)
@@ -87,6 +91,14 @@ using bench::median;
 using bench::repetitions;
 using bench::statusKb;
 
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The export child's steps, noted as they end.
+std::chrono::steady_clock::time_point gStart;
+double gOpened = 0, gRetrieved = 0;
+
 constexpr int kInvoices = 100000;
 constexpr int kLinesPerInvoice = 10;
 
@@ -101,17 +113,19 @@ struct BenchType {
 
 const BenchType& benchType() {
   static const BenchType kTypes[] = {
-      {"Invoice", "GetInvoices", GetInvoices, "",
+      {"Invoice", "GetInvoices", GetInvoices, "records-",
        [](qbgen::GeneratorOptions& o) {
          o.invoices = kInvoices;
          o.linesPerInvoice = kLinesPerInvoice;
+         o.reports = false;
        }},
-      {"Bill", "GetBills", GetBills, "bills-",
+      {"Bill", "GetBills", GetBills, "records-bills-",
        [](qbgen::GeneratorOptions& o) {
          o.invoices = 0;
          o.bills = kInvoices;
          o.linesPerBill = 2 * kLinesPerInvoice;
          o.billExpenseLines = kLinesPerInvoice;
+         o.reports = false;
        }},
   };
   static const BenchType& chosen = [&]() -> const BenchType& {
@@ -160,6 +174,7 @@ struct Program : RetrievalRunHost {
                      gPaidStatus,  gSaveFilterSelections, true,     false,       false,        false,
                      layout,       *this,         globals,          lookups,     clock,        routines};
     const RetrievalOutcome outcome = cmdRetrieveTxns_Click(run);
+    gRetrieved = secondsSince(gStart);
     if (!outcome.completed || outcome.errorReported || fg.Rows() < 2)
       throw std::runtime_error("the retrieval failed: " + (dialogs.boxes().empty() ? "" : dialogs.lastBox().text));
     optExport.select(static_cast<int>(format));
@@ -232,11 +247,10 @@ std::string outputPath(const char* extension) {
 struct Sample {
   double seconds = 0;
   double peakBytes = 0;
+  // The export's steps, in seconds from the start: the company opened, the
+  // grid filled (the rest is the file written).
+  double opened = 0, retrieved = 0;
 };
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Touches `bytes` of heap and hands them back to an allocator told to keep
 // them, to serve even large blocks from the heap and to serve every thread
@@ -261,9 +275,12 @@ Sample inChild(std::size_t warmBytes, const std::function<void()>& prepare, cons
     prepare();
     if (warmBytes > 0) touchMemory(warmBytes);
     const auto start = std::chrono::steady_clock::now();
+    gStart = start;
     work();
     Sample sample;
     sample.seconds = secondsSince(start);
+    sample.opened = gOpened;
+    sample.retrieved = gRetrieved;
     sample.peakBytes = static_cast<double>(bench::statusKb("VmHWM")) * 1024;
     return sample;
   });
@@ -281,6 +298,7 @@ std::unique_ptr<char[]> readFile(const std::string& path, std::size_t& size) {
 
 void exportCsvOnce() {
   Program p;
+  gOpened = secondsSince(gStart);
   if (p.exportTo(outputPath("csv"), ExportFormat::CSV) != ExportResult::Written)
     throw std::runtime_error("the export failed: " + (p.dialogs.boxes().empty() ? "" : p.dialogs.lastBox().text));
 }
@@ -319,10 +337,14 @@ void measureAgainstFloor() {
       peaks.push_back(s.peakBytes);
     }
     floorCold.push_back(inChild(0, loadCsv, floorOnce).seconds);
-    exportWarm.push_back(inChild(warmBytes, [] {}, exportCsvOnce).seconds);
+    const Sample warm = inChild(
+        warmBytes, [] {}, exportCsvOnce);
+    exportWarm.push_back(warm.seconds);
     floorWarm.push_back(inChild(warmBytes, loadCsv, floorOnce).seconds);
     std::fprintf(stderr, "  run %d: export cold %.2f s, floor cold %.2f s, export warm %.2f s, floor warm %.2f s\n",
                  i + 1, exportCold.back(), floorCold.back(), exportWarm.back(), floorWarm.back());
+    std::fprintf(stderr, "         warm export: opened at %.2f s, grid filled at %.2f s, file written at %.2f s\n",
+                 warm.opened, warm.retrieved, warm.seconds);
   }
   const double peak = median(peaks);
   std::printf("unattended CSV export of %s (%.0f MB), medians of %d runs:\n", companyPath().c_str(),

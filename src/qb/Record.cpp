@@ -1,5 +1,6 @@
 #include "qb/Record.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -296,6 +297,21 @@ CustomFieldSet Record::customFields() const {
     values.push_back(std::move(v));
   }
   return CustomFieldSet(std::move(values));
+}
+
+void Record::customFieldValues(std::span<const std::string> names,
+                               std::span<std::optional<std::string_view>> values) const {
+  std::fill(values.begin(), values.end(), std::nullopt);
+  std::size_t left = names.size();
+  for (pugi::xml_node n = node_.first_child(); n && left > 0; n = n.next_sibling()) {
+    if (!nameIs(n.name(), "DataExtRet") && !nameIs(n.name(), "DataExt")) continue;
+    const std::string_view name = n.child_value("DataExtName");
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (values[i] || names[i] != name) continue;
+      values[i] = std::string_view(n.child_value("DataExtValue"));
+      --left;
+    }
+  }
 }
 
 int Record::ItemType() const { return node_ ? itemTypeOfRet(node_.name()) : 0; }

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,6 +88,10 @@ class Record {
   bool isGroupLine() const;
 
   CustomFieldSet customFields() const;
+  // The values of the named custom fields in one walk, as customFields()
+  // .Value(name) gives them (the first field of that name), without
+  // copies: values[i] for names[i], Null where the record carries none.
+  void customFieldValues(std::span<const std::string> names, std::span<std::optional<std::string_view>> values) const;
 
   // The item type code of an item record (1-12, see QueryKinds.h); 0 when
   // this is not an item record.

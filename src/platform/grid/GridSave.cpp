@@ -10,10 +10,13 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <deque>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "platform/RuntimeError.h"
+#include "platform/WorkerPool.h"
 #include "platform/grid/AtomicFile.h"
 #include "platform/grid/Grid.h"
 
@@ -43,9 +46,11 @@ Separators separatorsFor(int kind, std::string_view clip) {
   return {std::string(clip.substr(0, length)), std::string(rowSeparator), true};
 }
 
+// Rows as delimited text. With a file the text goes out a block at a time;
+// without one it gathers, for the caller to write.
 class DelimitedWriter {
  public:
-  DelimitedWriter(AtomicFile& file, Separators separators) : file_(file), sep_(std::move(separators)) {
+  explicit DelimitedWriter(const Separators& separators, AtomicFile* file = nullptr) : file_(file), sep_(separators) {
     singleByte_ = sep_.column.size() == 1 && !sep_.customRowEnd;
     special_.fill(false);
     for (char c : {'"', '\r', '\n'}) special_[static_cast<unsigned char>(c)] = true;
@@ -86,20 +91,26 @@ class DelimitedWriter {
   }
 
   void flush() {
-    file_.write(std::string_view(buffer_.get(), used_));
+    if (file_) file_->write(text());
     used_ = 0;
   }
+
+  std::string_view text() const { return std::string_view(buffer_.get(), used_); }
 
  private:
   static constexpr std::size_t kBufferSize = 1 << 20;
 
-  // Space for n more bytes at the end of the buffer (written out first when full).
+  // Space for n more bytes at the end of the buffer (written out first when
+  // full and there is a file; else the buffer grows).
   char* room(std::size_t n) {
     if (used_ + n > capacity_) {
-      if (used_ > 0) flush();
-      if (n > capacity_) {
-        capacity_ = std::max(n, kBufferSize);
-        buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+      if (file_ && used_ > 0) flush();
+      if (used_ + n > capacity_) {
+        const std::size_t capacity = std::max({used_ + n, kBufferSize, file_ ? std::size_t{0} : 2 * capacity_});
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        if (used_ > 0) std::memcpy(grown.get(), buffer_.get(), used_);
+        buffer_ = std::move(grown);
+        capacity_ = capacity;
       }
     }
     return buffer_.get() + used_;
@@ -137,8 +148,8 @@ class DelimitedWriter {
     used_ = static_cast<std::size_t>(out - buffer_.get());
   }
 
-  AtomicFile& file_;
-  Separators sep_;
+  AtomicFile* file_;
+  const Separators& sep_;
   bool singleByte_ = false;
   std::array<bool, 256> special_{};
   std::unique_ptr<char[]> buffer_;
@@ -185,13 +196,46 @@ void Grid::SaveGrid(const std::string& file, int kind, int options) {
 void Grid::saveText(const std::string& file, int kind, bool captions) const {
   AtomicFile out(file);
   out.open();
-  DelimitedWriter writer(out, separatorsFor(kind, clipSeparators_));
+  const Separators separators = separatorsFor(kind, clipSeparators_);
   const std::size_t first = captions ? 0 : 1;
-  for (std::size_t r = first; r < rows_.size(); ++r) {
-    writer.writeRow(rows_[r].cells, Cols());
-    reportProgress(r - first + 1, rows_.size() - first);
+  const std::size_t total = rows_.size() - first;
+  // A large grid's rows are made into text in pieces side by side, and the
+  // pieces written in their order as they come; a small one on this thread.
+  constexpr std::size_t kRowsPerPiece = 8192;
+  const std::size_t pieces = (total + kRowsPerPiece - 1) / kRowsPerPiece;
+  const std::size_t threads = std::min(WorkerPool::defaultThreads(), pieces > 1 ? pieces - 1 : 0);
+  if (threads < 2) {
+    DelimitedWriter writer(separators, &out);
+    for (std::size_t r = first; r < rows_.size(); ++r) {
+      writer.writeRow(rows_[r].cells, Cols());
+      reportProgress(r - first + 1, total);
+    }
+    writer.flush();
+    out.commit();
+    return;
   }
-  writer.flush();
+  const int cols = Cols();
+  auto piece = [&](std::size_t p) {
+    DelimitedWriter writer(separators);
+    const std::size_t end = std::min(first + (p + 1) * kRowsPerPiece, rows_.size());
+    for (std::size_t r = first + p * kRowsPerPiece; r < end; ++r) writer.writeRow(rows_[r].cells, cols);
+    return writer;
+  };
+  {
+    // Declared after what its jobs read: on a failed write it stops (and
+    // waits for the pieces in hand) before those go.
+    WorkerPool pool(threads);
+    std::deque<std::future<DelimitedWriter>> coming;
+    std::size_t next = 0;
+    const std::size_t ahead = 2 * threads;  // pieces in hand at most, each about a megabyte
+    for (std::size_t p = 0; p < pieces; ++p) {
+      while (next < pieces && next < p + ahead) coming.push_back(pool.async([&piece, n = next++] { return piece(n); }));
+      const DelimitedWriter text = coming.front().get();
+      coming.pop_front();
+      out.write(text.text());
+      reportProgress(std::min((p + 1) * kRowsPerPiece, total), total);
+    }
+  }
   out.commit();
 }
 

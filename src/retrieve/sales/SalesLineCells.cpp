@@ -33,8 +33,13 @@ void SalesLineCells::set(RowBuilder& row, const qb::Record& line, RetrievalConte
                          bool taxEdition) const {
   cells_.set(row, line, context);
   // A group line written as a row names its group and carries its total.
-  row.set(item_, salesLineItemName(line));
-  row.set(amount_, numberCell(salesLineAmount(line), context.locale));
+  const bool group = line.isGroupLine();
+  row.set(item_, line.view(group ? "ItemGroupRef.FullName" : "ItemRef.FullName").value_or(std::string_view()));
+  if (amount_ != RowBuilder::kNoColumn) {
+    const std::optional<std::string_view> amount = line.view(group ? "TotalAmount" : "Amount");
+    std::optional<std::string> text = amount ? context.locale.plainDecimalText(*amount) : std::nullopt;
+    row.set(amount_, text ? std::move(*text) : numberCell(salesLineAmount(line), context.locale));
+  }
   // The tax editions put their GST/PST code on the line where the US
   // edition puts its sales tax code.
   if (taxEdition) {
