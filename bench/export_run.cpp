@@ -40,6 +40,7 @@
 #include <xlsxwriter.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -250,7 +251,15 @@ struct Sample {
   // The export's steps, in seconds from the start: the company opened, the
   // grid filled (the rest is the file written).
   double opened = 0, retrieved = 0;
+  double mainThreadCpu = 0;  // the calling thread's own processor time
 };
+
+double threadCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 // Touches `bytes` of heap and hands them back to an allocator told to keep
 // them, to serve even large blocks from the heap and to serve every thread
@@ -276,8 +285,10 @@ Sample inChild(std::size_t warmBytes, const std::function<void()>& prepare, cons
     if (warmBytes > 0) touchMemory(warmBytes);
     const auto start = std::chrono::steady_clock::now();
     gStart = start;
+    const double cpuBefore = threadCpuSeconds();
     work();
     Sample sample;
+    sample.mainThreadCpu = threadCpuSeconds() - cpuBefore;
     sample.seconds = secondsSince(start);
     sample.opened = gOpened;
     sample.retrieved = gRetrieved;
@@ -343,8 +354,10 @@ void measureAgainstFloor() {
     floorWarm.push_back(inChild(warmBytes, loadCsv, floorOnce).seconds);
     std::fprintf(stderr, "  run %d: export cold %.2f s, floor cold %.2f s, export warm %.2f s, floor warm %.2f s\n",
                  i + 1, exportCold.back(), floorCold.back(), exportWarm.back(), floorWarm.back());
-    std::fprintf(stderr, "         warm export: opened at %.2f s, grid filled at %.2f s, file written at %.2f s\n",
-                 warm.opened, warm.retrieved, warm.seconds);
+    std::fprintf(stderr,
+                 "         warm export: opened at %.2f s, grid filled at %.2f s, file written at %.2f s; "
+                 "its own thread busy %.2f s\n",
+                 warm.opened, warm.retrieved, warm.seconds, warm.mainThreadCpu);
   }
   const double peak = median(peaks);
   std::printf("unattended CSV export of %s (%.0f MB), medians of %d runs:\n", companyPath().c_str(),

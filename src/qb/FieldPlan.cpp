@@ -63,7 +63,7 @@ void FieldPlan::read(const Record& record, std::span<const char*> values) const 
 }
 
 void FieldPlan::walk(const Level& level, pugi::xml_node element, std::span<const char*> values) const {
-  bool met[kMaxNames] = {};
+  std::uint64_t met[kMaxNames / 64] = {};  // one bit a name
   std::size_t found = 0;
   const std::size_t wanted = level.entries.size();
   for (pugi::xml_node child = element.first_child(); child && found < wanted; child = child.next_sibling()) {
@@ -73,8 +73,9 @@ void FieldPlan::walk(const Level& level, pugi::xml_node element, std::span<const
     if (first == 0) continue;
     for (std::size_t k = level.first[first], end = level.first[first + 1u]; k < end; ++k) {
       const Entry& entry = level.entries[k];
-      if (met[k] || std::strcmp(entry.name.c_str(), name) != 0) continue;
-      met[k] = true;
+      const std::uint64_t bit = std::uint64_t{1} << (k % 64);
+      if ((met[k / 64] & bit) != 0 || std::strcmp(entry.name.c_str(), name) != 0) continue;
+      met[k / 64] |= bit;
       ++found;
       if (!entry.values.empty()) {
         const char* text = child.child_value();

@@ -28,10 +28,17 @@ bool ItemLineCells::any() const {
          bin_ != RowBuilder::kNoColumn;
 }
 
+std::span<const std::string_view> ItemLineCells::paths() { return kItemLinePaths; }
+
 void ItemLineCells::set(RowBuilder& row, const qb::Record& line, const RetrievalContext& context) const {
   if (!any()) return;
   plan_.read(line, values_);
-  const auto text = [this](std::size_t i) { return values_[i] ? std::string_view(values_[i]) : std::string_view(); };
+  setFrom(row, values_, context);
+}
+
+void ItemLineCells::setFrom(RowBuilder& row, std::span<const char* const> values,
+                            const RetrievalContext& context) const {
+  const auto text = [values](std::size_t i) { return values[i] ? std::string_view(values[i]) : std::string_view(); };
   if (unit_ != RowBuilder::kNoColumn) row.set(unit_, text(0));
   if (site_ != RowBuilder::kNoColumn) row.set(site_, text(1));
   if (serialLot_ != RowBuilder::kNoColumn) {

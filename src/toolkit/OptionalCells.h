@@ -5,6 +5,7 @@
 // a column the layout left out (its switch off) is simply not written.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ class ItemLineCells {
   explicit ItemLineCells(const RowBuilder& row);
   void set(RowBuilder& row, const qb::Record& line, const RetrievalContext& context) const;
   bool any() const;
+  // The paths the cells show, for a caller that reads them in a walk of
+  // its own, and the cells from those values (in the paths' order).
+  static std::span<const std::string_view> paths();
+  void setFrom(RowBuilder& row, std::span<const char* const> values, const RetrievalContext& context) const;
 
  private:
   int unit_, site_, serialLot_, bin_;

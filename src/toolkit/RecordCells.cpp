@@ -15,6 +15,12 @@ RecordCells::RecordCells(const RowBuilder& row, std::span<const CellSpec> shared
   plan();
 }
 
+RecordCells::RecordCells(const RowBuilder& row, std::span<const CellSpec> table,
+                         std::span<const std::string_view> extra) {
+  bind(row, table);
+  plan(extra);
+}
+
 void RecordCells::bind(const RowBuilder& row, std::span<const CellSpec> table) {
   cells_.reserve(cells_.size() + table.size());
   for (const CellSpec& spec : table) {
@@ -23,12 +29,13 @@ void RecordCells::bind(const RowBuilder& row, std::span<const CellSpec> table) {
   }
 }
 
-void RecordCells::plan() {
+void RecordCells::plan(std::span<const std::string_view> extra) {
   std::vector<std::string_view> paths;
-  paths.reserve(cells_.size());
+  paths.reserve(cells_.size() + extra.size());
   for (const Bound& cell : cells_) paths.push_back(cell.path);
+  paths.insert(paths.end(), extra.begin(), extra.end());
   plan_ = qb::FieldPlan(paths);
-  values_.assign(cells_.size(), nullptr);
+  values_.assign(paths.size(), nullptr);
 }
 
 namespace {

@@ -68,14 +68,20 @@ class RecordCells {
   RecordCells(const RowBuilder& row, std::span<const CellSpec> shared, std::span<const CellSpec> own);
   RecordCells(const RowBuilder& row, std::initializer_list<CellSpec> table)
       : RecordCells(row, std::span<const CellSpec>(table.begin(), table.size())) {}
+  // Besides the cells, the values of `extra` paths the routine writes by
+  // hand, found in the same walk: extra(i) after each set().
+  RecordCells(const RowBuilder& row, std::span<const CellSpec> table, std::span<const std::string_view> extra);
 
   // Writes every bound cell from the record (a document, a line or a list
   // entry), its values found in one walk over the record.
   void set(RowBuilder& row, const qb::Record& record, RetrievalContext& context) const;
+  // The text of extra path i in the record last set; nullptr where it carries none.
+  const char* extra(std::size_t i) const { return values_[cells_.size() + i]; }
+  std::span<const char* const> extras() const { return std::span<const char* const>(values_).subspan(cells_.size()); }
 
  private:
   void bind(const RowBuilder& row, std::span<const CellSpec> table);
-  void plan();
+  void plan(std::span<const std::string_view> extra = {});
 
   struct Bound {
     int slot;

@@ -40,7 +40,7 @@ class PurchaseLineCells {
  public:
   // Bound to a line layout.
   explicit PurchaseLineCells(const RowBuilder& row)
-      : expense_(row, kExpenseLineCells), item_(row, kItemLineCells), optional_(row) {}
+      : expense_(row, kExpenseLineCells), item_(row, kItemLineCells, ItemLineCells::paths()), optional_(row) {}
 
   // The record's line rows, each ending with rowEnd (the currency cells).
   SideBySideLines sideBySide(RetrievalContext& context, std::function<void(RowBuilder&)> rowEnd) const {
@@ -48,8 +48,9 @@ class PurchaseLineCells {
         .expenseCells = [this, &context](RowBuilder& row, const qb::Record& line) { expense_.set(row, line, context); },
         .itemCells =
             [this, &context](RowBuilder& row, const qb::Record& line) {
+              // The unit, site, serial/lot and bin come from the same walk.
               item_.set(row, line, context);
-              optional_.set(row, line, context);
+              if (optional_.any()) optional_.setFrom(row, item_.extras(), context);
             },
         .rowEnd = std::move(rowEnd)};
   }
