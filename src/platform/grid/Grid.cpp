@@ -129,6 +129,19 @@ void Grid::setTextMatrix(int row, int col, std::string_view text) {
   if (listener_) listener_->gridCellsChanged(row, col, row, col);
 }
 
+void Grid::setRowCells(int row, std::span<const std::string_view> cells) {
+  checkRow(row);
+  tallyPending();
+  RowCells& stored = rows_[static_cast<std::size_t>(row)].cells;
+  RowCells replacement = RowCells::fromCells(arena_, cells, Cols());  // before the old cells go: they may be its source
+  widths_.removeRow(stored);
+  stored.release(arena_);
+  stored = std::move(replacement);
+  widths_.addRow(stored);
+  compactIfWasteful();
+  if (listener_ && Cols() > 0) listener_->gridCellsChanged(row, 0, row, Cols() - 1);
+}
+
 void Grid::appendRow(RowCells cells) {
   rows_.push_back(RowData{std::move(cells), nullptr});
   const int row = Rows() - 1;
@@ -255,6 +268,43 @@ void Grid::setColPosition(int col, int position) {
   } else {
     std::rotate(to, from, from + 1);
   }
+  compactIfWasteful();
+  if (listener_) listener_->gridReset();
+}
+
+void Grid::removeColumns(std::span<const int> cols) {
+  std::vector<int> gone(cols.begin(), cols.end());
+  for (int col : gone) checkCol(col);
+  std::sort(gone.begin(), gone.end(), std::greater<>());
+  if (std::adjacent_find(gone.begin(), gone.end()) != gone.end()) raise(err::InvalidProcedureCall);
+  if (gone.empty()) return;
+  tallyPending();
+  const int kept = Cols() - static_cast<int>(gone.size());
+  std::vector<bool> removed(static_cast<std::size_t>(Cols()), false);
+  for (int col : gone) removed[static_cast<std::size_t>(col)] = true;
+  std::vector<std::string_view> cells;
+  for (RowData& row : rows_) {
+    if (row.cells.size() > gone.back()) {
+      cells.clear();
+      for (int c = 0; c < row.cells.size(); ++c)
+        if (c >= Cols() || !removed[static_cast<std::size_t>(c)]) cells.push_back(row.cells.cell(c));
+      RowCells rebuilt = RowCells::fromCells(arena_, cells, kept);
+      row.cells.release(arena_);
+      row.cells = std::move(rebuilt);
+    }
+    if (row.format) {
+      std::erase_if(*row.format, [&](const CellFormat& f) { return removed[static_cast<std::size_t>(f.col)]; });
+      for (CellFormat& f : *row.format)
+        f.col -= static_cast<int>(std::count_if(gone.begin(), gone.end(), [&f](int col) { return col < f.col; }));
+      if (row.format->empty()) row.format.reset();
+    }
+  }
+  for (int col : gone) {  // right to left: every index still names its column
+    widths_.moveColumn(col, Cols() - 1);
+    widths_.setColumns(Cols() - 1);
+    columns_.erase(columns_.begin() + col);
+  }
+  keepCurrentCellInside();
   compactIfWasteful();
   if (listener_) listener_->gridReset();
 }
