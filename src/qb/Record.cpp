@@ -237,16 +237,19 @@ Address Record::address(std::string_view path) const {
   const pugi::xml_node n = find(path);
   if (!n) return a;
   a.present = true;
-  a.Addr1 = optionalText(n, "Addr1");
-  a.Addr2 = optionalText(n, "Addr2");
-  a.Addr3 = optionalText(n, "Addr3");
-  a.Addr4 = optionalText(n, "Addr4");
-  a.Addr5 = optionalText(n, "Addr5");
-  a.City = optionalText(n, "City");
-  a.State = optionalText(n, "State");
-  a.PostalCode = optionalText(n, "PostalCode");
-  a.Country = optionalText(n, "Country");
-  a.Note = optionalText(n, "Note");
+  // One walk over the aggregate; each part the first child of its name.
+  std::pair<std::string_view, std::optional<std::string>*> parts[] = {
+      {"Addr1", &a.Addr1},     {"Addr2", &a.Addr2}, {"Addr3", &a.Addr3}, {"Addr4", &a.Addr4},
+      {"Addr5", &a.Addr5},     {"City", &a.City},   {"State", &a.State}, {"PostalCode", &a.PostalCode},
+      {"Country", &a.Country}, {"Note", &a.Note}};
+  for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+    const char* name = c.name();
+    for (auto& [part, value] : parts) {
+      if (value->has_value() || !nameIs(name, part)) continue;
+      *value = std::string(c.child_value());
+      break;
+    }
+  }
   return a;
 }
 
