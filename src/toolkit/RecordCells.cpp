@@ -70,6 +70,14 @@ void RecordCells::set(RowBuilder& row, const qb::Record& record, RetrievalContex
   }
 }
 
+std::string numberCellAt(const qb::Record& record, std::string_view path, const char* what, const Locale& locale) {
+  const std::optional<std::string_view> value = record.view(path);
+  if (value) {
+    if (std::optional<std::string> text = locale.plainDecimalText(*value)) return std::move(*text);
+  }
+  return numberCell(record.numberOf(value ? value->data() : nullptr, path, what), locale);
+}
+
 std::string cellText(const qb::Record& record, std::string_view path, CellKind kind, RetrievalContext& context) {
   const std::optional<std::string_view> value = record.view(path);
   return cellTextOf(record, value ? value->data() : nullptr, path, kind, context);

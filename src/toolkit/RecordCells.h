@@ -95,6 +95,9 @@ class RecordCells {
 
 // The text of one value of the record in the given form.
 std::string cellText(const qb::Record& record, std::string_view path, CellKind kind, RetrievalContext& context);
+// A number cell (amount, quantity, rate, percentage) of one value of the
+// record: numberCell of it, a plain decimal written without a double.
+std::string numberCellAt(const qb::Record& record, std::string_view path, const char* what, const Locale& locale);
 // The same of a value found beforehand (nullptr when the record does not carry it).
 std::string cellTextOf(const qb::Record& record, const char* value, std::string_view path, CellKind kind,
                        RetrievalContext& context);

@@ -21,11 +21,16 @@ void copyRows(Grid& fg, const qb::ReportQuery& query) {
     const qb::ReportRow& row = query.Row(r);
     fg.setRow(r);
     if (row.RowType == qb::report::TextRow) {
-      fg.setTextMatrix(r, 0, row.Text);
+      const std::string_view text[] = {row.Text};
+      if (fg.Cols() > 0)
+        fg.setRowCells(r, text);
+      else
+        fg.setTextMatrix(r, 0, row.Text);  // raises the grid's error
       continue;
     }
-    // The row's cells gathered, then stored at once; a later cell of the
-    // same column wins, as it would written one by one.
+    // The row's cells gathered, then stored at once (the rows are new and
+    // empty); a later cell of the same column wins, as it would written one
+    // by one.
     cells.assign(static_cast<std::size_t>(fg.Cols()), std::string_view());
     bool inside = true;
     for (int c = 1; c <= row.ColumnCount() && inside; ++c) {
