@@ -89,6 +89,38 @@ TEST(GridRowEdits, ARowStoredWholeIsItsCellsSetOneByOne) {
   expectSame(whole, byCell, "rows stored whole");
 }
 
+// Rows added after the widths were last counted are counted when the grid
+// is next fitted, whatever went meanwhile: rows removed (counted or not),
+// rows stored whole, columns cut out.
+TEST(GridRowEdits, RowsNotYetCountedAreCountedAfterTheEditsBetween) {
+  const auto widths = [](Grid& grid) {
+    grid.AutoSize(0, grid.Cols() - 1);
+    std::vector<int> w;
+    for (int c = 0; c < grid.Cols(); ++c) w.push_back(grid.colWidth(c));
+    return w;
+  };
+  const auto fresh = [&widths](const Grid& grid) {
+    Grid copy;
+    test::fillGrid(copy, test::tableOf(grid));
+    return widths(copy);
+  };
+  Grid grid;
+  test::fillGrid(grid, {{"A", "B", "C"}, {"counted", "x", "y"}, {"gone", "counted and removed", "z"}});
+  widths(grid);  // rows 1-2 counted
+  grid.AddItem({"new", "a rather longer text, not yet counted", "w"});
+  grid.AddItem({"new and gone", "b", "the widest text of all, removed before being counted"});
+  grid.AddItem({"kept", "c", "d"});
+  grid.removeRows([&grid](int row) { return grid.cellView(row, 0).find("gone") != std::string_view::npos; });
+  EXPECT_EQ(widths(grid), fresh(grid));
+
+  grid.AddItem({"stored whole", "e", "f"});
+  const std::vector<std::string_view> row = {"a long first cell stored whole", "g", "h"};
+  grid.setRowCells(grid.Rows() - 1, row);
+  const int cut[] = {1};
+  grid.removeColumns(cut);
+  EXPECT_EQ(widths(grid), fresh(grid));
+}
+
 TEST(GridRowEdits, AColumnOrRowThatIsNotThereRaisesTheGridsErrors) {
   Grid grid;
   fillAwkward(grid);
