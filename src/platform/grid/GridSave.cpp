@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <deque>
 #include <future>
@@ -124,10 +125,30 @@ class DelimitedWriter {
     used_ += bytes.size();
   }
 
+  // Whether the text holds a quote, CR, LF or (single byte) the separator.
+  // Eight bytes at a time: a byte equal to one of them leaves a zero byte
+  // in the word xor-ed with that byte repeated.
   bool hasSpecial(std::string_view text) const {
-    bool found = false;
-    for (char c : text) found |= special_[static_cast<unsigned char>(c)];
-    return found;
+    if (!singleByte_) {
+      bool found = false;
+      for (char c : text) found |= special_[static_cast<unsigned char>(c)];
+      return found;
+    }
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
+    const std::uint64_t quote = kOnes * '"', cr = kOnes * '\r', lf = kOnes * '\n',
+                        separator = kOnes * static_cast<unsigned char>(sep_.column[0]);
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      if (hasZeroByte(word ^ quote) || hasZeroByte(word ^ cr) || hasZeroByte(word ^ lf) ||
+          hasZeroByte(word ^ separator))
+        return true;
+    }
+    for (; i < text.size(); ++i)
+      if (special_[static_cast<unsigned char>(text[i])]) return true;
+    return false;
   }
 
   bool needsQuotes(std::string_view cell) const {

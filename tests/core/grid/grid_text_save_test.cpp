@@ -192,6 +192,24 @@ TEST(GridTextSave, ALargeGridIsWrittenInPiecesInRowOrder) {
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
 }
 
+// A quote, CR, LF or separator is found wherever it stands in a row's text
+// (the row is scanned eight bytes at a time), and only its cell is quoted.
+TEST(GridTextSave, ASpecialCharacterIsFoundAtEveryPlaceInTheRow) {
+  for (const char special : {'"', '\r', '\n', ','}) {
+    for (std::size_t at = 0; at < 20; ++at) {
+      const std::string cell = std::string(at, 'a') + special + "b";
+      Grid grid;
+      test::fillGrid(grid, {{"Key", "Text", "Tail"}, {"k", cell, "t"}});
+      test::ScratchDir dir;
+      grid.SaveGrid(dir.file("row.csv"), savekind::CommaText, "v");
+      std::string quoted = "\"";
+      for (char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+      EXPECT_EQ(test::readFileBytes(dir.file("row.csv")), "k," + quoted + "\",t\r\n")
+          << static_cast<int>(special) << " at " << at;
+    }
+  }
+}
+
 // A write that fails while pieces are still being made leaves the old file,
 // no temporary file, and no piece running after the call.
 TEST(GridTextSave, ALargeGridsFailedWriteLeavesTheOldFile) {
