@@ -448,6 +448,7 @@ std::optional<std::string> Locale::plainDecimalText(std::string_view text) const
 }
 
 std::string Locale::numberText(double value) const {
+  if (value == 0.0) return "0";  // -0 too; the common absent amount, without the decimal conversion
   if (!std::isfinite(value)) return nonFiniteText(value);
   const Decimal15 d = toDecimal15(value);
   if (d.isZero()) return "0";
