@@ -98,6 +98,16 @@ class DelimitedWriter {
 
   std::string_view text() const { return std::string_view(buffer_.get(), used_); }
 
+  // Room for about this many bytes from the start, so that a piece's text
+  // is not copied as it grows.
+  void reserve(std::size_t bytes) {
+    if (bytes <= capacity_) return;
+    auto grown = std::make_unique_for_overwrite<char[]>(bytes);
+    if (used_ > 0) std::memcpy(grown.get(), buffer_.get(), used_);
+    buffer_ = std::move(grown);
+    capacity_ = bytes;
+  }
+
  private:
   static constexpr std::size_t kBufferSize = 1 << 20;
 
@@ -238,8 +248,13 @@ void Grid::saveText(const std::string& file, int kind, bool captions) const {
   const int cols = Cols();
   auto piece = [&](std::size_t p) {
     DelimitedWriter writer(separators);
-    const std::size_t end = std::min(first + (p + 1) * kRowsPerPiece, rows_.size());
-    for (std::size_t r = first + p * kRowsPerPiece; r < end; ++r) writer.writeRow(rows_[r].cells, cols);
+    const std::size_t begin = first + p * kRowsPerPiece, end = std::min(begin + kRowsPerPiece, rows_.size());
+    std::size_t bytes = 0;  // the rows' text and separators, quotes aside
+    for (std::size_t r = begin; r < end; ++r)
+      bytes += rows_[r].cells.textOfFirst(cols).size() + static_cast<std::size_t>(cols) * separators.column.size() +
+               separators.rowEnd.size();
+    writer.reserve(bytes + bytes / 16);
+    for (std::size_t r = begin; r < end; ++r) writer.writeRow(rows_[r].cells, cols);
     return writer;
   };
   {
