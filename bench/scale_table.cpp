@@ -76,7 +76,7 @@ struct Settings {
 
 // One export type: the records of its company, for `rows` rows or `entries`
 // list entries, and the switches its run needs besides the usual ones.
-struct TypeSpec {
+struct ExportRun {
   const char* exportType;
   bool list;
   std::function<void(qbgen::GeneratorOptions&, int rows, int entries)> records;
@@ -87,9 +87,9 @@ struct TypeSpec {
 // Side by side, a check's expense and item lines give 2.25 rows on average;
 // a journal entry has 4 lines, a deposit 2.5; an invoice of 10 lines about
 // 10 journal rows, a paycheck 3.4 payroll rows.
-const std::vector<TypeSpec>& typeSpecs() {
+const std::vector<ExportRun>& exportRuns() {
   using O = qbgen::GeneratorOptions;
-  static const std::vector<TypeSpec> specs = {
+  static const std::vector<ExportRun> runs = {
       {"Account List", true, [](O& o, int, int n) { o.extraAccounts = n; }, {}},
       {"Quendle Bill",
        false,
@@ -226,17 +226,17 @@ const std::vector<TypeSpec>& typeSpecs() {
        {}},
       {"Vendor List", true, [](O& o, int, int n) { o.vendors = n; }, {}},
   };
-  return specs;
+  return runs;
 }
 
-qbgen::GeneratorOptions companyOptions(const TypeSpec& spec, const Settings& s) {
+qbgen::GeneratorOptions companyOptions(const ExportRun& run, const Settings& s) {
   qbgen::GeneratorOptions o = bench::companyOptions([&](qbgen::GeneratorOptions& records) {
     records.invoices = 0;
-    spec.records(records, s.rows, s.entries);
+    run.records(records, s.rows, s.entries);
   });
   // The export skims the stored reports it does not read: only the report
   // types' companies carry them.
-  o.reports = std::string(spec.exportType).find("Report") != std::string::npos;
+  o.reports = std::string(run.exportType).find("Report") != std::string::npos;
   return o;
 }
 
@@ -303,7 +303,7 @@ struct Sample {
 
 // The program's start-up and its unattended run, on the core's services:
 // settings in memory, a scratch home, no pause at the end.
-Sample runUnattended(const TypeSpec& spec, const fs::path& company, const fs::path& out, const fs::path& home) {
+Sample runUnattended(const ExportRun& run, const fs::path& company, const fs::path& out, const fs::path& home) {
   fs::remove_all(home);
   test::FakeFolders folders(home.string());
   for (const std::string& folder :
@@ -312,13 +312,13 @@ Sample runUnattended(const TypeSpec& spec, const fs::path& company, const fs::pa
   std::ofstream(fs::path(folders.programFolderPath) / "fields.vxe", std::ios::binary) << dataDictionaryText();
 
   std::vector<std::string> arguments = {"/AUTORUN",
-                                        "/TXN=" + std::string(spec.exportType),
+                                        "/TXN=" + std::string(run.exportType),
                                         "/QB_COMPANY_PATH=" + company.string(),
                                         "/FILENAME=" + out.string(),
-                                        "/EXPORTFORMAT=" + std::string(spec.format),
+                                        "/EXPORTFORMAT=" + std::string(run.format),
                                         "/NOEXCEL"};
-  if (!spec.list) arguments.insert(arguments.end(), {"/FILTER=DATE", "/RANGEFROM=1/1/1990", "/RANGETO=12/31/2099"});
-  arguments.insert(arguments.end(), spec.switches.begin(), spec.switches.end());
+  if (!run.list) arguments.insert(arguments.end(), {"/FILTER=DATE", "/RANGEFROM=1/1/1990", "/RANGETO=12/31/2099"});
+  arguments.insert(arguments.end(), run.switches.begin(), run.switches.end());
 
   std::ostringstream boxes;
   ConsoleDialogs dialogs(boxes);
@@ -408,8 +408,8 @@ Settings readSettings(int argc, char** argv) {
     }
   }
   for (const std::string& type : s.types) {
-    const auto& specs = typeSpecs();
-    if (std::none_of(specs.begin(), specs.end(), [&](const TypeSpec& t) { return type == t.exportType; }))
+    const auto& runs = exportRuns();
+    if (std::none_of(runs.begin(), runs.end(), [&](const ExportRun& t) { return type == t.exportType; }))
       throw std::invalid_argument("no export type \"" + type + "\"");
   }
   return s;
@@ -427,8 +427,8 @@ int main(int argc, char** argv) {
   }
   // Every type of the catalogue has its company.
   for (const std::string& type : exportTypeCatalogue(true, true)) {
-    const auto& specs = typeSpecs();
-    if (std::none_of(specs.begin(), specs.end(), [&](const TypeSpec& t) { return type == t.exportType; })) {
+    const auto& runs = exportRuns();
+    if (std::none_of(runs.begin(), runs.end(), [&](const ExportRun& t) { return type == t.exportType; })) {
       std::fprintf(stderr, "bench_scale_table: no company for \"%s\"\n", type.c_str());
       return 1;
     }
@@ -438,27 +438,27 @@ int main(int argc, char** argv) {
   int failures = 0;
   std::printf("scale table: transaction types at about %d rows, list types at %d entries; load %s\n", s.rows, s.entries,
               loadAverage().c_str());
-  for (const TypeSpec& spec : typeSpecs()) {
-    if (!s.types.empty() && std::find(s.types.begin(), s.types.end(), spec.exportType) == s.types.end()) continue;
-    const qbgen::GeneratorOptions options = companyOptions(spec, s);
+  for (const ExportRun& run : exportRuns()) {
+    if (!s.types.empty() && std::find(s.types.begin(), s.types.end(), run.exportType) == s.types.end()) continue;
+    const qbgen::GeneratorOptions options = companyOptions(run, s);
     if (s.list) {
-      std::printf("%-26s%s\n", spec.exportType, describe(options).c_str());
+      std::printf("%-26s%s\n", run.exportType, describe(options).c_str());
       continue;
     }
-    const std::string tag = fileTag(spec.exportType);
+    const std::string tag = fileTag(run.exportType);
     // Named by its size too, so that a company kept from a run of another size is never taken for it.
     const fs::path company =
-        s.folder / ("vxe-scale-" + tag + "-" + std::to_string(spec.list ? s.entries : s.rows) + ".qbxml");
-    const fs::path out = s.folder / ("vxe-scale-" + tag + (std::string(spec.format) == "CSV" ? ".csv" : ".txt"));
+        s.folder / ("vxe-scale-" + tag + "-" + std::to_string(run.list ? s.entries : s.rows) + ".qbxml");
+    const fs::path out = s.folder / ("vxe-scale-" + tag + (std::string(run.format) == "CSV" ? ".csv" : ".txt"));
     const fs::path home = s.folder / "vxe-scale-home";
     try {
       const auto generating = std::chrono::steady_clock::now();
       bench::ensureCompany(company.string(), options);
       const double generated = std::chrono::duration<double>(std::chrono::steady_clock::now() - generating).count();
-      Row row{spec.exportType, 0, 0, 0, static_cast<double>(fs::file_size(company)) / 1e6, loadAverage()};
+      Row row{run.exportType, 0, 0, 0, static_cast<double>(fs::file_size(company)) / 1e6, loadAverage()};
       std::vector<double> rows, seconds, peaks;
-      for (int run = 0; run < s.repeat; ++run) {
-        const Sample sample = bench::inChildProcess<Sample>([&] { return runUnattended(spec, company, out, home); });
+      for (int attempt = 0; attempt < s.repeat; ++attempt) {
+        const Sample sample = bench::inChildProcess<Sample>([&] { return runUnattended(run, company, out, home); });
         if (!sample.ok) throw std::runtime_error(sample.message);
         rows.push_back(sample.rows);
         seconds.push_back(sample.seconds);
@@ -468,10 +468,10 @@ int main(int argc, char** argv) {
       row.seconds = bench::median(seconds);
       row.peakMb = bench::median(peaks);
       std::fprintf(stderr, "  %s: %.0f rows in %.2f s, peak %.0f MB (company %.0f MB written in %.1f s)\n",
-                   spec.exportType, row.rows, row.seconds, row.peakMb, row.snapshotMb, generated);
+                   run.exportType, row.rows, row.seconds, row.peakMb, row.snapshotMb, generated);
       table.push_back(row);
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "  %s failed: %s\n", spec.exportType, e.what());
+      std::fprintf(stderr, "  %s failed: %s\n", run.exportType, e.what());
       ++failures;
     }
     fs::remove(out);

@@ -98,7 +98,7 @@ class DelimitedWriter {
 
   std::string_view text() const { return std::string_view(buffer_.get(), used_); }
 
-  // Room for about this many bytes from the start, so that a piece's text
+  // Room for about this many bytes from the start, so that a batch's text
   // is not copied as it grows.
   void reserve(std::size_t bytes) {
     if (bytes <= capacity_) return;
@@ -230,11 +230,11 @@ void Grid::saveText(const std::string& file, int kind, bool captions) const {
   const Separators separators = separatorsFor(kind, clipSeparators_);
   const std::size_t first = captions ? 0 : 1;
   const std::size_t total = rows_.size() - first;
-  // A large grid's rows are made into text in pieces side by side, and the
-  // pieces written in their order as they come; a small one on this thread.
-  constexpr std::size_t kRowsPerPiece = 8192;
-  const std::size_t pieces = (total + kRowsPerPiece - 1) / kRowsPerPiece;
-  const std::size_t threads = std::min(WorkerPool::defaultThreads(), pieces > 1 ? pieces - 1 : 0);
+  // A large grid's rows are made into text in batches side by side, and the
+  // batches written in their order as they come; a small one on this thread.
+  constexpr std::size_t kRowsPerBatch = 8192;
+  const std::size_t batches = (total + kRowsPerBatch - 1) / kRowsPerBatch;
+  const std::size_t threads = std::min(WorkerPool::defaultThreads(), batches > 1 ? batches - 1 : 0);
   if (threads < 2) {
     DelimitedWriter writer(separators, &out);
     for (std::size_t r = first; r < rows_.size(); ++r) {
@@ -246,9 +246,9 @@ void Grid::saveText(const std::string& file, int kind, bool captions) const {
     return;
   }
   const int cols = Cols();
-  auto piece = [&](std::size_t p) {
+  auto batch = [&](std::size_t p) {
     DelimitedWriter writer(separators);
-    const std::size_t begin = first + p * kRowsPerPiece, end = std::min(begin + kRowsPerPiece, rows_.size());
+    const std::size_t begin = first + p * kRowsPerBatch, end = std::min(begin + kRowsPerBatch, rows_.size());
     std::size_t bytes = 0;  // the rows' text and separators, quotes aside
     for (std::size_t r = begin; r < end; ++r)
       bytes += rows_[r].cells.textOfFirst(cols).size() + static_cast<std::size_t>(cols) * separators.column.size() +
@@ -259,17 +259,18 @@ void Grid::saveText(const std::string& file, int kind, bool captions) const {
   };
   {
     // Declared after what its jobs read: on a failed write it stops (and
-    // waits for the pieces in hand) before those go.
+    // waits for the batches in hand) before those go.
     WorkerPool pool(threads);
     std::deque<std::future<DelimitedWriter>> coming;
     std::size_t next = 0;
-    const std::size_t ahead = 2 * threads;  // pieces in hand at most, each about a megabyte
-    for (std::size_t p = 0; p < pieces; ++p) {
-      while (next < pieces && next < p + ahead) coming.push_back(pool.async([&piece, n = next++] { return piece(n); }));
+    const std::size_t ahead = 2 * threads;  // batches in hand at most, each a few megabytes
+    for (std::size_t p = 0; p < batches; ++p) {
+      while (next < batches && next < p + ahead)
+        coming.push_back(pool.async([&batch, n = next++] { return batch(n); }));
       const DelimitedWriter text = coming.front().get();
       coming.pop_front();
       out.write(text.text());
-      reportProgress(std::min((p + 1) * kRowsPerPiece, total), total);
+      reportProgress(std::min((p + 1) * kRowsPerBatch, total), total);
     }
   }
   out.commit();

@@ -158,10 +158,10 @@ TEST(GridTextSave, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   }
 }
 
-// A grid of tens of thousands of rows is made into text in pieces side by
+// A grid of tens of thousands of rows is made into text in batches side by
 // side: the file holds every row once, in order, quoted as a small grid's
-// rows are - at the pieces' edges too - and progress reaches every row.
-TEST(GridTextSave, ALargeGridIsWrittenInPiecesInRowOrder) {
+// rows are - at the batches' edges too - and progress reaches every row.
+TEST(GridTextSave, ALargeGridIsWrittenInBatchesInRowOrder) {
   constexpr int kRows = 3 * 8192 + 100;
   const auto cellsOf = [](int r) -> std::vector<std::string> {
     std::string odd;
@@ -210,8 +210,8 @@ TEST(GridTextSave, ASpecialCharacterIsFoundAtEveryPlaceInTheRow) {
   }
 }
 
-// A write that fails while pieces are still being made leaves the old file,
-// no temporary file, and no piece running after the call.
+// A write that fails while batches are still being made leaves the old file,
+// no temporary file, and no batch running after the call.
 TEST(GridTextSave, ALargeGridsFailedWriteLeavesTheOldFile) {
   Grid grid;
   test::Table table = {{"Row"}};
