@@ -1,15 +1,19 @@
 // The whole unattended export of a large company: 100,000 invoices of 10
 // lines each (about a million grid rows of some fifty cells).
 //
+// The company holds its records and no stored reports: the export only
+// skims reports, so a floor that parsed them would flatter it.
+//
 // The export against its floor, each measured in a fresh child process of
 // its own, several times, both in the same run:
 //  - the floor: read the snapshot file, parse it once in place with pugixml
 //    (the flags the library reads qbXML with) and write the same CSV bytes
-//    the export wrote (taken before the clock);
-//  - the export: the program's start on the company (load and index the
-//    snapshot), "Retrieve Data" on its main form (fresh connection, the
-//    invoice retrieval walking the query record by record and line by line
-//    into grid rows, keys, sizing) and the unattended export to CSV.
+//    the export wrote (taken before the clock): the same work the export
+//    does, at the least it can cost;
+//  - the export: open the company (load and index the snapshot), the
+//    retrieval run (fresh connection, the invoice retrieval walking the
+//    query record by record and line by line into grid rows, keys, sizing)
+//    and the unattended export to CSV.
 // Cold: the child's memory is fresh, so the first touch of every page counts.
 // Warm: the child first touches as much memory as the export needs at its
 // peak and hands it back to the allocator, which keeps it (no trimming, no
@@ -36,6 +40,7 @@
 #include <xlsxwriter.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,6 +84,14 @@ using bench::median;
 using bench::repetitions;
 using bench::statusKb;
 
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The export child's steps, noted as they end.
+std::chrono::steady_clock::time_point gStart;
+double gOpened = 0, gRetrieved = 0;
+
 constexpr int kInvoices = 100000;
 constexpr int kLinesPerInvoice = 10;
 
@@ -91,17 +104,19 @@ struct BenchType {
 
 const BenchType& benchType() {
   static const BenchType kTypes[] = {
-      {"Invoice", "",
+      {"Invoice", "records-",
        [](qbgen::GeneratorOptions& o) {
          o.invoices = kInvoices;
          o.linesPerInvoice = kLinesPerInvoice;
+         o.reports = false;
        }},
-      {"Bill", "bills-",
+      {"Bill", "records-bills-",
        [](qbgen::GeneratorOptions& o) {
          o.invoices = 0;
          o.bills = kInvoices;
          o.linesPerBill = 2 * kLinesPerInvoice;
          o.billExpenseLines = kLinesPerInvoice;
+         o.reports = false;
        }},
   };
   static const BenchType& chosen = [&]() -> const BenchType& {
@@ -149,6 +164,7 @@ struct Program {
   // Retrieve, then export to the file.
   void exportTo(const std::string& file, ExportFormat format) {
     form.cmdRetrieveTxns_Click();
+    gRetrieved = secondsSince(gStart);
     if (form.gRunReportedError || form.fg.Rows() < 2) throw std::runtime_error("the retrieval failed: " + lastBox());
     exportGrid(file, format);
   }
@@ -185,10 +201,17 @@ std::string outputPath(const char* extension) {
 struct Sample {
   double seconds = 0;
   double peakBytes = 0;
+  // The export's steps, in seconds from the start: the company opened, the
+  // grid filled (the rest is the file written).
+  double opened = 0, retrieved = 0;
+  double mainThreadCpu = 0;  // the calling thread's own processor time
 };
 
-double secondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double threadCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Touches `bytes` of heap and hands them back to an allocator told to keep
@@ -214,9 +237,14 @@ Sample inChild(std::size_t warmBytes, const std::function<void()>& prepare, cons
     prepare();
     if (warmBytes > 0) touchMemory(warmBytes);
     const auto start = std::chrono::steady_clock::now();
+    gStart = start;
+    const double cpuBefore = threadCpuSeconds();
     work();
     Sample sample;
+    sample.mainThreadCpu = threadCpuSeconds() - cpuBefore;
     sample.seconds = secondsSince(start);
+    sample.opened = gOpened;
+    sample.retrieved = gRetrieved;
     sample.peakBytes = static_cast<double>(bench::statusKb("VmHWM")) * 1024;
     return sample;
   });
@@ -234,6 +262,7 @@ std::unique_ptr<char[]> readFile(const std::string& path, std::size_t& size) {
 
 void exportCsvOnce() {
   Program p;
+  gOpened = secondsSince(gStart);
   p.exportTo(outputPath("csv"), ExportFormat::CSV);
 }
 
@@ -271,10 +300,16 @@ void measureAgainstFloor() {
       peaks.push_back(s.peakBytes);
     }
     floorCold.push_back(inChild(0, loadCsv, floorOnce).seconds);
-    exportWarm.push_back(inChild(warmBytes, [] {}, exportCsvOnce).seconds);
+    const Sample warm = inChild(
+        warmBytes, [] {}, exportCsvOnce);
+    exportWarm.push_back(warm.seconds);
     floorWarm.push_back(inChild(warmBytes, loadCsv, floorOnce).seconds);
     std::fprintf(stderr, "  run %d: export cold %.2f s, floor cold %.2f s, export warm %.2f s, floor warm %.2f s\n",
                  i + 1, exportCold.back(), floorCold.back(), exportWarm.back(), floorWarm.back());
+    std::fprintf(stderr,
+                 "         warm export: opened at %.2f s, grid filled at %.2f s, file written at %.2f s; "
+                 "its own thread busy %.2f s\n",
+                 warm.opened, warm.retrieved, warm.seconds, warm.mainThreadCpu);
   }
   const double peak = median(peaks);
   std::printf("unattended CSV export of %s (%.0f MB), medians of %d runs:\n", companyPath().c_str(),

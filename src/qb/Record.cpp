@@ -1,5 +1,6 @@
 #include "qb/Record.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -151,15 +152,19 @@ std::optional<std::string> Record::text(std::string_view path) const {
 }
 
 std::optional<double> Record::number(std::string_view path, const char* what) const {
-  const char* v = value(path);
+  return numberOf(value(path), path, what);
+}
+
+std::optional<double> Record::numberOf(const char* v, std::string_view path, const char* what) const {
   if (!v || !*v) return std::nullopt;
   const auto n = parseQbNumber(v);
   if (!n) typeMismatch(path, v, what);
   return n;
 }
 
-std::optional<long long> Record::integer(std::string_view path) const {
-  const char* v = value(path);
+std::optional<long long> Record::integer(std::string_view path) const { return integerOf(value(path), path); }
+
+std::optional<long long> Record::integerOf(const char* v, std::string_view path) const {
   if (!v || !*v) return std::nullopt;
   const auto n = parseQbInteger(v);
   if (!n) typeMismatch(path, v, "a whole number");
@@ -174,16 +179,18 @@ std::optional<QbDuration> Record::duration(std::string_view path) const {
   return d;
 }
 
-std::optional<Date> Record::date(std::string_view path) const {
-  const char* v = value(path);
+std::optional<Date> Record::date(std::string_view path) const { return dateOf(value(path), path); }
+
+std::optional<Date> Record::dateOf(const char* v, std::string_view path) const {
   if (!v || !*v) return std::nullopt;
   const auto d = parseQbDate(v);
   if (!d) typeMismatch(path, v, "a date");
   return d;
 }
 
-std::optional<DateTime> Record::dateTime(std::string_view path) const {
-  const char* v = value(path);
+std::optional<DateTime> Record::dateTime(std::string_view path) const { return dateTimeOf(value(path), path); }
+
+std::optional<DateTime> Record::dateTimeOf(const char* v, std::string_view path) const {
   if (!v || !*v) return std::nullopt;
   const auto d = parseQbDateTime(v);
   if (!d) typeMismatch(path, v, "a date and time");
@@ -198,8 +205,9 @@ std::optional<int> Record::utcOffsetMinutes(std::string_view path) const {
   return d->offsetMinutes;
 }
 
-std::optional<bool> Record::boolean(std::string_view path) const {
-  const char* v = value(path);
+std::optional<bool> Record::boolean(std::string_view path) const { return booleanOf(value(path), path); }
+
+std::optional<bool> Record::booleanOf(const char* v, std::string_view path) const {
   if (!v || !*v) return std::nullopt;
   const auto b = parseQbBoolean(v);
   if (!b) typeMismatch(path, v, "true or false");
@@ -229,16 +237,19 @@ Address Record::address(std::string_view path) const {
   const pugi::xml_node n = find(path);
   if (!n) return a;
   a.present = true;
-  a.Addr1 = optionalText(n, "Addr1");
-  a.Addr2 = optionalText(n, "Addr2");
-  a.Addr3 = optionalText(n, "Addr3");
-  a.Addr4 = optionalText(n, "Addr4");
-  a.Addr5 = optionalText(n, "Addr5");
-  a.City = optionalText(n, "City");
-  a.State = optionalText(n, "State");
-  a.PostalCode = optionalText(n, "PostalCode");
-  a.Country = optionalText(n, "Country");
-  a.Note = optionalText(n, "Note");
+  // One walk over the aggregate; each part the first child of its name.
+  std::pair<std::string_view, std::optional<std::string>*> parts[] = {
+      {"Addr1", &a.Addr1},     {"Addr2", &a.Addr2}, {"Addr3", &a.Addr3}, {"Addr4", &a.Addr4},
+      {"Addr5", &a.Addr5},     {"City", &a.City},   {"State", &a.State}, {"PostalCode", &a.PostalCode},
+      {"Country", &a.Country}, {"Note", &a.Note}};
+  for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+    const char* name = c.name();
+    for (auto& [part, value] : parts) {
+      if (value->has_value() || !nameIs(name, part)) continue;
+      *value = std::string(c.child_value());
+      break;
+    }
+  }
   return a;
 }
 
@@ -289,6 +300,21 @@ CustomFieldSet Record::customFields() const {
     values.push_back(std::move(v));
   }
   return CustomFieldSet(std::move(values));
+}
+
+void Record::customFieldValues(std::span<const std::string> names,
+                               std::span<std::optional<std::string_view>> values) const {
+  std::fill(values.begin(), values.end(), std::nullopt);
+  std::size_t left = names.size();
+  for (pugi::xml_node n = node_.first_child(); n && left > 0; n = n.next_sibling()) {
+    if (!nameIs(n.name(), "DataExtRet") && !nameIs(n.name(), "DataExt")) continue;
+    const std::string_view name = n.child_value("DataExtName");
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (values[i] || names[i] != name) continue;
+      values[i] = std::string_view(n.child_value("DataExtValue"));
+      --left;
+    }
+  }
 }
 
 int Record::ItemType() const { return node_ ? itemTypeOfRet(node_.name()) : 0; }

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,15 @@ class Record {
   // the kind does not know raises a type mismatch.
   std::optional<int> enumeration(std::string_view path, EnumKind kind) const;
 
+  // The same reads of a value found beforehand by a FieldPlan (`value`
+  // nullptr when absent): the same Null and the same type mismatch, naming
+  // this record and `path`.
+  std::optional<double> numberOf(const char* value, std::string_view path, const char* what) const;
+  std::optional<long long> integerOf(const char* value, std::string_view path) const;
+  std::optional<Date> dateOf(const char* value, std::string_view path) const;
+  std::optional<DateTime> dateTimeOf(const char* value, std::string_view path) const;
+  std::optional<bool> booleanOf(const char* value, std::string_view path) const;
+
   Ref ref(std::string_view path) const;
   Address address(std::string_view path) const;
   // An aggregate as a record of its own (SalesOrPurchase, CreditCardInfo, ...).
@@ -78,6 +88,10 @@ class Record {
   bool isGroupLine() const;
 
   CustomFieldSet customFields() const;
+  // The values of the named custom fields in one walk, as customFields()
+  // .Value(name) gives them (the first field of that name), without
+  // copies: values[i] for names[i], Null where the record carries none.
+  void customFieldValues(std::span<const std::string> names, std::span<std::optional<std::string_view>> values) const;
 
   // The item type code of an item record (1-12, see QueryKinds.h); 0 when
   // this is not an item record.

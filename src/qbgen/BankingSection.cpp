@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qbgen/GeneratorContext.h"
@@ -291,10 +292,11 @@ class BankingWriter {
   std::vector<int> purchasable_, services_;
 };
 
-// Writes the response of `kind` with `count` records, each by `record`.
+// Writes the response of `kind` with `count` records, each by `record`;
+// nothing for none.
 template <class Record>
-void section(GeneratorContext& ctx, const std::string& kind, Record record) {
-  const int count = ctx.options.banking;
+void section(GeneratorContext& ctx, const std::string& kind, int count, Record record) {
+  if (count <= 0) return;
   BankingWriter writer(ctx, kind.c_str());
   ctx.beginResponse(kind + "QueryRs");
   for (int i = 0; i < count; ++i) {
@@ -307,15 +309,22 @@ void section(GeneratorContext& ctx, const std::string& kind, Record record) {
 }  // namespace
 
 void writeBankingTxns(GeneratorContext& ctx) {
-  if (ctx.options.banking <= 0) return;
+  const GeneratorOptions& o = ctx.options;
+  const auto count = [&o](int own) { return own >= 0 ? own : o.banking; };
   const bool payees = !ctx.model.vendors.empty();
-  for (const char* kind : {"Check", "CreditCardCharge", "CreditCardCredit"})
-    if (payees) section(ctx, kind, [kind](BankingWriter& w, int i, int n) { w.purchase(kind, i, n); });
-  section(ctx, "JournalEntry", [](BankingWriter& w, int i, int n) { w.journalEntry(i, n); });
+  const std::pair<const char*, int> purchases[] = {{"Check", count(o.checks)},
+                                                   {"CreditCardCharge", count(o.cardCharges)},
+                                                   {"CreditCardCredit", count(o.cardCredits)}};
+  for (const auto& [kind, n] : purchases)
+    if (payees) section(ctx, kind, n, [kind](BankingWriter& w, int i, int c) { w.purchase(kind, i, c); });
+  section(ctx, "JournalEntry", count(o.journalEntries), [](BankingWriter& w, int i, int n) { w.journalEntry(i, n); });
   // Deposits arrived with version 2.0, transfers with 12.0.
-  if (ctx.edition.has(2.0)) section(ctx, "Deposit", [](BankingWriter& w, int i, int n) { w.deposit(i, n); });
-  if (payees) section(ctx, "TimeTracking", [](BankingWriter& w, int i, int n) { w.timeEntry(i, n); });
-  if (ctx.edition.has(12.0)) section(ctx, "Transfer", [](BankingWriter& w, int i, int n) { w.transfer(i, n); });
+  if (ctx.edition.has(2.0))
+    section(ctx, "Deposit", count(o.deposits), [](BankingWriter& w, int i, int n) { w.deposit(i, n); });
+  if (payees)
+    section(ctx, "TimeTracking", count(o.timeEntries), [](BankingWriter& w, int i, int n) { w.timeEntry(i, n); });
+  if (ctx.edition.has(12.0))
+    section(ctx, "Transfer", count(o.transfers), [](BankingWriter& w, int i, int n) { w.transfer(i, n); });
 }
 
 }  // namespace vxe::qbgen

@@ -4,10 +4,13 @@
 //
 // A snapshot holds one *QueryRs per record kind inside QBXML/QBXMLMsgsRs:
 // host, company, preferences, custom-field definitions, units of measure,
-// accounts, classes, customers, vendors, employees, items, price levels and
-// invoices, the banking and time transactions when asked for, then the
-// payroll items and the journal, transaction detail and payroll detail
-// reports of the invoices and paychecks. Every record
+// accounts, classes, customers, vendors, employees, other names, items,
+// price levels and invoices, then whichever other transactions were asked
+// for (bills, sales orders, estimates, sales receipts, credit memos,
+// statement charges, received payments, item receipts, vendor credits,
+// purchase orders, bill payments, deleted transactions, the banking and
+// time transactions), then the payroll items and the journal, transaction
+// detail and payroll detail reports of the invoices and paychecks. Every record
 // carries its elements in protocol order and only the elements its edition
 // and version have. The same options give the same bytes on every run and
 // platform: the generator has its own random numbers and a fixed calendar.
@@ -21,6 +24,15 @@
 #include <string>
 
 namespace vxe::qbgen {
+
+// A kind of document with lines: how many, the lines of each (a group line
+// counts once) and how many of those lines are group lines (these need
+// group items, so `groups`).
+struct DocumentCounts {
+  int count = 0;
+  int lines = 5;
+  int groupLines = 0;
+};
 
 struct GeneratorOptions {
   int customers = 50;        // CustomerRet records, jobs ("Parent:Job") included
@@ -39,6 +51,27 @@ struct GeneratorOptions {
   int bills = 0;             // BillRet records (need at least one vendor)
   int linesPerBill = 10;     // expense and item lines of each bill together (at least 2)
   int billExpenseLines = -1; // the expense lines among them; -1 draws a number for each bill
+  int billGroupLines = 0;    // group lines among each bill's item lines (need `groups`)
+  // Sales documents besides invoices, sold to the customers from the items.
+  DocumentCounts salesOrders, estimates, salesReceipts, creditMemos;
+  // Statement charges: one item each (need a customer).
+  int charges = 0;
+  // Payments received: lines are the invoices and charges each is applied
+  // to (need invoices or charges).
+  DocumentCounts receivePayments{0, 3, 0};
+  // Vendor documents of the bills' shape: expense and item lines together
+  // (at least one of each), group lines among the item lines.
+  DocumentCounts itemReceipts{0, 10, 0}, vendorCredits{0, 10, 0};
+  DocumentCounts purchaseOrders;
+  // Bill payments by check and by credit card: lines are the bills each
+  // pays (need bills).
+  DocumentCounts billPaymentChecks{0, 2, 0}, billPaymentCards{0, 2, 0};
+  int otherNames = 0;     // OtherNameRet records
+  int deletedTxns = 0;    // TxnDeletedRet records, most of them bills
+  int extraAccounts = 0;  // expense subaccounts beyond the standard chart
+  // Records of each banking and time kind on their own; -1 takes `banking`.
+  int checks = -1, cardCharges = -1, cardCredits = -1, journalEntries = -1, deposits = -1, timeEntries = -1,
+      transfers = -1;
   std::string edition = "US";        // US | UK3.0 | CA3.0 | AU3.0
   std::string qbxmlVersion = "13.0"; // a US company's highest qbXML version
   std::uint64_t seed = 1;
@@ -53,6 +86,9 @@ struct GeneratorOptions {
   bool customFields = false;
   bool groups = false;         // group items and group lines on invoices
   bool unitsOfMeasure = false;
+  // The stored journal, transaction detail and payroll detail reports; a
+  // company without them holds only the records.
+  bool reports = true;
 };
 
 // Throws std::invalid_argument with a message naming the bad option.

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "qbgen/NamePools.h"
@@ -110,16 +111,30 @@ class Registry {
   std::uint64_t counter_ = 0;
 };
 
+// The names taken in one list, each as "parent path:name".
+struct NameSet {
+  std::unordered_set<std::string> used;
+  // Per name that clashed, the first number its next clash tries: every
+  // smaller one was taken when last tried, and names are never given back.
+  // Large lists draw the same few names again and again.
+  std::unordered_map<std::string, int> nextNumber;
+};
+
 // A name not yet used at its level; long names are cut to the field's limit
-// before a distinguishing number is added.
-std::string uniqueName(std::unordered_set<std::string>& used, const std::string& parentPath, std::string base,
-                       std::size_t limit) {
+// before a distinguishing number is added: the lowest number from 2 that is
+// free.
+std::string uniqueName(NameSet& names, const std::string& parentPath, std::string base, std::size_t limit) {
   base = truncateUtf8(base, limit);
-  if (used.insert(parentPath + ":" + base).second) return base;
-  for (int n = 2;; ++n) {
+  std::string key = parentPath + ":" + base;
+  if (names.used.insert(key).second) return base;
+  int& n = names.nextNumber.try_emplace(std::move(key), 2).first->second;
+  for (;; ++n) {
     const std::string suffix = " " + std::to_string(n);
     std::string candidate = truncateUtf8(base, limit - suffix.size()) + suffix;
-    if (used.insert(parentPath + ":" + candidate).second) return candidate;
+    if (names.used.insert(parentPath + ":" + candidate).second) {
+      ++n;
+      return candidate;
+    }
   }
 }
 
@@ -211,6 +226,8 @@ class ModelBuilder {
     // as they were.
     employees();
     priceLevels();
+    extraAccounts();
+    otherNames();
     return std::move(m_);
   }
 
@@ -692,7 +709,7 @@ class ModelBuilder {
       if (k == ItemKind::Service || k == ItemKind::Inventory || k == ItemKind::NonInventory) priced.push_back(static_cast<int>(i));
     }
     static constexpr const char* kNames[] = {"Wholesale", "Preferred", "Trade", "Staff", "Volume"};
-    std::unordered_set<std::string> used;
+    NameSet used;
     for (int i = 0; i < o_.priceLevels; ++i) {
       PriceLevel& level = reg_.add(m_.priceLevels, uniqueName(used, "", kNames[i % std::size(kNames)], 31));
       level.active = i == 0 || !rng.chance(20);
@@ -713,6 +730,51 @@ class ModelBuilder {
           level.prices.push_back({item, listCents - listCents / 10, 0});
         }
       }
+    }
+  }
+
+  // Subaccounts of the expense accounts, for a long chart of accounts.
+  void extraAccounts() {
+    static constexpr const char* kParents[] = {"Advertising", "Repairs", "Meals & Entertainment"};
+    static constexpr const char* kWords[] = {"Site", "Project", "Region", "Branch", "Vehicle", "Contract"};
+    int parents[std::size(kParents)];
+    for (std::size_t p = 0; p < std::size(kParents); ++p) parents[p] = accountIndex(kParents[p]);
+    for (int i = 0; i < o_.extraAccounts; ++i) {
+      const std::size_t k = static_cast<std::size_t>(i) % std::size(kParents);
+      const std::string name =
+          std::string(kWords[static_cast<std::size_t>(i) % std::size(kWords)]) + " " + std::to_string(i + 1);
+      Account& a = reg_.add(m_.accounts, name, parents[k]);
+      a.type = "Expense";
+      a.number = std::to_string(7000000 + i);
+      a.active = i % 50 != 7;
+    }
+  }
+
+  // Other names: payees of the banking and the other-name list; a third of
+  // them a person, some with an address and contact details.
+  void otherNames() {
+    SplitMix64 rng(o_.seed, "other names");
+    static constexpr const char* kKinds[] = {"Harbour Authority", "Petty Cash Refund", "Owner's Draw",
+                                             "Tax Office",        "Rates & Water",     "Parking \"Lot 4\""};
+    for (int i = 0; i < o_.otherNames; ++i) {
+      const bool person = rng.chance(35);
+      std::string first = pick(rng, kFirstNames);
+      std::string last = pick(rng, kLastNames);
+      const std::string base = person ? first + " " + last : kKinds[rng.below(std::size(kKinds))];
+      OtherName& n = reg_.add(m_.otherNames, uniqueName(names_, "", base, 41));
+      n.active = !rng.chance(8);
+      if (!person) n.companyName = truncateUtf8(n.name, 41);
+      if (person || rng.chance(40)) {
+        n.firstName = truncateUtf8(first, 25);
+        n.lastName = truncateUtf8(last, 25);
+        n.contact = n.firstName + " " + n.lastName;
+      }
+      n.hasAddress = rng.chance(60);
+      if (n.hasAddress) n.address = makeAddress(rng, e_, n.companyName.empty() ? n.contact : n.companyName);
+      if (rng.chance(70)) n.phone = "555-05" + std::to_string(rng.between(10, 99));
+      if (rng.chance(40)) n.email = "office" + std::to_string(i + 1) + "@other.example";
+      if (rng.chance(30)) n.accountNumber = "ON-" + std::to_string(100 + i);
+      if (rng.chance(15)) n.notes = "Pays by \"standing order\",\r\nquarterly";
     }
   }
 
@@ -772,8 +834,8 @@ class ModelBuilder {
   SplitMix64 rng_;
   Registry reg_;
   CompanyModel m_;
-  std::unordered_set<std::string> names_;      // entity names: customers and vendors share one list
-  std::unordered_set<std::string> itemNames_;
+  NameSet names_;  // entity names: customers, vendors, employees and other names share one list
+  NameSet itemNames_;
   std::array<std::vector<int>, 12> byKind_;
 };
 

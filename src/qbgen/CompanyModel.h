@@ -112,6 +112,14 @@ struct Employee : ListEntry {
   std::vector<CustomValue> custom;
 };
 
+// A payee or payer that is neither customer, vendor nor employee.
+struct OtherName : ListEntry {
+  std::string companyName, firstName, lastName;
+  Address address;
+  bool hasAddress = false;
+  std::string phone, email, contact, accountNumber, notes;
+};
+
 // A price level: a fixed percentage, or custom prices item by item.
 struct PriceLevel : ListEntry {
   bool fixedPercentage = false;
@@ -160,6 +168,7 @@ struct CompanyModel {
   std::vector<Vendor> vendors;
   std::vector<Item> items;
   std::vector<Employee> employees;
+  std::vector<OtherName> otherNames;
   std::vector<PriceLevel> priceLevels;
   std::vector<UnitOfMeasureSet> uomSets;
   std::vector<CustomFieldDef> customFields;

@@ -1,7 +1,9 @@
 #include "qbgen/GeneratorContext.h"
 
+#include <algorithm>
 #include <charconv>
 
+#include "qbgen/SplitMix64.h"
 #include "qbgen/TextLimits.h"
 
 namespace vxe::qbgen {
@@ -14,6 +16,26 @@ std::string GeneratorContext::nextTxnId(std::int64_t utcSeconds) {
   id.push_back('-');
   id.append(std::to_string(utcSeconds));
   return id;
+}
+
+std::int64_t GeneratorContext::spreadDay(SplitMix64& rng, int index, int count, int jitter) const {
+  const std::int64_t span = model.lastTxnDay - model.firstTxnDay;
+  const std::int64_t day =
+      model.firstTxnDay + (count > 1 ? span * index / (count - 1) : 0) + rng.between(-jitter, jitter);
+  return std::clamp(day, model.firstTxnDay, model.lastTxnDay);
+}
+
+GeneratorContext::TxnHead GeneratorContext::txnHead(SplitMix64& rng, std::int64_t day, std::int64_t number) {
+  const Stamp created{day * 86400 + rng.between(8 * 3600, 18 * 3600) - model.offsetMinutes * 60, model.offsetMinutes};
+  Stamp modified = created;
+  if (rng.chance(25)) modified.utcSeconds += rng.between(3600, 30 * 86400);
+  TxnHead head{created, nextTxnId(created.utcSeconds)};
+  out.preEscaped("TxnID", head.txnId);
+  out.dateTime("TimeCreated", created);
+  out.dateTime("TimeModified", modified);
+  out.integer("EditSequence", modified.utcSeconds);
+  out.integer("TxnNumber", number);
+  return head;
 }
 
 void GeneratorContext::beginResponse(std::string_view responseName) {

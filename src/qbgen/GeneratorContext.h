@@ -48,6 +48,19 @@ struct Paycheck {
   std::vector<PayrollLine> lines;
 };
 
+// A document a payment can be applied to: an invoice or a statement charge
+// of a customer, a bill of a vendor.
+struct OpenDocument {
+  const char* type = "";  // TxnType
+  std::string txnId;
+  std::string refNumber;
+  std::int64_t day = 0;
+  std::int64_t amount = 0;  // cents
+  int party = -1;           // index of its customer or vendor
+};
+
+class SplitMix64;
+
 struct GeneratorContext {
   const GeneratorOptions& options;
   const Edition& edition;
@@ -59,9 +72,24 @@ struct GeneratorContext {
   std::vector<LedgerTxn> ledger{};
   std::vector<Paycheck> paychecks{};
 
+  // The documents written so far that payments can be applied to.
+  std::vector<OpenDocument> receivables{};  // invoices and statement charges
+  std::vector<OpenDocument> payables{};     // bills
+
   // Transactions and their lines draw IDs from one sequence, as QuickBooks does.
   std::uint64_t txnSequence = 0;
   std::string nextTxnId(std::int64_t utcSeconds);
+
+  // The day of record `index` of `count`, spread evenly over the company's
+  // transaction period, up to `jitter` days either way.
+  std::int64_t spreadDay(SplitMix64& rng, int index, int count, int jitter) const;
+  // TxnID, TimeCreated, TimeModified, EditSequence and TxnNumber of a
+  // transaction entered on `day` (now and then modified later).
+  struct TxnHead {
+    Stamp created;
+    std::string txnId;
+  };
+  TxnHead txnHead(SplitMix64& rng, std::int64_t day, std::int64_t number);
 
   // <NameQueryRs statusCode="0" ...> and its end tag.
   void beginResponse(std::string_view responseName);
@@ -106,7 +134,18 @@ void writeEmployees(GeneratorContext& ctx);
 void writeItems(GeneratorContext& ctx);
 void writePriceLevels(GeneratorContext& ctx);
 void writeInvoices(GeneratorContext& ctx);
+void writeOtherNames(GeneratorContext& ctx);
 void writeBills(GeneratorContext& ctx);
+// Sales orders, estimates, sales receipts and credit memos.
+void writeSalesDocuments(GeneratorContext& ctx);
+void writeCharges(GeneratorContext& ctx);
+void writeReceivePayments(GeneratorContext& ctx);
+// Item receipts and vendor credits, shaped as bills.
+void writeVendorDocuments(GeneratorContext& ctx);
+void writePurchaseOrders(GeneratorContext& ctx);
+// Bill payments by check and by credit card.
+void writeBillPayments(GeneratorContext& ctx);
+void writeDeletedTxns(GeneratorContext& ctx);
 void writeBankingTxns(GeneratorContext& ctx);
 // The payroll items and the paychecks (which qbXML reaches only through the
 // payroll report).

@@ -1,18 +1,12 @@
 #include <algorithm>
 
+#include "qbgen/DocumentLines.h"
 #include "qbgen/GeneratorContext.h"
 #include "qbgen/SplitMix64.h"
 
 namespace vxe::qbgen {
 
 namespace {
-
-// value * numerator / denominator, rounded half away from zero.
-std::int64_t scaleRound(std::int64_t value, std::int64_t numerator, std::int64_t denominator) {
-  const std::int64_t p = value * numerator;
-  const std::int64_t half = denominator / 2;
-  return p >= 0 ? (p + half) / denominator : -((-p + half) / denominator);
-}
 
 constexpr const char* kMemos[] = {
     "Thank you for your order", "Order, \"rush\" delivery", "Deliver to rear entrance\r\nRing twice",
@@ -167,6 +161,8 @@ class InvoiceWriter {
     if (applied != 0 && e_.has(1.1)) linkedPayment(day, created.utcSeconds, applied);
     writeLines();
     post(index, day, c, txnId, currency, salesTax, total);
+    ctx_.receivables.push_back({"Invoice", txnId, index % 97 != 50 ? std::to_string(1000 + index + 1) : "", day, total,
+                                static_cast<int>(&c - m_.customers.data())});
     if (!c.custom.empty()) {
       // The invoice keeps its own copy of the customer's fields; now and
       // then one was changed on the form.

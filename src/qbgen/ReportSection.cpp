@@ -220,7 +220,7 @@ class Reports {
 }  // namespace
 
 void writeReports(GeneratorContext& ctx) {
-  if (ctx.ledger.empty()) return;
+  if (ctx.ledger.empty() || !ctx.options.reports) return;
   Reports reports(ctx);
   reports.journal();
   reports.transactionDetail();

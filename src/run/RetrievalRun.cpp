@@ -81,7 +81,12 @@ void dispatch(RetrievalRun& run, const std::string& exportType, RetrievalOutcome
       .gShowGroup = run.gShowGroup,
       .gBillPayUseBillMemo = run.gBillPayUseBillMemo,
       .gIncludeInactive = run.gIncludeInactive,
-      .serialLotMode = [&run] { return run.host.serialLotMode(); },
+      // The company's preference holds for the whole run: asked once, not once a line.
+      .serialLotMode =
+          [&run, mode = std::optional<std::string>()]() mutable {
+            if (!mode) mode = run.host.serialLotMode();
+            return *mode;
+          },
       .ssnPreference = [&run] { return run.host.ssnPreference(); },
       .queryTime = std::nullopt,
       .errorReported = false,

@@ -7,25 +7,45 @@
 
 namespace vxe {
 
+namespace {
+
+// The paths of ItemLineCells' plan, in its values' order.
+constexpr std::string_view kItemLinePaths[] = {"UnitOfMeasure", "InventorySiteRef.FullName", "SerialNumber",
+                                               "LotNumber", "InventorySiteLocationRef.FullName"};
+
+}  // namespace
+
 ItemLineCells::ItemLineCells(const RowBuilder& row)
     : unit_(row.slot("Unit of Measure")),
       site_(row.slot("Inventory Site")),
       serialLot_(row.slot("Serial/Lot Number")),
-      bin_(row.slot("Inventory Bin")) {}
+      bin_(row.slot("Inventory Bin")),
+      plan_(kItemLinePaths),
+      values_(std::size(kItemLinePaths)) {}
 
 bool ItemLineCells::any() const {
   return unit_ != RowBuilder::kNoColumn || site_ != RowBuilder::kNoColumn || serialLot_ != RowBuilder::kNoColumn ||
          bin_ != RowBuilder::kNoColumn;
 }
 
+std::span<const std::string_view> ItemLineCells::paths() { return kItemLinePaths; }
+
 void ItemLineCells::set(RowBuilder& row, const qb::Record& line, const RetrievalContext& context) const {
-  if (unit_ != RowBuilder::kNoColumn) row.set(unit_, textCell(line.text("UnitOfMeasure")));
-  if (site_ != RowBuilder::kNoColumn) row.set(site_, textCell(line.text("InventorySiteRef.FullName")));
+  if (!any()) return;
+  plan_.read(line, values_);
+  setFrom(row, values_, context);
+}
+
+void ItemLineCells::setFrom(RowBuilder& row, std::span<const char* const> values,
+                            const RetrievalContext& context) const {
+  const auto text = [values](std::size_t i) { return values[i] ? std::string_view(values[i]) : std::string_view(); };
+  if (unit_ != RowBuilder::kNoColumn) row.set(unit_, text(0));
+  if (site_ != RowBuilder::kNoColumn) row.set(site_, text(1));
   if (serialLot_ != RowBuilder::kNoColumn) {
     const bool serial = context.serialLotMode && context.serialLotMode() == "SerialNumber";
-    row.set(serialLot_, textCell(line.text(serial ? "SerialNumber" : "LotNumber")));
+    row.set(serialLot_, text(serial ? 2 : 3));
   }
-  if (bin_ != RowBuilder::kNoColumn) row.set(bin_, textCell(line.text("InventorySiteLocationRef.FullName")));
+  if (bin_ != RowBuilder::kNoColumn) row.set(bin_, text(4));
 }
 
 std::string nameTableCurrency(const std::string& name, RetrievalContext& context) {
@@ -39,14 +59,16 @@ CustomFieldCells::CustomFieldCells(const RowBuilder& row, const LayoutContext& l
   for (const CustomFieldDef& def : layout.customFields) {
     if (def.owner.empty()) break;
     if (def.owner != owner) continue;
-    fields_.push_back({row.slot(customFieldColumnId(def.owner, def.name)), def.name});
+    slots_.push_back(row.slot(customFieldColumnId(def.owner, def.name)));
+    names_.push_back(def.name);
   }
+  values_.resize(names_.size());
 }
 
 void CustomFieldCells::set(RowBuilder& row, const qb::Record& recordOrLine) const {
-  if (fields_.empty()) return;
-  const qb::CustomFieldSet values = recordOrLine.customFields();
-  for (const Field& field : fields_) row.set(field.slot, values.Value(field.name).value_or(std::string()));
+  if (names_.empty()) return;
+  recordOrLine.customFieldValues(names_, values_);
+  for (std::size_t i = 0; i < slots_.size(); ++i) row.set(slots_[i], values_[i].value_or(std::string_view()));
 }
 
 CurrencyCells::CurrencyCells(const RowBuilder& row)

@@ -4,9 +4,13 @@
 // name and exchange rate. Each helper finds its columns in the row once;
 // a column the layout left out (its switch off) is simply not written.
 
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "qb/FieldPlan.h"
 #include "qb/Record.h"
 #include "toolkit/RetrievalContext.h"
 #include "toolkit/RowBuilder.h"
@@ -21,9 +25,16 @@ class ItemLineCells {
   explicit ItemLineCells(const RowBuilder& row);
   void set(RowBuilder& row, const qb::Record& line, const RetrievalContext& context) const;
   bool any() const;
+  // The paths the cells show, for a caller that reads them in a walk of
+  // its own, and the cells from those values (in the paths' order).
+  static std::span<const std::string_view> paths();
+  void setFrom(RowBuilder& row, std::span<const char* const> values, const RetrievalContext& context) const;
 
  private:
   int unit_, site_, serialLot_, bin_;
+  // The line's values read in one walk: unit, site, serial, lot, bin.
+  qb::FieldPlan plan_;
+  mutable std::vector<const char*> values_;
 };
 
 // One cell per custom field of one owner ("Customer", "Vendor", "Employee"
@@ -36,11 +47,9 @@ class CustomFieldCells {
   void set(RowBuilder& row, const qb::Record& recordOrLine) const;
 
  private:
-  struct Field {
-    int slot;
-    std::string name;
-  };
-  std::vector<Field> fields_;
+  std::vector<int> slots_;
+  std::vector<std::string> names_;
+  mutable std::vector<std::optional<std::string_view>> values_;  // one record's, reused
 };
 
 // The currency the name tables hold for a payer or payee: the vendor's, or,

@@ -14,7 +14,8 @@ PayeeAddressCells::PayeeAddressCells(const RowBuilder& row, const std::string& p
 void PayeeAddressCells::set(RowBuilder& row, const qb::Address& a) const {
   const std::optional<std::string>* values[] = {&a.Addr1, &a.Addr2, &a.Addr3,      &a.Addr4,
                                                 &a.City,  &a.State, &a.PostalCode, &a.Country};
-  for (std::size_t i = 0; i < slots_.size(); ++i) row.set(slots_[i], textCell(*values[i]));
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    row.set(slots_[i], values[i]->has_value() ? std::string_view(**values[i]) : std::string_view());
 }
 
 }  // namespace vxe

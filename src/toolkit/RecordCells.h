@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "qb/FieldPlan.h"
 #include "qb/Record.h"
 #include "toolkit/RetrievalContext.h"
 #include "toolkit/RowBuilder.h"
@@ -67,12 +68,20 @@ class RecordCells {
   RecordCells(const RowBuilder& row, std::span<const CellSpec> shared, std::span<const CellSpec> own);
   RecordCells(const RowBuilder& row, std::initializer_list<CellSpec> table)
       : RecordCells(row, std::span<const CellSpec>(table.begin(), table.size())) {}
+  // Besides the cells, the values of `extra` paths the routine writes by
+  // hand, found in the same walk: extra(i) after each set().
+  RecordCells(const RowBuilder& row, std::span<const CellSpec> table, std::span<const std::string_view> extra);
 
-  // Writes every bound cell from the record (a document, a line or a list entry).
+  // Writes every bound cell from the record (a document, a line or a list
+  // entry), its values found in one walk over the record.
   void set(RowBuilder& row, const qb::Record& record, RetrievalContext& context) const;
+  // The text of extra path i in the record last set; nullptr where it carries none.
+  const char* extra(std::size_t i) const { return values_[cells_.size() + i]; }
+  std::span<const char* const> extras() const { return std::span<const char* const>(values_).subspan(cells_.size()); }
 
  private:
   void bind(const RowBuilder& row, std::span<const CellSpec> table);
+  void plan(std::span<const std::string_view> extra = {});
 
   struct Bound {
     int slot;
@@ -80,9 +89,17 @@ class RecordCells {
     CellKind kind;
   };
   std::vector<Bound> cells_;
+  qb::FieldPlan plan_;
+  mutable std::vector<const char*> values_;  // one record's, reused from record to record
 };
 
 // The text of one value of the record in the given form.
 std::string cellText(const qb::Record& record, std::string_view path, CellKind kind, RetrievalContext& context);
+// A number cell (amount, quantity, rate, percentage) of one value of the
+// record: numberCell of it, a plain decimal written without a double.
+std::string numberCellAt(const qb::Record& record, std::string_view path, const char* what, const Locale& locale);
+// The same of a value found beforehand (nullptr when the record does not carry it).
+std::string cellTextOf(const qb::Record& record, const char* value, std::string_view path, CellKind kind,
+                       RetrievalContext& context);
 
 }  // namespace vxe

@@ -129,6 +129,20 @@ void Grid::setTextMatrix(int row, int col, std::string_view text) {
   if (listener_) listener_->gridCellsChanged(row, col, row, col);
 }
 
+void Grid::setRowCells(int row, std::span<const std::string_view> cells) {
+  checkRow(row);
+  RowCells& stored = rows_[static_cast<std::size_t>(row)].cells;
+  RowCells replacement = RowCells::fromCells(arena_, cells, Cols());  // before the old cells go: they may be its source
+  // A row not yet counted is counted with the others later, as it is then.
+  const bool counted = static_cast<std::size_t>(row) < untallied_;
+  if (counted) widths_.removeRow(stored);
+  stored.release(arena_);
+  stored = std::move(replacement);
+  if (counted) widths_.addRow(stored);
+  compactIfWasteful();
+  if (listener_ && Cols() > 0) listener_->gridCellsChanged(row, 0, row, Cols() - 1);
+}
+
 void Grid::appendRow(RowCells cells) {
   rows_.push_back(RowData{std::move(cells), nullptr});
   const int row = Rows() - 1;
@@ -160,22 +174,24 @@ void Grid::RemoveItem(int row) {
 }
 
 int Grid::compactRows(const std::vector<bool>& keep) {
-  tallyPending();
+  // Rows not yet counted leave no count behind; those kept stay to be
+  // counted, after the counted rows kept.
   std::vector<int> newIndex(rows_.size(), -1);
-  std::size_t kept = 0;
+  std::size_t kept = 0, keptCounted = 0;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     if (!keep[i]) {
-      widths_.removeRow(rows_[i].cells);
+      if (i < untallied_) widths_.removeRow(rows_[i].cells);
       rows_[i].cells.release(arena_);
       continue;
     }
+    if (i < untallied_) ++keptCounted;
     if (kept != i) rows_[kept] = std::move(rows_[i]);
     newIndex[i] = static_cast<int>(kept++);
   }
   const int removed = static_cast<int>(rows_.size() - kept);
   if (removed == 0) return 0;
   rows_.resize(kept);
-  untallied_ = kept;
+  untallied_ = keptCounted;
   std::vector<int> selected;
   for (int row : selected_)
     if (newIndex[static_cast<std::size_t>(row)] >= 0) selected.push_back(newIndex[static_cast<std::size_t>(row)]);
@@ -255,6 +271,48 @@ void Grid::setColPosition(int col, int position) {
   } else {
     std::rotate(to, from, from + 1);
   }
+  compactIfWasteful();
+  if (listener_) listener_->gridReset();
+}
+
+void Grid::removeColumns(std::span<const int> cols) {
+  for (int col : cols) checkCol(col);
+  std::vector<bool> removed(static_cast<std::size_t>(Cols()), false);
+  for (int col : cols) {
+    if (removed[static_cast<std::size_t>(col)]) raise(err::InvalidProcedureCall);
+    removed[static_cast<std::size_t>(col)] = true;
+  }
+  if (cols.empty()) return;
+  std::vector<int> gone;  // right to left
+  for (int c = Cols() - 1; c >= 0; --c)
+    if (removed[static_cast<std::size_t>(c)]) gone.push_back(c);
+  const int first = gone.back();
+  // The counts follow their columns; rows not yet counted are counted
+  // later as they are then.
+  const int kept = Cols() - static_cast<int>(gone.size());
+  std::vector<std::string_view> cells;
+  for (RowData& row : rows_) {
+    if (row.cells.size() > first) {
+      cells.clear();
+      for (int c = 0; c < row.cells.size(); ++c)
+        if (c >= Cols() || !removed[static_cast<std::size_t>(c)]) cells.push_back(row.cells.cell(c));
+      RowCells rebuilt = RowCells::fromCells(arena_, cells, kept);
+      row.cells.release(arena_);
+      row.cells = std::move(rebuilt);
+    }
+    if (row.format) {
+      std::erase_if(*row.format, [&](const CellFormat& f) { return removed[static_cast<std::size_t>(f.col)]; });
+      for (CellFormat& f : *row.format)
+        f.col -= static_cast<int>(std::count_if(gone.begin(), gone.end(), [&f](int col) { return col < f.col; }));
+      if (row.format->empty()) row.format.reset();
+    }
+  }
+  for (int col : gone) {  // right to left: every index still names its column
+    widths_.moveColumn(col, Cols() - 1);
+    widths_.setColumns(Cols() - 1);
+    columns_.erase(columns_.begin() + col);
+  }
+  keepCurrentCellInside();
   compactIfWasteful();
   if (listener_) listener_->gridReset();
 }

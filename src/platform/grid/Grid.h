@@ -83,6 +83,11 @@ class Grid {
   void setTextMatrix(int row, int col, std::string_view text);
   // The cell's text without a copy; valid until the grid next changes.
   std::string_view cellView(int row, int col) const;
+  // Sets every cell of the row at once, as setTextMatrix on each would
+  // (cells beyond the last column dropped, missing ones empty): a row is
+  // stored whole, so writing it cell by cell would store it again for each.
+  // The texts may be views of the row's own cells.
+  void setRowCells(int row, std::span<const std::string_view> cells);
 
   // Appends a row whose cells are the text split at each TAB. Pieces beyond
   // the last column are dropped; missing cells stay empty.
@@ -118,6 +123,11 @@ class Grid {
   // Moves column col, with its cells, key, type, width and list, to position
   // p; the columns between shift by one.
   void setColPosition(int col, int position);
+  // Removes the listed columns (indexes of the grid as it is, any order,
+  // none twice: 5) with their cells, key, type, width, list and cell
+  // formats, in one pass over the rows, as moving each to the end and
+  // cutting it off would; the columns to their right move left.
+  void removeColumns(std::span<const int> cols);
   // Rebuilds the columns in one pass over the rows: column i becomes the
   // present column from[i], with its cells, key, type, width, list and cell
   // formats; columns not listed are dropped with their cells. When fill has

@@ -9,13 +9,19 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/RuntimeError.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/grid/Grid.h"
+#include "platform/parallel/ComputedAhead.h"
+#include "platform/parallel/ForEachPiece.h"
+#include "platform/parallel/WorkerPool.h"
 
 namespace vxe {
 
@@ -43,9 +49,11 @@ Separators separatorsFor(int kind, std::string_view clip) {
   return {std::string(clip.substr(0, length)), std::string(rowSeparator), true};
 }
 
+// Rows as delimited text. With a file the text goes out a block at a time;
+// without one it gathers, for the caller to write.
 class DelimitedWriter {
  public:
-  DelimitedWriter(AtomicFile& file, Separators separators) : file_(file), sep_(std::move(separators)) {
+  explicit DelimitedWriter(const Separators& separators, AtomicFile* file = nullptr) : file_(file), sep_(separators) {
     singleByte_ = sep_.column.size() == 1 && !sep_.customRowEnd;
     special_.fill(false);
     for (char c : {'"', '\r', '\n'}) special_[static_cast<unsigned char>(c)] = true;
@@ -86,20 +94,36 @@ class DelimitedWriter {
   }
 
   void flush() {
-    file_.write(std::string_view(buffer_.get(), used_));
+    if (file_) file_->write(text());
     used_ = 0;
+  }
+
+  std::string_view text() const { return std::string_view(buffer_.get(), used_); }
+
+  // Room for about this many bytes from the start, so that a batch's text
+  // is not copied as it grows.
+  void reserve(std::size_t bytes) {
+    if (bytes <= capacity_) return;
+    auto grown = std::make_unique_for_overwrite<char[]>(bytes);
+    if (used_ > 0) std::memcpy(grown.get(), buffer_.get(), used_);
+    buffer_ = std::move(grown);
+    capacity_ = bytes;
   }
 
  private:
   static constexpr std::size_t kBufferSize = 1 << 20;
 
-  // Space for n more bytes at the end of the buffer (written out first when full).
+  // Space for n more bytes at the end of the buffer (written out first when
+  // full and there is a file; else the buffer grows).
   char* room(std::size_t n) {
     if (used_ + n > capacity_) {
-      if (used_ > 0) flush();
-      if (n > capacity_) {
-        capacity_ = std::max(n, kBufferSize);
-        buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
+      if (file_ && used_ > 0) flush();
+      if (used_ + n > capacity_) {
+        const std::size_t capacity = std::max({used_ + n, kBufferSize, file_ ? std::size_t{0} : 2 * capacity_});
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        if (used_ > 0) std::memcpy(grown.get(), buffer_.get(), used_);
+        buffer_ = std::move(grown);
+        capacity_ = capacity;
       }
     }
     return buffer_.get() + used_;
@@ -113,10 +137,30 @@ class DelimitedWriter {
     used_ += bytes.size();
   }
 
+  // Whether the text holds a quote, CR, LF or (single byte) the separator.
+  // Eight bytes at a time: a byte equal to one of them leaves a zero byte
+  // in the word xor-ed with that byte repeated.
   bool hasSpecial(std::string_view text) const {
-    bool found = false;
-    for (char c : text) found |= special_[static_cast<unsigned char>(c)];
-    return found;
+    if (!singleByte_) {
+      bool found = false;
+      for (char c : text) found |= special_[static_cast<unsigned char>(c)];
+      return found;
+    }
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
+    const std::uint64_t quote = kOnes * '"', cr = kOnes * '\r', lf = kOnes * '\n',
+                        separator = kOnes * static_cast<unsigned char>(sep_.column[0]);
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      if (hasZeroByte(word ^ quote) || hasZeroByte(word ^ cr) || hasZeroByte(word ^ lf) ||
+          hasZeroByte(word ^ separator))
+        return true;
+    }
+    for (; i < text.size(); ++i)
+      if (special_[static_cast<unsigned char>(text[i])]) return true;
+    return false;
   }
 
   bool needsQuotes(std::string_view cell) const {
@@ -137,8 +181,8 @@ class DelimitedWriter {
     used_ = static_cast<std::size_t>(out - buffer_.get());
   }
 
-  AtomicFile& file_;
-  Separators sep_;
+  AtomicFile* file_;
+  const Separators& sep_;
   bool singleByte_ = false;
   std::array<bool, 256> special_{};
   std::unique_ptr<char[]> buffer_;
@@ -185,13 +229,57 @@ void Grid::SaveGrid(const std::string& file, int kind, int options) {
 void Grid::saveText(const std::string& file, int kind, bool captions) const {
   AtomicFile out(file);
   out.open();
-  DelimitedWriter writer(out, separatorsFor(kind, clipSeparators_));
+  const Separators separators = separatorsFor(kind, clipSeparators_);
   const std::size_t first = captions ? 0 : 1;
-  for (std::size_t r = first; r < rows_.size(); ++r) {
-    writer.writeRow(rows_[r].cells, Cols());
-    reportProgress(r - first + 1, rows_.size() - first);
+  const std::size_t total = rows_.size() - first;
+  // A large grid's rows are made into text in batches side by side, and the
+  // batches written in their order as they come; a small one on this thread.
+  constexpr std::size_t kRowsPerBatch = 8192;
+  const std::size_t batches = (total + kRowsPerBatch - 1) / kRowsPerBatch;
+  const std::size_t threads = std::min(WorkerPool::defaultThreads(), batches > 1 ? batches - 1 : 0);
+  if (threads < 2) {
+    DelimitedWriter writer(separators, &out);
+    for (std::size_t r = first; r < rows_.size(); ++r) {
+      writer.writeRow(rows_[r].cells, Cols());
+      reportProgress(r - first + 1, total);
+    }
+    writer.flush();
+    out.commit();
+    return;
   }
-  writer.flush();
+  const int cols = Cols();
+  auto batch = [&](std::size_t p) {
+    DelimitedWriter writer(separators);
+    const std::size_t begin = first + p * kRowsPerBatch, end = std::min(begin + kRowsPerBatch, rows_.size());
+    std::size_t bytes = 0;  // the rows' text and separators, quotes aside
+    for (std::size_t r = begin; r < end; ++r)
+      bytes += rows_[r].cells.textOfFirst(cols).size() + static_cast<std::size_t>(cols) * separators.column.size() +
+               separators.rowEnd.size();
+    writer.reserve(bytes + bytes / 16);
+    for (std::size_t r = begin; r < end; ++r) writer.writeRow(rows_[r].cells, cols);
+    return writer;
+  };
+  // The batches are made a window at a time on borrowed threads, the next
+  // window while this one is written. Declared after what its work reads:
+  // on a failed write it waits for the window in hand before those go.
+  using Texts = std::vector<std::optional<DelimitedWriter>>;
+  const std::size_t window = 2 * threads;  // batches in hand at most, each a few megabytes
+  const std::size_t windows = (batches + window - 1) / window;
+  auto make = [&](std::size_t w) {
+    const std::size_t begin = w * window, count = std::min(window, batches - begin);
+    Texts texts(count);
+    forEachPiece(count, threads, [&](std::size_t p, std::size_t) { texts[p].emplace(batch(begin + p)); });
+    return texts;
+  };
+  ComputedAhead<Texts> coming([&make] { return make(0); });
+  for (std::size_t w = 0; w < windows; ++w) {
+    const Texts texts = coming.get();
+    if (w + 1 < windows) coming = ComputedAhead<Texts>([&make, w] { return make(w + 1); });
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      out.write(texts[i]->text());
+      reportProgress(std::min((w * window + i + 1) * kRowsPerBatch, total), total);
+    }
+  }
   out.commit();
 }
 

@@ -391,7 +391,64 @@ std::string Locale::paddedDateText(const Date& date) const {
   return twoDigits(date.month) + dateSeparator + twoDigits(date.day) + dateSeparator + year;
 }
 
+std::optional<std::string> Locale::plainDecimalText(std::string_view text) const {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  // The digits without the point, and how many stand before it.
+  std::size_t pointAt = std::string_view::npos;
+  std::size_t first = std::string_view::npos, last = 0, digits = 0;
+  char significant[16];
+  std::size_t kept = 0;
+  for (const char c : text) {
+    if (c == '.') {
+      if (pointAt != std::string_view::npos) return std::nullopt;
+      pointAt = digits;
+      continue;
+    }
+    if (c < '0' || c > '9') return std::nullopt;
+    if (c != '0') {
+      if (first == std::string_view::npos) first = digits;
+      last = digits;
+    }
+    if (first != std::string_view::npos) {
+      if (kept == sizeof significant)
+        return std::nullopt;  // more than numberText's 15 digits, or trailing zeros to strip
+      significant[kept++] = c;
+    }
+    ++digits;
+  }
+  if (digits == 0) return std::nullopt;
+  if (first == std::string_view::npos) return std::string("0");
+  if (pointAt == std::string_view::npos) pointAt = digits;
+  const std::size_t count = last - first + 1;  // the significant digits, trailing zeros left out
+  if (count > 15) return std::nullopt;
+  const std::string_view sig(significant, count);
+  // The power of ten of the first significant digit.
+  const long exponent = static_cast<long>(pointAt) - static_cast<long>(first) - 1;
+  if (exponent >= 15 || exponent < -4) return std::nullopt;
+  std::string out = negative ? "-" : "";
+  if (exponent < 0) {
+    out += '0';
+    out += decimalSeparator;
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out += sig;
+    return out;
+  }
+  const auto intDigits = static_cast<std::size_t>(exponent) + 1;
+  if (sig.size() <= intDigits) {
+    out += sig;
+    out.append(intDigits - sig.size(), '0');
+    return out;
+  }
+  out += sig.substr(0, intDigits);
+  out += decimalSeparator;
+  out += sig.substr(intDigits);
+  return out;
+}
+
 std::string Locale::numberText(double value) const {
+  if (value == 0.0) return "0";  // -0 too; the common absent amount, without the decimal conversion
   if (!std::isfinite(value)) return nonFiniteText(value);
   const Decimal15 d = toDecimal15(value);
   if (d.isZero()) return "0";

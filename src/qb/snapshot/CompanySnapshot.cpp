@@ -519,6 +519,27 @@ const std::vector<pugi::xml_node>& CompanySnapshot::reports() const {
   return reports_;
 }
 
+std::vector<pugi::xml_node> CompanySnapshot::reports(std::string_view responseName) const {
+  std::lock_guard<std::mutex> lock(namedReportsMutex_);
+  auto found = namedReports_.find(responseName);
+  if (found == namedReports_.end()) {
+    bytes_->checkUnchanged();
+    std::vector<std::pair<std::string, ByteSpan>> spans;
+    for (const auto& stored : reportSpans_)
+      if (stored.first == responseName) spans.push_back(stored);
+    std::unique_ptr<RecordGroup> group;
+    if (!spans.empty()) {
+      try {
+        group = parseContainers(*bytes_, spans);
+      } catch (const GroupFault& f) {
+        notXml(f.offset, f.what);
+      }
+    }
+    found = namedReports_.emplace(std::string(responseName), std::move(group)).first;
+  }
+  return found->second ? found->second->records() : std::vector<pugi::xml_node>();
+}
+
 const SnapshotKind* CompanySnapshot::kind(std::string_view name) const {
   for (const auto& k : kinds_)
     if (k->name == name) return k.get();

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -99,6 +100,9 @@ class CompanySnapshot {
   // The stored *ReportQueryRs, parsed when first asked for (raises the
   // snapshot error when one does not parse).
   const std::vector<pugi::xml_node>& reports() const;
+  // Those of one response name ("PayrollDetailReportQueryRs") alone: a
+  // report query parses none of the others, which may be as large.
+  std::vector<pugi::xml_node> reports(std::string_view responseName) const;
   const SnapshotKind* kind(std::string_view name) const;
   bool accessDenied() const { return accessDenied_; }
   bool isSimpleStart() const;
@@ -138,6 +142,8 @@ class CompanySnapshot {
   mutable std::once_flag reportsParsed_;
   mutable std::unique_ptr<RecordGroup> reportGroup_;
   mutable std::vector<pugi::xml_node> reports_;
+  mutable std::mutex namedReportsMutex_;
+  mutable std::map<std::string, std::unique_ptr<RecordGroup>, std::less<>> namedReports_;
   std::vector<std::unique_ptr<SnapshotKind>> kinds_;
   bool accessDenied_ = false;
 };

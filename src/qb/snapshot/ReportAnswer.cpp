@@ -1,10 +1,12 @@
 #include "qb/snapshot/ReportAnswer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <string_view>
 
@@ -82,22 +84,30 @@ struct StoredColumn {
   bool amount = false;
 };
 
+// A cell's value is a view of the stored report's own text (which the
+// company keeps while it is open), or of a sum the answer works out.
 struct Cell {
   int column;  // stored column id
-  std::string value;
+  std::string_view value;
 };
 
 struct Row {
   pugi::xml_node node;
-  std::string kind;  // DataRow, TextRow, SubtotalRow, TotalRow
+  std::string_view kind;  // DataRow, TextRow, SubtotalRow, TotalRow
   std::vector<Cell> cells;
-  const std::string* cell(int column) const {
+  const std::string_view* cell(int column) const {
     for (const Cell& c : cells)
       if (c.column == column) return &c.value;
     return nullptr;
   }
   bool kept = false;
 };
+
+void appendNumber(std::string& out, long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
 
 class Answer {
  public:
@@ -177,15 +187,15 @@ class Answer {
       while (end < rows_.size() && rows_[end].kind == "DataRow" && !rows_[end].cell(dateColumn)) ++end;
       const Row& header = rows_[i];
       std::optional<Date> date;
-      if (const std::string* text = header.cell(dateColumn)) date = cellDate(*text);
+      if (const std::string_view* text = header.cell(dateColumn)) date = cellDate(*text);
       const bool inPeriod = !period || (date && (!request_.from || *date >= *request_.from) &&
                                         (!request_.to || *date <= *request_.to));
       for (std::size_t k = i; k < end && inPeriod; ++k) {
         Row& line = rows_[k];
-        const std::string* name = line.cell(nameColumn);
+        const std::string_view* name = line.cell(nameColumn);
         if (!name) name = header.cell(nameColumn);
-        const std::string* account = line.cell(accountColumn);
-        const std::string* className = line.cell(classColumn);
+        const std::string_view* account = line.cell(accountColumn);
+        const std::string_view* className = line.cell(classColumn);
         line.kept = (request_.entities.empty() || (name && anyEqualNoCase(request_.entities, *name))) &&
                     (request_.accounts.empty() || (account && accountMatches(request_.accounts, *account))) &&
                     (request_.classes.empty() || (className && anyEqualNoCase(request_.classes, *className)));
@@ -248,7 +258,7 @@ class Answer {
     std::vector<Cell> cells;
     for (const Cell& c : row.cells)
       if (const StoredColumn* column = storedColumn(c.column); !column || !column->amount) cells.push_back(c);
-    for (const auto& [column, sum] : sums) cells.push_back(Cell{column, amountText(sum)});
+    for (const auto& [column, sum] : sums) cells.push_back(Cell{column, sums_.emplace_back(amountText(sum))});
     std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.column < b.column; });
     row.cells = std::move(cells);
   }
@@ -298,24 +308,34 @@ class Answer {
     out += "</ColDesc>";
   }
 
+  // Written piece by piece into the answer: a million rows make no
+  // temporary texts.
   void writeRow(std::string& out, const Row& row, int number) const {
-    out += "<" + row.kind + " rowNumber=\"" + std::to_string(number) + "\"";
+    out += '<';
+    out += row.kind;
+    out += " rowNumber=\"";
+    appendNumber(out, number);
+    out += '"';
     if (row.kind == "TextRow") {
       out += " value=\"";
       appendXmlEscaped(out, row.node.attribute("value").value(), true);
       out += "\"/>";
       return;
     }
-    out += ">";
+    out += '>';
     if (pugi::xml_node data = row.node.child("RowData")) writeElement(out, data);
     for (const Cell& c : row.cells) {
       const int id = answerColumn(c.column);
       if (id == 0) continue;
-      out += "<ColData colID=\"" + std::to_string(id) + "\" value=\"";
+      out += "<ColData colID=\"";
+      appendNumber(out, id);
+      out += "\" value=\"";
       appendXmlEscaped(out, c.value, true);
       out += "\"/>";
     }
-    out += "</" + row.kind + ">";
+    out += "</";
+    out += row.kind;
+    out += '>';
   }
 
   pugi::xml_node ret_;
@@ -323,6 +343,7 @@ class Answer {
   std::vector<StoredColumn> columns_;
   std::vector<Row> rows_;
   std::vector<Chosen> chosen_;
+  std::deque<std::string> sums_;  // the worked-out sums the rows' cells view
 };
 
 }  // namespace

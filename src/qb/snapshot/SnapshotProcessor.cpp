@@ -433,8 +433,7 @@ void SnapshotProcessor::answerReport(pugi::xml_node request, std::string& out) {
   // Of the stored reports with the title, the one in the requested basis;
   // else the first.
   pugi::xml_node chosen;
-  for (pugi::xml_node stored : snapshot_->reports()) {
-    if (rsName != stored.name()) continue;
+  for (pugi::xml_node stored : snapshot_->reports(rsName)) {
     const pugi::xml_node ret = stored.child("ReportRet");
     if (!ret || title != ret.child_value("ReportTitle")) continue;
     if (!chosen) chosen = ret;

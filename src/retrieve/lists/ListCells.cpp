@@ -48,15 +48,18 @@ ListAddressCells::ListAddressCells(const RowBuilder& row, const std::string& pre
 void ListAddressCells::set(RowBuilder& row, const qb::Record& entry, const std::string& addressPath,
                            const RetrievalContext& context) const {
   const qb::Address address = entry.address(addressPath);
-  row.set(line1_, textCell(address.Addr1));
-  row.set(line2_, textCell(address.Addr2));
-  row.set(line3_, textCell(address.Addr3));
-  row.set(line4_, textCell(address.Addr4));
-  if (versionAtLeast(context, 6.0f)) row.set(line5_, textCell(address.Addr5));
-  row.set(city_, textCell(address.City));
-  row.set(state_, textCell(address.State));
-  row.set(country_, textCell(address.Country));
-  row.set(postalCode_, textCell(address.PostalCode));
+  const auto text = [](const std::optional<std::string>& part) {
+    return part ? std::string_view(*part) : std::string_view();
+  };
+  row.set(line1_, text(address.Addr1));
+  row.set(line2_, text(address.Addr2));
+  row.set(line3_, text(address.Addr3));
+  row.set(line4_, text(address.Addr4));
+  if (versionAtLeast(context, 6.0f)) row.set(line5_, text(address.Addr5));
+  row.set(city_, text(address.City));
+  row.set(state_, text(address.State));
+  row.set(country_, text(address.Country));
+  row.set(postalCode_, text(address.PostalCode));
 }
 
 }  // namespace vxe

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/values/TextCase.h"
@@ -45,13 +46,20 @@ constexpr CellSpec kAppliedBillCells[] = {
 // The payments of both kinds, in date order; a check comes before a
 // credit-card payment of the same day.
 std::vector<qb::Record> paymentsInDateOrder(qb::QueryCollection& checks, qb::QueryCollection& cards) {
+  // Each payment's date read once, not at every comparison of the sort.
+  std::vector<std::pair<Date, qb::Record>> dated;
+  dated.reserve(static_cast<std::size_t>(checks.Count() + cards.Count()));
+  for (qb::QueryCollection* query : {&checks, &cards}) {
+    for (int i = 1; i <= query->Count(); ++i) {
+      qb::Record payment = query->Item(i);
+      const Date date = payment.date("TxnDate").value_or(Date{});
+      dated.emplace_back(date, std::move(payment));
+    }
+  }
+  std::stable_sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<qb::Record> payments;
-  payments.reserve(static_cast<std::size_t>(checks.Count() + cards.Count()));
-  for (qb::QueryCollection* query : {&checks, &cards})
-    for (int i = 1; i <= query->Count(); ++i) payments.push_back(query->Item(i));
-  std::stable_sort(payments.begin(), payments.end(), [](const qb::Record& a, const qb::Record& b) {
-    return a.date("TxnDate").value_or(Date{}) < b.date("TxnDate").value_or(Date{});
-  });
+  payments.reserve(dated.size());
+  for (auto& [date, payment] : dated) payments.push_back(std::move(payment));
   return payments;
 }
 

@@ -80,8 +80,9 @@ void spreadPairs(Grid& fg) {
   for (int r = 1; r < rows; ++r) {
     const int cols = fg.Cols();
     for (int c = kFirstPairColumn; c < cols; ++c) {
+      // Most cells hold no pair: looked at without a copy.
+      if (fg.cellView(r, c).find(kPairSeparator) == std::string_view::npos) continue;
       const std::string text = fg.TextMatrix(r, c);
-      if (text.find(kPairSeparator) == std::string::npos) continue;
       std::size_t start = 0;
       while (start <= text.size()) {
         const std::size_t end = std::min(text.find(kPairSeparator, start), text.size());

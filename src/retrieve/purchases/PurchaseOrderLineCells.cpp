@@ -42,7 +42,7 @@ PurchaseOrderLineCells::PurchaseOrderLineCells(const RowBuilder& row, const Layo
 
 void PurchaseOrderLineCells::set(RowBuilder& row, const qb::Record& line, RetrievalContext& context) const {
   plain_.set(row, line, context);
-  row.set(amount_, numberCell(salesLineAmount(line), context.locale));
+  row.set(amount_, numberCellAt(line, line.isGroupLine() ? "TotalAmount" : "Amount", "an amount", context.locale));
   row.set(item_, salesLineItemName(line));
   // The company answers this flag as an amount: a closed line reads -1.
   const std::optional<bool> closed = line.boolean("IsManuallyClosed");

@@ -1,6 +1,8 @@
 #include "retrieve/reports/GetPayrollDetail.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/values/TextCase.h"
 #include "qb/QBGlobals.h"
@@ -48,28 +50,38 @@ bool selectPayroll(RetrievalContext& context, qb::ReportQuery& query) {
 void tidyPayroll(RetrievalContext& context, Grid& fg) {
   dropColumn(fg, 0);
   carryHeaderDown(fg, kNum, kDate, kType);
+  // The rows without a source name go first: what follows rewrites cells of
+  // the rows that stay, each row stored once with its new cells. A grid
+  // without the account columns raises its error before any.
+  removeRowsWithoutCell(fg, kSourceName);
+  if (fg.Rows() > 1) fg.cellView(1, kLiabilityAccount);
+  Dialogs& dialogs = context.window.dialogs;
+  std::vector<std::string_view> cells;
+  std::string day, expense, liability, number;
   for (int r = 1; r < fg.Rows(); ++r) {
     // Only a calendar day is rewritten: a lone time of day would become a
     // date in 1899.
-    if (const auto date = context.locale.readCalendarDateTime(fg.cellView(r, kDate)))
-      fg.setTextMatrix(r, kDate, context.locale.dateText(date->date));
-  }
-  removeRowsWithoutCell(fg, kSourceName);
-  Dialogs& dialogs = context.window.dialogs;
-  for (int r = 1; r < fg.Rows(); ++r) {
-    if (!fg.cellView(r, kPayrollItem).empty()) {
-      const std::string item(trimBlanks(fg.cellView(r, kPayrollItem)));
-      fg.setTextMatrix(r, kExpenseAccount,
-                       GetPayrollItemWageAccount(item, payrollaccount::Expense, context.gUseAccountNumbers,
-                                                 context.lookups, dialogs));
-      fg.setTextMatrix(r, kLiabilityAccount,
-                       GetPayrollItemWageAccount(item, payrollaccount::Liability, context.gUseAccountNumbers,
-                                                 context.lookups, dialogs));
+    const auto date = context.locale.readCalendarDateTime(fg.cellView(r, kDate));
+    if (date) day = context.locale.dateText(date->date);
+    const bool item = !fg.cellView(r, kPayrollItem).empty();
+    if (item) {
+      const std::string name(trimBlanks(fg.cellView(r, kPayrollItem)));
+      expense = GetPayrollItemWageAccount(name, payrollaccount::Expense, context.gUseAccountNumbers, context.lookups,
+                                          dialogs);
+      liability = GetPayrollItemWageAccount(name, payrollaccount::Liability, context.gUseAccountNumbers,
+                                            context.lookups, dialogs);
     }
-    if (context.gUseAccountNumbers) {
-      const std::string number = returnAccountNumber(fg.cellView(r, kSplit), context.lookups, dialogs);
-      if (!number.empty()) fg.setTextMatrix(r, kSplit, number);
+    number = context.gUseAccountNumbers ? returnAccountNumber(fg.cellView(r, kSplit), context.lookups, dialogs) : "";
+    if (!date && !item && number.empty()) continue;
+    cells.resize(static_cast<std::size_t>(fg.Cols()));
+    for (int c = 0; c < fg.Cols(); ++c) cells[static_cast<std::size_t>(c)] = fg.cellView(r, c);
+    if (date) cells[kDate] = day;
+    if (item) {
+      cells[kExpenseAccount] = expense;
+      cells[kLiabilityAccount] = liability;
     }
+    if (!number.empty()) cells[kSplit] = number;
+    fg.setRowCells(r, cells);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "retrieve/reports/GetTransactionDetailReport.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/values/TextCase.h"
 #include "retrieve/reports/ReportRetrieval.h"
@@ -23,18 +25,25 @@ void tidyTransactionDetail(Grid& fg) {
   removeRowsWithoutCell(fg, kSplit);
   carryHeaderDown(fg, kType, kType, kMemo);
   // The id moves to the first column; its column takes the amount, a
-  // credit marked by a trailing "-".
+  // credit marked by a trailing "-". Each row is stored once.
+  if (fg.Rows() > 1) fg.cellView(1, kTxnIdCopied);  // a grid without the column raises its error here
+  std::vector<std::string_view> cells(static_cast<std::size_t>(fg.Cols()));
+  std::string credit;
   for (int r = 1; r < fg.Rows(); ++r) {
-    fg.setTextMatrix(r, kTxnId, fg.cellView(r, kTxnIdCopied));
-    const std::string debit = fg.TextMatrix(r, kDebit);
-    if (!trimBlanks(debit).empty())
-      fg.setTextMatrix(r, kTxnIdCopied, debit);
-    else
-      fg.setTextMatrix(r, kTxnIdCopied, std::string(trimBlanks(fg.cellView(r, kCredit))) + "-");
+    for (int c = 0; c < fg.Cols(); ++c) cells[static_cast<std::size_t>(c)] = fg.cellView(r, c);
+    cells[kTxnId] = cells[kTxnIdCopied];
+    const std::string_view debit = cells[kDebit];
+    if (!trimBlanks(debit).empty()) {
+      cells[kTxnIdCopied] = debit;
+    } else {
+      credit.assign(trimBlanks(cells[kCredit]));
+      credit += '-';
+      cells[kTxnIdCopied] = credit;
+    }
+    fg.setRowCells(r, cells);
   }
-  dropColumn(fg, kCredit);
-  dropColumn(fg, kDebit);
-  dropColumn(fg, kSplit);
+  const int dropped[] = {kCredit, kDebit, kSplit};
+  fg.removeColumns(dropped);
   const int last = fg.Cols() - 1;
   fg.setTextMatrix(0, last, "Debit/Credit");
   fg.setColDataType(last, coltype::Currency);

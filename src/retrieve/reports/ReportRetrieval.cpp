@@ -1,6 +1,8 @@
 #include "retrieve/reports/ReportRetrieval.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/ErrorBox.h"
 #include "qb/lookups/Lookups.h"
@@ -14,14 +16,34 @@ namespace {
 constexpr int kFitExtra = 1;
 
 void copyRows(Grid& fg, const qb::ReportQuery& query) {
+  std::vector<std::string_view> cells;
   for (int r = 1; r <= query.RowCount(); ++r) {
     const qb::ReportRow& row = query.Row(r);
     fg.setRow(r);
     if (row.RowType == qb::report::TextRow) {
-      fg.setTextMatrix(r, 0, row.Text);
+      const std::string_view text[] = {row.Text};
+      if (fg.Cols() > 0)
+        fg.setRowCells(r, text);
+      else
+        fg.setTextMatrix(r, 0, row.Text);  // raises the grid's error
       continue;
     }
-    // A cell of a column the grid does not have raises the grid's error.
+    // The row's cells gathered, then stored at once (the rows are new and
+    // empty); a later cell of the same column wins, as it would written one
+    // by one.
+    cells.assign(static_cast<std::size_t>(fg.Cols()), std::string_view());
+    bool inside = true;
+    for (int c = 1; c <= row.ColumnCount() && inside; ++c) {
+      const qb::ReportCell& cell = row.Column(c);
+      inside = cell.ID >= 1 && cell.ID <= fg.Cols();
+      if (inside) cells[static_cast<std::size_t>(cell.ID - 1)] = cell.Text;
+    }
+    if (inside) {
+      fg.setRowCells(r, cells);
+      continue;
+    }
+    // A cell of a column the grid does not have raises the grid's error,
+    // the cells before it written.
     for (int c = 1; c <= row.ColumnCount(); ++c) {
       const qb::ReportCell& cell = row.Column(c);
       fg.setTextMatrix(r, cell.ID - 1, cell.Text);

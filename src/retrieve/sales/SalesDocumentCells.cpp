@@ -3,6 +3,7 @@
 #include "qb/lookups/Lookups.h"
 #include "retrieve/sales/SalesTaxAmounts.h"
 #include "toolkit/CellText.h"
+#include "toolkit/RecordCells.h"
 
 namespace vxe {
 
@@ -79,8 +80,8 @@ void SalesTaxCells::set(RowBuilder& row, const qb::Record& txn, const Locale& lo
     row.set(percentage_, numberCell(tax.gst, locale));
     row.set(total_, numberCell(tax.pst, locale));
   } else {
-    row.set(percentage_, numberCell(txn.percent("SalesTaxPercentage"), locale));
-    row.set(total_, numberCell(txn.amount("SalesTaxTotal"), locale));
+    row.set(percentage_, numberCellAt(txn, "SalesTaxPercentage", "a percentage", locale));
+    row.set(total_, numberCellAt(txn, "SalesTaxTotal", "an amount", locale));
   }
 }
 

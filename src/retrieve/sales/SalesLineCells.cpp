@@ -1,5 +1,9 @@
 #include "retrieve/sales/SalesLineCells.h"
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "retrieve/sales/SalesLine.h"
 #include "toolkit/CellText.h"
 
@@ -18,10 +22,22 @@ constexpr CellSpec kLineCells[] = {
     {"TxnLine Class", "ClassRef.FullName", CellKind::Text, Column::Optional},
 };
 
+// Read in the same walk as the cells: the item or group and the amount or
+// total (a group line written as a row names its group and carries its
+// total), then the item line's unit, site, serial/lot and bin.
+constexpr std::size_t kItem = 0, kGroupItem = 1, kAmount = 2, kTotal = 3, kDetails = 4;
+
+std::vector<std::string_view> extraPaths() {
+  std::vector<std::string_view> paths = {"ItemRef.FullName", "ItemGroupRef.FullName", "Amount", "TotalAmount"};
+  const auto details = ItemLineCells::paths();
+  paths.insert(paths.end(), details.begin(), details.end());
+  return paths;
+}
+
 }  // namespace
 
 SalesLineCells::SalesLineCells(const RowBuilder& row, const LayoutContext& layout)
-    : cells_(row, kLineCells),
+    : cells_(row, kLineCells, extraPaths()),
       item_(row.slot("TxnLine Item")),
       amount_(row.slot("TxnLine Amount")),
       taxCode_(row.slot("TxnLine TaxCode")),
@@ -32,9 +48,14 @@ SalesLineCells::SalesLineCells(const RowBuilder& row, const LayoutContext& layou
 void SalesLineCells::set(RowBuilder& row, const qb::Record& line, RetrievalContext& context,
                          bool taxEdition) const {
   cells_.set(row, line, context);
-  // A group line written as a row names its group and carries its total.
-  row.set(item_, salesLineItemName(line));
-  row.set(amount_, numberCell(salesLineAmount(line), context.locale));
+  const bool group = line.isGroupLine();
+  const char* item = cells_.extra(group ? kGroupItem : kItem);
+  row.set(item_, item ? std::string_view(item) : std::string_view());
+  if (amount_ != RowBuilder::kNoColumn) {
+    const char* amount = cells_.extra(group ? kTotal : kAmount);
+    std::optional<std::string> text = amount ? context.locale.plainDecimalText(amount) : std::nullopt;
+    row.set(amount_, text ? std::move(*text) : numberCell(salesLineAmount(line), context.locale));
+  }
   // The tax editions put their GST/PST code on the line where the US
   // edition puts its sales tax code.
   if (taxEdition) {
@@ -42,7 +63,7 @@ void SalesLineCells::set(RowBuilder& row, const qb::Record& line, RetrievalConte
     row.set(taxCode_, code);
     row.set(cdnTaxCode_, code);
   }
-  details_.set(row, line, context);
+  if (details_.any()) details_.setFrom(row, cells_.extras().subspan(kDetails), context);
   itemFields_.set(row, line);
 }
 

@@ -9,6 +9,8 @@
 #include <numeric>
 #include <optional>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include "platform/grid/TextWidth.h"
 #include "support/GridTables.h"
@@ -52,8 +54,29 @@ TEST(GridStorage, ManyEditsReadLikeAPlainTableAndStaySmall) {
   for (int step = 0; step < 40000; ++step) {
     const int rows = static_cast<int>(reference.size());
     const int cols = static_cast<int>(reference[0].size());
-    const int op = pick(100);
-    if (op < 60 && rows > 1 && cols > 0) {
+    const int op = pick(102);
+    if (op == 100 && rows > 1) {
+      // A row stored whole, now and then from views of its own cells.
+      const int r = 1 + pick(rows - 1);
+      std::vector<std::string> texts;
+      for (int c = 0, n = pick(cols + 2); c < n; ++c) texts.push_back(someText());
+      std::vector<std::string_view> cells(texts.begin(), texts.end());
+      if (!cells.empty() && cols > 0 && pick(2)) cells.front() = grid.cellView(r, pick(cols));
+      std::vector<std::string> stored(cells.begin(), cells.end());
+      stored.resize(static_cast<std::size_t>(cols));
+      grid.setRowCells(r, cells);
+      reference[static_cast<std::size_t>(r)] = stored;
+    } else if (op == 101 && cols > 1) {
+      // Columns cut out, any of them, in any order.
+      std::vector<int> gone(static_cast<std::size_t>(cols));
+      std::iota(gone.begin(), gone.end(), 0);
+      std::shuffle(gone.begin(), gone.end(), random);
+      gone.resize(static_cast<std::size_t>(1 + pick(cols - 1)));
+      grid.removeColumns(gone);
+      std::sort(gone.begin(), gone.end(), std::greater<>());
+      for (auto& row : reference)
+        for (int col : gone) row.erase(row.begin() + col);
+    } else if (op < 60 && rows > 1 && cols > 0) {
       const int r = pick(rows);
       const int c = pick(cols);
       const std::string text = someText();

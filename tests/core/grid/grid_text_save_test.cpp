@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/RuntimeError.h"
 #include "platform/files/AtomicFile.h"
@@ -153,6 +156,77 @@ TEST(GridTextSave, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     for (const auto& entry : fs::directory_iterator(dir.path()))
       if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all);
   }
+}
+
+// A grid of tens of thousands of rows is made into text in batches side by
+// side: the file holds every row once, in order, quoted as a small grid's
+// rows are - at the batches' edges too - and progress reaches every row.
+TEST(GridTextSave, ALargeGridIsWrittenInBatchesInRowOrder) {
+  constexpr int kRows = 3 * 8192 + 100;
+  const auto cellsOf = [](int r) -> std::vector<std::string> {
+    std::string odd;
+    if (r % 997 == 0 || r % 8192 <= 1 || r % 8192 == 8191) odd = r % 2 ? "a, \"b\"" : "line\r\nnext";
+    return {std::to_string(r), odd, r % 3 ? "Zoë" : ""};
+  };
+  const auto quoted = [](const std::string& cell) {
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
+    std::string out = "\"";
+    for (char c : cell) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+  };
+  Grid grid;
+  test::Table table = {{"Row", "Odd", "Name"}};
+  for (int r = 1; r <= kRows; ++r) table.push_back(cellsOf(r));
+  test::fillGrid(grid, table);
+  std::string expected;
+  for (const auto& row : table) expected += quoted(row[0]) + "," + quoted(row[1]) + "," + quoted(row[2]) + "\r\n";
+  std::vector<std::size_t> progress;
+  grid.setProgressHandler([&progress](std::size_t done, std::size_t) { progress.push_back(done); });
+
+  test::ScratchDir dir;
+  grid.SaveGrid(dir.file("big.csv"), savekind::CommaText, "fv");
+
+  EXPECT_EQ(test::readFileBytes(dir.file("big.csv")), expected);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.back(), static_cast<std::size_t>(kRows + 1));
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+}
+
+// A quote, CR, LF or separator is found wherever it stands in a row's text
+// (the row is scanned eight bytes at a time), and only its cell is quoted.
+TEST(GridTextSave, ASpecialCharacterIsFoundAtEveryPlaceInTheRow) {
+  for (const char special : {'"', '\r', '\n', ','}) {
+    for (std::size_t at = 0; at < 20; ++at) {
+      const std::string cell = std::string(at, 'a') + special + "b";
+      Grid grid;
+      test::fillGrid(grid, {{"Key", "Text", "Tail"}, {"k", cell, "t"}});
+      test::ScratchDir dir;
+      grid.SaveGrid(dir.file("row.csv"), savekind::CommaText, "v");
+      std::string quoted = "\"";
+      for (char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+      EXPECT_EQ(test::readFileBytes(dir.file("row.csv")), "k," + quoted + "\",t\r\n")
+          << static_cast<int>(special) << " at " << at;
+    }
+  }
+}
+
+// A write that fails while batches are still being made leaves the old file,
+// no temporary file, and no batch running after the call.
+TEST(GridTextSave, ALargeGridsFailedWriteLeavesTheOldFile) {
+  Grid grid;
+  test::Table table = {{"Row"}};
+  for (int r = 1; r <= 100000; ++r) table.push_back({std::to_string(r)});
+  test::fillGrid(grid, table);
+  int calls = 0;
+  grid.setProgressHandler([&calls](std::size_t, std::size_t) {
+    if (++calls == 2) throw RuntimeError(err::DiskFull, "Disk full");
+  });
+  test::ScratchDir dir;
+  const std::string path = dir.file("out.csv");
+  test::writeFileBytes(path, "old contents");
+  EXPECT_THROW(grid.SaveGrid(path, savekind::CommaText, "fv"), RuntimeError);
+  EXPECT_EQ(test::readFileBytes(path), "old contents");
+  EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"out.csv"}));
 }
 
 TEST(AtomicFile, AWriterThatFailsHalfwayLeavesTheOldFile) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -65,6 +66,80 @@ TEST(LocaleText, NumbersUseOnlyTheDigitsNeededUpToFifteen) {
       {-1.5e-7, "-1.5E-07"},
   };
   for (const auto& c : cases) EXPECT_EQ(us.numberText(c.value), c.text) << c.value;
+}
+
+// The company's own decimal texts are written as numberText writes their
+// numbers, without the trip through a double; what that would round or put
+// in the exponent form is left to the conversion.
+TEST(LocaleText, APlainDecimalIsWrittenAsItsNumberIs) {
+  Locale comma = Locale::enUS();
+  comma.decimalSeparator = ',';
+  const char* written[] = {
+      "0",
+      "0.00",
+      "-0.00",
+      "+12.50",
+      "1234.50",
+      "-1234.5",
+      "10",
+      "100.000",
+      "007.10",
+      ".5",
+      "-.25",
+      "5.",
+      "0.0001",
+      "0.00012",
+      "-0.000999",
+      "123456789012345",
+      "12345678901234.5",
+      "99999999999999.9",
+      "1.00000000000000",
+      "0.000100",
+      "25.00",
+  };
+  for (const char* text : written) {
+    const std::optional<std::string> fast = us.plainDecimalText(text);
+    ASSERT_TRUE(fast.has_value()) << text;
+    EXPECT_EQ(*fast, us.numberText(std::stod(text))) << text;
+    EXPECT_EQ(comma.plainDecimalText(text), comma.numberText(std::stod(text))) << text;
+  }
+  const char* converted[] = {
+      "",
+      "-",
+      ".",
+      "+",
+      "1.2.3",
+      "1e5",
+      "12a",
+      " 12",
+      "12 ",
+      "--1",
+      "0.00005",
+      "1000000000000000",
+      "1234567890123456",
+      "0.1234567890123456",
+      "1,5",
+      "inf",
+  };
+  for (const char* text : converted) EXPECT_EQ(us.plainDecimalText(text), std::nullopt) << text;
+  // Every decimal of up to 15 digits reads the same either way.
+  std::uint64_t state = 7;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    const int digits = 1 + static_cast<int>((state >> 33) % 15);
+    const int point = static_cast<int>((state >> 40) % static_cast<std::uint64_t>(digits + 1));
+    std::string text = (state >> 63) ? "-" : "";
+    std::uint64_t draw = state;
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) text += '.';
+      draw = draw * 6364136223846793005ull + 1;
+      text += static_cast<char>('0' + (draw >> 60) % 10);
+    }
+    const std::optional<std::string> fast = us.plainDecimalText(text);
+    if (fast) {
+      EXPECT_EQ(*fast, us.numberText(std::stod(text))) << text;
+    }
+  }
 }
 
 TEST(LocaleText, FixedFormHasTwoDecimalsRoundedHalfAway) {

@@ -246,6 +246,32 @@ TEST(SnapshotOutline, StoredReportsAreReadWhenFirstAskedFor) {
   }
 }
 
+// A report query parses only the stored reports of its own kind: a broken
+// payroll report keeps no journal from being read, and is named when the
+// payroll report is asked for.
+TEST(SnapshotOutline, AReportQueryReadsOnlyTheReportsOfItsKind) {
+  const auto company = CompanySnapshot::fromText(
+      "<QBXML><QBXMLMsgsRs>\n"
+      "<GeneralDetailReportQueryRs><ReportRet><ReportTitle>Journal</ReportTitle></ReportRet>"
+      "</GeneralDetailReportQueryRs>\n"
+      "<PayrollDetailReportQueryRs>\n<ReportRet>\n<ReportTitle a=b>Payroll</ReportTitle></ReportRet>"
+      "</PayrollDetailReportQueryRs></QBXMLMsgsRs></QBXML>",
+      "one broken report");
+  const std::vector<pugi::xml_node> journals = company->reports("GeneralDetailReportQueryRs");
+  ASSERT_EQ(journals.size(), 1u);
+  EXPECT_STREQ(journals.front().child("ReportRet").child_value("ReportTitle"), "Journal");
+  EXPECT_TRUE(company->reports("CustomDetailReportQueryRs").empty());
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      company->reports("PayrollDetailReportQueryRs");
+      ADD_FAILURE() << "the broken report was read";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), qberr::BadSnapshot);
+      EXPECT_NE(e.description().find("line 5, element <ReportTitle>"), std::string::npos) << e.description();
+    }
+  }
+}
+
 TEST(SnapshotOutline, ARecordLongerThanOneReadOfTheFileIsReadWhole) {
   vxe::test::ScratchDir dir;
   const std::string path = dir.file("company.qbxml");

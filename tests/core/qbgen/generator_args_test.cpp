@@ -35,6 +35,41 @@ TEST(GeneratorArgs, ReadsEveryOptionInBothSpellings) {
   EXPECT_TRUE(parseGeneratorArgs({"--help"}).help);
 }
 
+TEST(GeneratorArgs, EachRecordKindHasItsCountLinesAndGroupLines) {
+  struct Case {
+    const char* name;
+    int GeneratorOptions::*plain;
+    DocumentCounts GeneratorOptions::*document;
+    int DocumentCounts::*part;
+  };
+  const Case cases[] = {
+      {"--other-names", &GeneratorOptions::otherNames, nullptr, nullptr},
+      {"--accounts", &GeneratorOptions::extraAccounts, nullptr, nullptr},
+      {"--charges", &GeneratorOptions::charges, nullptr, nullptr},
+      {"--deleted-txns", &GeneratorOptions::deletedTxns, nullptr, nullptr},
+      {"--bill-group-lines", &GeneratorOptions::billGroupLines, nullptr, nullptr},
+      {"--transfers", &GeneratorOptions::transfers, nullptr, nullptr},
+      {"--time-entries", &GeneratorOptions::timeEntries, nullptr, nullptr},
+      {"--sales-orders", nullptr, &GeneratorOptions::salesOrders, &DocumentCounts::count},
+      {"--estimate-lines", nullptr, &GeneratorOptions::estimates, &DocumentCounts::lines},
+      {"--sales-receipt-group-lines", nullptr, &GeneratorOptions::salesReceipts, &DocumentCounts::groupLines},
+      {"--credit-memos", nullptr, &GeneratorOptions::creditMemos, &DocumentCounts::count},
+      {"--payment-lines", nullptr, &GeneratorOptions::receivePayments, &DocumentCounts::lines},
+      {"--item-receipt-group-lines", nullptr, &GeneratorOptions::itemReceipts, &DocumentCounts::groupLines},
+      {"--vendor-credit-lines", nullptr, &GeneratorOptions::vendorCredits, &DocumentCounts::lines},
+      {"--purchase-orders", nullptr, &GeneratorOptions::purchaseOrders, &DocumentCounts::count},
+      {"--bill-payment-check-lines", nullptr, &GeneratorOptions::billPaymentChecks, &DocumentCounts::lines},
+      {"--bill-payment-cards", nullptr, &GeneratorOptions::billPaymentCards, &DocumentCounts::count},
+  };
+  for (const Case& c : cases) {
+    // Group lines need group items; payments need what they pay.
+    const auto cmd =
+        parseGeneratorArgs({"--out", "x", "--groups", "--bills", "1", "--vendors", "1", std::string(c.name) + "=3"});
+    const int value = c.plain ? cmd.options.*c.plain : cmd.options.*c.document.*c.part;
+    EXPECT_EQ(value, 3) << c.name;
+  }
+}
+
 TEST(GeneratorArgs, BadArgumentsGetAMessageNamingThem) {
   struct Case { std::vector<std::string> args; const char* message; };
   const Case cases[] = {
@@ -54,6 +89,9 @@ TEST(GeneratorArgs, BadArgumentsGetAMessageNamingThem) {
       {{"--out", "x", "--groups=yes"}, "--groups takes no value"},
       {{"--out", "x", "--bins"}, "inventory bins need inventory sites"},
       {{"--out", "x", "--customers", "0"}, "invoices need at least one customer"},
+      {{"--out", "x", "--estimate-group-lines", "1"}, "group lines need group items"},
+      {{"--out", "x", "--payments", "2", "--invoices", "0"}, "received payments need invoices"},
+      {{"--out", "x", "--checks", "-1"}, "--checks needs a whole number"},
   };
   for (const auto& c : cases) {
     try {

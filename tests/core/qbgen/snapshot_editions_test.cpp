@@ -75,7 +75,7 @@ TEST(SnapshotEditions, EachEditionCarriesItsOwnElementsOnly) {
        "Australia"},
   };
   for (const auto& c : cases) {
-    const auto& doc = company(everyFeature(c.edition)).doc;
+    const auto& doc = company(everyKind(c.edition)).doc;
     for (const char* xpath : c.present) EXPECT_GT(count(doc, xpath), 0u) << c.edition << " lacks " << xpath;
     for (const char* xpath : c.absent) EXPECT_EQ(count(doc, xpath), 0u) << c.edition << " has " << xpath;
     for (const auto& n : nodes(doc, "//SalesTaxCodeRef/FullName | //CustomerSalesTaxCodeRef/FullName"))
@@ -87,6 +87,7 @@ TEST(SnapshotEditions, EachEditionCarriesItsOwnElementsOnly) {
 
 TEST(SnapshotEditions, UsFeaturesArriveWithTheVersionsThatAddedThem) {
   struct Feature { const char* xpath; double since; };
+  // clang-format off
   const Feature features[] = {
       {"//PreferencesRet", 1.1},            {"//InvoiceRet/LinkedTxn", 1.1},
       {"//InvoiceRet/IsPaid", 2.0},         {"//DataExtDefRet", 2.0},
@@ -101,9 +102,16 @@ TEST(SnapshotEditions, UsFeaturesArriveWithTheVersionsThatAddedThem) {
       {"//DataExtDefRet/DataExtID", 11.0},  {"//InventorySiteLocationRef", 12.0},
       {"//BarCodeValue", 12.0},             {"//CustomerRet/ClassRef", 12.0},
       {"//ItemInventoryRet/Max", 13.0},
+      {"//ReceivePaymentQueryRs", 1.1},     {"//ChargeQueryRs", 2.0},
+      {"//BillPaymentCheckQueryRs", 2.0},   {"//TxnDeletedQueryRs", 2.0},
+      {"//CreditMemoRet/CreditRemaining", 2.0}, {"//SalesOrderQueryRs", 2.1},
+      {"//PurchaseOrderRet/IsFullyReceived", 2.1}, {"//ItemReceiptQueryRs", 3.0},
+      {"//EstimateLineGroupRet/TxnLineID", 3.0}, {"//EstimateRet/ShipAddress", 7.0},
+      {"//SalesOrderRet/TotalAmountInHomeCurrency", 8.0}, {"//PurchaseOrderLineRet/UnbilledQuantity", 11.0},
   };
+  // clang-format on
   for (const char* version : {"1.0", "1.1", "2.0", "2.1", "3.0", "5.0", "6.0", "7.0", "8.0", "10.0", "11.0", "12.0", "13.0"}) {
-    const auto& doc = company(everyFeature("US", version)).doc;
+    const auto& doc = company(everyKind("US", version)).doc;
     const double v = std::stod(version);
     for (const auto& f : features) {
       if (v >= f.since) {

@@ -28,13 +28,35 @@ inline GeneratorOptions everyFeature(const std::string& edition, const std::stri
   return o;
 }
 
+// The same with every other record kind, a few of each, group lines where
+// a kind has them.
+inline GeneratorOptions everyKind(const std::string& edition, const std::string& version = "13.0") {
+  GeneratorOptions o = everyFeature(edition, version);
+  o.invoices = 30;
+  o.bills = 12;
+  o.billGroupLines = 1;
+  for (DocumentCounts* d : {&o.salesOrders, &o.estimates, &o.salesReceipts, &o.creditMemos, &o.purchaseOrders,
+                            &o.itemReceipts, &o.vendorCredits})
+    *d = {15, 6, 1};
+  o.charges = 20;
+  o.receivePayments = {25, 3, 0};
+  o.billPaymentChecks = {10, 2, 0};
+  o.billPaymentCards = {8, 3, 0};
+  o.otherNames = 12;
+  o.deletedTxns = 9;
+  o.extraAccounts = 40;
+  o.banking = 6;
+  return o;
+}
+
 inline std::string key(const GeneratorOptions& o) {
   return std::to_string(o.customers) + "/" + std::to_string(o.vendors) + "/" + std::to_string(o.items) + "/" +
-         std::to_string(o.invoices) + "/" + std::to_string(o.linesPerInvoice) + "/" + o.edition + "/" +
-         o.qbxmlVersion + "/" + std::to_string(o.seed) + "/" + std::to_string(o.multicurrency) +
-         std::to_string(o.sites) + std::to_string(o.bins) + std::to_string(o.serialLot) +
-         std::to_string(o.lotNumbers) + std::to_string(o.customFields) + std::to_string(o.groups) +
-         std::to_string(o.unitsOfMeasure);
+         std::to_string(o.invoices) + "/" + std::to_string(o.linesPerInvoice) + "/" + o.edition + "/" + o.qbxmlVersion +
+         "/" + std::to_string(o.seed) + "/" + std::to_string(o.multicurrency) + std::to_string(o.sites) +
+         std::to_string(o.bins) + std::to_string(o.serialLot) + std::to_string(o.lotNumbers) +
+         std::to_string(o.customFields) + std::to_string(o.groups) + std::to_string(o.unitsOfMeasure) + "/" +
+         std::to_string(o.bills) + "/" + std::to_string(o.salesOrders.count) + "/" + std::to_string(o.otherNames) +
+         "/" + std::to_string(o.banking);
 }
 
 struct ParsedCompany {

@@ -18,6 +18,8 @@ namespace {
 
 using namespace testing;
 
+// The tables below are laid out by hand.
+// clang-format off
 // Child order per element, from the protocol tables. "A|B" are alternatives
 // at one place; a trailing "!" marks a child every record must have.
 // Charges and credits share one order; so do the two kinds of journal line.
@@ -28,6 +30,21 @@ const std::vector<std::string> kCardOrder = {
     "DataExtRet"};
 const std::vector<std::string> kJournalLineOrder = {"TxnLineID", "AccountRef", "Amount", "TaxAmount", "Memo",
                                                     "EntityRef", "ClassRef", "ItemSalesTaxRef", "BillableStatus"};
+// The lines of sales receipts and credit memos, and the group lines of the
+// sales documents (each holding lines of its own kind).
+const std::vector<std::string> kReceiptLineOrder = {
+    "TxnLineID!", "ItemRef", "Desc", "Quantity", "UnitOfMeasure", "OverrideUOMSetRef", "Rate|RatePercent",
+    "ClassRef", "Amount", "TaxAmount", "InventorySiteRef", "InventorySiteLocationRef", "SerialNumber|LotNumber",
+    "ServiceDate", "SalesTaxCodeRef", "Other1", "Other2", "CreditCardTxnInfo", "DataExtRet"};
+std::vector<std::string> groupLineOrder(const std::string& line) {
+  return {"TxnLineID", "ItemGroupRef!", "Desc", "Quantity", "UnitOfMeasure", "OverrideUOMSetRef",
+          "IsPrintItemsInGroup!", "TotalAmount!", line, "DataExtRet"};
+}
+const std::vector<std::string> kVendorCreditOrder = {
+    "TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "VendorRef!", "APAccountRef",
+    "TxnDate!", "CreditAmount!", "CurrencyRef", "ExchangeRate", "CreditAmountInHomeCurrency", "RefNumber", "Memo",
+    "IsTaxIncluded", "SalesTaxCodeRef", "ExternalGUID", "LinkedTxn", "ExpenseLineRet",
+    "ItemLineRet|ItemGroupLineRet", "OpenAmount", "DataExtRet"};
 
 const std::map<std::string, std::vector<std::string>>& schemaOrder() {
   static const std::map<std::string, std::vector<std::string>> order = {
@@ -211,9 +228,111 @@ const std::map<std::string, std::vector<std::string>>& schemaOrder() {
       {"TransferRet", {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "TxnDate",
                        "TransferFromAccountRef", "FromAccountBalance", "TransferToAccountRef", "ToAccountBalance",
                        "ClassRef", "Amount", "Memo"}},
+      {"OtherNameRet", {"ListID!", "TimeCreated!", "TimeModified!", "EditSequence!", "Name!", "IsActive",
+                        "CompanyName", "Salutation", "FirstName", "MiddleName", "LastName", "OtherNameAddress",
+                        "OtherNameAddressBlock", "Phone", "AltPhone", "Fax", "Email", "Contact", "AltContact",
+                        "AccountNumber", "Notes", "ExternalGUID", "DataExtRet"}},
+      {"SalesOrderRet",
+       {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "CustomerRef!", "ClassRef",
+        "TemplateRef", "TxnDate!", "RefNumber", "BillAddress", "BillAddressBlock", "ShipAddress",
+        "ShipAddressBlock", "PONumber", "TermsRef", "DueDate", "SalesRepRef", "FOB", "ShipDate", "ShipMethodRef",
+        "Subtotal", "ItemSalesTaxRef", "SalesTaxPercentage", "SalesTaxTotal", "TotalAmount", "CurrencyRef",
+        "ExchangeRate", "TotalAmountInHomeCurrency", "IsManuallyClosed", "IsFullyInvoiced", "Memo",
+        "CustomerMsgRef", "IsToBePrinted", "IsToBeEmailed", "IsTaxIncluded", "CustomerSalesTaxCodeRef", "Other",
+        "ExternalGUID", "LinkedTxn", "SalesOrderLineRet|SalesOrderLineGroupRet", "DataExtRet"}},
+      {"SalesOrderLineRet",
+       {"TxnLineID!", "ItemRef", "Desc", "Quantity", "UnitOfMeasure", "OverrideUOMSetRef", "Rate|RatePercent",
+        "ClassRef", "Amount", "TaxAmount", "InventorySiteRef", "InventorySiteLocationRef", "SerialNumber|LotNumber",
+        "SalesTaxCodeRef", "Invoiced", "IsManuallyClosed", "Other1", "Other2", "DataExtRet"}},
+      {"SalesOrderLineGroupRet", groupLineOrder("SalesOrderLineRet")},
+      {"SalesReceiptRet",
+       {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "CustomerRef", "ClassRef",
+        "TemplateRef", "TxnDate!", "RefNumber", "BillAddress", "BillAddressBlock", "ShipAddress",
+        "ShipAddressBlock", "IsPending", "CheckNumber", "PaymentMethodRef", "DueDate", "SalesRepRef", "ShipDate",
+        "ShipMethodRef", "FOB", "Subtotal", "ItemSalesTaxRef", "SalesTaxPercentage", "SalesTaxTotal",
+        "TotalAmount", "CurrencyRef", "ExchangeRate", "TotalAmountInHomeCurrency", "Memo", "CustomerMsgRef",
+        "IsToBePrinted", "IsToBeEmailed", "IsTaxIncluded", "CustomerSalesTaxCodeRef", "DepositToAccountRef",
+        "CreditCardTxnInfo", "Other", "ExternalGUID", "SalesReceiptLineRet|SalesReceiptLineGroupRet",
+        "DataExtRet"}},
+      {"SalesReceiptLineRet", kReceiptLineOrder},
+      {"SalesReceiptLineGroupRet", groupLineOrder("SalesReceiptLineRet")},
+      {"EstimateRet",
+       {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "CustomerRef!", "ClassRef",
+        "TemplateRef", "TxnDate!", "RefNumber", "BillAddress", "BillAddressBlock", "ShipAddress",
+        "ShipAddressBlock", "IsActive", "PONumber", "TermsRef", "DueDate", "SalesRepRef", "FOB", "Subtotal",
+        "ItemSalesTaxRef", "SalesTaxPercentage", "SalesTaxTotal", "TotalAmount", "CurrencyRef", "ExchangeRate",
+        "TotalAmountInHomeCurrency", "Memo", "CustomerMsgRef", "IsToBeEmailed", "IsTaxIncluded",
+        "CustomerSalesTaxCodeRef", "Other", "ExternalGUID", "LinkedTxn", "EstimateLineRet|EstimateLineGroupRet",
+        "DataExtRet"}},
+      {"EstimateLineRet",
+       {"TxnLineID!", "ItemRef", "Desc", "Quantity", "UnitOfMeasure", "OverrideUOMSetRef", "Rate|RatePercent",
+        "ClassRef", "Amount", "TaxAmount", "InventorySiteRef", "InventorySiteLocationRef", "SalesTaxCodeRef",
+        "MarkupRate|MarkupRatePercent", "Other1", "Other2", "DataExtRet"}},
+      {"EstimateLineGroupRet", groupLineOrder("EstimateLineRet")},
+      {"CreditMemoRet",
+       {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "CustomerRef!", "ClassRef",
+        "ARAccountRef", "TemplateRef", "TxnDate!", "RefNumber", "BillAddress", "BillAddressBlock", "ShipAddress",
+        "ShipAddressBlock", "IsPending", "PONumber", "TermsRef", "DueDate", "SalesRepRef", "FOB", "ShipDate",
+        "ShipMethodRef", "Subtotal", "ItemSalesTaxRef", "SalesTaxPercentage", "SalesTaxTotal", "TotalAmount",
+        "CreditRemaining", "CurrencyRef", "ExchangeRate", "CreditRemainingInHomeCurrency", "Memo",
+        "CustomerMsgRef", "IsToBePrinted", "IsToBeEmailed", "IsTaxIncluded", "CustomerSalesTaxCodeRef", "Other",
+        "ExternalGUID", "LinkedTxn", "CreditMemoLineRet|CreditMemoLineGroupRet", "DataExtRet"}},
+      {"CreditMemoLineRet", kReceiptLineOrder},
+      {"CreditMemoLineGroupRet", groupLineOrder("CreditMemoLineRet")},
+      {"ReceivePaymentRet",
+       {"TxnID", "TimeCreated", "TimeModified", "EditSequence", "TxnNumber", "CustomerRef", "ARAccountRef",
+        "TxnDate", "RefNumber", "TotalAmount", "CurrencyRef", "ExchangeRate", "TotalAmountInHomeCurrency",
+        "PaymentMethodRef", "Memo", "DepositToAccountRef", "CreditCardTxnInfo", "UnusedPayment", "UnusedCredits",
+        "ExternalGUID", "AppliedToTxnRet", "DataExtRet"}},
+      {"AppliedToTxnRet", {"TxnID!", "TxnType!", "TxnDate", "RefNumber", "BalanceRemaining", "Amount",
+                           "DiscountAmount", "DiscountAccountRef", "DiscountClassRef", "LinkedTxn"}},
+      {"ChargeRet",
+       {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "CustomerRef!", "TxnDate",
+        "RefNumber", "ItemRef", "InventorySiteRef", "InventorySiteLocationRef", "Quantity", "UnitOfMeasure",
+        "OverrideUOMSetRef", "Rate", "Amount", "BalanceRemaining", "Desc", "ARAccountRef", "ClassRef", "BilledDate",
+        "DueDate", "IsPaid", "ExternalGUID", "LinkedTxn", "DataExtRet"}},
+      {"BillRet",
+       {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "VendorRef!", "VendorAddress",
+        "APAccountRef", "TxnDate!", "DueDate", "AmountDue!", "CurrencyRef", "ExchangeRate",
+        "AmountDueInHomeCurrency", "RefNumber", "TermsRef", "Memo", "IsTaxIncluded", "SalesTaxCodeRef", "IsPaid",
+        "ExternalGUID", "LinkedTxn", "ExpenseLineRet", "ItemLineRet|ItemGroupLineRet", "OpenAmount",
+        "DataExtRet"}},
+      {"ItemGroupLineRet", {"TxnLineID", "ItemGroupRef!", "Desc", "Quantity", "UnitOfMeasure", "OverrideUOMSetRef",
+                            "TotalAmount!", "ItemLineRet", "DataExt"}},
+      {"ItemReceiptRet",
+       {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "VendorRef!",
+        "APAccountRef|LiabilityAccountRef", "TxnDate!", "TotalAmount!", "CurrencyRef", "ExchangeRate",
+        "TotalAmountInHomeCurrency", "RefNumber", "Memo", "IsTaxIncluded", "SalesTaxCodeRef", "ExternalGUID",
+        "LinkedTxn", "ExpenseLineRet", "ItemLineRet|ItemGroupLineRet", "DataExtRet"}},
+      {"VendorCreditRet", kVendorCreditOrder},
+      {"BillPaymentCheckRet",
+       {"TxnID", "TimeCreated", "TimeModified", "EditSequence", "TxnNumber", "PayeeEntityRef", "APAccountRef",
+        "TxnDate", "BankAccountRef", "Amount", "CurrencyRef", "ExchangeRate", "AmountInHomeCurrency", "RefNumber",
+        "Memo", "Address", "AddressBlock", "IsToBePrinted", "ExternalGUID", "AppliedToTxnRet", "DataExtRet"}},
+      {"BillPaymentCreditCardRet",
+       {"TxnID", "TimeCreated", "TimeModified", "EditSequence", "TxnNumber", "PayeeEntityRef", "APAccountRef",
+        "TxnDate", "CreditCardAccountRef", "Amount", "CurrencyRef", "ExchangeRate", "AmountInHomeCurrency",
+        "RefNumber", "Memo", "ExternalGUID", "AppliedToTxnRet", "DataExtRet"}},
+      {"PurchaseOrderRet",
+       {"TxnID!", "TimeCreated!", "TimeModified!", "EditSequence!", "TxnNumber", "VendorRef", "ClassRef",
+        "InventorySiteRef", "ShipToEntityRef", "TemplateRef", "TxnDate!", "RefNumber", "VendorAddress",
+        "VendorAddressBlock", "ShipAddress", "ShipAddressBlock", "TermsRef", "DueDate", "ExpectedDate",
+        "ShipMethodRef", "FOB", "TotalAmount", "CurrencyRef", "ExchangeRate", "TotalAmountInHomeCurrency",
+        "IsManuallyClosed", "IsFullyReceived", "Memo", "VendorMsg", "IsToBePrinted", "IsToBeEmailed",
+        "IsTaxIncluded", "SalesTaxCodeRef", "Other1", "Other2", "ExternalGUID", "LinkedTxn",
+        "PurchaseOrderLineRet|PurchaseOrderLineGroupRet", "DataExtRet"}},
+      {"PurchaseOrderLineRet",
+       {"TxnLineID!", "ItemRef", "ManufacturerPartNumber", "Desc", "Quantity", "UnitOfMeasure",
+        "OverrideUOMSetRef", "Rate", "ClassRef", "Amount", "TaxAmount", "InventorySiteLocationRef", "CustomerRef",
+        "ServiceDate", "SalesTaxCodeRef", "ReceivedQuantity", "UnbilledQuantity", "IsBilled", "IsManuallyClosed",
+        "Other1", "Other2", "DataExtRet"}},
+      {"PurchaseOrderLineGroupRet", groupLineOrder("PurchaseOrderLineRet")},
+      {"TxnDeletedRet", {"TxnDelType!", "TxnID!", "TimeCreated!", "TimeDeleted!", "RefNumber"}},
   };
   return order;
 }
+
+// clang-format on
 
 const std::vector<std::string>& addressOrder() {
   static const std::vector<std::string> order = {"Addr1", "Addr2", "Addr3", "Addr4", "Addr5", "City",
@@ -291,7 +410,7 @@ const EditionCase kEditions[] = {{"US", "13.0"}, {"US", "7.0"}, {"US", "2.0"}, {
 
 TEST(SnapshotSchema, ChildrenFollowProtocolOrderAndRequiredOnesArePresent) {
   for (const auto& ed : kEditions) {
-    const auto& c = company(everyFeature(ed.edition, *ed.version ? ed.version : "13.0"));
+    const auto& c = company(everyKind(ed.edition, *ed.version ? ed.version : "13.0"));
     ASSERT_TRUE(c.result) << c.result.description();
     const auto problems = schemaProblems(c.doc);
     std::string all;
@@ -350,7 +469,7 @@ TEST(SnapshotSchema, ValuesHaveTheirLexicalForms) {
       {"IsActive", &boolean}, {"IsPaid", &boolean}, {"IsToBePrinted", &boolean}, {"IsToBeEmailed", &boolean},
   };
   for (const auto& ed : kEditions) {
-    const auto& c = company(everyFeature(ed.edition, *ed.version ? ed.version : "13.0"));
+    const auto& c = company(everyKind(ed.edition, *ed.version ? ed.version : "13.0"));
     std::map<std::string, int> checked;
     for (const auto& [name, form] : forms) {
       const std::string xpath = "//" + name;
@@ -380,7 +499,7 @@ TEST(SnapshotSchema, TextsKeepWithinTheirLengthLimits) {
       {"//LotNumber", 40}, {"//CustomerRet/Phone", 21}, {"//CustomerRet/AccountNumber", 99},
   };
   for (const auto& ed : kEditions) {
-    const auto& c = company(everyFeature(ed.edition, *ed.version ? ed.version : "13.0"));
+    const auto& c = company(everyKind(ed.edition, *ed.version ? ed.version : "13.0"));
     const std::size_t taxCodeMax = std::string(ed.edition) == "AU3.0" ? 6 : 3;
     for (const auto& n : nodes(c.doc, "//SalesTaxCodeRef/FullName | //CustomerSalesTaxCodeRef/FullName"))
       EXPECT_LE(utf8Length(n.child_value()), taxCodeMax) << ed.edition << " tax code " << n.child_value();
@@ -393,16 +512,40 @@ TEST(SnapshotSchema, TextsKeepWithinTheirLengthLimits) {
 TEST(SnapshotSchema, EveryReferenceNamesARecordOfTheCompany) {
   // Refs to the lists the snapshot carries; the others (terms, reps, ...)
   // name entries only by reference.
-  const char* refs[] = {"CustomerRef", "ItemRef", "ItemGroupRef", "ClassRef", "ARAccountRef", "ParentRef",
-                        "IncomeAccountRef", "COGSAccountRef", "AssetAccountRef", "ExpenseAccountRef",
-                        "AccountRef", "PrefVendorRef", "ItemInventoryRef", "ItemSalesTaxRef",
-                        "UnitOfMeasureSetRef", "DefaultItemSalesTaxRef", "TaxVendorRef", "DepositToAccountRef",
-                        "FinanceChargeAccountRef", "TaxOnSalesAccountRef", "PrefillAccountRef"};
+  const char* refs[] = {"CustomerRef",
+                        "ItemRef",
+                        "ItemGroupRef",
+                        "ClassRef",
+                        "ARAccountRef",
+                        "ParentRef",
+                        "IncomeAccountRef",
+                        "COGSAccountRef",
+                        "AssetAccountRef",
+                        "ExpenseAccountRef",
+                        "AccountRef",
+                        "PrefVendorRef",
+                        "ItemInventoryRef",
+                        "ItemSalesTaxRef",
+                        "UnitOfMeasureSetRef",
+                        "DefaultItemSalesTaxRef",
+                        "TaxVendorRef",
+                        "DepositToAccountRef",
+                        "FinanceChargeAccountRef",
+                        "TaxOnSalesAccountRef",
+                        "PrefillAccountRef",
+                        "VendorRef",
+                        "PayeeEntityRef",
+                        "ShipToEntityRef",
+                        "APAccountRef",
+                        "BankAccountRef",
+                        "CreditCardAccountRef",
+                        "DiscountAccountRef"};
   for (const auto& ed : kEditions) {
-    const auto& c = company(everyFeature(ed.edition, *ed.version ? ed.version : "13.0"));
+    const auto& c = company(everyKind(ed.edition, *ed.version ? ed.version : "13.0"));
     std::map<std::string, std::string> lists;  // ListID -> FullName (or Name)
-    for (const auto& r : nodes(c.doc, "//AccountRet | //ClassRet | //CustomerRet | //VendorRet | //ItemQueryRs/* | "
-                                      "//UnitOfMeasureSetRet")) {
+    for (const auto& r : nodes(c.doc,
+                               "//AccountRet | //ClassRet | //CustomerRet | //VendorRet | //ItemQueryRs/* | "
+                               "//UnitOfMeasureSetRet | //OtherNameRet")) {
       const char* full = r.child("FullName") ? r.child_value("FullName") : r.child_value("Name");
       ASSERT_TRUE(lists.emplace(r.child_value("ListID"), full).second) << "duplicate ListID " << r.child_value("ListID");
     }
@@ -421,10 +564,11 @@ TEST(SnapshotSchema, EveryReferenceNamesARecordOfTheCompany) {
 }
 
 TEST(SnapshotSchema, TransactionAndLineIdsAreUnique) {
-  const auto& c = company(everyFeature("US"));
+  const auto& c = company(everyKind("US"));
   std::set<std::string> ids;
   std::size_t n = 0;
-  for (const auto& node : nodes(c.doc, "//TxnID | //TxnLineID")) {
+  // A payment's applied-to entries name the documents it pays.
+  for (const auto& node : nodes(c.doc, "//*[not(self::AppliedToTxnRet)]/TxnID | //TxnLineID")) {
     ++n;
     EXPECT_TRUE(ids.insert(node.child_value()).second) << node.child_value();
   }
