@@ -50,16 +50,16 @@
 
 #include <chrono>
 #include <climits>
-#include <functional>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <regex>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/ProgramStart.h"
@@ -284,7 +284,8 @@ void floorOnce() {
 void measureAgainstFloor() {
   const double snapshotBytes = static_cast<double>(std::filesystem::file_size(companyPath()));
   // The export once, cold, for its output (the floor's cells) and its peak.
-  const Sample first = inChild(0, [] {}, exportCsvOnce);
+  const Sample first = inChild(
+      0, [] {}, exportCsvOnce);
   const std::size_t warmBytes = static_cast<std::size_t>(first.peakBytes * 1.1);
   auto loadCsv = [] {
     std::size_t size = 0;
@@ -295,7 +296,8 @@ void measureAgainstFloor() {
   exportCold.push_back(first.seconds);
   for (int i = 0; i < repetitions(); ++i) {
     if (i > 0) {
-      const Sample s = inChild(0, [] {}, exportCsvOnce);
+      const Sample s = inChild(
+          0, [] {}, exportCsvOnce);
       exportCold.push_back(s.seconds);
       peaks.push_back(s.peakBytes);
     }
@@ -356,7 +358,7 @@ void writeWorkbookAlone(const Grid& fg, const std::string& path) {
 // The program with its grid retrieved once, as the user has it before
 // pressing Export.
 Program& retrievedProgram() {
-  static Program& p = [] () -> Program& {
+  static Program& p = []() -> Program& {
     static Program made;
     made.exportTo(outputPath("xlsx"), ExportFormat::Excel);
     return made;

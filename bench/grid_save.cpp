@@ -100,9 +100,7 @@ const fs::path& outputDir() {
   return dir;
 }
 
-void reportMemory(benchmark::State& state) {
-  state.counters["peak_rss_MB"] = memoryMB("VmHWM");
-}
+void reportMemory(benchmark::State& state) { state.counters["peak_rss_MB"] = memoryMB("VmHWM"); }
 
 void BM_AddItemCells(benchmark::State& state) {
   distinctRows();
@@ -177,7 +175,8 @@ void BM_LibxlsxwriterAlone(benchmark::State& state) {
     lxw_workbook* workbook = workbook_new_opt(path.c_str(), &options);
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     for (int c = 0; c < kCols; ++c)
-      worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), captions[static_cast<std::size_t>(c)].c_str(), nullptr);
+      worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), captions[static_cast<std::size_t>(c)].c_str(),
+                             nullptr);
     for (int r = 0; r < kRows; ++r) {
       const auto i = static_cast<std::size_t>(r % kDistinctRows);
       for (int c = 0; c < kCols; ++c) {

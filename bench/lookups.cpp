@@ -19,8 +19,8 @@
 #include "platform/Dialogs.h"
 #include "qb/QBConnection.h"
 #include "qb/QBGlobals.h"
-#include "qb/snapshot/SnapshotProcessor.h"
 #include "qb/lookups/Lookups.h"
+#include "qb/snapshot/SnapshotProcessor.h"
 #include "qbgen/CompanyGenerator.h"
 #include "support/FakeDialogs.h"
 

@@ -209,8 +209,8 @@ void BM_FullRangeInvoiceQuery(benchmark::State& state) {
   const double perRun = seconds / static_cast<double>(state.iterations());
   state.counters["invoices"] = static_cast<double>(w.invoices);
   state.counters["lines"] = static_cast<double>(w.lines);
-  state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(w.lines) * state.iterations(),
-                                                     benchmark::Counter::kIsRate);
+  state.counters["lines_per_s"] =
+      benchmark::Counter(static_cast<double>(w.lines) * state.iterations(), benchmark::Counter::kIsRate);
   if (gBareSecondsPerRun > 0) state.counters["x_bare_parse"] = perRun / gBareSecondsPerRun;
   state.counters["snapshot_MB"] = gMemory.snapshotBytes / 1e6;
   state.counters["peak_rss_MB"] = gMemory.peakBytes / 1e6;

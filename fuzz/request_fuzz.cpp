@@ -10,9 +10,9 @@
 #include "FuzzInput.h"
 #include "core/qb/QbFixtures.h"
 #include "platform/RuntimeError.h"
-#include "qb/qbxml/QueryKinds.h"
 #include "qb/Record.h"
 #include "qb/ResponsePage.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "qb/snapshot/SnapshotProcessor.h"
 
 namespace {

@@ -21,9 +21,9 @@
 
 #include "FuzzInput.h"
 #include "platform/RuntimeError.h"
-#include "qb/snapshot/CompanySnapshot.h"
-#include "qb/qbxml/QueryKinds.h"
 #include "qb/ResponsePage.h"
+#include "qb/qbxml/QueryKinds.h"
+#include "qb/snapshot/CompanySnapshot.h"
 #include "qb/snapshot/SnapshotProcessor.h"
 
 namespace {

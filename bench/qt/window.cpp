@@ -280,10 +280,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < repetitions(); ++i) {
       gSamples.push_back(inChild(company, argv[0]));
       const Sample& s = gSamples.back();
-      std::fprintf(stderr,
-                   "  run %d: shown %.2f s, ready %.2f s, retrieval %.2f s (%.0f rows, grid %.0f MB), field map %.2f s, "
-                   "peak %.0f MB\n",
-                   i + 1, s.shown, s.ready, s.retrieval, s.rows, s.gridBytes / 1e6, s.fieldMap, s.peakBytes / 1e6);
+      std::fprintf(
+          stderr,
+          "  run %d: shown %.2f s, ready %.2f s, retrieval %.2f s (%.0f rows, grid %.0f MB), field map %.2f s, "
+          "peak %.0f MB\n",
+          i + 1, s.shown, s.ready, s.retrieval, s.rows, s.gridBytes / 1e6, s.fieldMap, s.peakBytes / 1e6);
     }
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";
@@ -291,9 +292,10 @@ int main(int argc, char** argv) {
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::printf("medians of %d runs: window shown %.2f s (target %.1f), retrieval into the grid %.2f s (target %.1f), "
-              "field-map OK %.2f s (target %.1f)\n",
-              repetitions(), median(figures(&Sample::shown)), kShownTarget, median(figures(&Sample::retrieval)),
-              kRetrievalTarget, median(figures(&Sample::fieldMap)), kFieldMapTarget);
+  std::printf(
+      "medians of %d runs: window shown %.2f s (target %.1f), retrieval into the grid %.2f s (target %.1f), "
+      "field-map OK %.2f s (target %.1f)\n",
+      repetitions(), median(figures(&Sample::shown)), kShownTarget, median(figures(&Sample::retrieval)),
+      kRetrievalTarget, median(figures(&Sample::fieldMap)), kFieldMapTarget);
   return 0;
 }

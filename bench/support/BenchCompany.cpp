@@ -10,8 +10,7 @@
 namespace vxe::bench {
 
 std::string companyPath(const std::string& tag, int count, int lines) {
-  const std::string name =
-      "vxe-bench-export-" + tag + std::to_string(count) + "x" + std::to_string(lines) + ".qbxml";
+  const std::string name = "vxe-bench-export-" + tag + std::to_string(count) + "x" + std::to_string(lines) + ".qbxml";
   return (std::filesystem::temp_directory_path() / name).string();
 }
 

@@ -56,8 +56,7 @@ void AboutForm::FSR_Check_Timer() {
     // A process's free address space is no figure worth showing on a 64-bit
     // system, and the platform does not give it.
     lblVirtual.setCaption(freeMemoryText(std::nullopt));
-    if (const auto load = memoryLoadText(facts.memoryTotalBytes, facts.memoryAvailableBytes))
-      lblLoad.setCaption(*load);
+    if (const auto load = memoryLoadText(facts.memoryTotalBytes, facts.memoryAvailableBytes)) lblLoad.setCaption(*load);
   } catch (...) {
   }
 }

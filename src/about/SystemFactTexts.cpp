@@ -38,7 +38,8 @@ std::string freeMemoryText(std::optional<std::uint64_t> bytes) {
 std::optional<std::string> memoryLoadText(std::uint64_t totalBytes, std::uint64_t availableBytes) {
   if (totalBytes == 0) return std::nullopt;
   const std::uint64_t used = availableBytes < totalBytes ? totalBytes - availableBytes : 0;
-  const auto percent = static_cast<long>(std::lround(100.0 * static_cast<double>(used) / static_cast<double>(totalBytes)));
+  const auto percent =
+      static_cast<long>(std::lround(100.0 * static_cast<double>(used) / static_cast<double>(totalBytes)));
   return std::to_string(percent) + " %  in Use";
 }
 

@@ -1,7 +1,7 @@
 #include "about/UpdatePage.h"
 
-#include "platform/WebAddress.h"
 #include "platform/RuntimeError.h"
+#include "platform/WebAddress.h"
 
 namespace vxe {
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/files/FileHelpers.h"
 #include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/FileHelpers.h"
 
 namespace vxe {
 namespace {

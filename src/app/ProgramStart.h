@@ -4,8 +4,8 @@
 // window shown and the splash gone. The windows themselves belong to the
 // view; `Main` asks for them through StartupWindows.
 
-#include "app/mainform/MainForm.h"
 #include "app/SplashForm.h"
+#include "app/mainform/MainForm.h"
 
 namespace vxe {
 

@@ -10,8 +10,7 @@ namespace vxe {
 
 class SplashForm {
  public:
-  static constexpr const char* kTagLine =
-      "The fastest, easiest and most powerful way to export data from QuickBooks";
+  static constexpr const char* kTagLine = "The fastest, easiest and most powerful way to export data from QuickBooks";
   static constexpr const char* kDesignedFor = "Designed for use with";
 
   Form frmSplash;

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
-#include "product/ProductInfo.h"
 #include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
+#include "product/ProductInfo.h"
 
 namespace vxe {
 namespace {
@@ -34,8 +34,7 @@ struct FolderCheck {
   int firstLine;
 };
 
-void checkOneFolder(const Folders& folders, const std::string& folderName, const FolderCheck& check,
-                    Procedure& proc) {
+void checkOneFolder(const Folders& folders, const std::string& folderName, const FolderCheck& check, Procedure& proc) {
   proc.at(check.firstLine);
   const std::string special = GetSpecialFolderPath(folders, check.specialFolder);
   if (special.empty()) return;

@@ -10,8 +10,8 @@ namespace vxe {
 
 // Shell special-folder numbers the program asks for.
 namespace csidl {
-inline constexpr int Personal = 5;      // the user's documents
-inline constexpr int AppData = 26;      // the user's application data
+inline constexpr int Personal = 5;        // the user's documents
+inline constexpr int AppData = 26;        // the user's application data
 inline constexpr int CommonAppData = 35;  // application data of all users
 }  // namespace csidl
 

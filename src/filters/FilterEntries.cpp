@@ -16,14 +16,25 @@ constexpr std::array<std::string_view, 12> kItemTypeSuffixes{
 // "Item Receipt" belongs here as well: its grid has an expense-line account
 // column that the accounts filter is applied to, so its Accounts tab offers
 // the accounts to check.
-constexpr std::array<std::string_view, 15> kAccountBearing{
-    "Bill",         "Check",           "Credit Card Charge",       "Credit Card Credit",    "Journal Entry",
-    "Vendor Credit", "Journal Report", "Transaction Detail Report", "Payroll Detail Report", "Bill Payment",
-    "Deposit",      "Receive Payment", "Sales Receipt",            "Invoice",               "Item Receipt"};
+constexpr std::array<std::string_view, 15> kAccountBearing{"Bill",
+                                                           "Check",
+                                                           "Credit Card Charge",
+                                                           "Credit Card Credit",
+                                                           "Journal Entry",
+                                                           "Vendor Credit",
+                                                           "Journal Report",
+                                                           "Transaction Detail Report",
+                                                           "Payroll Detail Report",
+                                                           "Bill Payment",
+                                                           "Deposit",
+                                                           "Receive Payment",
+                                                           "Sales Receipt",
+                                                           "Invoice",
+                                                           "Item Receipt"};
 
 constexpr std::array<std::string_view, 12> kItemBearing{
-    "Credit Memo", "Estimate",           "Invoice",            "Sales Order",  "Sales Receipt", "Bill",
-    "Check",       "Credit Card Charge", "Credit Card Credit", "Item Receipt", "Vendor Credit", "Purchase Order"};
+    "Credit Memo",        "Estimate",           "Invoice",      "Sales Order",   "Sales Receipt", "Bill", "Check",
+    "Credit Card Charge", "Credit Card Credit", "Item Receipt", "Vendor Credit", "Purchase Order"};
 
 template <std::size_t N>
 bool contains(const std::array<std::string_view, N>& set, std::string_view text) {

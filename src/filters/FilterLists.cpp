@@ -28,7 +28,8 @@ void fillNames(ListBox& list, CompanyConnection& company, const std::function<vo
   for (const Source& source : kSources) {
     if (status) status(source.status);
     const std::string_view suffix = NameKindSuffix(source.kind);
-    for (const CompanyListEntry& entry : company.listEntries(source.list)) list.addItem(entry.name + std::string(suffix));
+    for (const CompanyListEntry& entry : company.listEntries(source.list))
+      list.addItem(entry.name + std::string(suffix));
   }
 }
 

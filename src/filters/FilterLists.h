@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "qb/CompanyConnection.h"
 #include "filters/FilterEntries.h"
 #include "platform/forms/ListBox.h"
+#include "qb/CompanyConnection.h"
 
 namespace vxe {
 

@@ -24,8 +24,16 @@ const std::vector<TypeKeys>& keysTable() {
       {"Bill Payment", {"Payee"}, {"Bank Account", "Credit Card Account"}, {}, {}},
       // Accounts of "Check" depend on the suppressed lines: see filterKeys.
       {"Check", {"Payee"}, {}, {"TxnExpLine Class", "TxnItemLine Class"}, {"TxnItemLine Item"}},
-      {"Credit Card Charge", {"Payee"}, {"ExpLine Account"}, {"ExpLine Class", "TxnItemLine Class"}, {"TxnItemLine Item"}},
-      {"Credit Card Credit", {"Payee"}, {"ExpLine Account"}, {"ExpLine Class", "TxnItemLine Class"}, {"TxnItemLine Item"}},
+      {"Credit Card Charge",
+       {"Payee"},
+       {"ExpLine Account"},
+       {"ExpLine Class", "TxnItemLine Class"},
+       {"TxnItemLine Item"}},
+      {"Credit Card Credit",
+       {"Payee"},
+       {"ExpLine Account"},
+       {"ExpLine Class", "TxnItemLine Class"},
+       {"TxnItemLine Item"}},
       {"Credit Memo", {"Customer"}, {}, {"TxnLine Class"}, {"TxnLine Item"}},
       // Accounts of "Deposit" depend on the suppressed lines: see filterKeys.
       {"Deposit", {}, {}, {"Class"}, {}},
@@ -34,8 +42,16 @@ const std::vector<TypeKeys>& keysTable() {
       {"Journal Report", {"Name"}, {}, {"Class"}, {}},
       {"Invoice", {"Customer"}, {"ARAccount"}, {"TxnLine Class"}, {"TxnLine Item"}},
       {"Invoice with Payments", {"Customer"}, {}, {"Class"}, {}},
-      {"Item Receipt", {"Vendor"}, {"TxnExpLine Account"}, {"TxnExpLine Class", "TxnItemLine Class"}, {"TxnItemLine Item"}},
-      {"Payroll Detail Report", {"Source Name"}, {"Payroll Item Expense Account", "Payroll Item Liability Account"}, {}, {}},
+      {"Item Receipt",
+       {"Vendor"},
+       {"TxnExpLine Account"},
+       {"TxnExpLine Class", "TxnItemLine Class"},
+       {"TxnItemLine Item"}},
+      {"Payroll Detail Report",
+       {"Source Name"},
+       {"Payroll Item Expense Account", "Payroll Item Liability Account"},
+       {},
+       {}},
       {"Purchase Order", {"Vendor"}, {}, {}, {"TxnLine Item"}},
       {"Receive Payment", {"Customer"}, {"AR Account", "Deposit To Account"}, {}, {}},
       {"Sales Order", {"Customer"}, {}, {"TxnLine Class"}, {"TxnLine Item"}},
@@ -45,14 +61,16 @@ const std::vector<TypeKeys>& keysTable() {
       {"Transaction Detail Report", {"Name"}, {}, {"Class"}, {}},
       // A transfer names no customer or vendor: its names filter has no column.
       {"Transfer", {}, {}, {"Class"}, {}},
-      {"Vendor Credit", {"Vendor"}, {"TxnExpLine Account"}, {"TxnExpLine Class", "TxnItemLine Class"}, {"TxnItemLine Item"}},
+      {"Vendor Credit",
+       {"Vendor"},
+       {"TxnExpLine Account"},
+       {"TxnExpLine Class", "TxnItemLine Class"},
+       {"TxnItemLine Item"}},
   };
   return table;
 }
 
-std::vector<std::string> asStrings(const std::vector<std::string_view>& keys) {
-  return {keys.begin(), keys.end()};
-}
+std::vector<std::string> asStrings(const std::vector<std::string_view>& keys) { return {keys.begin(), keys.end()}; }
 
 }  // namespace
 

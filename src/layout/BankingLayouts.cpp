@@ -34,18 +34,16 @@ LayoutTable check() {
 
 // Charges and credits share one layout.
 LayoutTable creditCard(const std::string& exportType) {
-  const Captions header = join(
-      {{"TxnId", "Credit Card", "Ref Number", "TxnDate", "Payee"}, payeeAddress(""), {"Amount", "Memo"}});
+  const Captions header =
+      join({{"TxnId", "Credit Card", "Ref Number", "TxnDate", "Payee"}, payeeAddress(""), {"Amount", "Memo"}});
   LayoutTable t;
   t.exportType = exportType;
   t.twoModes = true;
-  t.base = {suppressed(header),
-            linesTaxCode(join({header,
-                               expenseLine("ExpLine"),
-                               {"ExpLine Sales Tax Code"},
-                               itemLine(),
-                               {"TxnItemLine Sales Tax Code"}})),
-            linesNoTaxCode(join({header, expenseLine("ExpLine"), itemLine()}))};
+  t.base = {
+      suppressed(header),
+      linesTaxCode(join(
+          {header, expenseLine("ExpLine"), {"ExpLine Sales Tax Code"}, itemLine(), {"TxnItemLine Sales Tax Code"}})),
+      linesNoTaxCode(join({header, expenseLine("ExpLine"), itemLine()}))};
   // The credit card rows of the tax-code editions end with the item's sales
   // tax code and carry no inventory values, so these columns belong to the
   // line layout without sales-tax codes only.
@@ -60,8 +58,8 @@ LayoutTable creditCard(const std::string& exportType) {
 LayoutTable deposit() {
   LayoutTable t;
   t.exportType = "Deposit";
-  t.base = {always({"TxnID", "Deposit To", "Date", "Memo", "Received From", "From Account", "Memo Line",
-                    "Chk No.", "Pmt Meth.", "Amount", "Class"})};
+  t.base = {always({"TxnID", "Deposit To", "Date", "Memo", "Received From", "From Account", "Memo Line", "Chk No.",
+                    "Pmt Meth.", "Amount", "Class"})};
   t.optional = {currencyPair()};
   t.panel = {selectDate(), disable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};
   t.firstLine = 1233;
@@ -88,9 +86,8 @@ LayoutTable journalEntry() {
   t.exportType = "Journal Entry";
   t.base = {always({"TxnId", "TxnDate", "RefNumber", "Line Account", "Line Debit", "Line Credit", "Line Memo",
                     "Line Entity", "Line Class", "Billable", "Is Adjustment"})};
-  t.optional = {
-      pair("Currency", "Exchange Rate", {versionAtLeast(8.0f), flag(&LayoutContext::multiCurrency)}),
-      pair("Home Currency Adjustment", "Amounts In Home Currency", {countryNotUS(), versionAtLeast(7.0f)})};
+  t.optional = {pair("Currency", "Exchange Rate", {versionAtLeast(8.0f), flag(&LayoutContext::multiCurrency)}),
+                pair("Home Currency Adjustment", "Amounts In Home Currency", {countryNotUS(), versionAtLeast(7.0f)})};
   t.panel = {disable(C::chkSuppress), enable(C::optFilter0), enable(C::optFilter1)};
   t.firstLine = 1457;
   t.lastLine = 1481;
@@ -100,8 +97,7 @@ LayoutTable journalEntry() {
 LayoutTable transfer() {
   LayoutTable t;
   t.exportType = "Transfer";
-  t.base = {
-      always({"TxnID", "TxnDate", "Transfer from Acct", "Transfer to Acct", "Class", "Amount", "Memo"})};
+  t.base = {always({"TxnID", "TxnDate", "Transfer from Acct", "Transfer to Acct", "Class", "Amount", "Memo"})};
   t.panel = {disable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};
   t.firstLine = 1125;
   t.lastLine = 1135;
@@ -111,8 +107,8 @@ LayoutTable transfer() {
 LayoutTable timeTracking() {
   LayoutTable t;
   t.exportType = "Time Tracking";
-  t.base = {always({"TxnID", "TxnDate", "Entity", "Customer", "Item Service", "Payroll Item Wage", "Duration",
-                    "Hours", "Minutes", "Rate", "Class", "Notes", "IsBillable", "IsBilled"})};
+  t.base = {always({"TxnID", "TxnDate", "Entity", "Customer", "Item Service", "Payroll Item Wage", "Duration", "Hours",
+                    "Minutes", "Rate", "Class", "Notes", "IsBillable", "IsBilled"})};
   // It queries by date unless "Since Last Export" is chosen: "Date" is
   // enabled as well as selected.
   t.panel = {selectDate(), disable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};

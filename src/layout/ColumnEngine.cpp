@@ -23,16 +23,11 @@ void appendPair(ColumnSink& sink, LayoutColumn first, LayoutColumn second) {
 
 bool holds(const Condition& c, const BaseColumns* chosen, const LayoutContext& context, ColumnSink& sink) {
   switch (c.kind) {
-    case Condition::Kind::LineMode:
-      return isLineMode(sink);
-    case Condition::Kind::Flag:
-      return context.*c.flag;
-    case Condition::Kind::InterfaceVersionAtLeast:
-      return context.interfaceVersion() >= c.version;
-    case Condition::Kind::CountryNotUS:
-      return context.country() != "US";
-    case Condition::Kind::WithoutTaxCodes:
-      return chosen == nullptr || chosen->edition != BaseColumns::Edition::TaxCode;
+    case Condition::Kind::LineMode: return isLineMode(sink);
+    case Condition::Kind::Flag: return context.*c.flag;
+    case Condition::Kind::InterfaceVersionAtLeast: return context.interfaceVersion() >= c.version;
+    case Condition::Kind::CountryNotUS: return context.country() != "US";
+    case Condition::Kind::WithoutTaxCodes: return chosen == nullptr || chosen->edition != BaseColumns::Edition::TaxCode;
   }
   return false;
 }
@@ -48,11 +43,9 @@ bool allHold(const std::vector<Condition>& when, const BaseColumns* chosen, cons
 
 // Chooses the base columns for the mode and, where the line layout differs
 // by edition, asks the edition afresh on every call.
-const BaseColumns* chooseBase(const std::vector<const BaseColumns*>& candidates,
-                              const LayoutContext& context) {
+const BaseColumns* chooseBase(const std::vector<const BaseColumns*>& candidates, const LayoutContext& context) {
   if (candidates.size() == 1) return candidates.front();
-  const auto edition =
-      isTaxCodeEdition(context) ? BaseColumns::Edition::TaxCode : BaseColumns::Edition::NotTaxCode;
+  const auto edition = isTaxCodeEdition(context) ? BaseColumns::Edition::TaxCode : BaseColumns::Edition::NotTaxCode;
   for (const auto* b : candidates)
     if (b->edition == edition) return b;
   return candidates.front();
@@ -80,15 +73,14 @@ const BaseColumns* layOutBase(const LayoutTable& table, const LayoutContext& con
   return chosen;
 }
 
-void appendCustomFields(const LayoutTable& table, const OptionalColumns& optional,
-                        const LayoutContext& context, ColumnSink& sink) {
+void appendCustomFields(const LayoutTable& table, const OptionalColumns& optional, const LayoutContext& context,
+                        ColumnSink& sink) {
   const bool suppressed = table.twoModes && !isLineMode(sink);
   const auto& owners = suppressed ? optional.ownersSuppressed : optional.ownersLine;
   for (const auto& def : context.customFields) {
     if (def.owner.empty()) break;  // the first empty owner ends the definitions
     if (std::find(owners.begin(), owners.end(), def.owner) == owners.end()) continue;
-    appendOne(sink,
-              {def.name, customFieldColumnId(def.owner, def.name), ColumnSource::CustomField, def.owner});
+    appendOne(sink, {def.name, customFieldColumnId(def.owner, def.name), ColumnSource::CustomField, def.owner});
   }
 }
 
@@ -106,8 +98,7 @@ void layOutColumns(const LayoutTable& table, const LayoutContext& context, Colum
       const auto& b = optional.captions[1];
       appendPair(sink, {a, a, ColumnSource::Optional, {}}, {b, b, ColumnSource::Optional, {}});
     } else {
-      for (const auto& caption : optional.captions)
-        appendOne(sink, {caption, caption, ColumnSource::Optional, {}});
+      for (const auto& caption : optional.captions) appendOne(sink, {caption, caption, ColumnSource::Optional, {}});
     }
   }
 }

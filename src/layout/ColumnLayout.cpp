@@ -17,9 +17,7 @@ class ListSink : public column_engine::ColumnSink {
   int suppressValue() override { return suppressValue_; }
   int cols() override { return static_cast<int>(columns.size()); }
   void setCols(int count) override { columns.resize(static_cast<std::size_t>(count)); }
-  void write(int col, const LayoutColumn& column) override {
-    columns.at(static_cast<std::size_t>(col)) = column;
-  }
+  void write(int col, const LayoutColumn& column) override { columns.at(static_cast<std::size_t>(col)) = column; }
 
   std::vector<LayoutColumn> columns{LayoutColumn{}};
 
@@ -29,9 +27,7 @@ class ListSink : public column_engine::ColumnSink {
 
 }  // namespace
 
-std::string customFieldColumnId(const std::string& owner, const std::string& name) {
-  return owner + "." + name;
-}
+std::string customFieldColumnId(const std::string& owner, const std::string& name) { return owner + "." + name; }
 
 int ColumnList::indexOf(std::string_view id) const {
   for (std::size_t i = 0; i < columns.size(); ++i)
@@ -48,8 +44,7 @@ std::vector<std::string> ColumnList::captions() const {
 
 ColumnList columnsFor(std::string_view exportType, LayoutMode mode, const LayoutContext& context) {
   ListSink sink(mode);
-  if (const LayoutTable* table = findLayoutTable(exportType))
-    column_engine::layOutColumns(*table, context, sink);
+  if (const LayoutTable* table = findLayoutTable(exportType)) column_engine::layOutColumns(*table, context, sink);
   column_engine::appendUserDefinedColumns(context, sink);
 
   ColumnList list{std::move(sink.columns)};

@@ -8,8 +8,8 @@
 
 #include "layout/ColumnLayout.h"
 #include "layout/ExportTypes.h"
-#include "platform/values/TextCase.h"
 #include "platform/RuntimeError.h"
+#include "platform/values/TextCase.h"
 
 namespace vxe {
 
@@ -21,8 +21,7 @@ LayoutContext everyColumn(const std::string& country) {
   LayoutContext context;
   context.multiCurrency = context.unitsOfMeasure = context.inventorySites = true;
   context.serialLotNumbers = context.serialLotNumbersPO = context.inventoryBins = true;
-  context.showEmail = context.showTemplate = context.showCustomerMessage = context.showToBePrintedEmailed =
-      true;
+  context.showEmail = context.showTemplate = context.showCustomerMessage = context.showToBePrintedEmailed = true;
   context.interfaceVersion = [] { return 13.0f; };
   context.qbxmlVersion = [] { return std::string("13.0"); };
   context.country = [country] { return country; };
@@ -57,8 +56,7 @@ std::string dataDictionaryText() {
     for (LayoutMode mode : {LayoutMode::Line, LayoutMode::Suppressed}) {
       for (const auto& context : editions) {
         for (const auto& caption : columnsFor(exportType, mode, context).captions()) {
-          if (caption.empty() || std::find(captions.begin(), captions.end(), caption) != captions.end())
-            continue;
+          if (caption.empty() || std::find(captions.begin(), captions.end(), caption) != captions.end()) continue;
           captions.push_back(caption);
         }
       }

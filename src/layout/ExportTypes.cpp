@@ -57,9 +57,9 @@ constexpr std::array<std::string_view, 3> kReportGroup{"Payroll Detail Report", 
                                                        "Transaction Detail Report"};
 // "Other Name List" is a list type but not in this group: its range boxes
 // keep the caption "Ref No".
-constexpr std::array<std::string_view, 8> kNameRangeGroup{
-    "Account List", "Customer List",    "Employee List",      "Item List",
-    "Vendor List",  "Price Level List", "Assembly Item List", "Group Item List"};
+constexpr std::array<std::string_view, 8> kNameRangeGroup{"Account List",       "Customer List",  "Employee List",
+                                                          "Item List",          "Vendor List",    "Price Level List",
+                                                          "Assembly Item List", "Group Item List"};
 
 template <std::size_t N>
 bool contains(const std::array<std::string_view, N>& group, std::string_view type) {

@@ -73,21 +73,13 @@ void applyPanel(const std::vector<PanelStep>& panel, LayoutTarget& target, GridS
   for (const auto& s : panel) {
     sink.step();
     switch (s.kind) {
-      case PanelStep::Kind::Enable:
-        target.setEnabled(s.control, true);
-        break;
-      case PanelStep::Kind::Disable:
-        target.setEnabled(s.control, false);
-        break;
-      case PanelStep::Kind::SelectDate:
-        target.selectDateOption();
-        break;
+      case PanelStep::Kind::Enable: target.setEnabled(s.control, true); break;
+      case PanelStep::Kind::Disable: target.setEnabled(s.control, false); break;
+      case PanelStep::Kind::SelectDate: target.selectDateOption(); break;
       case PanelStep::Kind::DateUnlessSinceLastExport:
         if (target.selectedSearchOption() != 2) target.selectDateOption();
         break;
-      case PanelStep::Kind::TickSuppress:
-        target.tickSuppress();
-        break;
+      case PanelStep::Kind::TickSuppress: target.tickSuppress(); break;
     }
   }
 }

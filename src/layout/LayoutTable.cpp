@@ -7,9 +7,7 @@
 
 namespace vxe {
 
-LayoutMode layoutModeOf(int suppressValue) {
-  return suppressValue == 1 ? LayoutMode::Suppressed : LayoutMode::Line;
-}
+LayoutMode layoutModeOf(int suppressValue) { return suppressValue == 1 ? LayoutMode::Suppressed : LayoutMode::Line; }
 
 namespace {
 

@@ -51,9 +51,8 @@ inline Captions expenseLine(const std::string& prefix) {
           prefix + " Customer", prefix + " Billable Status", prefix + " Class"};
 }
 inline Captions itemLine() {
-  return {
-      "TxnItemLine Item",   "TxnItemLine Description", "TxnItemLine Quantity",        "TxnItemLine Cost",
-      "TxnItemLine Amount", "TxnItemLine Customer",    "TxnItemLine Billable Status", "TxnItemLine Class"};
+  return {"TxnItemLine Item",   "TxnItemLine Description", "TxnItemLine Quantity",        "TxnItemLine Cost",
+          "TxnItemLine Amount", "TxnItemLine Customer",    "TxnItemLine Billable Status", "TxnItemLine Class"};
 }
 
 // The four inventory columns that follow the line captions, line layout only.

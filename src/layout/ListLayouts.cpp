@@ -46,10 +46,9 @@ LayoutTable customerList() {
             {"Account Number"},
             contactNames(),
             {"Balance", "Credit Limit", "Notes", "Terms", "Customer Type", "Sales Rep", "Sales Tax Code",
-             "Sales Tax Item", "Resale Number", "Price Level", "Job Status", "Job Start Date",
-             "Job Projected End", "Job End Date", "Job Description", "Job Type", "Payment Method"}}),
-      {column("Currency", {flag(&LayoutContext::multiCurrency)}),
-       customFieldColumns({"Customer"}, {"Customer"})},
+             "Sales Tax Item", "Resale Number", "Price Level", "Job Status", "Job Start Date", "Job Projected End",
+             "Job End Date", "Job Description", "Job Type", "Payment Method"}}),
+      {column("Currency", {flag(&LayoutContext::multiCurrency)}), customFieldColumns({"Customer"}, {"Customer"})},
       nameListPanel(), 2015, 2080);
 }
 
@@ -77,18 +76,17 @@ LayoutTable employeeList() {
 }
 
 LayoutTable otherNameList() {
-  return list("Other Name List",
-              join({{"ListID", "Is Active", "Other Name", "Company Name"},
-                    listAddress(""),
-                    {"Account Number"},
-                    contactNames()}),
-              {}, nameListPanel(), 1881, 1910);
+  return list(
+      "Other Name List",
+      join(
+          {{"ListID", "Is Active", "Other Name", "Company Name"}, listAddress(""), {"Account Number"}, contactNames()}),
+      {}, nameListPanel(), 1881, 1910);
 }
 
 LayoutTable accountList() {
   return list("Account List",
-              {"ListID", "Is Active", "Account Type", "Account Name", "Account Number", "Description",
-               "Bank Number", "Balance"},
+              {"ListID", "Is Active", "Account Type", "Account Name", "Account Number", "Description", "Bank Number",
+               "Balance"},
               {}, itemListPanel(), 1966, 1977);
 }
 
@@ -121,10 +119,9 @@ LayoutTable itemList() {
 }
 
 LayoutTable groupItemList() {
-  return list(
-      "Group Item List",
-      {"ListID", "Group Name", "Is Active", "Description", "Group Line Item Name", "Group Line Item Qty"},
-      {customFieldColumns({"Item"}, {"Item"})}, itemListPanel(), 2128, 2145);
+  return list("Group Item List",
+              {"ListID", "Group Name", "Is Active", "Description", "Group Line Item Name", "Group Line Item Qty"},
+              {customFieldColumns({"Item"}, {"Item"})}, itemListPanel(), 2128, 2145);
 }
 
 LayoutTable assemblyItemList() {
@@ -136,9 +133,8 @@ LayoutTable assemblyItemList() {
 }
 
 LayoutTable priceLevelList() {
-  return list("Price Level List",
-              {"ListID", "Is Active", "Name", "Type", "Fixed Percentage", "Item", "Custom Price"}, {},
-              itemListPanel(), 2081, 2091);
+  return list("Price Level List", {"ListID", "Is Active", "Name", "Type", "Fixed Percentage", "Item", "Custom Price"},
+              {}, itemListPanel(), 2081, 2091);
 }
 
 }  // namespace

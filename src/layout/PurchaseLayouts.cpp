@@ -31,13 +31,13 @@ LayoutTable bill(const std::string& exportType) {
 }
 
 LayoutTable purchaseOrder() {
-  const Captions header = join(
-      {{"TxnId", "Terms", "RefNumber", "TxnDate", "Vendor"},
-       payeeAddress("Vendor "),
-       {"Ship To Entity"},
-       documentAddress("Ship To"),
-       {"Class", "Due Date", "Expected Date", "FOB", "Is Fully Received", "Is Manually Closed",
-        "Is To Be Printed", "Memo", "Ship Method", "Total Amount", "Vendor Message", "Other1", "Other2"}});
+  const Captions header =
+      join({{"TxnId", "Terms", "RefNumber", "TxnDate", "Vendor"},
+            payeeAddress("Vendor "),
+            {"Ship To Entity"},
+            documentAddress("Ship To"),
+            {"Class", "Due Date", "Expected Date", "FOB", "Is Fully Received", "Is Manually Closed", "Is To Be Printed",
+             "Memo", "Ship Method", "Total Amount", "Vendor Message", "Other1", "Other2"}});
   const Captions line{"TxnLine Amount",
                       "TxnLine Billable Status",
                       "TxnLine Class",
@@ -75,8 +75,7 @@ LayoutTable purchaseOrder() {
 
 // Item receipts and vendor credits follow the bill without its edition
 // variants; the vendor credit has the two amounts of the bill.
-LayoutTable receiptOrCredit(const std::string& exportType, const Captions& amounts, int firstLine,
-                            int lastLine) {
+LayoutTable receiptOrCredit(const std::string& exportType, const Captions& amounts, int firstLine, int lastLine) {
   const Captions header =
       join({{"TxnId", "RefNumber", "TxnDate", "Vendor"}, payeeAddress(""), amounts, {"Memo", "AP Account"}});
   LayoutTable t;

@@ -14,8 +14,7 @@ using C = LayoutTarget::Ctl;
 // Their retrievals read the date range, so "Date" is enabled as well as
 // selected.
 std::vector<PanelStep> datedReportPanel() {
-  return {selectDate(), disable(C::optFilter0), enable(C::optFilter1), tickSuppress(),
-          disable(C::chkSuppress)};
+  return {selectDate(), disable(C::optFilter0), enable(C::optFilter1), tickSuppress(), disable(C::chkSuppress)};
 }
 
 LayoutTable payrollDetail() {
@@ -32,8 +31,8 @@ LayoutTable payrollDetail() {
 LayoutTable journalReport() {
   LayoutTable t;
   t.exportType = "Journal Report";
-  t.base = {always({"", "Trans #", "Type", "Date", "Num", "Name", "Memo", "Class", "Account", "Debit",
-                    "Credit", "1", "2"})};
+  t.base = {
+      always({"", "Trans #", "Type", "Date", "Num", "Name", "Memo", "Class", "Account", "Debit", "Credit", "1", "2"})};
   t.panel = datedReportPanel();
   t.panelBeforeColumns = true;
   t.firstLine = 1926;
@@ -44,8 +43,8 @@ LayoutTable journalReport() {
 LayoutTable transactionDetail() {
   LayoutTable t;
   t.exportType = "Transaction Detail Report";
-  t.base = {always({"TxnId", "Type", "Date", "Num", "Name", "Memo", "Account", "Class", "Clr", "Split",
-                    "Debit", "Credit", "Balance"})};
+  t.base = {always({"TxnId", "Type", "Date", "Num", "Name", "Memo", "Account", "Class", "Clr", "Split", "Debit",
+                    "Credit", "Balance"})};
   t.panel = datedReportPanel();
   t.panelBeforeColumns = true;
   t.firstLine = 1946;

@@ -13,10 +13,9 @@ using C = LayoutTarget::Ctl;
 // The twelve line captions of the sales documents; the sales order has no
 // "TxnLine CDNTaxCode".
 const Captions& salesLine() {
-  static const Captions run{"TxnLine Service Date", "TxnLine Quantity", "TxnLine Item",
-                            "TxnLine Description",  "TxnLine Other1",   "TxnLine Other2",
-                            "TxnLine Cost",         "TxnLine Amount",   "TxnLine SalesTaxCode",
-                            "TxnLine Class",        "TxnLine TaxCode",  "TxnLine CDNTaxCode"};
+  static const Captions run{"TxnLine Service Date", "TxnLine Quantity", "TxnLine Item",    "TxnLine Description",
+                            "TxnLine Other1",       "TxnLine Other2",   "TxnLine Cost",    "TxnLine Amount",
+                            "TxnLine SalesTaxCode", "TxnLine Class",    "TxnLine TaxCode", "TxnLine CDNTaxCode"};
   return run;
 }
 
@@ -40,14 +39,14 @@ std::vector<OptionalColumns> salesOptional() {
 
 LayoutTable invoice() {
   // "Class" twice: the retrieval fills both with the invoice's class.
-  const Captions header = join(
-      {{"TxnId", "Customer", "Customer Account Number", "TxnDate", "RefNumber", "Class", "ARAccount",
-        "BalanceRemaining"},
-       documentAddress("Bill To"),
-       documentAddress("Ship To"),
-       {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method", "FOB", "Class", "Memo"},
-       salesTax(),
-       {"Other"}});
+  const Captions header =
+      join({{"TxnId", "Customer", "Customer Account Number", "TxnDate", "RefNumber", "Class", "ARAccount",
+             "BalanceRemaining"},
+            documentAddress("Bill To"),
+            documentAddress("Ship To"),
+            {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method", "FOB", "Class", "Memo"},
+            salesTax(),
+            {"Other"}});
   LayoutTable t;
   t.exportType = "Invoice";
   t.twoModes = true;
@@ -69,10 +68,9 @@ LayoutTable salesOrder() {
   LayoutTable t;
   t.exportType = "Sales Order";
   t.twoModes = true;
-  t.base = {suppressed(join({header, {"SubTotal", "Customer Account Number"}})),
-            lines(join({header,
-                        firstOf(salesLine(), 11),
-                        {"SubTotal", "TxnLine Qty Invoiced", "Customer Account Number"}}))};
+  t.base = {
+      suppressed(join({header, {"SubTotal", "Customer Account Number"}})),
+      lines(join({header, firstOf(salesLine(), 11), {"SubTotal", "TxnLine Qty Invoiced", "Customer Account Number"}}))};
   t.optional = salesOptional();
   t.panel = transactionPanel();
   t.firstLine = 1602;
@@ -100,13 +98,13 @@ LayoutTable salesReceipt() {
 }
 
 LayoutTable creditMemo() {
-  const Captions header = join(
-      {{"TxnId", "Customer", "Customer Account Number", "TxnDate", "RefNumber", "Class", "ARAccount"},
-       documentAddress("Bill To"),
-       documentAddress("Ship To"),
-       {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method", "FOB", "Class", "Memo"},
-       salesTax(),
-       {"Other"}});
+  const Captions header =
+      join({{"TxnId", "Customer", "Customer Account Number", "TxnDate", "RefNumber", "Class", "ARAccount"},
+            documentAddress("Bill To"),
+            documentAddress("Ship To"),
+            {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method", "FOB", "Class", "Memo"},
+            salesTax(),
+            {"Other"}});
   LayoutTable t;
   t.exportType = "Credit Memo";
   t.twoModes = true;
@@ -154,14 +152,13 @@ LayoutTable estimate() {
 LayoutTable invoiceWithPayments() {
   LayoutTable t;
   t.exportType = "Invoice with Payments";
-  t.base = {always(
-      join({{"TxnId", "Customer", "Customer Acct Number", "TxnDate", "RefNumber", "Class", "ARAccount",
-             "BalanceRemaining"},
-            documentAddress("Bill To"),
-            documentAddress("Ship To"),
-            {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method", "FOB", "Class"},
-            salesTax(),
-            {"SubTotal", "Payment Txn Date", "Payment TxnType", "Payment RefNumber", "Payment Amount"}}))};
+  t.base = {always(join(
+      {{"TxnId", "Customer", "Customer Acct Number", "TxnDate", "RefNumber", "Class", "ARAccount", "BalanceRemaining"},
+       documentAddress("Bill To"),
+       documentAddress("Ship To"),
+       {"PO Number", "Terms", "Sales Rep", "Ship Date", "Due Date", "Ship Method", "FOB", "Class"},
+       salesTax(),
+       {"SubTotal", "Payment Txn Date", "Payment TxnType", "Payment RefNumber", "Payment Amount"}}))};
   // Its retrieval searches by reference number or by date, so both options
   // are enabled as for every other type of its group; one layout only.
   t.panel = {enable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};
@@ -171,18 +168,15 @@ LayoutTable invoiceWithPayments() {
 }
 
 LayoutTable receivePayment() {
-  const Captions payment{"TxnID",          "Customer",           "Date",
-                         "AR Account",     "RefNumber",          "Payment Method",
+  const Captions payment{"TxnID",          "Customer",           "Date", "AR Account", "RefNumber", "Payment Method",
                          "Payment Amount", "Deposit To Account", "Memo"};
   LayoutTable t;
   t.exportType = "Receive Payment";
   t.twoModes = true;
-  t.base = {suppressed(payment),
-            lines(join({payment,
-                        {"Applied to Invoice Ref", "Applied to Invoice Amount",
-                         "Applied to Invoice Disc Account", "Applied to Invoice Disc Amount"}}))};
-  t.optional = {pair("Customer Email", "Customer Account Number", {flag(&LayoutContext::showEmail)}),
-                currencyPair()};
+  t.base = {suppressed(payment), lines(join({payment,
+                                             {"Applied to Invoice Ref", "Applied to Invoice Amount",
+                                              "Applied to Invoice Disc Account", "Applied to Invoice Disc Amount"}}))};
+  t.optional = {pair("Customer Email", "Customer Account Number", {flag(&LayoutContext::showEmail)}), currencyPair()};
   t.panel = transactionPanel();
   t.firstLine = 1136;
   t.lastLine = 1168;

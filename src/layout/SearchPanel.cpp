@@ -8,8 +8,7 @@ namespace {
 using Ctl = LayoutTarget::Ctl;
 }  // namespace
 
-void chkIncludeAcctNo_Click(LayoutTarget& target, const LayoutContext& context,
-                            bool& includeAcctNoConfirmed) {
+void chkIncludeAcctNo_Click(LayoutTarget& target, const LayoutContext& context, bool& includeAcctNoConfirmed) {
   Procedure proc("Error in frmMain: Sub chkIncludeAcctNo_Click");
   try {
     // The store, not the flag, decides on every click.
@@ -49,8 +48,7 @@ void optFilter_Click(LayoutTarget& target, const LayoutContext& context, int ind
     target.setEnabled(Ctl::txtRefNoFrom, range);
     proc.at(2);
     target.setEnabled(Ctl::txtRefNoTo, range);
-    const auto color =
-        range ? LayoutTarget::SystemColor::WindowBackground : LayoutTarget::SystemColor::ButtonFace;
+    const auto color = range ? LayoutTarget::SystemColor::WindowBackground : LayoutTarget::SystemColor::ButtonFace;
     proc.at(3);
     target.setBackColor(Ctl::txtRefNoFrom, color);
     proc.at(4);

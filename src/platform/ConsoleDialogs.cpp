@@ -61,8 +61,7 @@ MsgAnswer ConsoleDialogs::message(const MessageBoxRequest& box) {
 std::string ConsoleDialogs::fileDialog(const FileDialogRequest& request) {
   out_ << "--- " << consoleLines(request.title) << " ---\n"
        << (request.kind == FileDialogKind::Save ? "Save" : "Open") << " file dialog"
-       << (request.fileName.empty() ? "" : " for \"" + request.fileName + "\"")
-       << " -> cancelled (no display)\n";
+       << (request.fileName.empty() ? "" : " for \"" + request.fileName + "\"") << " -> cancelled (no display)\n";
   out_.flush();
   return "";
 }

@@ -27,9 +27,9 @@ enum class FileDialogKind { Save, Open };
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::Save;
   std::string title;
-  std::string fileName;    // preset name or path
-  std::string filter;      // the original form: "Name (*.ext)|*.ext|Other (*.x)|*.x"
-  int filterIndex = 1;     // 1-based
+  std::string fileName;  // preset name or path
+  std::string filter;    // the original form: "Name (*.ext)|*.ext|Other (*.x)|*.x"
+  int filterIndex = 1;   // 1-based
   std::string initialDir;
 };
 
@@ -40,8 +40,7 @@ class Dialogs {
   // The chosen file's path, or "" when the user cancels.
   virtual std::string fileDialog(const FileDialogRequest& request) = 0;
 
-  MsgAnswer message(std::string text, MsgButtons buttons, MsgIcon icon, std::string title,
-                    int defaultButton = 1) {
+  MsgAnswer message(std::string text, MsgButtons buttons, MsgIcon icon, std::string title, int defaultButton = 1) {
     return message(MessageBoxRequest{std::move(text), buttons, icon, defaultButton, std::move(title)});
   }
 

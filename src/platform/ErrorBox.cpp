@@ -6,8 +6,8 @@
 namespace vxe {
 
 std::string errorBoxText(int line, const RuntimeError& error) {
-  return "Line: " + std::to_string(line) + " " + error.description() + "\r\r(Error #" +
-         std::to_string(error.number()) + ")";
+  return "Line: " + std::to_string(line) + " " + error.description() + "\r\r(Error #" + std::to_string(error.number()) +
+         ")";
 }
 
 RuntimeError asRuntimeError(std::exception_ptr error) {
@@ -31,8 +31,6 @@ void Procedure::report(Dialogs& dialogs, const RuntimeError& error) const {
   dialogs.message(errorBoxText(line_, error), MsgButtons::OK, MsgIcon::Critical, title_);
 }
 
-void Procedure::report(Dialogs& dialogs) const {
-  report(dialogs, asRuntimeError(std::current_exception()));
-}
+void Procedure::report(Dialogs& dialogs) const { report(dialogs, asRuntimeError(std::current_exception())); }
 
 }  // namespace vxe

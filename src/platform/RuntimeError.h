@@ -27,8 +27,8 @@ inline constexpr int PathFileAccessError = 75;
 inline constexpr int PathNotFound = 76;
 inline constexpr int ObjectVariableNotSet = 91;
 inline constexpr int InvalidPropertyValue = 380;
-inline constexpr int InvalidRowValue = 381;  // grid: a row that does not exist
-inline constexpr int InvalidColumnValue = 30010; // grid: a column that does not exist
+inline constexpr int InvalidRowValue = 381;       // grid: a row that does not exist
+inline constexpr int InvalidColumnValue = 30010;  // grid: a column that does not exist
 }  // namespace err
 
 class RuntimeError : public std::runtime_error {

@@ -9,7 +9,7 @@ namespace vxe {
 struct SystemFacts {
   std::string osName;
   std::string osVersion;
-  std::string processor;          // the processor's architecture, e.g. "x86_64"
+  std::string processor;  // the processor's architecture, e.g. "x86_64"
   int processorCount = 0;
   std::uint64_t memoryTotalBytes = 0;
   std::uint64_t memoryAvailableBytes = 0;

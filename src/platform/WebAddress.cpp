@@ -13,9 +13,9 @@ bool isAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= '
 bool isHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(),
-                    [](char p, char t) { return std::tolower(static_cast<unsigned char>(t)) == p; });
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
+           return std::tolower(static_cast<unsigned char>(t)) == p;
+         });
 }
 
 std::string lower(std::string_view text) {
@@ -36,7 +36,8 @@ bool isPlainAuthority(std::string_view authority) {
   const auto colon = authority.find(':');
   if (colon == std::string_view::npos) return isPlainHostName(authority);
   const std::string_view port = authority.substr(colon + 1);
-  if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (port.empty() || port.size() > 5 ||
+      !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return false;
   const int number = std::stoi(std::string(port));
   return number >= 1 && number <= 65535 && isPlainHostName(authority.substr(0, colon));
@@ -65,7 +66,8 @@ bool isPlainHostName(std::string_view host) {
   std::size_t start = 0;
   while (true) {
     const auto dot = host.find('.', start);
-    const std::string_view label = host.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+    const std::string_view label =
+        host.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
     if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
     if (!std::all_of(label.begin(), label.end(), [](char c) { return isAsciiAlnum(c) || c == '-'; })) return false;
     if (dot == std::string_view::npos) return true;
@@ -101,10 +103,11 @@ std::optional<std::string> mailtoLink(std::string_view address) {
   // Only the characters that need no escaping in a mailto address; a "?"
   // would start headers (a subject, a body, an attachment).
   constexpr std::string_view kLocalOthers = "!$'*+-=_~.";
-  const bool plainLocal =
-      !local.empty() && local.size() <= 64 && local.front() != '.' && local.back() != '.' &&
-      local.find("..") == std::string_view::npos &&
-      std::all_of(local.begin(), local.end(), [&](char c) { return isAsciiAlnum(c) || kLocalOthers.find(c) != std::string_view::npos; });
+  const bool plainLocal = !local.empty() && local.size() <= 64 && local.front() != '.' && local.back() != '.' &&
+                          local.find("..") == std::string_view::npos &&
+                          std::all_of(local.begin(), local.end(), [&](char c) {
+                            return isAsciiAlnum(c) || kLocalOthers.find(c) != std::string_view::npos;
+                          });
   if (!plainLocal || !isPlainHostName(domain)) return std::nullopt;
   return std::string(kMailto) + std::string(text);
 }

@@ -10,9 +10,9 @@
 namespace vxe::qb {
 
 struct CustomFieldValue {
-  std::string OwnerID;       // "0" for the fields defined in QuickBooks itself
+  std::string OwnerID;  // "0" for the fields defined in QuickBooks itself
   std::string DataExtName;
-  std::string DataExtType;   // STR255TYPE, AMTTYPE, ...
+  std::string DataExtType;  // STR255TYPE, AMTTYPE, ...
   std::string DataExtValue;
 };
 

@@ -3,20 +3,40 @@
 #include "platform/RuntimeError.h"
 #include "qb/EnumNames.h"
 #include "qb/QBGlobals.h"
-#include "qb/qbxml/QbValues.h"
-#include "qb/qbxml/QueryRequest.h"
 #include "qb/QuerySession.h"
 #include "qb/ResponsePage.h"
+#include "qb/qbxml/QbValues.h"
+#include "qb/qbxml/QueryRequest.h"
 
 namespace vxe::qb {
 
 namespace {
 
-const std::string_view kTxnDelTypes[] = {
-    "ARRefundCreditCard", "Bill", "BillPaymentCheck", "BillPaymentCreditCard", "BuildAssembly", "Charge", "Check",
-    "CreditCardCharge", "CreditCardCredit", "CreditMemo", "Deposit", "Estimate", "InventoryAdjustment", "Invoice",
-    "ItemReceipt", "JournalEntry", "PurchaseOrder", "ReceivePayment", "SalesOrder", "SalesReceipt",
-    "SalesTaxPaymentCheck", "TimeTracking", "TransferInventory", "VehicleMileage", "VendorCredit"};
+const std::string_view kTxnDelTypes[] = {"ARRefundCreditCard",
+                                         "Bill",
+                                         "BillPaymentCheck",
+                                         "BillPaymentCreditCard",
+                                         "BuildAssembly",
+                                         "Charge",
+                                         "Check",
+                                         "CreditCardCharge",
+                                         "CreditCardCredit",
+                                         "CreditMemo",
+                                         "Deposit",
+                                         "Estimate",
+                                         "InventoryAdjustment",
+                                         "Invoice",
+                                         "ItemReceipt",
+                                         "JournalEntry",
+                                         "PurchaseOrder",
+                                         "ReceivePayment",
+                                         "SalesOrder",
+                                         "SalesReceipt",
+                                         "SalesTaxPaymentCheck",
+                                         "TimeTracking",
+                                         "TransferInventory",
+                                         "VehicleMileage",
+                                         "VendorCredit"};
 
 DateTime dateTimeOf(const char* text) {
   const auto value = parseQbDateTime(text);
@@ -36,9 +56,9 @@ void DeletedTxnQuery::Run(int txnType) {
   } else {
     const std::string name = enumName(txnType, static_cast<int>(EnumKind::TxnType));
     if (std::find(std::begin(kTxnDelTypes), std::end(kTxnDelTypes), name) == std::end(kTxnDelTypes))
-      throw RuntimeError(err::InvalidProcedureCall,
-                         "Invalid procedure call or argument: no deleted transactions of type " +
-                             std::to_string(txnType));
+      throw RuntimeError(
+          err::InvalidProcedureCall,
+          "Invalid procedure call or argument: no deleted transactions of type " + std::to_string(txnType));
     body.leaf("TxnDelType", name);
   }
   const std::string request = XmlOut(2).open("TxnDeletedQueryRq", " requestID=\"1\"").str() + body.str() +

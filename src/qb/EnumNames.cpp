@@ -15,10 +15,22 @@ struct Named {
 };
 
 const Named kAccountTypes[] = {
-    {1, "AccountsPayable"}, {2, "AccountsReceivable"}, {3, "Bank"},        {4, "CostOfGoodsSold"},
-    {5, "CreditCard"},      {6, "Equity"},             {7, "Expense"},     {8, "FixedAsset"},
-    {9, "Income"},          {10, "LongTermLiability"}, {11, "NonPosting"}, {12, "OtherAsset"},
-    {13, "OtherCurrentAsset"}, {14, "OtherCurrentLiability"}, {15, "OtherExpense"}, {16, "OtherIncome"},
+    {1, "AccountsPayable"},
+    {2, "AccountsReceivable"},
+    {3, "Bank"},
+    {4, "CostOfGoodsSold"},
+    {5, "CreditCard"},
+    {6, "Equity"},
+    {7, "Expense"},
+    {8, "FixedAsset"},
+    {9, "Income"},
+    {10, "LongTermLiability"},
+    {11, "NonPosting"},
+    {12, "OtherAsset"},
+    {13, "OtherCurrentAsset"},
+    {14, "OtherCurrentLiability"},
+    {15, "OtherExpense"},
+    {16, "OtherIncome"},
 };
 
 const Named kEmployeeTypes[] = {{1, "Officer"}, {2, "Owner"}, {3, "Regular"}, {4, "Statutory"}};
@@ -26,14 +38,36 @@ const Named kEmployeeTypes[] = {{1, "Officer"}, {2, "Owner"}, {3, "Regular"}, {4
 // Transaction types, numbered so that the codes the program tests for hold
 // (a bill is 23). The last three exist only among deleted transactions.
 const Named kTxnTypes[] = {
-    {22, "ARRefundCreditCard"}, {23, "Bill"},          {24, "BillPaymentCheck"},  {25, "BillPaymentCreditCard"},
-    {26, "BuildAssembly"},      {27, "Charge"},        {28, "Check"},             {29, "CreditCardCharge"},
-    {30, "CreditCardCredit"},   {31, "CreditMemo"},    {32, "Deposit"},           {33, "Estimate"},
-    {34, "InventoryAdjustment"}, {35, "Invoice"},      {36, "ItemReceipt"},       {37, "JournalEntry"},
-    {38, "LiabilityAdjustment"}, {39, "Paycheck"},     {40, "PayrollLiabilityCheck"}, {41, "PurchaseOrder"},
-    {42, "ReceivePayment"},     {43, "SalesOrder"},    {44, "SalesReceipt"},      {45, "SalesTaxPaymentCheck"},
-    {46, "Transfer"},           {47, "VendorCredit"},  {48, "YTDAdjustment"},     {49, "TimeTracking"},
-    {50, "TransferInventory"},  {51, "VehicleMileage"},
+    {22, "ARRefundCreditCard"},
+    {23, "Bill"},
+    {24, "BillPaymentCheck"},
+    {25, "BillPaymentCreditCard"},
+    {26, "BuildAssembly"},
+    {27, "Charge"},
+    {28, "Check"},
+    {29, "CreditCardCharge"},
+    {30, "CreditCardCredit"},
+    {31, "CreditMemo"},
+    {32, "Deposit"},
+    {33, "Estimate"},
+    {34, "InventoryAdjustment"},
+    {35, "Invoice"},
+    {36, "ItemReceipt"},
+    {37, "JournalEntry"},
+    {38, "LiabilityAdjustment"},
+    {39, "Paycheck"},
+    {40, "PayrollLiabilityCheck"},
+    {41, "PurchaseOrder"},
+    {42, "ReceivePayment"},
+    {43, "SalesOrder"},
+    {44, "SalesReceipt"},
+    {45, "SalesTaxPaymentCheck"},
+    {46, "Transfer"},
+    {47, "VendorCredit"},
+    {48, "YTDAdjustment"},
+    {49, "TimeTracking"},
+    {50, "TransferInventory"},
+    {51, "VehicleMileage"},
 };
 
 std::span<const Named> table(int kind) {

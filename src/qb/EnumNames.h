@@ -10,10 +10,10 @@
 namespace vxe::qb {
 
 enum class EnumKind : int {
-  ItemType = 6,      // codes 1-12, one per item record element (see QueryKinds.h)
-  AccountType = 7,   // codes 1-16 in the order of qbXML's AccountType
-  EmployeeType = 18, // codes 1-4: Officer, Owner, Regular, Statutory
-  TxnType = 29,      // transaction types; Bill is 23 (see EnumNames.cpp)
+  ItemType = 6,       // codes 1-12, one per item record element (see QueryKinds.h)
+  AccountType = 7,    // codes 1-16 in the order of qbXML's AccountType
+  EmployeeType = 18,  // codes 1-4: Officer, Owner, Regular, Statutory
+  TxnType = 29,       // transaction types; Bill is 23 (see EnumNames.cpp)
 };
 
 // The name of a code; "" for a code the kind does not have.

@@ -1,9 +1,9 @@
 #include "qb/QBCompany.h"
 
 #include "platform/RuntimeError.h"
-#include "qb/qbxml/QueryKinds.h"
 #include "qb/QuerySession.h"
 #include "qb/ResponsePage.h"
+#include "qb/qbxml/QueryKinds.h"
 
 namespace vxe::qb {
 

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "qb/QBGlobals.h"
-#include "qb/qbxml/QbErrors.h"
 #include "qb/QuerySession.h"
+#include "qb/qbxml/QbErrors.h"
 
 namespace vxe::qb {
 

@@ -43,9 +43,9 @@ class QBConnection {
   const std::string& LogFile() const { return logFile_; }
 
   // What the host reports; each raises "not open" on a connection that is not open.
-  float InterfaceVersion() const;     // 13.0 for "13.0", 3.0 for "UK3.0"
-  std::string QBXMLVersion() const;   // "13.0", "UK3.0", ...
-  std::string Country() const;        // "US", "CA", "UK", "AU"
+  float InterfaceVersion() const;         // 13.0 for "13.0", 3.0 for "UK3.0"
+  std::string QBXMLVersion() const;       // "13.0", "UK3.0", ...
+  std::string Country() const;            // "US", "CA", "UK", "AU"
   std::string QuickBooksVersion() const;  // "QuickBooks Pro 2024 34.0"
   // True for the US edition, whose transaction lines carry no tax code of
   // their own beside the sales-tax code.

@@ -3,8 +3,8 @@
 #include "platform/RuntimeError.h"
 #include "qb/EnumNames.h"
 #include "qb/QBConnection.h"
-#include "qb/qbxml/QbErrors.h"
 #include "qb/QueryCollection.h"
+#include "qb/qbxml/QbErrors.h"
 #include "qb/qbxml/QueryKinds.h"
 #include "qb/snapshot/SnapshotProcessor.h"
 

@@ -2,10 +2,10 @@
 
 #include "platform/RuntimeError.h"
 #include "qb/QBGlobals.h"
-#include "qb/qbxml/QueryKinds.h"
 #include "qb/QueryResult.h"
 #include "qb/QuerySession.h"
 #include "qb/ResponsePage.h"
+#include "qb/qbxml/QueryKinds.h"
 
 namespace vxe::qb {
 
@@ -53,8 +53,7 @@ void QueryCollection::RunWholeList(int limit) {
   run(kind_, std::move(r), limit);
 }
 
-void QueryCollection::RunRefRange(const std::string& from, const std::string& to, bool includeLines,
-                                  PaidStatus paid) {
+void QueryCollection::RunRefRange(const std::string& from, const std::string& to, bool includeLines, PaidStatus paid) {
   requireFamily(static_cast<int>(Family::Txn), "reference number");
   QueryRequest r = baseRequest();
   r.fromRef = from;

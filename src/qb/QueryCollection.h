@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/DateTime.h"
-#include "qb/qbxml/QueryRequest.h"
 #include "qb/Record.h"
+#include "qb/qbxml/QueryRequest.h"
 
 namespace vxe::qb {
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "platform/RuntimeError.h"
-#include "qb/qbxml/QbErrors.h"
-#include "qb/qbxml/QueryKinds.h"
 #include "qb/QuerySession.h"
 #include "qb/ResponsePage.h"
+#include "qb/qbxml/QbErrors.h"
+#include "qb/qbxml/QueryKinds.h"
 
 namespace vxe::qb {
 
-QueryResult::QueryResult(std::shared_ptr<QuerySession> session, const QueryKind& kind, QueryRequest request,
-                         int limit, int pageSize)
+QueryResult::QueryResult(std::shared_ptr<QuerySession> session, const QueryKind& kind, QueryRequest request, int limit,
+                         int pageSize)
     : session_(std::move(session)),
       kind_(kind),
       request_(std::move(request)),
@@ -54,8 +54,8 @@ void QueryResult::start() {
 
 void QueryResult::next() {
   if (remaining_ <= 0 || iteratorID_.empty())
-    throw RuntimeError(qberr::BadResponse, "QuickBooks ended the query before all of its " +
-                                               std::to_string(count_) + " records were read");
+    throw RuntimeError(qberr::BadResponse,
+                       "QuickBooks ended the query before all of its " + std::to_string(count_) + " records were read");
   QueryRequest r = request_;
   r.iterate = Iterate::Continue;
   r.iteratorID = iteratorID_;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "qb/qbxml/QueryRequest.h"
 #include "qb/Record.h"
+#include "qb/qbxml/QueryRequest.h"
 
 namespace vxe::qb {
 

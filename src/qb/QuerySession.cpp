@@ -3,8 +3,8 @@
 #include <charconv>
 #include <fstream>
 
-#include "qb/qbxml/QueryKinds.h"
 #include "qb/ResponsePage.h"
+#include "qb/qbxml/QueryKinds.h"
 
 namespace vxe::qb {
 
@@ -45,8 +45,7 @@ std::string QuerySession::exchange(const std::string& request) {
 std::shared_ptr<const ResponsePage> QuerySession::send(const std::string& body, std::string_view expectedResponse,
                                                        const QueryKind* kind) {
   const std::string version = host_.qbxmlVersion.empty() ? std::string("1.0") : host_.qbxmlVersion;
-  return ResponsePage::parse(exchange(writeRequestDocument(body, version)), expectedResponse, kind,
-                             weak_from_this());
+  return ResponsePage::parse(exchange(writeRequestDocument(body, version)), expectedResponse, kind, weak_from_this());
 }
 
 std::shared_ptr<const ResponsePage> QuerySession::query(const QueryKind& kind, const QueryRequest& request) {

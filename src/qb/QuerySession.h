@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "qb/Address.h"
+#include "qb/Record.h"
 #include "qb/qbxml/QbTransport.h"
 #include "qb/qbxml/QueryRequest.h"
-#include "qb/Record.h"
 
 namespace vxe::qb {
 

@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "platform/RuntimeError.h"
+#include "qb/QuerySession.h"
+#include "qb/ResponsePage.h"
 #include "qb/qbxml/QbErrors.h"
 #include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/QueryKinds.h"
-#include "qb/QuerySession.h"
 #include "qb/qbxml/RecordWriter.h"
-#include "qb/ResponsePage.h"
 
 namespace vxe::qb {
 
@@ -53,8 +53,7 @@ std::vector<pugi::xml_node> childrenNamed(pugi::xml_node parent, std::initialize
 
 }  // namespace
 
-Record::Record(std::shared_ptr<const ResponsePage> page, pugi::xml_node node)
-    : page_(std::move(page)), node_(node) {}
+Record::Record(std::shared_ptr<const ResponsePage> page, pugi::xml_node node) : page_(std::move(page)), node_(node) {}
 
 const QueryKind* Record::kind() const { return page_ ? page_->kind() : nullptr; }
 
@@ -94,8 +93,7 @@ FieldTable& fieldTable(std::uint64_t page, pugi::xml_node element) {
   t.page = page;
   t.element = element;
   t.fields.clear();
-  for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
-    t.fields.emplace_back(c.name(), c);
+  for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) t.fields.emplace_back(c.name(), c);
   return t;
 }
 

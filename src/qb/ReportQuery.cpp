@@ -4,10 +4,10 @@
 
 #include "platform/RuntimeError.h"
 #include "qb/QBGlobals.h"
-#include "qb/qbxml/QbValues.h"
-#include "qb/qbxml/QueryRequest.h"
 #include "qb/QuerySession.h"
 #include "qb/ResponsePage.h"
+#include "qb/qbxml/QbValues.h"
+#include "qb/qbxml/QueryRequest.h"
 
 namespace vxe::qb {
 
@@ -15,19 +15,18 @@ namespace {
 
 struct ReportKindEntry {
   int code;
-  std::string_view request;    // GeneralDetailReportQueryRq
+  std::string_view request;  // GeneralDetailReportQueryRq
   std::string_view typeElement;
   std::string_view type;
   bool takesBasis;
-  bool summarizes;             // needs SummarizeRowsBy
+  bool summarizes;  // needs SummarizeRowsBy
 };
 
 const ReportKindEntry kReportKinds[] = {
     {report::Journal, "GeneralDetailReportQueryRq", "GeneralDetailReportType", "Journal", true, false},
-    {report::PayrollDetail, "PayrollDetailReportQueryRq", "PayrollDetailReportType", "PayrollTransactionDetail",
-     false, false},
-    {report::TransactionDetail, "CustomDetailReportQueryRq", "CustomDetailReportType", "CustomTxnDetail", true,
-     true},
+    {report::PayrollDetail, "PayrollDetailReportQueryRq", "PayrollDetailReportType", "PayrollTransactionDetail", false,
+     false},
+    {report::TransactionDetail, "CustomDetailReportQueryRq", "CustomDetailReportType", "CustomTxnDetail", true, true},
 };
 
 struct ColumnEntry {
@@ -36,28 +35,75 @@ struct ColumnEntry {
 };
 
 const ColumnEntry kColumns[] = {
-    {column::Account, "Account"},     {column::Amount, "Amount"},       {column::Class, "Class"},
-    {column::Credit, "Credit"},       {column::Date, "Date"},           {column::Debit, "Debit"},
-    {column::Memo, "Memo"},           {column::Name, "Name"},           {column::PayrollItem, "PayrollItem"},
-    {column::Num, "RefNumber"},       {column::Split, "SplitAccount"},  {column::TransNumber, "TxnNumber"},
-    {column::Type, "TxnType"},        {column::WageBase, "WageBase"},   {column::Cleared, "ClearedStatus"},
+    {column::Account, "Account"}, {column::Amount, "Amount"},      {column::Class, "Class"},
+    {column::Credit, "Credit"},   {column::Date, "Date"},          {column::Debit, "Debit"},
+    {column::Memo, "Memo"},       {column::Name, "Name"},          {column::PayrollItem, "PayrollItem"},
+    {column::Num, "RefNumber"},   {column::Split, "SplitAccount"}, {column::TransNumber, "TxnNumber"},
+    {column::Type, "TxnType"},    {column::WageBase, "WageBase"},  {column::Cleared, "ClearedStatus"},
     {column::TxnID, "TxnID"},
 };
 
-const std::string_view kDateMacros[] = {
-    "All", "Today", "ThisWeek", "ThisWeekToDate", "ThisMonth", "ThisMonthToDate", "ThisQuarter",
-    "ThisQuarterToDate", "ThisYear", "ThisYearToDate", "Yesterday", "LastWeek", "LastWeekToDate", "LastMonth",
-    "LastMonthToDate", "LastQuarter", "LastQuarterToDate", "LastYear", "LastYearToDate", "NextWeek",
-    "NextFourWeeks", "NextMonth", "NextQuarter", "NextYear"};
+const std::string_view kDateMacros[] = {"All",
+                                        "Today",
+                                        "ThisWeek",
+                                        "ThisWeekToDate",
+                                        "ThisMonth",
+                                        "ThisMonthToDate",
+                                        "ThisQuarter",
+                                        "ThisQuarterToDate",
+                                        "ThisYear",
+                                        "ThisYearToDate",
+                                        "Yesterday",
+                                        "LastWeek",
+                                        "LastWeekToDate",
+                                        "LastMonth",
+                                        "LastMonthToDate",
+                                        "LastQuarter",
+                                        "LastQuarterToDate",
+                                        "LastYear",
+                                        "LastYearToDate",
+                                        "NextWeek",
+                                        "NextFourWeeks",
+                                        "NextMonth",
+                                        "NextQuarter",
+                                        "NextYear"};
 
-const std::string_view kAccountTypeFilters[] = {
-    "AccountsPayable", "AccountsReceivable", "AllowedFor1099", "APAndSalesTax", "APOrCreditCard", "ARAndAP",
-    "Asset", "BalanceSheet", "Bank", "BankAndARAndAPAndUF", "BankAndUF", "CostOfSales", "CreditCard",
-    "CurrentAsset", "CurrentAssetAndExpense", "CurrentLiability", "Equity", "EquityAndIncomeAndExpense",
-    "ExpenseAndOtherExpense", "FixedAsset", "IncomeAndExpense", "IncomeAndOtherIncome", "Liability",
-    "LiabilityAndEquity", "LongTermLiability", "NonPosting", "OrdinaryExpense", "OrdinaryIncome",
-    "OrdinaryIncomeAndCOGS", "OrdinaryIncomeAndExpense", "OtherAsset", "OtherCurrentAsset",
-    "OtherCurrentLiability", "OtherExpense", "OtherIncome", "OtherIncomeOrExpense"};
+const std::string_view kAccountTypeFilters[] = {"AccountsPayable",
+                                                "AccountsReceivable",
+                                                "AllowedFor1099",
+                                                "APAndSalesTax",
+                                                "APOrCreditCard",
+                                                "ARAndAP",
+                                                "Asset",
+                                                "BalanceSheet",
+                                                "Bank",
+                                                "BankAndARAndAPAndUF",
+                                                "BankAndUF",
+                                                "CostOfSales",
+                                                "CreditCard",
+                                                "CurrentAsset",
+                                                "CurrentAssetAndExpense",
+                                                "CurrentLiability",
+                                                "Equity",
+                                                "EquityAndIncomeAndExpense",
+                                                "ExpenseAndOtherExpense",
+                                                "FixedAsset",
+                                                "IncomeAndExpense",
+                                                "IncomeAndOtherIncome",
+                                                "Liability",
+                                                "LiabilityAndEquity",
+                                                "LongTermLiability",
+                                                "NonPosting",
+                                                "OrdinaryExpense",
+                                                "OrdinaryIncome",
+                                                "OrdinaryIncomeAndCOGS",
+                                                "OrdinaryIncomeAndExpense",
+                                                "OtherAsset",
+                                                "OtherCurrentAsset",
+                                                "OtherCurrentLiability",
+                                                "OtherExpense",
+                                                "OtherIncome",
+                                                "OtherIncomeOrExpense"};
 
 [[noreturn]] void invalidArgument(const std::string& what) {
   throw RuntimeError(err::InvalidProcedureCall, "Invalid procedure call or argument: " + what);
@@ -158,7 +204,9 @@ void ReportQuery::Run() {
       row.RowType = report::TextRow;
       row.Text = r.attribute("value").value();
     } else {
-      row.RowType = name == "DataRow" ? report::DataRow : name == "SubtotalRow" ? report::SubtotalRow : report::TotalRow;
+      row.RowType = name == "DataRow"       ? report::DataRow
+                    : name == "SubtotalRow" ? report::SubtotalRow
+                                            : report::TotalRow;
       for (pugi::xml_node c = r.child("ColData"); c; c = c.next_sibling("ColData"))
         row.cells_.push_back(ReportCell{c.attribute("colID").as_int(), c.attribute("value").value()});
     }

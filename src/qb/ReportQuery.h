@@ -52,9 +52,9 @@ struct ReportFilter {
 
 // Column codes of the report columns the program asks for.
 namespace column {
-inline constexpr int Account = 1, Amount = 8, Class = 12, Credit = 14, Date = 16, Debit = 17, Memo = 24,
-                     Name = 27, PayrollItem = 32, Num = 40, Split = 51, TransNumber = 57, Type = 58,
-                     WageBase = 60, Cleared = 62, TxnID = 87;
+inline constexpr int Account = 1, Amount = 8, Class = 12, Credit = 14, Date = 16, Debit = 17, Memo = 24, Name = 27,
+                     PayrollItem = 32, Num = 40, Split = 51, TransNumber = 57, Type = 58, WageBase = 60, Cleared = 62,
+                     TxnID = 87;
 }
 
 class ReportColumnList {

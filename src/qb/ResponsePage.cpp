@@ -20,8 +20,7 @@ namespace {
 }  // namespace
 
 std::shared_ptr<const ResponsePage> ResponsePage::parse(std::string text, std::string_view expectedResponse,
-                                                         const QueryKind* kind,
-                                                         std::weak_ptr<QuerySession> session) {
+                                                        const QueryKind* kind, std::weak_ptr<QuerySession> session) {
   std::shared_ptr<ResponsePage> page = read(std::move(text), expectedResponse, kind, std::move(session));
   if (page->statusCode_ == 1) return page;
   for (pugi::xml_node child = page->rs_.first_child(); child; child = child.next_sibling()) {
@@ -33,8 +32,8 @@ std::shared_ptr<const ResponsePage> ResponsePage::parse(std::string text, std::s
 }
 
 std::shared_ptr<const ResponsePage> ResponsePage::fromParsed(ParsedAnswer answer, std::string_view expectedResponse,
-                                                              const QueryKind* kind,
-                                                              std::weak_ptr<QuerySession> session) {
+                                                             const QueryKind* kind,
+                                                             std::weak_ptr<QuerySession> session) {
   std::shared_ptr<ResponsePage> page = read(std::move(answer.envelope), expectedResponse, kind, std::move(session));
   if (page->statusCode_ != 1) {
     page->records_.reserve(answer.records.size());

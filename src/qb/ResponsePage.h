@@ -26,8 +26,7 @@ class ResponsePage {
   // response element asked for ("InvoiceQueryRs"); kind, when given, picks
   // the record elements (else every element child is a record).
   static std::shared_ptr<const ResponsePage> parse(std::string text, std::string_view expectedResponse,
-                                                   const QueryKind* kind,
-                                                   std::weak_ptr<QuerySession> session = {});
+                                                   const QueryKind* kind, std::weak_ptr<QuerySession> session = {});
 
   // The same for an answer whose records came parsed: the envelope is read
   // as above, the records are the ones handed over.
@@ -52,7 +51,7 @@ class ResponsePage {
   static std::shared_ptr<ResponsePage> read(std::string text, std::string_view expectedResponse, const QueryKind* kind,
                                             std::weak_ptr<QuerySession> session);
   std::shared_ptr<const void> keepAlive_;  // the records handed over parsed
-  std::string text_;  // parsed in place: the document points into it
+  std::string text_;                       // parsed in place: the document points into it
   pugi::xml_document doc_;
   pugi::xml_node rs_;
   std::vector<pugi::xml_node> records_;

@@ -33,14 +33,16 @@ void writeAccounts(GeneratorContext& ctx) {
     }
     if (e.has(2.1)) {
       const std::string& t = a.type;
-      const char* flow = t == "FixedAsset"                                             ? "Investing"
-                         : t == "Equity" || t == "LongTermLiability"                   ? "Financing"
-                         : t == "OtherCurrentAsset" || t == "OtherCurrentLiability" ||
-                                   t == "AccountsReceivable" || t == "AccountsPayable" ? "Operating"
-                                                                                       : "NotApplicable";
+      const char* flow = t == "FixedAsset"                           ? "Investing"
+                         : t == "Equity" || t == "LongTermLiability" ? "Financing"
+                         : t == "OtherCurrentAsset" || t == "OtherCurrentLiability" || t == "AccountsReceivable" ||
+                                 t == "AccountsPayable"
+                             ? "Operating"
+                             : "NotApplicable";
       out.text("CashFlowClassification", flow);
     }
-    if (ctx.features.currency) ctx.ref("CurrencyRef", m.currencies[static_cast<std::size_t>(a.currency < 0 ? 0 : a.currency)].ref);
+    if (ctx.features.currency)
+      ctx.ref("CurrencyRef", m.currencies[static_cast<std::size_t>(a.currency < 0 ? 0 : a.currency)].ref);
     out.close("AccountRet");
   }
   ctx.endResponse("AccountQueryRs");

@@ -111,8 +111,7 @@ void validate(const GeneratorOptions& o) {
     groupLines = groupLines || c.groupLines > 0;
   }
   if (groupLines && !o.groups) throw std::invalid_argument("group lines need group items (groups)");
-  if (o.invoices > 0 && o.customers == 0)
-    throw std::invalid_argument("invoices need at least one customer");
+  if (o.invoices > 0 && o.customers == 0) throw std::invalid_argument("invoices need at least one customer");
   const bool salesDocuments = o.salesOrders.count > 0 || o.estimates.count > 0 || o.salesReceipts.count > 0 ||
                               o.creditMemos.count > 0 || o.charges > 0;
   if (salesDocuments && o.customers == 0)

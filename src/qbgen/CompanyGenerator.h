@@ -35,23 +35,23 @@ struct DocumentCounts {
 };
 
 struct GeneratorOptions {
-  int customers = 50;        // CustomerRet records, jobs ("Parent:Job") included
-  int vendors = 20;          // VendorRet records
-  int items = 40;            // item records of every kind, mixed
-  int employees = 8;         // EmployeeRet records
-  int priceLevels = 3;       // PriceLevelRet records, fixed-percentage and per-item (from qbXML 4.0)
-  int invoices = 200;        // InvoiceRet records (needs at least one customer)
-  int linesPerInvoice = 5;   // top-level lines of each invoice; a group line counts once
+  int customers = 50;       // CustomerRet records, jobs ("Parent:Job") included
+  int vendors = 20;         // VendorRet records
+  int items = 40;           // item records of every kind, mixed
+  int employees = 8;        // EmployeeRet records
+  int priceLevels = 3;      // PriceLevelRet records, fixed-percentage and per-item (from qbXML 4.0)
+  int invoices = 200;       // InvoiceRet records (needs at least one customer)
+  int linesPerInvoice = 5;  // top-level lines of each invoice; a group line counts once
   // Records of each banking and time kind: checks, credit card charges and
   // credits, journal entries, deposits, time entries and transfers (each
   // where the edition and version have it). Checks, charges, credits and
   // time entries need a vendor.
   int banking = 0;
-  int paychecks = 24;        // paychecks, spread over the employees (needs at least one)
-  int bills = 0;             // BillRet records (need at least one vendor)
-  int linesPerBill = 10;     // expense and item lines of each bill together (at least 2)
-  int billExpenseLines = -1; // the expense lines among them; -1 draws a number for each bill
-  int billGroupLines = 0;    // group lines among each bill's item lines (need `groups`)
+  int paychecks = 24;         // paychecks, spread over the employees (needs at least one)
+  int bills = 0;              // BillRet records (need at least one vendor)
+  int linesPerBill = 10;      // expense and item lines of each bill together (at least 2)
+  int billExpenseLines = -1;  // the expense lines among them; -1 draws a number for each bill
+  int billGroupLines = 0;     // group lines among each bill's item lines (need `groups`)
   // Sales documents besides invoices, sold to the customers from the items.
   DocumentCounts salesOrders, estimates, salesReceipts, creditMemos;
   // Statement charges: one item each (need a customer).
@@ -72,19 +72,19 @@ struct GeneratorOptions {
   // Records of each banking and time kind on their own; -1 takes `banking`.
   int checks = -1, cardCharges = -1, cardCredits = -1, journalEntries = -1, deposits = -1, timeEntries = -1,
       transfers = -1;
-  std::string edition = "US";        // US | UK3.0 | CA3.0 | AU3.0
-  std::string qbxmlVersion = "13.0"; // a US company's highest qbXML version
+  std::string edition = "US";         // US | UK3.0 | CA3.0 | AU3.0
+  std::string qbxmlVersion = "13.0";  // a US company's highest qbXML version
   std::uint64_t seed = 1;
   // Features. Each is written only where the edition and version have it
   // (sites from 10.0, serial/lot numbers from 11.0, bins from 12.0, units of
   // measure from 7.0, currencies from 8.0 and on the non-US editions).
   bool multicurrency = false;
   bool sites = false;
-  bool bins = false;           // needs sites
+  bool bins = false;  // needs sites
   bool serialLot = false;
-  bool lotNumbers = false;     // with serialLot: track lot numbers rather than serial numbers
+  bool lotNumbers = false;  // with serialLot: track lot numbers rather than serial numbers
   bool customFields = false;
-  bool groups = false;         // group items and group lines on invoices
+  bool groups = false;  // group items and group lines on invoices
   bool unitsOfMeasure = false;
   // The stored journal, transaction detail and payroll detail reports; a
   // company without them holds only the records.

@@ -31,27 +31,38 @@ namespace {
 
 using namespace pools;
 
-struct TaxRate { const char* name; std::int64_t percentMilli; };
+struct TaxRate {
+  const char* name;
+  std::int64_t percentMilli;
+};
 struct TaxSetup {
-  std::array<const char*, 5> codes;      // [0] taxable default, [1] non-taxable default
+  std::array<const char*, 5> codes;  // [0] taxable default, [1] non-taxable default
   std::array<bool, 5> taxable;
-  std::array<TaxRate, 3> rates;          // sales-tax items
-  const char* groupName;                 // sales-tax group of rates 0 and 1
+  std::array<TaxRate, 3> rates;  // sales-tax items
+  const char* groupName;         // sales-tax group of rates 0 and 1
   const char* taxAccount;
 };
 const TaxSetup& taxSetup(const Edition& e) {
-  static const TaxSetup us{{"Tax", "Non", "", "", ""}, {true, false, false, false, false},
+  static const TaxSetup us{{"Tax", "Non", "", "", ""},
+                           {true, false, false, false, false},
                            {{{"State Tax", 6250}, {"County Tax", 1500}, {"City Tax", 500}}},
-                           "Combined Tax", "Sales Tax Payable"};
-  static const TaxSetup ca{{"G", "E", "S", "Z", "H"}, {true, false, true, false, true},
+                           "Combined Tax",
+                           "Sales Tax Payable"};
+  static const TaxSetup ca{{"G", "E", "S", "Z", "H"},
+                           {true, false, true, false, true},
                            {{{"GST", 5000}, {"PST (BC)", 7000}, {"HST (ON)", 13000}}},
-                           "GST/PST", "GST/HST Payable"};
-  static const TaxSetup uk{{"S", "E", "Z", "R", ""}, {true, false, false, true, false},
+                           "GST/PST",
+                           "GST/HST Payable"};
+  static const TaxSetup uk{{"S", "E", "Z", "R", ""},
+                           {true, false, false, true, false},
                            {{{"VAT Standard", 20000}, {"VAT Reduced", 5000}, {"VAT Zero", 0}}},
-                           "VAT Combined", "VAT Liability"};
-  static const TaxSetup au{{"GST", "FRE", "EXP", "INP", "NCG"}, {true, false, false, false, true},
+                           "VAT Combined",
+                           "VAT Liability"};
+  static const TaxSetup au{{"GST", "FRE", "EXP", "INP", "NCG"},
+                           {true, false, false, false, true},
                            {{{"GST", 10000}, {"WET", 29000}, {"LCT", 33000}}},
-                           "GST + WET", "GST Payable"};
+                           "GST + WET",
+                           "GST Payable"};
   if (e.is(CA)) return ca;
   if (e.is(UK)) return uk;
   if (e.is(AU)) return au;
@@ -157,7 +168,8 @@ Address makeAddress(SplitMix64& rng, const Edition& e, const std::string& addres
   a.lines[0] = truncateUtf8(addressee, 41);
   const std::int64_t number = rng.between(1, 9999);
   a.lines[1] = std::to_string(number) + " " + pick(rng, kStreets);
-  if (rng.chance(20)) a.lines[2] = rng.chance(50) ? "Suite " + std::to_string(rng.between(1, 900)) : "c/o Accounts Dept.";
+  if (rng.chance(20))
+    a.lines[2] = rng.chance(50) ? "Suite " + std::to_string(rng.between(1, 900)) : "c/o Accounts Dept.";
   if (!a.lines[2].empty() && rng.chance(15)) a.lines[3] = "Attn: Receiving, Dock 2";
   a.city = p.city;
   a.state = p.state;
@@ -168,7 +180,13 @@ Address makeAddress(SplitMix64& rng, const Edition& e, const std::string& addres
 }
 
 // Account chart: name, type, special type, number, parent index (-1 none).
-struct ChartRow { const char* name; const char* type; const char* special; const char* number; int parent; };
+struct ChartRow {
+  const char* name;
+  const char* type;
+  const char* special;
+  const char* number;
+  int parent;
+};
 
 int addCustomFieldValues(SplitMix64& rng, const std::vector<CustomFieldDef>& defs, const char* owner,
                          std::vector<CustomValue>& out) {
@@ -183,16 +201,26 @@ int addCustomFieldValues(SplitMix64& rng, const std::vector<CustomFieldDef>& def
     if (!owned || !rng.chance(65)) continue;
     const std::string& n = defs[d].name;
     std::string v;
-    if (n == "ABA Routing Number") v = "0" + std::to_string(rng.between(10000000, 99999999));
-    else if (n == "Bank Account Number") v = "000" + std::to_string(rng.between(100000, 999999999));
-    else if (n == "Sales Region") v = pick(rng, kRegions);
-    else if (n == "Delivery Day, Time") v = pick(rng, kDays);
-    else if (n == "Contract No.") v = "C-" + std::to_string(rng.between(1000, 9999));
-    else if (n == "Vendor Rating") v = std::to_string(rng.between(1, 5));
-    else if (n == "Shirt Size") v = pick(rng, kShirt);
-    else if (n == "Colour") v = pick(rng, kColours);
-    else if (n == "Size") v = pick(rng, kSizes);
-    else v = std::to_string(rng.between(0, 36));
+    if (n == "ABA Routing Number")
+      v = "0" + std::to_string(rng.between(10000000, 99999999));
+    else if (n == "Bank Account Number")
+      v = "000" + std::to_string(rng.between(100000, 999999999));
+    else if (n == "Sales Region")
+      v = pick(rng, kRegions);
+    else if (n == "Delivery Day, Time")
+      v = pick(rng, kDays);
+    else if (n == "Contract No.")
+      v = "C-" + std::to_string(rng.between(1000, 9999));
+    else if (n == "Vendor Rating")
+      v = std::to_string(rng.between(1, 5));
+    else if (n == "Shirt Size")
+      v = pick(rng, kShirt);
+    else if (n == "Colour")
+      v = pick(rng, kColours);
+    else if (n == "Size")
+      v = pick(rng, kSizes);
+    else
+      v = std::to_string(rng.between(0, 36));
     out.emplace_back(static_cast<int>(d), v);
   }
   return static_cast<int>(out.size());
@@ -203,8 +231,7 @@ int addCustomFieldValues(SplitMix64& rng, const std::vector<CustomFieldDef>& def
 class ModelBuilder {
  public:
   ModelBuilder(const GeneratorOptions& o, const Edition& e, const Features& f)
-      : o_(o), e_(e), f_(f), tax_(taxSetup(e)), rng_(o.seed, "model"),
-        reg_(rng_, listsBeginUtc(e), offsetMinutes(e)) {
+      : o_(o), e_(e), f_(f), tax_(taxSetup(e)), rng_(o.seed, "model"), reg_(rng_, listsBeginUtc(e), offsetMinutes(e)) {
     m_.offsetMinutes = offsetMinutes(e);
     m_.firstTxnDay = kFirstTxnDay;
     m_.lastTxnDay = daysFromCivil(2024, 12, 31);
@@ -246,7 +273,12 @@ class ModelBuilder {
       m_.taxCodes.push_back({reg_.ref(tax_.codes[i]), tax_.codes[i], tax_.taxable[i]});
     }
     if (!f_.currency) return;
-    struct Cur { const char* name; const char* code; const char* country; std::int64_t usdMicro; };
+    struct Cur {
+      const char* name;
+      const char* code;
+      const char* country;
+      std::int64_t usdMicro;
+    };
     static constexpr Cur kCurrencies[] = {{"US Dollar", "USD", "US", 1000000},
                                           {"Canadian Dollar", "CAD", "CA", 738000},
                                           {"British Pound Sterling", "GBP", "UK", 1268000},
@@ -259,13 +291,17 @@ class ModelBuilder {
     for (const auto& c : kCurrencies)
       if (c.country == e_.country()) m_.currencies.push_back({reg_.ref(c.name), c.code, 1000000});
     for (const auto& c : kCurrencies)
-      if (c.country != e_.country()) m_.currencies.push_back({reg_.ref(c.name), c.code, c.usdMicro * 1000000 / homeUsd});
+      if (c.country != e_.country())
+        m_.currencies.push_back({reg_.ref(c.name), c.code, c.usdMicro * 1000000 / homeUsd});
   }
 
   void lookupLists() {
-    struct Terms { const char* name; int days; };
-    static constexpr Terms kTerms[] = {{"Net 30", 30}, {"Net 15", 15}, {"Due on receipt", 0}, {"2% 10 Net 30", 30},
-                                       {"Net 60", 60}};
+    struct Terms {
+      const char* name;
+      int days;
+    };
+    static constexpr Terms kTerms[] = {
+        {"Net 30", 30}, {"Net 15", 15}, {"Due on receipt", 0}, {"2% 10 Net 30", 30}, {"Net 60", 60}};
     for (const auto& t : kTerms) {
       m_.terms.push_back(reg_.ref(t.name));
       m_.termsDays.push_back(t.days);
@@ -282,7 +318,10 @@ class ModelBuilder {
     for (const char* p : {e_.is(US) ? "Check" : "Cheque", "Cash", "Visa", "MasterCard", "Direct Deposit"})
       m_.paymentMethods.push_back(reg_.ref(p));
     if (!f_.sites) return;
-    struct Site { const char* name; const char* code; };
+    struct Site {
+      const char* name;
+      const char* code;
+    };
     static constexpr Site kSites[] = {{"Main Warehouse", "MAIN"}, {"Showroom", "SHOW"}, {"Van 2", "VAN2"}};
     for (const auto& s : kSites) {
       m_.sites.push_back(reg_.ref(s.name));
@@ -370,9 +409,12 @@ class ModelBuilder {
   }
 
   void classes() {
-    struct ClassRow { const char* name; int parent; };
-    static constexpr ClassRow kClasses[] = {{"Retail", -1}, {"Wholesale", -1}, {"Online", 1}, {"Service Dept", -1},
-                                            {"R&D", -1}};
+    struct ClassRow {
+      const char* name;
+      int parent;
+    };
+    static constexpr ClassRow kClasses[] = {
+        {"Retail", -1}, {"Wholesale", -1}, {"Online", 1}, {"Service Dept", -1}, {"R&D", -1}};
     for (const auto& c : kClasses) reg_.add(m_.classes, c.name, c.parent);
   }
 
@@ -393,7 +435,10 @@ class ModelBuilder {
   // employees alike, as a deposit list needs them.
   void customFieldDefs() {
     if (!f_.customFields) return;
-    struct Def { const char* name; std::vector<std::string> owners; };
+    struct Def {
+      const char* name;
+      std::vector<std::string> owners;
+    };
     const Def defs[] = {{"ABA Routing Number", {"Customer", "Vendor", "Employee"}},
                         {"Bank Account Number", {"Customer", "Vendor", "Employee"}},
                         {"Sales Region", {"Customer"}},
@@ -411,7 +456,7 @@ class ModelBuilder {
   void vendors() {
     for (int i = 0; i < o_.vendors; ++i) {
       const std::string base = i < 3 && rng_.chance(50) ? std::string(pick(rng_, kEdgeCustomers)) + " Supply"
-                                                       : twoWords(rng_, kCompanyFirst, kVendorTrade);
+                                                        : twoWords(rng_, kCompanyFirst, kVendorTrade);
       Vendor& v = reg_.add(m_.vendors, uniqueName(names_, "", base, 41));
       v.companyName = truncateUtf8(v.name, 41);
       if (rng_.chance(70)) {
@@ -435,13 +480,15 @@ class ModelBuilder {
   }
 
   ItemKind drawKind() {
-    struct W { ItemKind kind; unsigned weight; };
-    static constexpr W kWeights[] = {{ItemKind::Service, 28},      {ItemKind::Inventory, 24},
-                                     {ItemKind::NonInventory, 14}, {ItemKind::OtherCharge, 8},
-                                     {ItemKind::Group, 8},         {ItemKind::InventoryAssembly, 5},
-                                     {ItemKind::Discount, 3},      {ItemKind::SalesTax, 3},
-                                     {ItemKind::SalesTaxGroup, 1}, {ItemKind::Subtotal, 2},
-                                     {ItemKind::Payment, 2},       {ItemKind::FixedAsset, 2}};
+    struct W {
+      ItemKind kind;
+      unsigned weight;
+    };
+    static constexpr W kWeights[] = {
+        {ItemKind::Service, 28},    {ItemKind::Inventory, 24}, {ItemKind::NonInventory, 14},
+        {ItemKind::OtherCharge, 8}, {ItemKind::Group, 8},      {ItemKind::InventoryAssembly, 5},
+        {ItemKind::Discount, 3},    {ItemKind::SalesTax, 3},   {ItemKind::SalesTaxGroup, 1},
+        {ItemKind::Subtotal, 2},    {ItemKind::Payment, 2},    {ItemKind::FixedAsset, 2}};
     auto r = rng_.below(100);
     for (const auto& w : kWeights) {
       if (r < w.weight) return kindAllowed(w.kind) ? w.kind : ItemKind::Service;
@@ -489,9 +536,10 @@ class ModelBuilder {
   // The first items cover every kind, the rest are mixed.
   void items() {
     static constexpr ItemKind kLeadKinds[] = {
-        ItemKind::Service,  ItemKind::Inventory, ItemKind::NonInventory,      ItemKind::OtherCharge,
-        ItemKind::SalesTax, ItemKind::SalesTax,  ItemKind::Group,             ItemKind::Discount,
-        ItemKind::Subtotal, ItemKind::Payment,   ItemKind::InventoryAssembly, ItemKind::SalesTaxGroup,
+        ItemKind::Service,     ItemKind::Inventory,         ItemKind::NonInventory,
+        ItemKind::OtherCharge, ItemKind::SalesTax,          ItemKind::SalesTax,
+        ItemKind::Group,       ItemKind::Discount,          ItemKind::Subtotal,
+        ItemKind::Payment,     ItemKind::InventoryAssembly, ItemKind::SalesTaxGroup,
         ItemKind::FixedAsset};
     std::size_t lead = 0;
     for (int i = 0; i < o_.items; ++i) {
@@ -504,8 +552,8 @@ class ModelBuilder {
 
       // Some services, parts and charges sit under a parent of their kind.
       int parent = -1;
-      const bool canNest = kind == ItemKind::Service || kind == ItemKind::Inventory ||
-                           kind == ItemKind::NonInventory || kind == ItemKind::OtherCharge;
+      const bool canNest = kind == ItemKind::Service || kind == ItemKind::Inventory || kind == ItemKind::NonInventory ||
+                           kind == ItemKind::OtherCharge;
       if (canNest && seq > 2 && rng_.chance(15)) {
         const int candidate = ofKind(kind)[rng_.below(static_cast<std::uint64_t>(seq))];
         if (m_.items[static_cast<std::size_t>(candidate)].sublevel == 0) parent = candidate;
@@ -563,26 +611,25 @@ class ModelBuilder {
       case ItemKind::OtherCharge:
         it.desc = it.name;
         it.priceCents = rng_.between(5, 300) * 100;
-        it.incomeAccount = it.kind == ItemKind::OtherCharge ? accountIndex("Freight & Delivery Income") : m_.incomeAccount;
+        it.incomeAccount =
+            it.kind == ItemKind::OtherCharge ? accountIndex("Freight & Delivery Income") : m_.incomeAccount;
         break;
       case ItemKind::FixedAsset:
         it.desc = it.name;
         it.costCents = rng_.between(500, 40000) * 100;
         it.assetAccount = m_.fixedAssetAccount;
         break;
-      case ItemKind::Subtotal:
-        it.desc = "Subtotal";
-        break;
+      case ItemKind::Subtotal: it.desc = "Subtotal"; break;
       case ItemKind::Discount:
         it.desc = it.name;
         it.percentRate = rng_.chance(70);
-        if (it.percentRate) it.percentMilli = rng_.between(2, 15) * 1000;
-        else it.priceCents = rng_.between(5, 50) * 100;
+        if (it.percentRate)
+          it.percentMilli = rng_.between(2, 15) * 1000;
+        else
+          it.priceCents = rng_.between(5, 50) * 100;
         it.incomeAccount = m_.incomeAccount;
         break;
-      case ItemKind::Payment:
-        it.desc = "Payment received, thank you";
-        break;
+      case ItemKind::Payment: it.desc = "Payment received, thank you"; break;
       case ItemKind::SalesTax:
         it.percentMilli = static_cast<std::size_t>(seq) < tax_.rates.size()
                               ? tax_.rates[static_cast<std::size_t>(seq)].percentMilli
@@ -600,8 +647,8 @@ class ModelBuilder {
         // The first group prints its components, the second does not.
         it.printItemsInGroup = seq == 0 || (seq > 1 && rng_.chance(50));
         for (int c = 0, n = static_cast<int>(rng_.between(2, 4)); c < n; ++c)
-          if (int part = pickItem({ItemKind::Service, ItemKind::Inventory, ItemKind::NonInventory,
-                                   ItemKind::OtherCharge});
+          if (int part =
+                  pickItem({ItemKind::Service, ItemKind::Inventory, ItemKind::NonInventory, ItemKind::OtherCharge});
               part >= 0)
             it.components.push_back({part, rng_.between(1, 4) * 1000});
         break;
@@ -706,7 +753,8 @@ class ModelBuilder {
     std::vector<int> priced;
     for (std::size_t i = 0; i < m_.items.size(); ++i) {
       const ItemKind k = m_.items[i].kind;
-      if (k == ItemKind::Service || k == ItemKind::Inventory || k == ItemKind::NonInventory) priced.push_back(static_cast<int>(i));
+      if (k == ItemKind::Service || k == ItemKind::Inventory || k == ItemKind::NonInventory)
+        priced.push_back(static_cast<int>(i));
     }
     static constexpr const char* kNames[] = {"Wholesale", "Preferred", "Trade", "Staff", "Volume"};
     NameSet used;
@@ -801,8 +849,10 @@ class ModelBuilder {
     std::string base;
     const bool person = rng_.chance(35);
     std::string first = pick(rng_, kFirstNames), last = pick(rng_, kLastNames);
-    if (i < 40 && rng_.chance(20)) base = pick(rng_, kEdgeCustomers);
-    else if (person) base = last + ", " + first;
+    if (i < 40 && rng_.chance(20))
+      base = pick(rng_, kEdgeCustomers);
+    else if (person)
+      base = last + ", " + first;
     else {
       base = twoWords(rng_, kCompanyFirst, kCompanyTrade);
       const char* suffix = pick(rng_, kCompanySuffix);

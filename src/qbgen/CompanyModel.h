@@ -34,13 +34,13 @@ struct ListEntry {
 };
 
 struct Account : ListEntry {
-  std::string type;         // AccountType
-  std::string special;      // SpecialAccountType, may be empty
-  std::string number;       // may be empty
+  std::string type;     // AccountType
+  std::string special;  // SpecialAccountType, may be empty
+  std::string number;   // may be empty
   std::string desc;
-  int currency = -1;        // index in currencies; -1 home currency
+  int currency = -1;  // index in currencies; -1 home currency
   std::int64_t balanceCents = 0;
-  int taxLineId = 0;        // 0: none
+  int taxLineId = 0;  // 0: none
   std::string taxLineName;
 };
 
@@ -56,7 +56,7 @@ struct Customer : ListEntry {
   std::string email;
   int currency = -1;
   int terms = -1, rep = -1, classIndex = -1, customerType = -1;
-  int taxCode = 0;          // index in taxCodes
+  int taxCode = 0;  // index in taxCodes
   std::vector<CustomValue> custom;
 };
 
@@ -71,8 +71,18 @@ struct Vendor : ListEntry {
 };
 
 enum class ItemKind {
-  Service, NonInventory, OtherCharge, Inventory, InventoryAssembly, FixedAsset,
-  Subtotal, Discount, Payment, SalesTax, SalesTaxGroup, Group
+  Service,
+  NonInventory,
+  OtherCharge,
+  Inventory,
+  InventoryAssembly,
+  FixedAsset,
+  Subtotal,
+  Discount,
+  Payment,
+  SalesTax,
+  SalesTaxGroup,
+  Group
 };
 
 struct GroupComponent {
@@ -84,11 +94,11 @@ struct Item : ListEntry {
   ItemKind kind = ItemKind::Service;
   std::string desc;
   std::string purchaseDesc;
-  std::int64_t priceCents = 0;      // sales price or discount rate
+  std::int64_t priceCents = 0;  // sales price or discount rate
   std::int64_t costCents = 0;
-  std::int64_t percentMilli = 0;    // discount percent, tax rate (thousandths of a percent)
-  bool percentRate = false;         // discount given as a percentage
-  int taxCode = 0;                  // index in taxCodes
+  std::int64_t percentMilli = 0;  // discount percent, tax rate (thousandths of a percent)
+  bool percentRate = false;       // discount given as a percentage
+  int taxCode = 0;                // index in taxCodes
   int incomeAccount = -1, expenseAccount = -1, assetAccount = -1, cogsAccount = -1;
   int prefVendor = -1;
   int uomSet = -1;
@@ -134,7 +144,10 @@ struct PriceLevel : ListEntry {
 
 struct UnitOfMeasureSet : ListEntry {
   std::string type;  // Count, Weight, ...
-  struct Unit { std::string name, abbreviation; std::int64_t ratioMilli; };
+  struct Unit {
+    std::string name, abbreviation;
+    std::int64_t ratioMilli;
+  };
   std::vector<Unit> units;  // the base unit first (ratio 1)
 };
 
@@ -158,8 +171,8 @@ struct TaxCode {
 
 struct CompanyModel {
   std::string companyName;
-  int offsetMinutes = 0;          // the company's UTC offset
-  std::int64_t firstTxnDay = 0;   // day numbers since 1970-01-01
+  int offsetMinutes = 0;         // the company's UTC offset
+  std::int64_t firstTxnDay = 0;  // day numbers since 1970-01-01
   std::int64_t lastTxnDay = 0;
 
   std::vector<Account> accounts;
@@ -176,17 +189,17 @@ struct CompanyModel {
   std::vector<TaxCode> taxCodes;     // [0] taxable default, [1] non-taxable default
 
   // Lookup lists referenced by name only.
-  std::vector<RefValue> terms, salesReps, shipMethods, templates, customerMsgs, customerTypes,
-      paymentMethods, sites, bins;
+  std::vector<RefValue> terms, salesReps, shipMethods, templates, customerMsgs, customerTypes, paymentMethods, sites,
+      bins;
   std::vector<int> termsDays;  // due days per terms entry
 
   // Indexes of the accounts the records use by role.
-  int arAccount = -1, incomeAccount = -1, serviceIncomeAccount = -1, cogsAccount = -1,
-      assetAccount = -1, expenseAccount = -1, bankAccount = -1, undepositedFunds = -1,
-      fixedAssetAccount = -1, salesTaxAccount = -1, apAccount = -1;
+  int arAccount = -1, incomeAccount = -1, serviceIncomeAccount = -1, cogsAccount = -1, assetAccount = -1,
+      expenseAccount = -1, bankAccount = -1, undepositedFunds = -1, fixedAssetAccount = -1, salesTaxAccount = -1,
+      apAccount = -1;
   std::vector<int> arByCurrency;  // AR account per currency index (multicurrency)
 
-  int defaultTaxItem = -1;        // sales-tax item or group the invoices charge
+  int defaultTaxItem = -1;  // sales-tax item or group the invoices charge
 };
 
 // Which optional features the records carry, after the edition's say.

@@ -23,7 +23,10 @@ void writeCompanyInfo(GeneratorContext& ctx) {
   ctx.address("LegalAddress", a);
   ctx.address("CompanyAddressForCustomer", a);
   ctx.addressBlock("CompanyAddressBlockForCustomer", a);
-  out.text("Phone", e.is(US) ? "(415) 555-0142" : e.is(UK) ? "0117 496 0123" : e.is(AU) ? "(08) 9555 0142" : "604-555-0142");
+  out.text("Phone", e.is(US)   ? "(415) 555-0142"
+                    : e.is(UK) ? "0117 496 0123"
+                    : e.is(AU) ? "(08) 9555 0142"
+                               : "604-555-0142");
   out.text("Email", "accounts@harbourfinch.example");
   out.text("CompanyWebSite", "https://harbourfinch.example");
   out.text("FirstMonthFiscalYear", e.is(UK) ? "April" : e.is(AU) ? "July" : "January");

@@ -4,9 +4,7 @@
 namespace vxe::qbgen {
 
 namespace {
-const char* salesTaxCountry(const Edition& e) {
-  return e.is(UK) ? "UK" : e.is(AU) ? "Australia" : "Canada";
-}
+const char* salesTaxCountry(const Edition& e) { return e.is(UK) ? "UK" : e.is(AU) ? "Australia" : "Canada"; }
 }  // namespace
 
 void writeCustomers(GeneratorContext& ctx) {
@@ -29,7 +27,8 @@ void writeCustomers(GeneratorContext& ctx) {
     if (!c.salutation.empty()) out.text("Salutation", c.salutation);
     if (!c.firstName.empty()) out.text("FirstName", c.firstName);
     if (!c.lastName.empty()) out.text("LastName", c.lastName);
-    if (e.has(12.0) && !job && rng.chance(20)) out.text("JobTitle", rng.chance(50) ? "Owner" : "Accounts Payable Clerk");
+    if (e.has(12.0) && !job && rng.chance(20))
+      out.text("JobTitle", rng.chance(50) ? "Owner" : "Accounts Payable Clerk");
     if (c.hasBill) {
       ctx.address("BillAddress", c.bill);
       ctx.addressBlock("BillAddressBlock", c.bill);
@@ -78,8 +77,10 @@ void writeCustomers(GeneratorContext& ctx) {
     }
     if (rng.chance(15)) out.text("Notes", "Prefers e-mail.\nCall before delivery, \"gate code\" 1234.");
     if (e.has(12.0)) out.text("PreferredDeliveryMethod", c.email.empty() ? "None" : "Email");
-    if (e.has(8.0, NotUS) && rng.chance(50)) out.text("TaxRegistrationNumber", e.country() + std::to_string(rng.between(100000000, 999999999)));
-    if (ctx.features.currency) ctx.ref("CurrencyRef", m.currencies[static_cast<std::size_t>(c.currency < 0 ? 0 : c.currency)].ref);
+    if (e.has(8.0, NotUS) && rng.chance(50))
+      out.text("TaxRegistrationNumber", e.country() + std::to_string(rng.between(100000000, 999999999)));
+    if (ctx.features.currency)
+      ctx.ref("CurrencyRef", m.currencies[static_cast<std::size_t>(c.currency < 0 ? 0 : c.currency)].ref);
     ctx.customValues(c.custom);
     out.close("CustomerRet");
   }

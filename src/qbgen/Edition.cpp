@@ -7,9 +7,9 @@
 namespace vxe::qbgen {
 
 const std::vector<std::string>& Edition::usVersions() {
-  static const std::vector<std::string> versions = {"1.0", "1.1", "2.0", "2.1", "3.0", "4.0", "4.1", "5.0",
-                                                    "6.0", "7.0", "8.0", "9.0", "10.0", "11.0", "12.0", "13.0",
-                                                    "14.0", "15.0", "16.0"};
+  static const std::vector<std::string> versions = {"1.0",  "1.1",  "2.0",  "2.1",  "3.0", "4.0",  "4.1",
+                                                    "5.0",  "6.0",  "7.0",  "8.0",  "9.0", "10.0", "11.0",
+                                                    "12.0", "13.0", "14.0", "15.0", "16.0"};
   return versions;
 }
 
@@ -24,7 +24,11 @@ Edition::Edition(const std::string& edition, const std::string& usVersion) {
     mask_ = US;
     return;
   }
-  struct Tax { const char* text; const char* country; EditionMask mask; };
+  struct Tax {
+    const char* text;
+    const char* country;
+    EditionMask mask;
+  };
   static constexpr Tax kTaxEditions[] = {{"UK3.0", "UK", UK}, {"CA3.0", "CA", CA}, {"AU3.0", "AU", AU}};
   for (const auto& t : kTaxEditions) {
     if (edition == t.text) {

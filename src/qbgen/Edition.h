@@ -36,7 +36,7 @@ class Edition {
 
   const std::string& versionText() const { return versionText_; }  // last SupportedQBXMLVersion
   double version() const { return version_; }                      // interface version
-  const std::string& country() const { return country_; }         // "US", "UK", "CA", "AU"
+  const std::string& country() const { return country_; }          // "US", "UK", "CA", "AU"
   EditionMask mask() const { return mask_; }
   bool isTaxEdition() const { return mask_ != US; }
   bool is(unsigned editions) const { return (mask_ & editions) != 0; }

@@ -166,17 +166,28 @@ GeneratorCommand parseGeneratorArgs(const std::vector<std::string>& args) {
       cmd.help = true;
     else if (name == "--out")
       cmd.outPath = takeValue();
-    else if (name == "--edition") o.edition = takeValue();
-    else if (name == "--qbxml-version") o.qbxmlVersion = takeValue();
-    else if (name == "--seed") o.seed = parseNumber<std::uint64_t>(name, takeValue());
-    else if (name == "--multicurrency") flag(o.multicurrency);
-    else if (name == "--sites") flag(o.sites);
-    else if (name == "--bins") flag(o.bins);
-    else if (name == "--serial-lot") flag(o.serialLot);
-    else if (name == "--lot-numbers") flag(o.lotNumbers);
-    else if (name == "--custom-fields") flag(o.customFields);
-    else if (name == "--groups") flag(o.groups);
-    else if (name == "--units") flag(o.unitsOfMeasure);
+    else if (name == "--edition")
+      o.edition = takeValue();
+    else if (name == "--qbxml-version")
+      o.qbxmlVersion = takeValue();
+    else if (name == "--seed")
+      o.seed = parseNumber<std::uint64_t>(name, takeValue());
+    else if (name == "--multicurrency")
+      flag(o.multicurrency);
+    else if (name == "--sites")
+      flag(o.sites);
+    else if (name == "--bins")
+      flag(o.bins);
+    else if (name == "--serial-lot")
+      flag(o.serialLot);
+    else if (name == "--lot-numbers")
+      flag(o.lotNumbers);
+    else if (name == "--custom-fields")
+      flag(o.customFields);
+    else if (name == "--groups")
+      flag(o.groups);
+    else if (name == "--units")
+      flag(o.unitsOfMeasure);
     else if (name == "--no-reports") {
       bool none = false;
       flag(none);

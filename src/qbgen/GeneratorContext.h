@@ -30,7 +30,7 @@ struct LedgerTxn {
   const char* type = "";  // TxnType
   std::int64_t day = 0;
   std::string refNumber;
-  std::string name;       // full name of the customer, vendor or employee
+  std::string name;  // full name of the customer, vendor or employee
   std::string txnId;
   std::vector<Posting> postings;
 };

@@ -9,43 +9,42 @@ namespace vxe::qbgen {
 namespace {
 
 constexpr const char* kMemos[] = {
-    "Thank you for your order", "Order, \"rush\" delivery", "Deliver to rear entrance\r\nRing twice",
-    "Müller & Söhne <priority>", "Split shipment;\tsee packing slip", "Per quote #1142, 10% off labour",
+    "Thank you for your order",          "Order, \"rush\" delivery",          "Deliver to rear entrance\r\nRing twice",
+    "Müller & Söhne <priority>",         "Split shipment;\tsee packing slip", "Per quote #1142, 10% off labour",
     "Re-issued — replaces earlier copy", "It's the customer's 2nd order"};
-constexpr const char* kLineNotes[] = {
-    "Work carried out 1–3 March, per quote #77", "Note: \"fragile\" — handle with care",
-    "Includes:\r\n- removal of old unit\r\n- disposal", "Ümlaut & <angle> check, 5' x 3'",
-    "Labour, materials & sundries"};
+constexpr const char* kLineNotes[] = {"Work carried out 1–3 March, per quote #77",
+                                      "Note: \"fragile\" — handle with care",
+                                      "Includes:\r\n- removal of old unit\r\n- disposal",
+                                      "Ümlaut & <angle> check, 5' x 3'", "Labour, materials & sundries"};
 constexpr const char* kOthers[] = {"Batch 7", "Colour: white", "Ref, A/B", "Dock 4"};
 
 struct Line {
   enum Kind { Item, DescOnly, Group } kind = Item;
   int item = -1;
-  const char* note = nullptr;     // description-only text
-  std::int64_t qtyMilli = -1;     // -1: no quantity
-  int uom = -1;                   // unit index in the item's set
-  std::int64_t rateCents = -1;    // -1: none
+  const char* note = nullptr;   // description-only text
+  std::int64_t qtyMilli = -1;   // -1: no quantity
+  int uom = -1;                 // unit index in the item's set
+  std::int64_t rateCents = -1;  // -1: none
   std::int64_t ratePercentMilli = -1;
   int cls = -1;
   bool hasAmount = false;
   std::int64_t amount = 0;
   std::int64_t taxAmount = 0;
   int site = -1, bin = -1;
-  std::uint64_t serial = 0;       // 0: none
+  std::uint64_t serial = 0;  // 0: none
   std::int64_t serviceDay = -1;
   int taxCode = -1;
   const char* other1 = nullptr;
   const char* other2 = nullptr;
   bool custom = false;
   std::string txnLineId;
-  int components = 0;             // group lines: the component lines that follow
+  int components = 0;  // group lines: the component lines that follow
 };
 
 class InvoiceWriter {
  public:
   explicit InvoiceWriter(GeneratorContext& ctx)
-      : ctx_(ctx), out_(ctx.out), e_(ctx.edition), f_(ctx.features), m_(ctx.model),
-        rng_(ctx.options.seed, "invoices") {
+      : ctx_(ctx), out_(ctx.out), e_(ctx.edition), f_(ctx.features), m_(ctx.model), rng_(ctx.options.seed, "invoices") {
     for (std::size_t i = 0; i < m_.items.size(); ++i) {
       switch (m_.items[i].kind) {
         case ItemKind::Service:
@@ -92,13 +91,16 @@ class InvoiceWriter {
     const std::int64_t total = subtotal + salesTax;
     std::int64_t applied = 0;
     const auto paidDraw = rng_.below(100);
-    if (total > 0 && paidDraw < 45) applied = total;
-    else if (total > 0 && paidDraw < 60) applied = scaleRound(total, rng_.between(30, 90), 100);
+    if (total > 0 && paidDraw < 45)
+      applied = total;
+    else if (total > 0 && paidDraw < 60)
+      applied = scaleRound(total, rng_.between(30, 90), 100);
     const std::int64_t balance = total - applied;
 
     const int currency = f_.currency ? std::max(c.currency, 0) : -1;
     std::int64_t rate4 = 10000;
-    if (currency > 0) rate4 = scaleRound(m_.currencies[static_cast<std::size_t>(currency)].rateMicro, rng_.between(980, 1020), 100000);
+    if (currency > 0)
+      rate4 = scaleRound(m_.currencies[static_cast<std::size_t>(currency)].rateMicro, rng_.between(980, 1020), 100000);
 
     out_.open("InvoiceRet");
     out_.preEscaped("TxnID", txnId);
@@ -107,9 +109,12 @@ class InvoiceWriter {
     out_.integer("EditSequence", modified.utcSeconds);
     out_.integer("TxnNumber", index + 1);
     ctx_.ref("CustomerRef", c.ref);
-    const int cls = c.classIndex >= 0 ? c.classIndex : rng_.chance(30) ? static_cast<int>(rng_.below(m_.classes.size())) : -1;
+    const int cls = c.classIndex >= 0 ? c.classIndex
+                    : rng_.chance(30) ? static_cast<int>(rng_.below(m_.classes.size()))
+                                      : -1;
     ctx_.refIf("ClassRef", m_.classes, cls);
-    ctx_.refIf("ARAccountRef", m_.accounts, currency > 0 ? m_.arByCurrency[static_cast<std::size_t>(currency)] : m_.arAccount);
+    ctx_.refIf("ARAccountRef", m_.accounts,
+               currency > 0 ? m_.arByCurrency[static_cast<std::size_t>(currency)] : m_.arAccount);
     const bool financeCharge = rng_.chance(1);
     if (e_.has(3.0) && rng_.chance(92)) ctx_.ref("TemplateRef", m_.templates[financeCharge ? 3 : rng_.below(3)]);
     out_.date("TxnDate", day);
@@ -125,7 +130,9 @@ class InvoiceWriter {
     }
     out_.boolean("IsPending", false);
     out_.boolean("IsFinanceCharge", financeCharge);
-    if (rng_.chance(30)) out_.text("PONumber", rng_.chance(10) ? "PO, " + std::to_string(rng_.between(1, 999)) : "PO-" + std::to_string(rng_.between(10000, 99999)));
+    if (rng_.chance(30))
+      out_.text("PONumber", rng_.chance(10) ? "PO, " + std::to_string(rng_.between(1, 999))
+                                            : "PO-" + std::to_string(rng_.between(10000, 99999)));
     if (c.terms >= 0) ctx_.ref("TermsRef", m_.terms[static_cast<std::size_t>(c.terms)]);
     out_.date("DueDate", day + (c.terms >= 0 ? m_.termsDays[static_cast<std::size_t>(c.terms)] : 0));
     if (c.rep >= 0) ctx_.ref("SalesRepRef", m_.salesReps[static_cast<std::size_t>(c.rep)]);
@@ -157,7 +164,8 @@ class InvoiceWriter {
       out_.date("SuggestedDiscountDate", day + 10);
     }
     if (e_.has(6.0) && rng_.chance(10)) out_.text("Other", "Job #" + std::to_string(rng_.between(100, 999)));
-    if (e_.has(9.0) && rng_.chance(3)) out_.text("ExternalGUID", "{5A7C0E52-0000-4C1B-9D3E-" + std::to_string(100000000000 + index) + "}");
+    if (e_.has(9.0) && rng_.chance(3))
+      out_.text("ExternalGUID", "{5A7C0E52-0000-4C1B-9D3E-" + std::to_string(100000000000 + index) + "}");
     if (applied != 0 && e_.has(1.1)) linkedPayment(day, created.utcSeconds, applied);
     writeLines();
     post(index, day, c, txnId, currency, salesTax, total);
@@ -182,9 +190,13 @@ class InvoiceWriter {
   // the sales tax.
   void post(int index, std::int64_t day, const Customer& c, const std::string& txnId, int currency,
             std::int64_t salesTax, std::int64_t total) {
-    LedgerTxn txn{.txnNumber = index + 1, .type = "Invoice", .day = day,
-                  .refNumber = index % 97 != 50 ? std::to_string(1000 + index + 1) : "", .name = c.fullName,
-                  .txnId = txnId, .postings = {}};
+    LedgerTxn txn{.txnNumber = index + 1,
+                  .type = "Invoice",
+                  .day = day,
+                  .refNumber = index % 97 != 50 ? std::to_string(1000 + index + 1) : "",
+                  .name = c.fullName,
+                  .txnId = txnId,
+                  .postings = {}};
     const int ar = currency > 0 ? m_.arByCurrency[static_cast<std::size_t>(currency)] : m_.arAccount;
     txn.postings.push_back({ar, total, -1});
     for (const Line& l : lines_) {
@@ -220,9 +232,12 @@ class InvoiceWriter {
     l.txnLineId = ctx_.nextTxnId(utc);
     const bool stock = it.kind == ItemKind::Inventory || it.kind == ItemKind::InventoryAssembly;
     if (qty < 0) {
-      if (it.kind == ItemKind::OtherCharge && rng_.chance(50)) qty = -1;  // a flat charge: rate and amount only
-      else if (rng_.chance(15)) qty = rng_.between(1, 40) * 250;
-      else qty = rng_.between(1, 20) * 1000;
+      if (it.kind == ItemKind::OtherCharge && rng_.chance(50))
+        qty = -1;  // a flat charge: rate and amount only
+      else if (rng_.chance(15))
+        qty = rng_.between(1, 40) * 250;
+      else
+        qty = rng_.between(1, 20) * 1000;
     }
     l.qtyMilli = qty;
     std::int64_t rate = it.priceCents;
@@ -331,22 +346,29 @@ class InvoiceWriter {
     out_.preEscaped("TxnLineID", l.txnLineId);
     const Item* it = l.item >= 0 ? &m_.items[static_cast<std::size_t>(l.item)] : nullptr;
     if (it) ctx_.ref("ItemRef", it->ref);
-    if (l.note) out_.text("Desc", l.note);
-    else if (it) out_.text("Desc", it->desc);
+    if (l.note)
+      out_.text("Desc", l.note);
+    else if (it)
+      out_.text("Desc", it->desc);
     if (l.qtyMilli >= 0) out_.decimal("Quantity", l.qtyMilli, 3);
     if (l.uom >= 0) {
-      out_.text("UnitOfMeasure", m_.uomSets[static_cast<std::size_t>(it->uomSet)].units[static_cast<std::size_t>(l.uom)].name);
+      out_.text("UnitOfMeasure",
+                m_.uomSets[static_cast<std::size_t>(it->uomSet)].units[static_cast<std::size_t>(l.uom)].name);
     }
-    if (l.ratePercentMilli >= 0) out_.decimal("RatePercent", l.ratePercentMilli, 3);
-    else if (l.rateCents >= 0) out_.decimal("Rate", l.rateCents, 2);
+    if (l.ratePercentMilli >= 0)
+      out_.decimal("RatePercent", l.ratePercentMilli, 3);
+    else if (l.rateCents >= 0)
+      out_.decimal("Rate", l.rateCents, 2);
     ctx_.refIf("ClassRef", m_.classes, l.cls);
     if (l.hasAmount) out_.amount("Amount", l.amount);
     if (l.hasAmount && e_.has(6.1, AU)) out_.amount("TaxAmount", l.taxAmount);
     if (l.site >= 0) ctx_.ref("InventorySiteRef", m_.sites[static_cast<std::size_t>(l.site)]);
     if (l.bin >= 0) ctx_.ref("InventorySiteLocationRef", m_.bins[static_cast<std::size_t>(l.bin)]);
     if (l.serial != 0) {
-      if (f_.lotNumbers) out_.text("LotNumber", "LOT-" + std::to_string(2023 + l.serial % 2) + "-" + std::to_string(l.serial % 997));
-      else out_.text("SerialNumber", "SN" + std::to_string(100000000 + l.serial));
+      if (f_.lotNumbers)
+        out_.text("LotNumber", "LOT-" + std::to_string(2023 + l.serial % 2) + "-" + std::to_string(l.serial % 997));
+      else
+        out_.text("SerialNumber", "SN" + std::to_string(100000000 + l.serial));
     }
     if (l.serviceDay >= 0) out_.date("ServiceDate", l.serviceDay);
     if (l.taxCode >= 0) ctx_.ref("SalesTaxCodeRef", m_.taxCodes[static_cast<std::size_t>(l.taxCode)].ref);

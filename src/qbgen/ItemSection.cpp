@@ -179,8 +179,10 @@ class ItemWriter {
     parentAndLevel(it);
     out_.text("ItemDesc", it.desc);
     ctx_.ref("SalesTaxCodeRef", m_.taxCodes[static_cast<std::size_t>(it.taxCode)].ref);
-    if (it.percentRate) out_.decimal("DiscountRatePercent", it.percentMilli, 3);
-    else out_.decimal("DiscountRate", it.priceCents, 2);
+    if (it.percentRate)
+      out_.decimal("DiscountRatePercent", it.percentMilli, 3);
+    else
+      out_.decimal("DiscountRate", it.priceCents, 2);
     ctx_.refIf("AccountRef", m_.accounts, it.incomeAccount);
     externalGuid();
   }

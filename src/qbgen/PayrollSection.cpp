@@ -37,8 +37,10 @@ void writeItems(GeneratorContext& ctx, bool wage) {
     out.text("Name", item.name);
     out.boolean("IsActive", true);
     out.text(wage ? "WageType" : "NonWageType", item.type);
-    if (wage) ctx.refIf("ExpenseAccountRef", m.accounts, m.expenseAccount);
-    else ctx.refIf("LiabilityAccountRef", m.accounts, m.salesTaxAccount);
+    if (wage)
+      ctx.refIf("ExpenseAccountRef", m.accounts, m.expenseAccount);
+    else
+      ctx.refIf("LiabilityAccountRef", m.accounts, m.salesTaxAccount);
     out.close(ret);
   }
   ctx.endResponse(response);
@@ -65,9 +67,13 @@ void writePayroll(GeneratorContext& ctx) {
     const std::int64_t net = gross - withholding - insurance;
     const std::int64_t utc = day * 86400 + 12 * 3600;
 
-    LedgerTxn txn{.txnNumber = kFirstPaycheckNumber + i, .type = "Paycheck", .day = day,
-                  .refNumber = std::to_string(5000 + i), .name = employee.fullName,
-                  .txnId = ctx.nextTxnId(utc), .postings = {}};
+    LedgerTxn txn{.txnNumber = kFirstPaycheckNumber + i,
+                  .type = "Paycheck",
+                  .day = day,
+                  .refNumber = std::to_string(5000 + i),
+                  .name = employee.fullName,
+                  .txnId = ctx.nextTxnId(utc),
+                  .postings = {}};
     txn.postings.push_back({m.bankAccount, -net, -1});
     txn.postings.push_back({m.expenseAccount, gross, -1});
     txn.postings.push_back({m.salesTaxAccount, -(withholding + insurance), -1});

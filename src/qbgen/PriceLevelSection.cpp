@@ -19,8 +19,10 @@ void writePriceLevels(GeneratorContext& ctx) {
       for (const PriceLevel::Price& price : level.prices) {
         out.open("PriceLevelPerItemRet");
         ctx.refIf("ItemRef", m.items, price.item);
-        if (price.priceCents >= 0) out.decimal("CustomPrice", price.priceCents, 2);
-        else out.decimal("CustomPricePercent", price.percentMilli, 3);
+        if (price.priceCents >= 0)
+          out.decimal("CustomPrice", price.priceCents, 2);
+        else
+          out.decimal("CustomPricePercent", price.percentMilli, 3);
         out.close("PriceLevelPerItemRet");
       }
     }

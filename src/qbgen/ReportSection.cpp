@@ -139,18 +139,27 @@ class Reports {
 
   void journal() {
     ReportWriter w(ctx_, "GeneralDetailReportQueryRs", "Journal", "Accrual",
-                   {{"STRTYPE", "", "Blank"}, {"INTTYPE", "Trans #", "TxnNumber"}, {"STRTYPE", "Type", "TxnType"},
-                    {"DATETYPE", "Date", "Date"}, {"STRTYPE", "Num", "RefNumber"}, {"STRTYPE", "Name", "Name"},
-                    {"STRTYPE", "Memo", "Memo"}, {"STRTYPE", "Class", "Class"}, {"STRTYPE", "Account", "Account"},
-                    {"AMTTYPE", "Debit", "Debit"}, {"AMTTYPE", "Credit", "Credit"}});
+                   {{"STRTYPE", "", "Blank"},
+                    {"INTTYPE", "Trans #", "TxnNumber"},
+                    {"STRTYPE", "Type", "TxnType"},
+                    {"DATETYPE", "Date", "Date"},
+                    {"STRTYPE", "Num", "RefNumber"},
+                    {"STRTYPE", "Name", "Name"},
+                    {"STRTYPE", "Memo", "Memo"},
+                    {"STRTYPE", "Class", "Class"},
+                    {"STRTYPE", "Account", "Account"},
+                    {"AMTTYPE", "Debit", "Debit"},
+                    {"AMTTYPE", "Credit", "Credit"}});
     eachTransaction(w, [&](const LedgerTxn& t) {
       for (std::size_t p = 0; p < t.postings.size(); ++p) {
         const Posting& post = t.postings[p];
         std::vector<std::pair<int, std::string>> cells;
-        if (p == 0)
-          cells = {{2, std::to_string(t.txnNumber)}, {3, t.type}, {4, reportDate(t.day)}, {5, t.refNumber}};
-        cells.insert(cells.end(), {{6, t.name}, {8, className(post.cls)}, {9, shown(post.account)},
-                                   {10, debit(post.cents)}, {11, credit(post.cents)}});
+        if (p == 0) cells = {{2, std::to_string(t.txnNumber)}, {3, t.type}, {4, reportDate(t.day)}, {5, t.refNumber}};
+        cells.insert(cells.end(), {{6, t.name},
+                                   {8, className(post.cls)},
+                                   {9, shown(post.account)},
+                                   {10, debit(post.cents)},
+                                   {11, credit(post.cents)}});
         w.row(cells);
         w.add(post.cents > 0 ? 10 : 11, post.cents > 0 ? post.cents : -post.cents);
       }
@@ -160,23 +169,35 @@ class Reports {
 
   void transactionDetail() {
     ReportWriter w(ctx_, "CustomDetailReportQueryRs", "Custom Transaction Detail Report", "Accrual",
-                   {{"STRTYPE", "", "Blank"}, {"STRTYPE", "Type", "TxnType"}, {"DATETYPE", "Date", "Date"},
-                    {"STRTYPE", "Num", "RefNumber"}, {"STRTYPE", "Name", "Name"}, {"STRTYPE", "Memo", "Memo"},
-                    {"STRTYPE", "Account", "Account"}, {"STRTYPE", "Class", "Class"},
-                    {"STRTYPE", "Clr", "ClearedStatus"}, {"STRTYPE", "Split", "SplitAccount"},
-                    {"AMTTYPE", "Debit", "Debit"}, {"AMTTYPE", "Credit", "Credit"}, {"IDTYPE", "Trans ID", "TxnID"}});
+                   {{"STRTYPE", "", "Blank"},
+                    {"STRTYPE", "Type", "TxnType"},
+                    {"DATETYPE", "Date", "Date"},
+                    {"STRTYPE", "Num", "RefNumber"},
+                    {"STRTYPE", "Name", "Name"},
+                    {"STRTYPE", "Memo", "Memo"},
+                    {"STRTYPE", "Account", "Account"},
+                    {"STRTYPE", "Class", "Class"},
+                    {"STRTYPE", "Clr", "ClearedStatus"},
+                    {"STRTYPE", "Split", "SplitAccount"},
+                    {"AMTTYPE", "Debit", "Debit"},
+                    {"AMTTYPE", "Credit", "Credit"},
+                    {"IDTYPE", "Trans ID", "TxnID"}});
     eachTransaction(w, [&](const LedgerTxn& t) {
       for (std::size_t p = 0; p < t.postings.size(); ++p) {
         const Posting& post = t.postings[p];
         // The first line's split is the other side, or "-SPLIT-" when there
         // are several; every further line's is the first line's account.
         std::string split = p > 0                    ? shown(t.postings[0].account)
-                             : t.postings.size() == 2 ? shown(t.postings[1].account)
-                                                      : std::string("-SPLIT-");
+                            : t.postings.size() == 2 ? shown(t.postings[1].account)
+                                                     : std::string("-SPLIT-");
         std::vector<std::pair<int, std::string>> cells;
         if (p == 0) cells = {{2, t.type}, {3, reportDate(t.day)}, {4, t.refNumber}, {5, t.name}};
-        cells.insert(cells.end(), {{7, shown(post.account)}, {8, className(post.cls)}, {10, split},
-                                   {11, debit(post.cents)}, {12, credit(post.cents)}, {13, t.txnId}});
+        cells.insert(cells.end(), {{7, shown(post.account)},
+                                   {8, className(post.cls)},
+                                   {10, split},
+                                   {11, debit(post.cents)},
+                                   {12, credit(post.cents)},
+                                   {13, t.txnId}});
         w.row(cells);
         w.add(post.cents > 0 ? 11 : 12, post.cents > 0 ? post.cents : -post.cents);
       }
@@ -187,10 +208,15 @@ class Reports {
   void payrollDetail() {
     if (ctx_.paychecks.empty()) return;
     ReportWriter w(ctx_, "PayrollDetailReportQueryRs", "Payroll Transaction Detail", "",
-                   {{"STRTYPE", "", "Blank"}, {"DATETYPE", "Date", "Date"}, {"STRTYPE", "Num", "RefNumber"},
-                    {"STRTYPE", "Type", "TxnType"}, {"STRTYPE", "Source Name", "Name"},
-                    {"STRTYPE", "Payroll Item", "PayrollItem"}, {"AMTTYPE", "Wage Base", "WageBase"},
-                    {"STRTYPE", "Split", "SplitAccount"}, {"AMTTYPE", "Amount", "Amount"}});
+                   {{"STRTYPE", "", "Blank"},
+                    {"DATETYPE", "Date", "Date"},
+                    {"STRTYPE", "Num", "RefNumber"},
+                    {"STRTYPE", "Type", "TxnType"},
+                    {"STRTYPE", "Source Name", "Name"},
+                    {"STRTYPE", "Payroll Item", "PayrollItem"},
+                    {"AMTTYPE", "Wage Base", "WageBase"},
+                    {"STRTYPE", "Split", "SplitAccount"},
+                    {"AMTTYPE", "Amount", "Amount"}});
     bool first = true;
     for (const Paycheck& paycheck : ctx_.paychecks) {
       const LedgerTxn& t = ctx_.ledger[paycheck.ledgerIndex];
@@ -200,9 +226,11 @@ class Reports {
         const PayrollLine& line = paycheck.lines[l];
         std::vector<std::pair<int, std::string>> cells;
         if (l == 0) cells = {{2, reportDate(t.day)}, {3, t.refNumber}, {4, t.type}};
-        cells.insert(cells.end(),
-                     {{5, t.name}, {6, line.item}, {7, line.wageBase >= 0 ? amountText(line.wageBase) : ""},
-                      {8, m_.accounts[static_cast<std::size_t>(line.split)].fullName}, {9, amountText(line.amount)}});
+        cells.insert(cells.end(), {{5, t.name},
+                                   {6, line.item},
+                                   {7, line.wageBase >= 0 ? amountText(line.wageBase) : ""},
+                                   {8, m_.accounts[static_cast<std::size_t>(line.split)].fullName},
+                                   {9, amountText(line.amount)}});
         w.row(cells);
         if (line.wageBase >= 0) w.add(7, line.wageBase);
         w.add(9, line.amount);

@@ -47,7 +47,8 @@ void writeVendors(GeneratorContext& ctx) {
       out.boolean("IsTaxOnTax", false);
     }
     if (e.has(8.0) && rng.chance(40)) ctx.refIf("PrefillAccountRef", m.accounts, m.expenseAccount);
-    if (ctx.features.currency) ctx.ref("CurrencyRef", m.currencies[static_cast<std::size_t>(v.currency < 0 ? 0 : v.currency)].ref);
+    if (ctx.features.currency)
+      ctx.ref("CurrencyRef", m.currencies[static_cast<std::size_t>(v.currency < 0 ? 0 : v.currency)].ref);
     ctx.customValues(v.custom);
     out.close("VendorRet");
   }

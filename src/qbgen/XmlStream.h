@@ -53,7 +53,9 @@ class XmlStream {
   void flushIfLarge() {
     if (sink_ && buf_.size() >= kBlock) flush();
   }
-  void finish() { if (sink_) flush(); }
+  void finish() {
+    if (sink_) flush();
+  }
 
   // The text gathered so far (all of it when there is no sink).
   std::string& buffer() { return buf_; }

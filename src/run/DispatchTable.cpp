@@ -85,7 +85,9 @@ const std::array<Row, 34> kRows{{
     {"Item Receipt", [](const DispatchConditions& c) { return tableCurrencyVendors(c, "GetItemReceipts"); }},
     {"Time Tracking", [](const DispatchConditions&) { return routine("GetTimeTracking"); }},
     {"Payroll Detail Report",
-     [](const DispatchConditions&) { return Dispatch{{{Table::PayrollItems}}, "GetPayrollDetail"}; }},
+     [](const DispatchConditions&) {
+       return Dispatch{{{Table::PayrollItems}}, "GetPayrollDetail"};
+     }},
     {"Other Name List", [](const DispatchConditions&) { return routine("GetOtherNameList"); }},
     {"Vendor List",
      [](const DispatchConditions& c) { return activeOrAll(c, "GetVendorList", "GetVendorListActiveInactive"); }},

@@ -7,8 +7,8 @@
 #include "run/DispatchTable.h"
 #include "run/FormatGridContents.h"
 #include "toolkit/Editions.h"
-#include "toolkit/RetrievalContext.h"
 #include "toolkit/OptionalCells.h"
+#include "toolkit/RetrievalContext.h"
 
 namespace vxe {
 namespace {

@@ -5,9 +5,8 @@
 namespace vxe {
 
 PayeeAddressCells::PayeeAddressCells(const RowBuilder& row, const std::string& prefix) {
-  static constexpr const char* kParts[] = {"Address Line 1", "Address Line2", "Address Line3",
-                                           "Address Line4",  "Address City",  "Address State",
-                                           "Address Postal Code", "Address Country"};
+  static constexpr const char* kParts[] = {"Address Line 1", "Address Line2", "Address Line3",       "Address Line4",
+                                           "Address City",   "Address State", "Address Postal Code", "Address Country"};
   for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i] = row.requireSlot(prefix + kParts[i]);
 }
 

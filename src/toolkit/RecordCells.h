@@ -29,22 +29,22 @@
 namespace vxe {
 
 enum class CellKind : unsigned char {
-  Text,       // as the company holds it; absent gives ""
-  Date,       // short date (with the time when it has one); absent or zero reads "12:00:00 AM"
-  BlankDate,  // short date; empty when absent or the zero date
-  DateTime,   // date and time of day; absent reads "12:00:00 AM"
-  Amount,     // the plain number form (no grouping, only the decimals needed); absent gives 0
-  Quantity,   // as Amount
-  Price,      // as Amount
-  Percent,    // as Amount
-  Number,     // as Amount (a floating value of no named type)
-  Boolean,    // "True" or "False"; absent gives "False"
-  Integer,    // decimal; absent gives 0
-  Account,    // the account's full name, or its number when the company uses account numbers
-  Flag,       // "Y" or "N" (list rows); absent gives "N"
-  ActiveFlag, // "Y" or "N"; absent gives "Y": an entry without IsActive is active
-  ListAmount, // rounded to four decimals (list rows); absent gives 0
-  Limit,      // as ListAmount, but empty for zero: no limit set
+  Text,            // as the company holds it; absent gives ""
+  Date,            // short date (with the time when it has one); absent or zero reads "12:00:00 AM"
+  BlankDate,       // short date; empty when absent or the zero date
+  DateTime,        // date and time of day; absent reads "12:00:00 AM"
+  Amount,          // the plain number form (no grouping, only the decimals needed); absent gives 0
+  Quantity,        // as Amount
+  Price,           // as Amount
+  Percent,         // as Amount
+  Number,          // as Amount (a floating value of no named type)
+  Boolean,         // "True" or "False"; absent gives "False"
+  Integer,         // decimal; absent gives 0
+  Account,         // the account's full name, or its number when the company uses account numbers
+  Flag,            // "Y" or "N" (list rows); absent gives "N"
+  ActiveFlag,      // "Y" or "N"; absent gives "Y": an entry without IsActive is active
+  ListAmount,      // rounded to four decimals (list rows); absent gives 0
+  Limit,           // as ListAmount, but empty for zero: no limit set
   BillableStatus,  // the status's position: Billable 0, NotBillable 1, HasBeenBilled 2; absent gives ""
 };
 

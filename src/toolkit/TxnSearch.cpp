@@ -1,8 +1,8 @@
 #include "toolkit/TxnSearch.h"
 
 #include "platform/RuntimeError.h"
-#include "toolkit/LastExportTime.h"
 #include "qb/QueryCollection.h"
+#include "toolkit/LastExportTime.h"
 
 namespace vxe {
 

@@ -161,8 +161,10 @@ AboutDialog::~AboutDialog() {
 }
 
 void AboutDialog::mirrorTimer() {
-  if (form_->FSR_Check.enabled()) timer_->start();
-  else timer_->stop();
+  if (form_->FSR_Check.enabled())
+    timer_->start();
+  else
+    timer_->stop();
 }
 
 void AboutDialog::reject() { form_->CommandOK.click(); }

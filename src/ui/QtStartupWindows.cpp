@@ -46,9 +46,9 @@ void QtStartupWindows::loadMainWindow(MainForm& form) {
   form.onUnloaded = [window] { window->close(); };
   form.showAboutBox = [window, &form](const AboutBoxTexts& texts) {
     Platform& platform = form.platform();
-    AboutDialog::showModal(AboutContext{platform.dialogs, platform.shell, platform.settings, platform.systemInfo,
-                                        form.app.serverEdition},
-                           texts, window->windowIcon(), window);
+    AboutDialog::showModal(
+        AboutContext{platform.dialogs, platform.shell, platform.settings, platform.systemInfo, form.app.serverEdition},
+        texts, window->windowIcon(), window);
   };
   form.showExportOptions = [window](ExportOptionsForm& dialog, bool modal) {
     if (modal) {

@@ -34,7 +34,10 @@ TEST(ErrorBox, ReportsTheLastStatementPassedWithNumberAndTitle) {
 }
 
 TEST(ErrorBox, ForeignExceptionsBecomeRuntimeErrors) {
-  struct Case { std::exception_ptr error; int number; };
+  struct Case {
+    std::exception_ptr error;
+    int number;
+  };
   const Case cases[] = {
       {std::make_exception_ptr(RuntimeError(3170, "Company file not open")), 3170},
       {std::make_exception_ptr(std::out_of_range("x")), err::SubscriptOutOfRange},

@@ -113,7 +113,8 @@ class AboutDialogTest : public QObject {
 
   void linksAndTheUpdateButtonOpenTheirAddresses() {
     Services s;
-    AboutForm form(s.context(), {"support@varnley.example", "javascript:alert(1)", "https://www.varnley.example/order"});
+    AboutForm form(s.context(),
+                   {"support@varnley.example", "javascript:alert(1)", "https://www.varnley.example/order"});
     AboutDialog dialog(form, QIcon());
     form.Form_Load();
     dialog.show();
@@ -151,8 +152,10 @@ class AboutDialogTest : public QObject {
       form.Form_Load();
       dialog.show();
       QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-      if (esc) QTest::keyClick(&dialog, Qt::Key_Escape);
-      else QTest::mouseClick(child<QPushButton>(dialog, "CommandOK"), Qt::LeftButton);
+      if (esc)
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+      else
+        QTest::mouseClick(child<QPushButton>(dialog, "CommandOK"), Qt::LeftButton);
       QVERIFY(!dialog.isVisible());
       QVERIFY(!form.loaded());
       QVERIFY(!form.FSR_Check.enabled());

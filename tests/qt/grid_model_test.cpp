@@ -2,8 +2,8 @@
 // the grid changes in every way the program changes it.
 
 #include <QAbstractItemModelTester>
-#include <QFont>
 #include <QColor>
+#include <QFont>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QtTest>

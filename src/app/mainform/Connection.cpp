@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "product/InstallationSettings.h"
 #include "app/mainform/MainForm.h"
-#include "product/ProductInfo.h"
 #include "platform/ErrorBox.h"
+#include "product/InstallationSettings.h"
+#include "product/ProductInfo.h"
 
 namespace vxe {
 namespace {
@@ -66,8 +66,7 @@ std::string openCompanyFileMessage(std::string_view description) {
 
 OpenArguments MainForm::openArguments() const {
   const InstallationSettings installation = InstallationSettings::read(platform_.settings);
-  return OpenArguments{installation.applicationId, "Kestrow Consulting", 2, installation.accessCode, gCompanyPath,
-                       0};
+  return OpenArguments{installation.applicationId, "Kestrow Consulting", 2, installation.accessCode, gCompanyPath, 0};
 }
 
 bool MainForm::IsQuickBooksRunning() {
@@ -143,21 +142,20 @@ bool MainForm::fnQBConnect() {
     const std::string& title = applicationTitle();
     switch (error.number()) {
       case -2147220457:  // 0x80040417
-        dialogs.message("Please open a QuickBooks file before starting this utility", MsgButtons::OK,
-                        MsgIcon::Critical, title);
+        dialogs.message("Please open a QuickBooks file before starting this utility", MsgButtons::OK, MsgIcon::Critical,
+                        title);
         break;
       case -2147220472:  // 0x80040408
       case -2147220458:  // 0x80040416
-        dialogs.message("Please start QuickBooks and open a company file before starting this utility",
-                        MsgButtons::OK, MsgIcon::Critical, title);
+        dialogs.message("Please start QuickBooks and open a company file before starting this utility", MsgButtons::OK,
+                        MsgIcon::Critical, title);
         break;
       case -2147220454:  // 0x8004041A
       case -2147220448:  // 0x80040420
         dialogs.message(kAccessDeniedRetrieval, MsgButtons::OK, MsgIcon::Critical, title);
         break;
       case 430:
-        if (dialogs.message(kDownloadQuestionA, MsgButtons::OKCancel, MsgIcon::Exclamation, title) ==
-            MsgAnswer::OK) {
+        if (dialogs.message(kDownloadQuestionA, MsgButtons::OKCancel, MsgIcon::Exclamation, title) == MsgAnswer::OK) {
           platform_.shell.openUrl(InstallationSettings::read(platform_.settings).downloadPageAddress());
           unload();
         }

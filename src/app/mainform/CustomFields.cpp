@@ -1,8 +1,8 @@
 // The company's custom-field definitions, read once at start-up into the
 // table the layouts read.
 
-#include "app/mainform/MainForm.h"
 #include "qb/lookups/CustomFields.h"
+#include "app/mainform/MainForm.h"
 
 namespace vxe {
 

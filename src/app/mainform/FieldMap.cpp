@@ -15,19 +15,19 @@ constexpr const char* kApplyingFieldMap = "Applying Field Map.. ";
 
 void MainForm::cmdSelectFields_Click() {
   if (fg.Rows() < 2) {
-    platform_.dialogs.message("Please retrieve some records before selecting fields", MsgButtons::OK,
-                              MsgIcon::Critical, applicationTitle());
+    platform_.dialogs.message("Please retrieve some records before selecting fields", MsgButtons::OK, MsgIcon::Critical,
+                              applicationTitle());
     return;
   }
   // No handler of an earlier dialog runs now, so it may go.
   frmExportOptions.reset();
-  frmExportOptions = std::make_unique<ExportOptionsForm>(ExportOptionsContext{
-      fg, lstTxn.text(), commandLine().parts(), app.userFolder, platform_.dialogs, platform_.settings,
-      writeFileContext(), [this](FieldMapOutcome outcome) {
-        if (outcome == FieldMapOutcome::Closed) return;
-        gFieldMapApplied = outcome == FieldMapOutcome::Applied;
-        cmdSelectFields.setEnabled(!gFieldMapApplied);
-      }});
+  frmExportOptions = std::make_unique<ExportOptionsForm>(
+      ExportOptionsContext{fg, lstTxn.text(), commandLine().parts(), app.userFolder, platform_.dialogs,
+                           platform_.settings, writeFileContext(), [this](FieldMapOutcome outcome) {
+                             if (outcome == FieldMapOutcome::Closed) return;
+                             gFieldMapApplied = outcome == FieldMapOutcome::Applied;
+                             cmdSelectFields.setEnabled(!gFieldMapApplied);
+                           }});
   frmExportOptions->Form_Load();
   const bool modal = commandLine().upperText().find("/AUTORUN") == std::string::npos;
   if (!showExportOptions) return;

@@ -176,9 +176,9 @@ void MainForm::cmdClearFilters_Click() {
     frm.setMousePointer(MousePointer::Default);
     sta.setSimpleText("Idle");
 
-    const MsgAnswer answer =
-        platform_.dialogs.message("Filters cleared. Do you also want to remove the saved filter file from the computer?",
-                                  MsgButtons::YesNo, MsgIcon::Question, applicationTitle());
+    const MsgAnswer answer = platform_.dialogs.message(
+        "Filters cleared. Do you also want to remove the saved filter file from the computer?", MsgButtons::YesNo,
+        MsgIcon::Question, applicationTitle());
     if (answer != MsgAnswer::Yes) return;
     // The file stays, holding no selection: the header and an empty line.
     writeFile(writeFileContext(), kFilterSelectionsFileName, std::string(kFilterSelectionsHeader) + "\r\n", 0, false);

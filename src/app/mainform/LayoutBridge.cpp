@@ -124,8 +124,9 @@ void MainForm::setCaption(Ctl control, const std::string& caption) {
 }
 
 void MainForm::setBackColor(Ctl control, LayoutTarget::SystemColor color) {
-  const vxe::SystemColor systemColor =
-      color == LayoutTarget::SystemColor::ButtonFace ? vxe::SystemColor::ButtonFace : vxe::SystemColor::WindowBackground;
+  const vxe::SystemColor systemColor = color == LayoutTarget::SystemColor::ButtonFace
+                                           ? vxe::SystemColor::ButtonFace
+                                           : vxe::SystemColor::WindowBackground;
   switch (control) {
     case Ctl::txtRefNoFrom: txtRefNoFrom.setBackColor(systemColor); return;
     case Ctl::txtRefNoTo: txtRefNoTo.setBackColor(systemColor); return;

@@ -54,14 +54,11 @@ bool isReadableFile(const std::string& path);
 //   NullToDefault(rec.Amount)              -> the amount, or 0.0
 //   NullToDefault(rec.Memo, std::string()) -> the memo, or ""
 template <class T>
-  requires std::is_arithmetic_v<T>
-constexpr T NullToDefault(const std::optional<T>& value) {
-  return value ? *value : T{0};
-}
+requires std::is_arithmetic_v<T>
+constexpr T NullToDefault(const std::optional<T>& value) { return value ? *value : T{0}; }
 
 template <class T, class D>
-  requires std::convertible_to<D, T>
-T NullToDefault(const std::optional<T>& value, D&& fallback) {
+requires std::convertible_to<D, T> T NullToDefault(const std::optional<T>& value, D&& fallback) {
   return value ? *value : T(std::forward<D>(fallback));
 }
 

@@ -27,8 +27,7 @@ struct Subscription::Registry {
   }
 };
 
-Subscription::Subscription(Subscription&& other) noexcept
-    : registry_(std::move(other.registry_)), id_(other.id_) {
+Subscription::Subscription(Subscription&& other) noexcept : registry_(std::move(other.registry_)), id_(other.id_) {
   other.id_ = 0;
 }
 

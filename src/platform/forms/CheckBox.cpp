@@ -6,7 +6,9 @@
 namespace vxe {
 
 namespace {
-bool isCheckValue(int value) { return value == CheckBox::Unchecked || value == CheckBox::Checked || value == CheckBox::Grayed; }
+bool isCheckValue(int value) {
+  return value == CheckBox::Unchecked || value == CheckBox::Checked || value == CheckBox::Grayed;
+}
 }  // namespace
 
 CheckBox::CheckBox(std::string caption, int value) : caption_(std::move(caption)), value_(value) {

@@ -7,19 +7,19 @@
 namespace vxe {
 
 enum class Aspect {
-  Value,         // the control's value: check state, selected option, ListIndex, text, date
-  Caption,       // index: the option of an option group, else -1
-  Enabled,       // index: the option of an option group, else -1
-  Visible,       // index: the option of an option group, else -1
-  ToolTip,       // index: the option of an option group, else -1
+  Value,    // the control's value: check state, selected option, ListIndex, text, date
+  Caption,  // index: the option of an option group, else -1
+  Enabled,  // index: the option of an option group, else -1
+  Visible,  // index: the option of an option group, else -1
+  ToolTip,  // index: the option of an option group, else -1
   BackColor,
   ItemInserted,  // index: the new entry's position
   ItemRemoved,   // index: the removed entry's former position
   ItemsCleared,
-  ItemChecked,   // index: the entry whose check changed
-  PanelText,     // index: the status-bar panel, from 1
+  ItemChecked,  // index: the entry whose check changed
+  PanelText,    // index: the status-bar panel, from 1
   MousePointer,
-  Repaint,       // the form asks to be painted now
+  Repaint,  // the form asks to be painted now
 };
 
 struct ControlChange {

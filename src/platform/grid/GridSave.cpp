@@ -165,8 +165,7 @@ class DelimitedWriter {
 
   bool needsQuotes(std::string_view cell) const {
     if (singleByte_) return hasSpecial(cell);
-    return cell.find_first_of("\"\r\n") != std::string_view::npos ||
-           cell.find(sep_.column) != std::string_view::npos ||
+    return cell.find_first_of("\"\r\n") != std::string_view::npos || cell.find(sep_.column) != std::string_view::npos ||
            (sep_.customRowEnd && cell.find(sep_.rowEnd) != std::string_view::npos);
   }
 
@@ -190,9 +189,7 @@ class DelimitedWriter {
   std::size_t used_ = 0;
 };
 
-bool optionsAskForCaptions(std::string_view options) {
-  return options.find_first_of("fF") != std::string_view::npos;
-}
+bool optionsAskForCaptions(std::string_view options) { return options.find_first_of("fF") != std::string_view::npos; }
 
 }  // namespace
 

@@ -15,7 +15,8 @@ QString toQString(std::string_view text) { return QString::fromUtf8(text.data(),
 
 // Colours are kept as 0x00BBGGRR.
 QColor toQColor(std::uint32_t bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 }  // namespace
@@ -49,8 +50,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (row >= grid_.Rows() || col >= grid_.Cols()) return {};
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-      return toQString(grid_.cellView(row, col));
+    case Qt::EditRole: return toQString(grid_.cellView(row, col));
     case Qt::FontRole:
       if (grid_.cellBold(row, col)) {
         QFont font;
@@ -61,10 +61,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       if (const auto colour = grid_.cellBackColor(row, col)) return toQColor(*colour);
       return {};
-    case ComboListRole:
-      return QString::fromStdString(grid_.ColComboList(col));
-    default:
-      return {};
+    case ComboListRole: return QString::fromStdString(grid_.ColComboList(col));
+    default: return {};
   }
 }
 
@@ -72,8 +70,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
   if (orientation != Qt::Horizontal) return QAbstractTableModel::headerData(section, orientation, role);
   if (section < 0 || section >= shownCols_ || section >= grid_.Cols() || grid_.Rows() == 0) return {};
   switch (role) {
-    case Qt::DisplayRole:
-      return toQString(grid_.cellView(0, section));
+    case Qt::DisplayRole: return toQString(grid_.cellView(0, section));
     case Qt::FontRole:
       if (grid_.cellBold(0, section)) {
         QFont font;
@@ -84,8 +81,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     case Qt::BackgroundRole:
       if (const auto colour = grid_.cellBackColor(0, section)) return toQColor(*colour);
       return {};
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -112,8 +108,7 @@ void GridModel::sort(int column, Qt::SortOrder order) {
 // --- selection --------------------------------------------------------------
 
 void GridModel::bindSelection(QItemSelectionModel* selection) {
-  connect(selection, &QItemSelectionModel::selectionChanged, this,
-          [this, selection] { selectionToGrid(*selection); });
+  connect(selection, &QItemSelectionModel::selectionChanged, this, [this, selection] { selectionToGrid(*selection); });
   connect(this, &GridModel::gridSelectionSet, selection, [this, selection] { selectionFromGrid(*selection); });
   connect(this, &QAbstractItemModel::modelReset, selection, [this, selection] { selectionFromGrid(*selection); });
 }

@@ -95,7 +95,8 @@ QString QtDialogs::defaultSuffix(const QString& nameFilter) {
   const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));
   const qsizetype close = nameFilter.lastIndexOf(QLatin1Char(')'));
   if (open < 0 || close < open) return {};
-  const QString first = nameFilter.mid(open + 1, close - open - 1).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+  const QString first =
+      nameFilter.mid(open + 1, close - open - 1).section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
   if (!first.startsWith(QLatin1String("*."))) return {};
   const QString extension = first.mid(2);
   const bool plain = !extension.isEmpty() && !extension.contains(QLatin1Char('*')) &&

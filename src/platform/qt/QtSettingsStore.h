@@ -18,7 +18,7 @@ namespace vxe {
 
 class QtSettingsStore : public SettingsStore {
  public:
-  QtSettingsStore();  // the user's own store
+  QtSettingsStore();                                 // the user's own store
   explicit QtSettingsStore(const QString& iniPath);  // an INI file at that path
   ~QtSettingsStore() override;
 

@@ -54,9 +54,12 @@ QtSystemInfo::MemoryFigures QtSystemInfo::parseMeminfo(const QByteArray& text) {
     const std::uint64_t value = rest.value(0).toULongLong(&ok);
     if (!ok) continue;
     const std::uint64_t bytes = rest.value(1) == "kB" ? value * 1024 : value;
-    if (name == "MemTotal") figures.totalBytes = bytes;
-    else if (name == "MemAvailable") figures.availableBytes = bytes;
-    else if (name == "SwapFree") figures.swapFreeBytes = bytes;
+    if (name == "MemTotal")
+      figures.totalBytes = bytes;
+    else if (name == "MemAvailable")
+      figures.availableBytes = bytes;
+    else if (name == "SwapFree")
+      figures.swapFreeBytes = bytes;
   }
   return figures;
 }

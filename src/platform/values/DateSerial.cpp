@@ -25,9 +25,7 @@ int daysInMonth(int y, int m) {
   return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
-bool isValidDate(int y, int m, int d) {
-  return y >= 100 && y <= 9999 && d >= 1 && d <= daysInMonth(y, m);
-}
+bool isValidDate(int y, int m, int d) { return y >= 100 && y <= 9999 && d >= 1 && d <= daysInMonth(y, m); }
 
 bool isValidDate(const Date& date) { return isValidDate(date.year, date.month, date.day); }
 

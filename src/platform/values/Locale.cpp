@@ -28,8 +28,8 @@ struct Decimal15 {
 // Qt sets from the environment.
 Decimal15 toDecimal15(double value) {
   std::array<char, 64> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                    std::chars_format::scientific, 14);
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 14);
   const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
   Decimal15 d;
   std::size_t i = 0;
@@ -127,12 +127,11 @@ std::optional<int> yearFrom(std::string_view digits) {
 }
 
 int monthFromName(std::string_view word) {
-  static constexpr std::array<std::string_view, 12> names = {
-      "january", "february", "march",     "april",   "may",      "june",
-      "july",    "august",   "september", "october", "november", "december"};
+  static constexpr std::array<std::string_view, 12> names = {"january",   "february", "march",    "april",
+                                                             "may",       "june",     "july",     "august",
+                                                             "september", "october",  "november", "december"};
   for (std::size_t m = 0; m < names.size(); ++m) {
-    if (equalsNoCase(word, names[m]) || equalsNoCase(word, names[m].substr(0, 3)))
-      return static_cast<int>(m) + 1;
+    if (equalsNoCase(word, names[m]) || equalsNoCase(word, names[m].substr(0, 3))) return static_cast<int>(m) + 1;
   }
   return equalsNoCase(word, "sept") ? 9 : 0;
 }
@@ -279,7 +278,8 @@ std::string formatPattern(std::string_view pattern, Field field) {
     std::size_t run = 1;
     while (isLetter(c) && i + run < pattern.size() && pattern[i + run] == c) ++run;
     // "AP" and "ap" are one field: the AM/PM designator.
-    if ((c == 'A' || c == 'a') && run == 1 && i + 1 < pattern.size() && (pattern[i + 1] == 'P' || pattern[i + 1] == 'p'))
+    if ((c == 'A' || c == 'a') && run == 1 && i + 1 < pattern.size() &&
+        (pattern[i + 1] == 'P' || pattern[i + 1] == 'p'))
       run = 2;
     const std::optional<std::string> text = isLetter(c) ? field(c, run) : std::nullopt;
     out += text ? *text : std::string(pattern.substr(i, run));
@@ -288,9 +288,9 @@ std::string formatPattern(std::string_view pattern, Field field) {
   return out;
 }
 
-constexpr std::array<std::string_view, 12> kMonthNames = {"January", "February", "March",     "April",
-                                                          "May",     "June",     "July",      "August",
-                                                          "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
 
 // The first character that is no pattern letter, or `fallback`.
 char separatorOf(std::string_view pattern, char fallback) {

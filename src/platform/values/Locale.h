@@ -58,10 +58,10 @@ struct Locale {
   bool dayFirst() const;
 
   // ---- values to text ----------------------------------------------------
-  std::string dateText(const Date& date) const;              // short date
-  std::string timeText(const DateTime& value) const;         // its time of day, long time
-  std::string dateTimeText(const DateTime& value) const;     // general date
-  std::string paddedDateText(const Date& date) const;        // MM/dd/yyyy: 01/05/2018
+  std::string dateText(const Date& date) const;           // short date
+  std::string timeText(const DateTime& value) const;      // its time of day, long time
+  std::string dateTimeText(const DateTime& value) const;  // general date
+  std::string paddedDateText(const Date& date) const;     // MM/dd/yyyy: 01/05/2018
   std::string numberText(double value) const;
   // numberText of the number a plain decimal text stands for ([+|-]digits
   // with at most one ".", as the company writes amounts and quantities),
@@ -69,7 +69,7 @@ struct Locale {
   // other text, and for a number numberText would round or write with an
   // exponent, which the caller converts instead.
   std::optional<std::string> plainDecimalText(std::string_view decimal) const;
-  std::string fixedText(double value) const;                 // two decimals
+  std::string fixedText(double value) const;  // two decimals
   std::string booleanText(bool value) const;
 
   // ---- text to values ----------------------------------------------------

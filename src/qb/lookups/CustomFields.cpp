@@ -77,7 +77,8 @@ std::vector<std::string> GetCustomFieldValuesCustomer(const std::string& strCust
     if (!customer) return values;
     proc.at(6249);
     const qb::CustomFieldSet fields = customer->customFields();
-    for (std::size_t i = 0; i < customFields.size(); ++i) values[i] = fields.Value(customFields[i]).value_or(std::string());
+    for (std::size_t i = 0; i < customFields.size(); ++i)
+      values[i] = fields.Value(customFields[i]).value_or(std::string());
     return values;
   } catch (...) {
     proc.report(dialogs);

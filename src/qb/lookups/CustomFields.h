@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "qb/lookups/CustomFieldDef.h"
 #include "platform/Dialogs.h"
+#include "qb/lookups/CustomFieldDef.h"
 
 namespace vxe {
 

@@ -22,8 +22,8 @@ struct LookupLines {
   int result;
 };
 
-std::string lookup(const char* title, LookupLines lines, const LookupTable& table, int column,
-                   std::string_view name, Dialogs& dialogs) {
+std::string lookup(const char* title, LookupLines lines, const LookupTable& table, int column, std::string_view name,
+                   Dialogs& dialogs) {
   Procedure proc(title);
   try {
     proc.at(lines.scan);

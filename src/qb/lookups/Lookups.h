@@ -29,8 +29,8 @@ class QBGlobals;
 // The columns of the tables.
 namespace lookupcol {
 inline constexpr int Name = 0;
-inline constexpr int AccountNumber = 1;   // accounts and customers
-inline constexpr int Email = 2;           // customers
+inline constexpr int AccountNumber = 1;  // accounts and customers
+inline constexpr int Email = 2;          // customers
 inline constexpr int CustomerCurrency = 3;
 inline constexpr int VendorCurrency = 1;
 inline constexpr int ExpenseAccount = 1;    // payroll items

@@ -31,8 +31,6 @@ void raiseBadAccessCode() {
                      "digits.");
 }
 
-void raiseNotOpen() {
-  throw RuntimeError(NotOpen, "The connection to QuickBooks is not open.");
-}
+void raiseNotOpen() { throw RuntimeError(NotOpen, "The connection to QuickBooks is not open."); }
 
 }  // namespace vxe::qb::qberr

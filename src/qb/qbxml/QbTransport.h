@@ -15,12 +15,11 @@
 
 #include <pugixml.hpp>
 
-
 namespace vxe::qb {
 
 struct ParsedAnswer {
-  std::string envelope;  // the response document, the records left out
-  std::vector<pugi::xml_node> records;  // holding only what the query asked for
+  std::string envelope;                   // the response document, the records left out
+  std::vector<pugi::xml_node> records;    // holding only what the query asked for
   std::shared_ptr<const void> keepAlive;  // whatever the records live in
 };
 

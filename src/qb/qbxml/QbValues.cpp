@@ -38,8 +38,7 @@ bool isValidDate(const Date& date) {
 std::optional<Date> parseQbDate(std::string_view text) {
   Date date;
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  if (!readDigits(text, 0, 4, date.year) || !readDigits(text, 5, 2, date.month) ||
-      !readDigits(text, 8, 2, date.day))
+  if (!readDigits(text, 0, 4, date.year) || !readDigits(text, 5, 2, date.month) || !readDigits(text, 8, 2, date.day))
     return std::nullopt;
   if (!isValidDate(date)) return std::nullopt;
   return date;

@@ -42,8 +42,8 @@ struct QbDuration {
 // nullopt for empty or malformed text.
 std::optional<QbDuration> parseQbDuration(std::string_view text);
 
-std::string formatQbDate(const Date& date);               // 2024-01-31
-std::string formatQbDateTime(const DateTime& dateTime);   // 2024-01-31T23:59:59
+std::string formatQbDate(const Date& date);              // 2024-01-31
+std::string formatQbDateTime(const DateTime& dateTime);  // 2024-01-31T23:59:59
 
 // Days since 1 January 1970 (negative before), for comparing dates.
 std::int64_t dayNumber(const Date& date);

@@ -12,11 +12,13 @@ using namespace feature;
 constexpr unsigned kListQuery = NameFilters;
 constexpr unsigned kTxnQuery = Iterator | RefNumberFilters | EntityFilter | AccountFilter;
 
-#define VXE_LIST(Name, features) \
-  QueryKind { #Name, #Name "QueryRq", #Name "QueryRs", #Name "Ret", Family::List, (features), {}, {}, {}, {} }
-#define VXE_TXN(Name, features, item, group, expense, other1, other2)                                       \
+#define VXE_LIST(Name, features)                                                                   \
+  QueryKind {                                                                                      \
+#Name, #Name "QueryRq", #Name "QueryRs", #Name "Ret", Family::List, (features), {}, {}, {}, {} \
+  }
+#define VXE_TXN(Name, features, item, group, expense, other1, other2)                                      \
   QueryKind {                                                                                              \
-    #Name, #Name "QueryRq", #Name "QueryRs", #Name "Ret", Family::Txn, (features), item, group, expense, { \
+#Name, #Name "QueryRq", #Name "QueryRs", #Name "Ret", Family::Txn, (features), item, group, expense, { \
       other1, other2                                                                                       \
     }                                                                                                      \
   }
@@ -60,24 +62,22 @@ const QueryKind kKinds[] = {
     VXE_TXN(ReceivePayment, kSales, "", "", "", "AppliedToTxnRet", ""),
     VXE_TXN(Charge, kTxnQuery | PaidStatus | IncludeLinkedTxns | OwnerID, "", "", "", "", ""),
     // Purchases.
-    VXE_TXN(Bill, kPurchaseLines | PaidStatus | IncludeLinkedTxns, "ItemLineRet", "ItemGroupLineRet",
-            "ExpenseLineRet", "", ""),
-    VXE_TXN(ItemReceipt, kPurchaseLines | IncludeLinkedTxns, "ItemLineRet", "ItemGroupLineRet", "ExpenseLineRet",
+    VXE_TXN(Bill, kPurchaseLines | PaidStatus | IncludeLinkedTxns, "ItemLineRet", "ItemGroupLineRet", "ExpenseLineRet",
             "", ""),
-    VXE_TXN(VendorCredit, kPurchaseLines | IncludeLinkedTxns, "ItemLineRet", "ItemGroupLineRet", "ExpenseLineRet",
-            "", ""),
+    VXE_TXN(ItemReceipt, kPurchaseLines | IncludeLinkedTxns, "ItemLineRet", "ItemGroupLineRet", "ExpenseLineRet", "",
+            ""),
+    VXE_TXN(VendorCredit, kPurchaseLines | IncludeLinkedTxns, "ItemLineRet", "ItemGroupLineRet", "ExpenseLineRet", "",
+            ""),
     VXE_TXN(BillPaymentCheck, kSales, "", "", "", "AppliedToTxnRet", ""),
     VXE_TXN(BillPaymentCreditCard, kSales, "", "", "", "AppliedToTxnRet", ""),
-    VXE_TXN(PurchaseOrder, kSales | IncludeLinkedTxns, "PurchaseOrderLineRet", "PurchaseOrderLineGroupRet", "",
-            "", ""),
+    VXE_TXN(PurchaseOrder, kSales | IncludeLinkedTxns, "PurchaseOrderLineRet", "PurchaseOrderLineGroupRet", "", "", ""),
     // Banking and time.
-    VXE_TXN(Check, kPurchaseLines | IncludeLinkedTxns, "ItemLineRet", "ItemGroupLineRet", "ExpenseLineRet", "",
-            ""),
+    VXE_TXN(Check, kPurchaseLines | IncludeLinkedTxns, "ItemLineRet", "ItemGroupLineRet", "ExpenseLineRet", "", ""),
     VXE_TXN(CreditCardCharge, kPurchaseLines, "ItemLineRet", "ItemGroupLineRet", "ExpenseLineRet", "", ""),
     VXE_TXN(CreditCardCredit, kPurchaseLines, "ItemLineRet", "ItemGroupLineRet", "ExpenseLineRet", "", ""),
     VXE_TXN(JournalEntry, kSales, "", "", "", "JournalDebitLine", "JournalCreditLine"),
-    VXE_TXN(Deposit, Iterator | EntityFilter | AccountFilter | IncludeLineItems | OwnerID, "", "", "",
-            "DepositLineRet", ""),
+    VXE_TXN(Deposit, Iterator | EntityFilter | AccountFilter | IncludeLineItems | OwnerID, "", "", "", "DepositLineRet",
+            ""),
     VXE_TXN(TimeTracking, Iterator | EntityFilter, "", "", "", "", ""),
     VXE_TXN(Transfer, Iterator, "", "", "", "", ""),
 };

@@ -16,14 +16,14 @@ namespace vxe::qb {
 enum class Family { List, Txn };
 
 namespace feature {
-inline constexpr unsigned Iterator = 1u << 0;           // iterator="Start"/"Continue"/"Stop"
+inline constexpr unsigned Iterator = 1u << 0;  // iterator="Start"/"Continue"/"Stop"
 inline constexpr unsigned PaidStatus = 1u << 1;
 inline constexpr unsigned IncludeLineItems = 1u << 2;
 inline constexpr unsigned IncludeLinkedTxns = 1u << 3;
-inline constexpr unsigned OwnerID = 1u << 4;            // custom fields (DataExtRet)
-inline constexpr unsigned RefNumberFilters = 1u << 5;   // RefNumber, RefNumberFilter, RefNumberRangeFilter
-inline constexpr unsigned NameFilters = 1u << 6;        // NameFilter, NameRangeFilter (lists)
-inline constexpr unsigned EntityFilter = 1u << 7;       // EntityFilter (TimeTracking: TimeTrackingEntityFilter)
+inline constexpr unsigned OwnerID = 1u << 4;           // custom fields (DataExtRet)
+inline constexpr unsigned RefNumberFilters = 1u << 5;  // RefNumber, RefNumberFilter, RefNumberRangeFilter
+inline constexpr unsigned NameFilters = 1u << 6;       // NameFilter, NameRangeFilter (lists)
+inline constexpr unsigned EntityFilter = 1u << 7;      // EntityFilter (TimeTracking: TimeTrackingEntityFilter)
 inline constexpr unsigned AccountFilter = 1u << 8;
 }  // namespace feature
 
@@ -48,9 +48,9 @@ struct QueryKind {
 };
 
 std::span<const QueryKind> allQueryKinds();
-const QueryKind* findQueryKind(std::string_view name);            // by name ("Invoice")
+const QueryKind* findQueryKind(std::string_view name);              // by name ("Invoice")
 const QueryKind* findQueryKindByRequest(std::string_view request);  // by "InvoiceQueryRq"
-const QueryKind& queryKind(std::string_view name);                 // throws for an unknown name
+const QueryKind& queryKind(std::string_view name);                  // throws for an unknown name
 
 // Item type codes: the item record element of each code.
 struct ItemTypeEntry {

@@ -109,8 +109,7 @@ void writeListBody(XmlOut& x, const QueryKind& kind, const QueryRequest& r) {
     if (r.activeStatus) x.leaf("ActiveStatus", activeStatusName(*r.activeStatus));
     if (r.fromModified) x.leaf("FromModifiedDate", formatQbDateTime(*r.fromModified));
     if (r.toModified) x.leaf("ToModifiedDate", formatQbDateTime(*r.toModified));
-    if (kind.has(feature::NameFilters))
-      writeRange(x, "NameRangeFilter", "FromName", r.fromName, "ToName", r.toName);
+    if (kind.has(feature::NameFilters)) writeRange(x, "NameRangeFilter", "FromName", r.fromName, "ToName", r.toName);
   }
   if (r.customFields && kind.has(feature::OwnerID)) x.leaf("OwnerID", "0");
 }

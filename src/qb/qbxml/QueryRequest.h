@@ -37,7 +37,7 @@ struct QueryRequest {
   PaidStatus paid = PaidStatus::All;
   bool includeLineItems = false;
   bool includeLinkedTxns = false;
-  bool customFields = false;     // OwnerID 0
+  bool customFields = false;  // OwnerID 0
 };
 
 // The whole request document for one query of a kind; the parts the kind's

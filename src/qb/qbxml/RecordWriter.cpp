@@ -149,9 +149,7 @@ void write(std::string& out, pugi::xml_node record, const RecordWriteRules* rule
 
 }  // namespace
 
-void writeRecord(std::string& out, pugi::xml_node record, const RecordWriteRules& rules) {
-  write(out, record, &rules);
-}
+void writeRecord(std::string& out, pugi::xml_node record, const RecordWriteRules& rules) { write(out, record, &rules); }
 
 void writeElement(std::string& out, pugi::xml_node element) { write(out, element, nullptr); }
 

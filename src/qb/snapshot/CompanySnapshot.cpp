@@ -16,16 +16,16 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/files/ReadAheadFile.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/ReadAheadFile.h"
 #include "platform/parallel/WorkerPool.h"
 #include "platform/values/TextCase.h"
 #include "qb/qbxml/QbErrors.h"
 #include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/QueryKinds.h"
 #include "qb/qbxml/RecordWriter.h"
-#include "qb/snapshot/SnapshotOutline.h"
 #include "qb/qbxml/XmlReadOptions.h"
+#include "qb/snapshot/SnapshotOutline.h"
 
 namespace vxe::qb {
 

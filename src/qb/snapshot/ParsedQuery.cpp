@@ -122,8 +122,7 @@ void checkSequence(pugi::xml_node aggregate, std::initializer_list<std::string_v
     std::size_t at = next;
     const std::size_t count = order.size();
     while (at < count && order.begin()[at] != c.name()) ++at;
-    if (at == count)
-      schemaError("the element " + quoted(c.name()) + " is not expected in " + quoted(aggregate.name()));
+    if (at == count) schemaError("the element " + quoted(c.name()) + " is not expected in " + quoted(aggregate.name()));
     next = at + 1;
   }
 }
@@ -133,10 +132,9 @@ TextMatch textMatchOf(pugi::xml_node filter, const char* textElement) {
   const pugi::xml_node criterion = filter.child("MatchCriterion");
   const pugi::xml_node text = filter.child(textElement);
   if (!criterion || !text) schemaError(quoted(filter.name()) + " needs MatchCriterion and " + textElement);
-  static const std::pair<std::string_view, MatchCriterion> kCriteria[] = {
-      {"StartsWith", MatchCriterion::StartsWith},
-      {"Contains", MatchCriterion::Contains},
-      {"EndsWith", MatchCriterion::EndsWith}};
+  static const std::pair<std::string_view, MatchCriterion> kCriteria[] = {{"StartsWith", MatchCriterion::StartsWith},
+                                                                          {"Contains", MatchCriterion::Contains},
+                                                                          {"EndsWith", MatchCriterion::EndsWith}};
   return TextMatch{enumOf(criterion.child_value(), "MatchCriterion", kCriteria), textOf(text)};
 }
 
@@ -157,15 +155,14 @@ void readModifiedRange(ParsedQuery& q, pugi::xml_node from, pugi::xml_node to) {
     QbDateTime upper = *q.toModified;
     if (q.toModifiedIsDate) upper.local.hour = 23, upper.local.minute = 59, upper.local.second = 59;
     if (secondsOf(q.fromModified->local) > secondsOf(upper.local))
-      throw StatusError{3030, "The modified-date range is invalid: " + quoted(from.child_value()) +
-                                  " is later than " + quoted(to.child_value()) + "."};
+      throw StatusError{3030, "The modified-date range is invalid: " + quoted(from.child_value()) + " is later than " +
+                                  quoted(to.child_value()) + "."};
   }
 }
 
 void readAttributes(ParsedQuery& q, pugi::xml_node request, const QueryKind* kind) {
   if (pugi::xml_attribute it = request.attribute("iterator")) {
-    if (kind && !kind->has(feature::Iterator))
-      schemaError(quoted(request.name()) + " does not take an iterator");
+    if (kind && !kind->has(feature::Iterator)) schemaError(quoted(request.name()) + " does not take an iterator");
     static const std::pair<std::string_view, Iterate> kIterate[] = {
         {"Start", Iterate::Start}, {"Continue", Iterate::Continue}, {"Stop", Iterate::Stop}};
     q.iterate = enumOf(it.value(), "iterator", kIterate);
@@ -188,8 +185,8 @@ ParsedQuery readQuery(pugi::xml_node request, const QueryKind* kind, Family fami
   ParsedQuery q;
   readAttributes(q, request, kind);
   const bool strict = kind != nullptr;
-  const std::span<const Slot> slots = family == Family::List ? std::span<const Slot>(kListSlots)
-                                                             : std::span<const Slot>(kTxnSlots);
+  const std::span<const Slot> slots =
+      family == Family::List ? std::span<const Slot>(kListSlots) : std::span<const Slot>(kTxnSlots);
   const int firstTrailing = family == Family::List ? kListFirstTrailing : kTxnFirstTrailing;
   int lastRank = -1;
   bool lastRepeatable = false;
@@ -211,8 +208,7 @@ ParsedQuery readQuery(pugi::xml_node request, const QueryKind* kind, Family fami
       if (slot->rank < lastRank || (slot->rank == lastRank && !(lastRepeatable && lastName == slot->name)))
         schemaError("the element " + quoted(name) + " is out of place in " + quoted(request.name()));
       if (slot->rank > 1 && slot->rank < firstTrailing) filters = true;
-      if (filters && q.identity())
-        schemaError(quoted(request.name()) + " selects by identity and by filters at once");
+      if (filters && q.identity()) schemaError(quoted(request.name()) + " selects by identity and by filters at once");
     }
     lastRank = slot->rank;
     lastRepeatable = slot->repeatable;
@@ -252,9 +248,8 @@ ParsedQuery readQuery(pugi::xml_node request, const QueryKind* kind, Family fami
         if (pugi::xml_node f = e.child("FromTxnDate")) q.fromTxnDate = dateOf(f);
         if (pugi::xml_node t = e.child("ToTxnDate")) q.toTxnDate = dateOf(t);
         if (q.fromTxnDate && q.toTxnDate && *q.fromTxnDate > *q.toTxnDate)
-          throw StatusError{3030, "The transaction date range is invalid: " +
-                                      quoted(e.child_value("FromTxnDate")) + " is later than " +
-                                      quoted(e.child_value("ToTxnDate")) + "."};
+          throw StatusError{3030, "The transaction date range is invalid: " + quoted(e.child_value("FromTxnDate")) +
+                                      " is later than " + quoted(e.child_value("ToTxnDate")) + "."};
       }
     } else if (is(name, "NameFilter")) {
       q.nameMatch = textMatchOf(e, "Name");

@@ -12,9 +12,9 @@
 
 #include "platform/values/Locale.h"
 #include "platform/values/TextCase.h"
-#include "qb/snapshot/ParsedQuery.h"
 #include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/RecordWriter.h"
+#include "qb/snapshot/ParsedQuery.h"
 
 namespace vxe::qb {
 
@@ -24,8 +24,8 @@ constexpr int kLabelColumn = 1;
 
 // The column types that belong to a transaction rather than to one of its
 // lines.
-constexpr std::string_view kHeaderTypes[] = {"TxnNumber", "TxnType", "Date", "RefNumber", "TxnID",
-                                             "Name",      "SourceName", "Memo"};
+constexpr std::string_view kHeaderTypes[] = {"TxnNumber", "TxnType", "Date",       "RefNumber",
+                                             "TxnID",     "Name",    "SourceName", "Memo"};
 
 bool isHeaderType(std::string_view type) {
   return std::find(std::begin(kHeaderTypes), std::end(kHeaderTypes), type) != std::end(kHeaderTypes);
@@ -145,8 +145,8 @@ class Answer {
   void readColumns() {
     for (pugi::xml_node d = ret_.child("ColDesc"); d; d = d.next_sibling("ColDesc")) {
       const std::string_view dataType = d.attribute("dataType").value();
-      columns_.push_back(StoredColumn{d, d.attribute("colID").as_int(), d.child_value("ColType"),
-                                      dataType == "AMTTYPE"});
+      columns_.push_back(
+          StoredColumn{d, d.attribute("colID").as_int(), d.child_value("ColType"), dataType == "AMTTYPE"});
     }
   }
 
@@ -188,8 +188,8 @@ class Answer {
       const Row& header = rows_[i];
       std::optional<Date> date;
       if (const std::string_view* text = header.cell(dateColumn)) date = cellDate(*text);
-      const bool inPeriod = !period || (date && (!request_.from || *date >= *request_.from) &&
-                                        (!request_.to || *date <= *request_.to));
+      const bool inPeriod =
+          !period || (date && (!request_.from || *date >= *request_.from) && (!request_.to || *date <= *request_.to));
       for (std::size_t k = i; k < end && inPeriod; ++k) {
         Row& line = rows_[k];
         const std::string_view* name = line.cell(nameColumn);
@@ -358,10 +358,12 @@ ReportRequest readReportRequest(pugi::xml_node request) {
     if (n == typeElement) {
       r.type = c.child_value();
     } else if (n == "ReportPeriod") {
-      if (pugi::xml_node from = c.child("FromReportDate")) r.from = readReportDate("FromReportDate", from.child_value());
+      if (pugi::xml_node from = c.child("FromReportDate"))
+        r.from = readReportDate("FromReportDate", from.child_value());
       if (pugi::xml_node to = c.child("ToReportDate")) r.to = readReportDate("ToReportDate", to.child_value());
     } else if (n == "ReportDateMacro") {
-      if (std::strcmp(c.child_value(), "All") != 0) r.notApplied.push_back("ReportDateMacro " + std::string(c.child_value()));
+      if (std::strcmp(c.child_value(), "All") != 0)
+        r.notApplied.push_back("ReportDateMacro " + std::string(c.child_value()));
     } else if (n == "ReportAccountFilter") {
       readNames(c, r.accounts, r.notApplied);
     } else if (n == "ReportEntityFilter") {

@@ -34,8 +34,8 @@ struct ReportRequest {
   std::optional<Date> from, to;
   // Full names; an account also under every text a report shows it by.
   std::vector<std::string> accounts, entities, classes;
-  std::vector<std::string> columns;                      // IncludeColumn values, in order
-  std::string basis;                                     // "Accrual", "Cash" or ""
+  std::vector<std::string> columns;  // IncludeColumn values, in order
+  std::string basis;                 // "Accrual", "Cash" or ""
   // Selections a snapshot cannot make (date macros other than All, filters
   // by type or ListID): the answer leaves them out and says so (status 530).
   std::vector<std::string> notApplied;

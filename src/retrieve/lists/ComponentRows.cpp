@@ -17,8 +17,8 @@ void retrieveComponentItems(RetrievalContext& context, const ComponentItemRoutin
   retrieveList(context, list, [&context, &routine](RowBuilder& row) -> EntryRows {
     const RecordCells itemCells(row, routine.itemCells), lineCells(row, routine.lineCells);
     const CustomFieldCells customFields(row, context.layout, "Item");
-    return [&row, &context, itemCells, lineCells, customFields, lineElement = routine.lineElement](
-               const qb::Record& item) {
+    return [&row, &context, itemCells, lineCells, customFields,
+            lineElement = routine.lineElement](const qb::Record& item) {
       row.beginRecord();
       itemCells.set(row, item, context);
       customFields.set(row, item);

@@ -12,10 +12,10 @@
 namespace vxe {
 
 struct ComponentItemRoutine {
-  std::string name;            // the routine's name, for its error box
-  std::string exportType;      // the layout the rows follow
-  std::string progressSuffix;  // "Loading i of n" + this
-  int itemType = 0;            // the item kind the queries are held to
+  std::string name;                     // the routine's name, for its error box
+  std::string exportType;               // the layout the rows follow
+  std::string progressSuffix;           // "Loading i of n" + this
+  int itemType = 0;                     // the item kind the queries are held to
   std::span<const CellSpec> itemCells;  // the item's own cells
   std::string_view lineElement;         // the item's component lines
   std::span<const CellSpec> lineCells;  // a component line's cells

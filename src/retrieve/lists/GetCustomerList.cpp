@@ -5,11 +5,11 @@
 
 #include "qb/QBGlobals.h"
 #include "retrieve/lists/ListCells.h"
+#include "retrieve/lists/ListRetrieval.h"
 #include "toolkit/CellText.h"
 #include "toolkit/Editions.h"
-#include "toolkit/RecordCells.h"
-#include "retrieve/lists/ListRetrieval.h"
 #include "toolkit/OptionalCells.h"
+#include "toolkit/RecordCells.h"
 
 namespace vxe {
 
@@ -18,8 +18,8 @@ namespace {
 // A customer's job status as the library's code: the position of its name
 // in the protocol's list; a customer without one gives the empty cell.
 std::string jobStatusCell(const qb::Record& customer) {
-  static constexpr std::array<std::string_view, 6> kNames{"Awarded",  "Closed",     "InProgress",
-                                                          "None",     "NotAwarded", "Pending"};
+  static constexpr std::array<std::string_view, 6> kNames{"Awarded", "Closed",     "InProgress",
+                                                          "None",    "NotAwarded", "Pending"};
   return enumPositionCell(customer.text("JobStatus"), kNames);
 }
 

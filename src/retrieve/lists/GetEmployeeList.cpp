@@ -47,9 +47,8 @@ constexpr CellSpec kEmployeeCells[] = {
 
 EntryRows employeeRows(RowBuilder& row, RetrievalContext& context) {
   const RecordCells cells(row, kEmployeeCells);
-  const int type = row.requireSlot("Employee Type"), ssn = row.requireSlot("SSN"),
-            gender = row.requireSlot("Gender"), payFrequency = row.requireSlot("Pay Frequency"),
-            notes = row.requireSlot("Notes");
+  const int type = row.requireSlot("Employee Type"), ssn = row.requireSlot("SSN"), gender = row.requireSlot("Gender"),
+            payFrequency = row.requireSlot("Pay Frequency"), notes = row.requireSlot("Notes");
   const ListAddressCells address(row, "");
   const CustomFieldCells customFields(row, context.layout, "Employee");
 

@@ -71,10 +71,8 @@ constexpr CellSpec kServiceFrom7[] = {{"MFG Part No", "ManufacturerPartNumber"}}
 
 // A discount's amount is a currency amount; a percentage discount has none.
 constexpr CellSpec kDiscountCells[] = {
-    {"Is Active", "IsActive", CellKind::ActiveFlag},
-    {"Sales Description", "ItemDesc"},
-    {"Sales Cost", "DiscountRate", CellKind::ListAmount},
-    {"Sales Tax Code", "SalesTaxCodeRef.FullName"},
+    {"Is Active", "IsActive", CellKind::ActiveFlag},      {"Sales Description", "ItemDesc"},
+    {"Sales Cost", "DiscountRate", CellKind::ListAmount}, {"Sales Tax Code", "SalesTaxCodeRef.FullName"},
     {"Account/Income Account", "AccountRef.FullName"},
 };
 
@@ -123,11 +121,8 @@ void setTypeCells(RowBuilder& row, const ItemCells& cells, const qb::Record& ite
       if (from7 && code == kNonInventory) cells.nonInventoryFrom7.set(row, item, context);
       if (from7 && code == kService) cells.serviceFrom7.set(row, item, context);
       break;
-    case kDiscount:
-      cells.discount.set(row, item, context);
-      return;  // a discount carries no custom fields
-    default:
-      return;
+    case kDiscount: cells.discount.set(row, item, context); return;  // a discount carries no custom fields
+    default: return;
   }
   cells.customFields.set(row, item);
 }

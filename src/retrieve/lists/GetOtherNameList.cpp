@@ -2,10 +2,10 @@
 
 #include "qb/QBGlobals.h"
 #include "retrieve/lists/ListCells.h"
+#include "retrieve/lists/ListRetrieval.h"
 #include "toolkit/CellText.h"
 #include "toolkit/Editions.h"
 #include "toolkit/RecordCells.h"
-#include "retrieve/lists/ListRetrieval.h"
 
 namespace vxe {
 

@@ -2,11 +2,11 @@
 
 #include "qb/QBGlobals.h"
 #include "retrieve/lists/ListCells.h"
+#include "retrieve/lists/ListRetrieval.h"
 #include "toolkit/CellText.h"
 #include "toolkit/Editions.h"
-#include "toolkit/RecordCells.h"
-#include "retrieve/lists/ListRetrieval.h"
 #include "toolkit/OptionalCells.h"
+#include "toolkit/RecordCells.h"
 
 namespace vxe {
 
@@ -61,6 +61,8 @@ void vendorList(RetrievalContext& context, const char* name, bool wholeList) {
 
 void GetVendorList(RetrievalContext& context) { vendorList(context, "GetVendorList", false); }
 
-void GetVendorListActiveInactive(RetrievalContext& context) { vendorList(context, "GetVendorListActiveInactive", true); }
+void GetVendorListActiveInactive(RetrievalContext& context) {
+  vendorList(context, "GetVendorListActiveInactive", true);
+}
 
 }  // namespace vxe

@@ -23,7 +23,6 @@ namespace vxe {
 // sales tax, group and fixed asset items have a name only.
 std::string entryName(const qb::Record& entry, std::string_view path);
 
-
 // The company and contact cells the customer, vendor and other-name lists
 // share, from "Company Name" to "Last Name".
 extern const std::span<const CellSpec> kContactCells;

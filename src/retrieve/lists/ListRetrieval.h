@@ -31,9 +31,9 @@ struct ListRoutine {
   std::string exportType;      // the layout the rows follow
   std::string progressSuffix;  // "Loading i of n" + this
   qb::QueryCollection& (qb::QBGlobals::*collection)();
-  bool customFields = false;   // the entries carry their custom-field values
-  int itemType = 0;            // the item kind the item queries are held to (0: all)
-  bool wholeList = false;      // choose by name over the whole list
+  bool customFields = false;          // the entries carry their custom-field values
+  int itemType = 0;                   // the item kind the item queries are held to (0: all)
+  bool wholeList = false;             // choose by name over the whole list
   std::string namePath = "FullName";  // the member the name test reads (see entryName)
 };
 

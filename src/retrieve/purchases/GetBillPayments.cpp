@@ -129,12 +129,11 @@ void GetBillPayments(RetrievalContext& context) {
       row.set(method, paymentMethod(payment));
       const std::string paymentMemo = textCell(payment.text("Memo"));
       row.set(memo, paymentMemo);
-      const std::string currencyName =
-          !currencyColumns ? std::string()
-          : vendorTableCurrency
-              ? GetVendorCurrency(textCell(payment.text("PayeeEntityRef.FullName")), context.lookups,
-                                  context.window.dialogs)
-              : textCell(payment.text("CurrencyRef.FullName"));
+      const std::string currencyName = !currencyColumns ? std::string()
+                                       : vendorTableCurrency
+                                           ? GetVendorCurrency(textCell(payment.text("PayeeEntityRef.FullName")),
+                                                               context.lookups, context.window.dialogs)
+                                           : textCell(payment.text("CurrencyRef.FullName"));
       if (header) {
         currency.set(row, currencyName, payment, context.locale);
         row.addTo(fg);
@@ -145,8 +144,7 @@ void GetBillPayments(RetrievalContext& context) {
         const qb::Record bill = applied.Item(j);
         row.beginLine();
         appliedCells->set(row, bill, context);
-        row.set(discountAccount,
-                discountAccountCell(context, textCell(bill.text("DiscountAccountRef.FullName"))));
+        row.set(discountAccount, discountAccountCell(context, textCell(bill.text("DiscountAccountRef.FullName"))));
         if (context.gBillPayUseBillMemo) {
           const std::optional<std::string>& billMemo = billMemos.of(textCell(bill.text("TxnID")));
           row.set(memo, billMemo ? *billMemo : paymentMemo);

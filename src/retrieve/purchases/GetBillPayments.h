@@ -14,5 +14,4 @@ namespace vxe {
 // GetBillPayments"; the rows added before stay.
 void GetBillPayments(RetrievalContext& context);
 
-
 }  // namespace vxe

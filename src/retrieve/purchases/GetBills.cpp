@@ -36,14 +36,14 @@ void retrieveBills(RetrievalContext& context, bool vendorTableCurrency) {
     qb::QueryCollection& bills = context.library.BillQuery();
     runTxnSearch(context, bills, selectTxnSearch(context, true), false);
 
-    walkVendorTransactions(
-        context, bills, row,
-        VendorTxnWalk{.headerCells = billCells,
-                      .header = header,
-                      .currencyName = [&](const qb::Record& bill, const std::string& vendor) {
-                        return vendorTableCurrency ? GetVendorCurrency(vendor, context.lookups, context.window.dialogs)
-                                                   : ownCurrency(bill);
-                      }});
+    walkVendorTransactions(context, bills, row,
+                           VendorTxnWalk{.headerCells = billCells,
+                                         .header = header,
+                                         .currencyName = [&](const qb::Record& bill, const std::string& vendor) {
+                                           return vendorTableCurrency ? GetVendorCurrency(vendor, context.lookups,
+                                                                                          context.window.dialogs)
+                                                                      : ownCurrency(bill);
+                                         }});
     fillEnd(context);
   } catch (...) {
     reportRoutineError(context, proc);

@@ -27,14 +27,13 @@ constexpr int kBillTxnType = 23;
 // A bill row's fields in the order its reader expects them, position by
 // position; the line fields only in line mode.
 constexpr std::array<std::string_view, 17> kHeaderFields{
-    "TxnId",        "Terms",         "RefNumber",     "TxnDate",       "Vendor",
-    "Address Line 1", "Address Line2", "Address Line3", "Address Line4", "Address City",
-    "Address State", "Address Postal Code", "Address Country", "Amount", "Open Amount",
-    "Memo",         "AP Account"};
+    "TxnId",           "Terms",         "RefNumber",     "TxnDate",      "Vendor",        "Address Line 1",
+    "Address Line2",   "Address Line3", "Address Line4", "Address City", "Address State", "Address Postal Code",
+    "Address Country", "Amount",        "Open Amount",   "Memo",         "AP Account"};
 constexpr std::array<std::string_view, 14> kLineFields{
-    "TxnExpLine Account",      "TxnExpLine Amount",   "TxnExpLine Memo",      "TxnExpLine Customer",
-    "TxnExpLine Billable Status", "TxnExpLine Class", "TxnItemLine Item",     "TxnItemLine Description",
-    "TxnItemLine Quantity",    "TxnItemLine Cost",    "TxnItemLine Amount",   "TxnItemLine Customer",
+    "TxnExpLine Account",          "TxnExpLine Amount", "TxnExpLine Memo",    "TxnExpLine Customer",
+    "TxnExpLine Billable Status",  "TxnExpLine Class",  "TxnItemLine Item",   "TxnItemLine Description",
+    "TxnItemLine Quantity",        "TxnItemLine Cost",  "TxnItemLine Amount", "TxnItemLine Customer",
     "TxnItemLine Billable Status", "TxnItemLine Class"};
 
 constexpr CellSpec kQuendleBillCells[] = {

@@ -35,14 +35,14 @@ void GetItemReceipts(RetrievalContext& context) {
     qb::QueryCollection& receipts = context.library.ItemReceiptQuery();
     runTxnSearch(context, receipts, selectTxnSearch(context, false), false);
 
-    walkVendorTransactions(
-        context, receipts, row,
-        VendorTxnWalk{.headerCells = receiptCells,
-                      .header = header,
-                      .currencyName = [&](const qb::Record& receipt, const std::string& vendor) {
-                        return vendorTableCurrency ? GetVendorCurrency(vendor, context.lookups, context.window.dialogs)
-                                                   : ownCurrency(receipt);
-                      }});
+    walkVendorTransactions(context, receipts, row,
+                           VendorTxnWalk{.headerCells = receiptCells,
+                                         .header = header,
+                                         .currencyName = [&](const qb::Record& receipt, const std::string& vendor) {
+                                           return vendorTableCurrency ? GetVendorCurrency(vendor, context.lookups,
+                                                                                          context.window.dialogs)
+                                                                      : ownCurrency(receipt);
+                                         }});
     fillEnd(context);
   } catch (...) {
     reportRoutineError(context, proc);

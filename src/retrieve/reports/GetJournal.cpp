@@ -9,7 +9,7 @@ namespace {
 
 namespace col = qb::column;
 
-constexpr int kJournalColumns[] = {col::TransNumber, col::Type, col::Date, col::Num,   col::Name,
+constexpr int kJournalColumns[] = {col::TransNumber, col::Type,  col::Date,    col::Num,   col::Name,
                                    col::Memo,        col::Class, col::Account, col::Debit, col::Credit};
 
 // Grid columns while the label column is still there.
@@ -30,8 +30,7 @@ void GetJournal(RetrievalContext& context) {
                               .columns = kJournalColumns,
                               .gridTakesReportColumns = true};
   retrieveReport(
-      context, routine, [&context](qb::ReportQuery& query) { return selectDatedReport(context, query); },
-      tidyJournal);
+      context, routine, [&context](qb::ReportQuery& query) { return selectDatedReport(context, query); }, tidyJournal);
 }
 
 }  // namespace vxe

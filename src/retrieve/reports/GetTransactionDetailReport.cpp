@@ -15,7 +15,7 @@ namespace {
 namespace col = qb::column;
 
 // The report gives the transaction id last, whatever its place here.
-constexpr int kDetailColumns[] = {col::TxnID, col::Type,    col::Date,  col::Num,   col::Name,  col::Memo,
+constexpr int kDetailColumns[] = {col::TxnID,   col::Type,  col::Date,    col::Num,   col::Name,  col::Memo,
                                   col::Account, col::Class, col::Cleared, col::Split, col::Debit, col::Credit};
 
 // Grid columns after the copy.

@@ -7,18 +7,17 @@
 namespace vxe {
 
 void GetEstimates(RetrievalContext& context) {
-  retrieveSalesDocuments(context, {.name = "GetEstimates",
-                                   .exportType = "Estimate",
-                                   .collection = &qb::QBGlobals::EstimateQuery,
-                                   .group = [](const RowBuilder& row, RetrievalContext& c) {
-                                     return EstimateItemGroup(row, c.layout, c.locale);
-                                   },
-                                   .ownLineCells = [](const RowBuilder& row) -> LineCellsWriter {
-                                     return [markup = EstimateMarkupCells(row)](RowBuilder& r, const qb::Record& line,
-                                                                                 RetrievalContext& c) {
-                                       markup.set(r, line, c.locale);
-                                     };
-                                   }});
+  retrieveSalesDocuments(
+      context,
+      {.name = "GetEstimates",
+       .exportType = "Estimate",
+       .collection = &qb::QBGlobals::EstimateQuery,
+       .group = [](const RowBuilder& row, RetrievalContext& c) { return EstimateItemGroup(row, c.layout, c.locale); },
+       .ownLineCells = [](const RowBuilder& row) -> LineCellsWriter {
+         return [markup = EstimateMarkupCells(row)](RowBuilder& r, const qb::Record& line, RetrievalContext& c) {
+           markup.set(r, line, c.locale);
+         };
+       }});
 }
 
 }  // namespace vxe

@@ -6,13 +6,12 @@
 namespace vxe {
 
 void GetInvoices(RetrievalContext& context) {
-  retrieveSalesDocuments(context, {.name = "GetInvoices",
-                                   .exportType = "Invoice",
-                                   .collection = &qb::QBGlobals::InvoiceQuery,
-                                   .usesPaidStatus = true,
-                                   .group = [](const RowBuilder& row, RetrievalContext& c) {
-                                     return InvoiceItemGroup(row, c.layout);
-                                   }});
+  retrieveSalesDocuments(
+      context, {.name = "GetInvoices",
+                .exportType = "Invoice",
+                .collection = &qb::QBGlobals::InvoiceQuery,
+                .usesPaidStatus = true,
+                .group = [](const RowBuilder& row, RetrievalContext& c) { return InvoiceItemGroup(row, c.layout); }});
 }
 
 }  // namespace vxe

@@ -7,9 +7,9 @@
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
 #include "qb/lookups/Lookups.h"
+#include "retrieve/sales/SalesDocumentCells.h"
 #include "toolkit/CellText.h"
 #include "toolkit/Editions.h"
-#include "retrieve/sales/SalesDocumentCells.h"
 #include "toolkit/OptionalCells.h"
 #include "toolkit/RecordCells.h"
 #include "toolkit/RecordLoop.h"
@@ -102,8 +102,7 @@ void GetRecPayments(RetrievalContext& context) {
     const bool header = headerMode(context);
     const std::string version = context.layout.qbxmlVersion ? context.layout.qbxmlVersion() : std::string();
     const bool tableCurrency = isTableCurrencyEdition(version);
-    RowBuilder row(
-        columnsFor("Receive Payment", header ? LayoutMode::Suppressed : LayoutMode::Line, context.layout));
+    RowBuilder row(columnsFor("Receive Payment", header ? LayoutMode::Suppressed : LayoutMode::Line, context.layout));
     const PaymentCells paymentCells(row);
     std::optional<AppliedToCells> appliedCells;
     if (!header) appliedCells.emplace(row);

@@ -4,12 +4,9 @@
 
 namespace vxe {
 
-ItemGroupExpansion::ItemGroupExpansion(std::string routineName, const RowBuilder& row,
-                                       const LayoutContext& layout, ComponentCells ownCells)
-    : routineName_(std::move(routineName)),
-      lineCells_(row, layout),
-      currency_(row),
-      ownCells_(std::move(ownCells)) {}
+ItemGroupExpansion::ItemGroupExpansion(std::string routineName, const RowBuilder& row, const LayoutContext& layout,
+                                       ComponentCells ownCells)
+    : routineName_(std::move(routineName)), lineCells_(row, layout), currency_(row), ownCells_(std::move(ownCells)) {}
 
 void ItemGroupExpansion::expand(RetrievalContext& context, RowBuilder& row, const qb::Record& txn,
                                 const qb::Record& groupLine, bool taxEdition) const {

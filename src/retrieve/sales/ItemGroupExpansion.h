@@ -25,8 +25,8 @@
 
 #include "qb/Record.h"
 #include "retrieve/sales/SalesLineCells.h"
-#include "toolkit/RetrievalContext.h"
 #include "toolkit/OptionalCells.h"
+#include "toolkit/RetrievalContext.h"
 #include "toolkit/RowBuilder.h"
 
 namespace vxe {
@@ -36,8 +36,7 @@ class ItemGroupExpansion {
   // The cells a transaction type writes on each component row besides the
   // shared line cells (a sales order's quantity invoiced, an estimate's
   // markup, ...).
-  using ComponentCells =
-      std::function<void(RowBuilder& row, const qb::Record& txn, const qb::Record& component)>;
+  using ComponentCells = std::function<void(RowBuilder& row, const qb::Record& txn, const qb::Record& component)>;
 
   // `routineName` names the error box: "InvoiceItemGroup", ...
   ItemGroupExpansion(std::string routineName, const RowBuilder& row, const LayoutContext& layout,

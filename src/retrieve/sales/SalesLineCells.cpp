@@ -45,8 +45,7 @@ SalesLineCells::SalesLineCells(const RowBuilder& row, const LayoutContext& layou
       details_(row),
       itemFields_(row, layout, "Item") {}
 
-void SalesLineCells::set(RowBuilder& row, const qb::Record& line, RetrievalContext& context,
-                         bool taxEdition) const {
+void SalesLineCells::set(RowBuilder& row, const qb::Record& line, RetrievalContext& context, bool taxEdition) const {
   cells_.set(row, line, context);
   const bool group = line.isGroupLine();
   const char* item = cells_.extra(group ? kGroupItem : kItem);

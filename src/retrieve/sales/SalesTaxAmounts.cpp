@@ -63,7 +63,8 @@ std::optional<Rates> codeRates(const qb::Record& line, const std::vector<std::op
     return rates;
   }
   bool pst = false;
-  for (std::size_t i = 1; i < documentGroup.size(); ++i) pst = pst || (documentGroup[i] && sameItem(*documentGroup[i], *item));
+  for (std::size_t i = 1; i < documentGroup.size(); ++i)
+    pst = pst || (documentGroup[i] && sameItem(*documentGroup[i], *item));
   (pst ? rates.pst : rates.gst) = rateOf(item);
   return rates;
 }

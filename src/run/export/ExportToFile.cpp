@@ -1,7 +1,7 @@
 #include "run/export/ExportToFile.h"
 
-#include "platform/files/FileHelpers.h"
 #include "platform/ErrorBox.h"
+#include "platform/files/FileHelpers.h"
 #include "run/export/ExportFormat.h"
 #include "run/export/FormatRemoveCRLF.h"
 #include "run/export/FormatStrings.h"

@@ -28,7 +28,7 @@ struct ExportJob {
   CheckBox& chkSuppressHeader;  // "Suppress Header Row"
   CheckBox& chkOpenExcel;       // "Open Excel after creating file"
   Label& lblLastDate;
-  OptionGroup& optFilter;       // option 2 is "Since Last Export"
+  OptionGroup& optFilter;  // option 2 is "Since Last Export"
 
   std::string exportType;       // the text of lstTxn
   std::string gExportFileName;  // the FILENAME switch
@@ -53,7 +53,7 @@ enum class ExportResult {
   NoData,      // the grid held its caption row alone
   NotWritten,  // the save dialog was cancelled, or no file name was given
   Written,
-  Failed,      // reported in the export's error box
+  Failed,  // reported in the export's error box
 };
 
 // The settings section of the export times, keyed by export type.

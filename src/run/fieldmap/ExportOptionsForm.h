@@ -35,9 +35,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files/FileHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "platform/files/FileHelpers.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/ChangeObservers.h"
 #include "platform/forms/CheckBox.h"

@@ -18,10 +18,8 @@ TEST(UpdatePageTest, VersionTexts) {
     std::string build;
     std::string about;
   } cases[] = {
-      {{7, 0, 2}, "7002", "Version: 07.00.02"},
-      {{7, 0, 12}, "7012", "Version: 07.00.12"},
-      {{7, 0, 123}, "70123", "Version: 07.00.123"},
-      {{7, 10, 2}, "71002", "Version: 07.10.02"},
+      {{7, 0, 2}, "7002", "Version: 07.00.02"},     {{7, 0, 12}, "7012", "Version: 07.00.12"},
+      {{7, 0, 123}, "70123", "Version: 07.00.123"}, {{7, 10, 2}, "71002", "Version: 07.10.02"},
       {{12, 3, 0}, "12300", "Version: 12.03.00"},
   };
   for (const auto& c : cases) {
@@ -30,9 +28,7 @@ TEST(UpdatePageTest, VersionTexts) {
   }
 }
 
-TEST(UpdatePageTest, ThisBuildIsSevenZeroTwo) {
-  EXPECT_EQ(buildNumber(ProgramVersion::current()), "7002");
-}
+TEST(UpdatePageTest, ThisBuildIsSevenZeroTwo) { EXPECT_EQ(buildNumber(ProgramVersion::current()), "7002"); }
 
 TEST(UpdatePageTest, AddressOfEachEdition) {
   const ProgramVersion v{7, 0, 2};

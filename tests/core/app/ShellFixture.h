@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "qb/CompanyConnection.h"
-#include "app/mainform/MainForm.h"
 #include "app/ProgramStart.h"
 #include "app/SplashForm.h"
+#include "app/mainform/MainForm.h"
 #include "core/qb/QbFixtures.h"
 #include "layout/DataDictionary.h"
 #include "platform/RuntimeError.h"
+#include "qb/CompanyConnection.h"
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeFolders.h"
@@ -141,8 +141,8 @@ class ShellFixture {
   MainForm& makeForm(const std::vector<std::string>& arguments = {},
                      const std::string& executableName = "varnley-exporter") {
     form.reset();
-    platform = std::make_unique<Platform>(Platform{dialogs, store ? *store : settings, shell, folders, clock, systemInfo,
-                                                   folders.programFolderPath, executableName,
+    platform = std::make_unique<Platform>(Platform{dialogs, store ? *store : settings, shell, folders, clock,
+                                                   systemInfo, folders.programFolderPath, executableName,
                                                    CommandLine::fromArguments(arguments)});
     form = std::make_unique<MainForm>(*platform, connections);
     return *form;
@@ -158,7 +158,9 @@ class ShellFixture {
     return made;
   }
 
-  std::string userFolder() const { return (std::filesystem::path(folders.documentsPath) / "01 Varnley Exporter 7.0").string(); }
+  std::string userFolder() const {
+    return (std::filesystem::path(folders.documentsPath) / "01 Varnley Exporter 7.0").string();
+  }
   FakeCompany& company() { return connections.company; }
 
   // Selects the export type of that text, which lays the grid out.

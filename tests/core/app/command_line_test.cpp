@@ -85,12 +85,9 @@ TEST(CommandSwitchTest, APartCarriesEverySwitchItContainsInAnyCase) {
 
 TEST(CommandSwitchTest, TheValueFollowsTheFirstEqualsSignTrimmedInItsOwnCase) {
   const std::pair<std::string, std::string> cases[] = {
-      {"TXN=Invoice", "Invoice"},
-      {"  TXN =  Sales Receipt  ", "Sales Receipt"},
-      {"FILENAME=a=b.csv", "a=b.csv"},
-      {"QB_COMPANY_PATH=", ""},
-      {"  NOEXCEL  ", "NOEXCEL"},
-      {"", ""},
+      {"TXN=Invoice", "Invoice"},      {"  TXN =  Sales Receipt  ", "Sales Receipt"},
+      {"FILENAME=a=b.csv", "a=b.csv"}, {"QB_COMPANY_PATH=", ""},
+      {"  NOEXCEL  ", "NOEXCEL"},      {"", ""},
   };
   for (const auto& [part, value] : cases) EXPECT_EQ(CommandSwitch::value(part), value) << part;
 }

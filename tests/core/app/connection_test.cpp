@@ -85,7 +85,8 @@ TEST(ConnectionTest, ADownloadQuestionAnsweredCancelOpensNothing) {
 
 TEST(ConnectionTest, SimpleStartIsOpenedTheSecondWay) {
   ShellFixture f;
-  f.company().openFailures.push_back(RuntimeError(-2147220446, "This application does not support QuickBooks Simple Start Edition."));
+  f.company().openFailures.push_back(
+      RuntimeError(-2147220446, "This application does not support QuickBooks Simple Start Edition."));
   MainForm& form = f.start();
   EXPECT_FALSE(form.unloaded());
   EXPECT_TRUE(f.dialogs.boxes().empty());
@@ -141,7 +142,8 @@ TEST(ConnectionTest, OnlyTheExactLogSwitchHandsOverTheLogFile) {
     ShellFixture f;
     MainForm& form = f.start(arguments);
     const std::vector<std::string> expected =
-        logged ? std::vector<std::string>{inFolder(f.folders.programFolderPath, "debuglog.txt")} : std::vector<std::string>{};
+        logged ? std::vector<std::string>{inFolder(f.folders.programFolderPath, "debuglog.txt")}
+               : std::vector<std::string>{};
     EXPECT_EQ(f.company().logFiles, expected);
     // A retrieval's connection never logs.
     ASSERT_TRUE(form.fnQBConnect());
@@ -227,12 +229,8 @@ TEST(ConnectionTest, TheCountryComesFromTheEdition) {
     bool taxCodeEdition;
   };
   const Case cases[] = {
-      {"13.0", 13.0f, "US", "US", false},
-      {"13.0", 13.0f, "CA", "CA", true},
-      {"6.0", 6.0f, "UK", "UK", true},
-      {"5.0", 5.0f, "CA", "US", false},
-      {"CA3.0", 2.0f, "US", "CA", true},
-      {"AU3.0", 2.0f, "", "AU", true},
+      {"13.0", 13.0f, "US", "US", false}, {"13.0", 13.0f, "CA", "CA", true}, {"6.0", 6.0f, "UK", "UK", true},
+      {"5.0", 5.0f, "CA", "US", false},   {"CA3.0", 2.0f, "US", "CA", true}, {"AU3.0", 2.0f, "", "AU", true},
       {"", 13.0f, "US", "", true},
   };
   for (const Case& c : cases) {

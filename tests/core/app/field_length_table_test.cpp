@@ -43,9 +43,13 @@ TEST_F(FieldLengthTableTest, LinesAreCutAtCrLfAndFieldsTakenAsTheyStand) {
       {"trailing line end gives an empty last row",
        "Invoice,Subtotal,5\r\nBill,Memo,0\r\n",
        {{"Invoice", "Subtotal", "5"}, {"Bill", "Memo", "0"}, {"", "", ""}}},
-      {"an empty line stores nothing", "Invoice,A,0\r\n\r\nBill,B,5", {{"Invoice", "A", "0"}, {"", "", ""}, {"Bill", "B", "5"}}},
+      {"an empty line stores nothing",
+       "Invoice,A,0\r\n\r\nBill,B,5",
+       {{"Invoice", "A", "0"}, {"", "", ""}, {"Bill", "B", "5"}}},
       {"blanks around a comma stay", "Invoice , Subtotal ,5", {{"Invoice ", " Subtotal ", "5"}}},
-      {"short lines leave their missing fields empty", "Invoice\r\nBill,Memo", {{"Invoice", "", ""}, {"Bill", "Memo", ""}}},
+      {"short lines leave their missing fields empty",
+       "Invoice\r\nBill,Memo",
+       {{"Invoice", "", ""}, {"Bill", "Memo", ""}}},
       {"a lone CR or LF is part of the field", "Invoice,A\r,0\nBill", {{"Invoice", "A\r", "0\nBill"}}},
   };
   for (const Case& c : cases) {

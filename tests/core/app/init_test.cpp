@@ -117,8 +117,8 @@ TEST(InitTest, CapabilityFlagsFollowTheInterfaceVersionAndPreferences) {
 
 TEST(InitTest, CustomFieldsLoadFromVersion4OrOnTheOlderNonUsEditions) {
   const std::tuple<std::string, float, bool> cases[] = {
-      {"13.0", 13.0f, true}, {"4.0", 4.0f, true},   {"3.0", 3.0f, false},
-      {"AU3.0", 2.0f, true}, {"UK3.0", 2.0f, true}, {"CA3.0", 2.0f, true}, {"ca3.0", 2.0f, false},
+      {"13.0", 13.0f, true}, {"4.0", 4.0f, true},   {"3.0", 3.0f, false},   {"AU3.0", 2.0f, true},
+      {"UK3.0", 2.0f, true}, {"CA3.0", 2.0f, true}, {"ca3.0", 2.0f, false},
   };
   for (const auto& [qbxml, version, loaded] : cases) {
     ShellFixture f;
@@ -230,7 +230,9 @@ TEST(InitTest, EachSwitchHasItsEffect) {
          EXPECT_TRUE(m.layout.showToBePrintedEmailed);
          EXPECT_FALSE(m.gAutoRun);
        }},
-      {"no flags", {}, noSetup,
+      {"no flags",
+       {},
+       noSetup,
        [](MainForm& m) {
          EXPECT_FALSE(m.gShowGroup || m.layout.showEmail || m.gNoCRLF || m.gAutoRun || m.layout.userFields);
          EXPECT_EQ(m.gExportFileName, "");
@@ -238,34 +240,47 @@ TEST(InitTest, EachSwitchHasItsEffect) {
        }},
       {"AUTORUN with the map", {"/AUTORUN", "1"}, noSetup, [](MainForm& m) { EXPECT_TRUE(m.gAutoRun); }},
       {"AUTORUN before the first slash", {"AUTORUN"}, noSetup, [](MainForm& m) { EXPECT_TRUE(m.gAutoRun); }},
-      {"250 user fields are 100", {"/USER_FIELDS=250"}, noSetup,
+      {"250 user fields are 100",
+       {"/USER_FIELDS=250"},
+       noSetup,
        [](MainForm& m) {
          EXPECT_TRUE(m.layout.userFields);
          EXPECT_EQ(m.layout.userFieldCount, 100);
          EXPECT_EQ(m.fg.TextMatrix(0, m.fg.Cols() - 1), "User Defined 100");
        }},
-      {"user fields that are no number", {"/USER_FIELDS=abc"}, noSetup,
+      {"user fields that are no number",
+       {"/USER_FIELDS=abc"},
+       noSetup,
        [](MainForm& m) {
          EXPECT_TRUE(m.layout.userFields);
          EXPECT_EQ(m.layout.userFieldCount, 0);
        }},
-      {"user fields without equals sign", {"/USER_FIELDS", "5"}, noSetup,
+      {"user fields without equals sign",
+       {"/USER_FIELDS", "5"},
+       noSetup,
        [](MainForm& m) { EXPECT_FALSE(m.layout.userFields); }},
-      {"user fields round halves to even", {"/USER_FIELDS=2.5"}, noSetup,
+      {"user fields round halves to even",
+       {"/USER_FIELDS=2.5"},
+       noSetup,
        [](MainForm& m) { EXPECT_EQ(m.layout.userFieldCount, 2); }},
       {"user fields round", {"/USER_FIELDS=3.5"}, noSetup, [](MainForm& m) { EXPECT_EQ(m.layout.userFieldCount, 4); }},
-      {"range before the filter goes to the saved option", {"/RANGEFROM=1001", "/FILTER=REFNO"}, savedDateOption,
+      {"range before the filter goes to the saved option",
+       {"/RANGEFROM=1001", "/FILTER=REFNO"},
+       savedDateOption,
        [](MainForm& m) {
          EXPECT_EQ(m.txtRefNoFrom.text(), "");
          EXPECT_EQ(m.dtpFrom.value(), (Date{2024, 1, 15}));
          EXPECT_EQ(m.optFilter.selected(), 0);
        }},
-      {"filter before the range", {"/FILTER=REFNO", "/RANGEFROM=1001", "/RANGETO=1099"}, savedDateOption,
+      {"filter before the range",
+       {"/FILTER=REFNO", "/RANGEFROM=1001", "/RANGETO=1099"},
+       savedDateOption,
        [](MainForm& m) {
          EXPECT_EQ(m.txtRefNoFrom.text(), "1001");
          EXPECT_EQ(m.txtRefNoTo.text(), "1099");
        }},
-      {"dates with slashes inside the values", {"/FILTER=date", "/RANGEFROM=3/4/2023", "/RANGETO=12/31/2023"},
+      {"dates with slashes inside the values",
+       {"/FILTER=date", "/RANGEFROM=3/4/2023", "/RANGETO=12/31/2023"},
        noSetup,
        [](MainForm& m) {
          EXPECT_EQ(m.optFilter.selected(), 1);
@@ -273,70 +288,96 @@ TEST(InitTest, EachSwitchHasItsEffect) {
          EXPECT_EQ(m.dtpTo.value(), (Date{2023, 12, 31}));
          EXPECT_EQ(m.txtRefNoFrom.text(), "");
        }},
-      {"since last export without a stored time", {"/FILTER=SINCELASTEXPORT"}, noSetup,
+      {"since last export without a stored time",
+       {"/FILTER=SINCELASTEXPORT"},
+       noSetup,
        [](MainForm& m) {
          EXPECT_EQ(m.optFilter.selected(), 2);
          EXPECT_TRUE(m.optFilter.enabled(2));
        }},
       {"unknown filter", {"/FILTER=LATER"}, noSetup, [](MainForm& m) { EXPECT_EQ(m.optFilter.selected(), 0); }},
-      {"date modified", {"/USEDATEMODIFIED"}, noSetup,
+      {"date modified",
+       {"/USEDATEMODIFIED"},
+       noSetup,
        [](MainForm& m) { EXPECT_EQ(m.chkUseDateModified.value(), CheckBox::Checked); }},
-      {"pipe shows in the place of tab", {"/EXPORTFORMAT=pipe"}, noSetup,
+      {"pipe shows in the place of tab",
+       {"/EXPORTFORMAT=pipe"},
+       noSetup,
        [](MainForm& m) {
          EXPECT_EQ(m.optExport.selected(), 3);
          EXPECT_TRUE(m.optExport.visible(3));
          EXPECT_FALSE(m.optExport.visible(1));
          EXPECT_EQ(m.cmdExportTxns.toolTipText(), "Exports records to a TAB delimited flat text file");
        }},
-      {"csv", {"/EXPORTFORMAT=CSV"}, noSetup,
+      {"csv",
+       {"/EXPORTFORMAT=CSV"},
+       noSetup,
        [](MainForm& m) {
          EXPECT_EQ(m.optExport.selected(), 0);
          EXPECT_FALSE(m.optExport.visible(3));
          EXPECT_EQ(m.cmdExportTxns.toolTipText(), "Exports records to a CSV delimited flat text file");
        }},
       {"excel", {"/EXPORTFORMAT=Excel"}, noSetup, [](MainForm& m) { EXPECT_EQ(m.optExport.selected(), 2); }},
-      {"file name with slashes", {"/FILENAME=/home/me/out.csv"}, noSetup,
+      {"file name with slashes",
+       {"/FILENAME=/home/me/out.csv"},
+       noSetup,
        [](MainForm& m) {
          EXPECT_EQ(m.gExportFileName, "/home/me/out.csv");
          EXPECT_FALSE(m.gNoExcel);
        }},
-      {"a file name that carries another switch", {"/FILENAME=/tmp/NoExcel.csv"}, noSetup,
+      {"a file name that carries another switch",
+       {"/FILENAME=/tmp/NoExcel.csv"},
+       noSetup,
        [](MainForm& m) {
          EXPECT_EQ(m.gExportFileName, "/tmp/NoExcel.csv");
          EXPECT_TRUE(m.gNoExcel);
        }},
-      {"no excel", {"/NOEXCEL"}, [](ShellFixture& f) { f.settings.set("Settings", "OpenExcel", "1"); },
+      {"no excel",
+       {"/NOEXCEL"},
+       [](ShellFixture& f) { f.settings.set("Settings", "OpenExcel", "1"); },
        [](MainForm& m) {
          EXPECT_TRUE(m.gNoExcel);
          EXPECT_EQ(m.chkOpenExcel.value(), CheckBox::Unchecked);
        }},
-      {"paid status", {"/PAIDSTATUS=unpaid"}, noSetup,
+      {"paid status",
+       {"/PAIDSTATUS=unpaid"},
+       noSetup,
        [](MainForm& m) {
          EXPECT_EQ(m.gPaidStatus, "UNPAID");
          EXPECT_EQ(m.cboPaidStatus.text(), "Unpaid");
        }},
-      {"unknown paid status", {"/PAIDSTATUS=maybe"}, noSetup,
+      {"unknown paid status",
+       {"/PAIDSTATUS=maybe"},
+       noSetup,
        [](MainForm& m) {
          EXPECT_EQ(m.gPaidStatus, "");
          EXPECT_EQ(m.cboPaidStatus.text(), "All");
        }},
-      {"header and formats", {"/SUPPRESSHEADER=1", "/FORMATDATECURRENCY=1"}, noSetup,
+      {"header and formats",
+       {"/SUPPRESSHEADER=1", "/FORMATDATECURRENCY=1"},
+       noSetup,
        [](MainForm& m) {
          EXPECT_EQ(m.chkSuppressHeader.value(), CheckBox::Checked);
          EXPECT_EQ(m.chkFormatDateCurrency.value(), CheckBox::Checked);
        }},
-      {"zero unticks the saved box", {"/SUPPRESSHEADER=0"},
+      {"zero unticks the saved box",
+       {"/SUPPRESSHEADER=0"},
        [](ShellFixture& f) { f.settings.set("Settings", "SuppressHeader", "1"); },
        [](MainForm& m) { EXPECT_EQ(m.chkSuppressHeader.value(), CheckBox::Unchecked); }},
-      {"suppression by switch lays out again", {"/TXN=Invoice", "/SUPPRESSLINES=1"}, noSetup,
+      {"suppression by switch lays out again",
+       {"/TXN=Invoice", "/SUPPRESSLINES=1"},
+       noSetup,
        [](MainForm& m) {
          EXPECT_EQ(m.chkSuppress.value(), CheckBox::Checked);
          EXPECT_EQ(m.fg.Cols(), 39);
        }},
-      {"suppression with another value", {"/TXN=Invoice", "/SUPPRESSLINES=yes"},
+      {"suppression with another value",
+       {"/TXN=Invoice", "/SUPPRESSLINES=yes"},
        [](ShellFixture& f) { f.settings.set("Settings", "Suppress", "1"); },
        [](MainForm& m) { EXPECT_EQ(m.chkSuppress.value(), CheckBox::Checked); }},
-      {"last part wins", {"/TXN=Bill", "/TXN=Check", "/FILENAME=a.csv", "/FILENAME=b.csv"}, noSetup,
+      {"last part wins",
+       {"/TXN=Bill", "/TXN=Check", "/FILENAME=a.csv", "/FILENAME=b.csv"},
+       noSetup,
        [](MainForm& m) {
          EXPECT_EQ(m.lstTxn.text(), "Check");
          EXPECT_EQ(m.gExportFileName, "b.csv");

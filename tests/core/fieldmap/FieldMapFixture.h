@@ -48,9 +48,9 @@ struct FieldMapFixture : ::testing::Test {
     writeContext.userFolder = userFolder();
     writeContext.applicationTitle = kTitle;
     writeContext.dialogs = &dialogs;
-    auto form = std::make_unique<ExportOptionsForm>(ExportOptionsContext{
-        grid, exportType, commandLineParts, userFolder(), dialogs, settings, writeContext,
-        [this](FieldMapOutcome outcome) { outcomes.push_back(outcome); }});
+    auto form = std::make_unique<ExportOptionsForm>(
+        ExportOptionsContext{grid, exportType, commandLineParts, userFolder(), dialogs, settings, writeContext,
+                             [this](FieldMapOutcome outcome) { outcomes.push_back(outcome); }});
     form->Form_Load();
     return form;
   }

@@ -36,16 +36,22 @@ TEST(ColumnPlan, ColumnsSettleAsTheRowsAreAppliedOneAfterTheOther) {
     std::vector<int> sources;
   };
   const std::vector<Case> cases = {
-      {"orders 1 to n", {{true, 1, "A"}, {true, 2, "B"}, {true, 3, "C"}, {true, 4, "D"}, {true, 5, "E"}}, {0, 1, 2, 3, 4}},
+      {"orders 1 to n",
+       {{true, 1, "A"}, {true, 2, "B"}, {true, 3, "C"}, {true, 4, "D"}, {true, 5, "E"}},
+       {0, 1, 2, 3, 4}},
       {"reversed", {{true, 5, "A"}, {true, 4, "B"}, {true, 3, "C"}, {true, 2, "D"}, {true, 1, "E"}}, {4, 3, 2, 1, 0}},
-      {"excluded columns leave", {{true, 1, "A"}, {false, 2, "B"}, {true, 3, "C"}, {false, 4, "D"}, {true, 5, "E"}},
+      {"excluded columns leave",
+       {{true, 1, "A"}, {false, 2, "B"}, {true, 3, "C"}, {false, 4, "D"}, {true, 5, "E"}},
        {0, 2, 4}},
       {"an order past the columns left goes last",
-       {{true, 9, "A"}, {true, 1, "B"}, {true, 2, "C"}, {true, 3, "D"}, {true, 4, "E"}}, {1, 2, 3, 4, 0}},
+       {{true, 9, "A"}, {true, 1, "B"}, {true, 2, "C"}, {true, 3, "D"}, {true, 4, "E"}},
+       {1, 2, 3, 4, 0}},
       {"an exclusion shifts the moves after it",
-       {{false, 1, "A"}, {true, 3, "B"}, {true, 2, "C"}, {true, 5, "D"}, {true, 4, "E"}}, {2, 1, 4, 3}},
+       {{false, 1, "A"}, {true, 3, "B"}, {true, 2, "C"}, {true, 5, "D"}, {true, 4, "E"}},
+       {2, 1, 4, 3}},
       {"equal orders keep their row order",
-       {{true, 2, "A"}, {true, 2, "B"}, {true, 1, "C"}, {true, 1, "D"}, {true, 3, "E"}}, {3, 1, 4, 0, 2}},
+       {{true, 2, "A"}, {true, 2, "B"}, {true, 1, "C"}, {true, 1, "D"}, {true, 3, "E"}},
+       {3, 1, 4, 0, 2}},
       {"everything excluded", {{false, 1, "A"}, {false, 2, "B"}}, {}},
   };
   for (const Case& c : cases)
@@ -72,7 +78,8 @@ TEST(ColumnPlan, CaptionsKeysAndFixedTexts) {
 
 TEST(ColumnPlan, ALabelHoldingTheStaticMarkIsSplitOnlyWhenSomeRowHasAStaticText) {
   const std::vector<Row> rows = {{true, 1, "A~Static:B"}, {true, 2, "C", "s"}};
-  EXPECT_EQ(planColumns(mapped(rows), 2), (std::vector<PlannedColumn>{{0, "A", "A~Static:B1", "B"}, {1, "C", "C2", "s"}}));
+  EXPECT_EQ(planColumns(mapped(rows), 2),
+            (std::vector<PlannedColumn>{{0, "A", "A~Static:B1", "B"}, {1, "C", "C2", "s"}}));
 
   const std::vector<Row> noStatic = {{true, 1, "A~Static:B"}, {true, 2, "C"}};
   EXPECT_EQ(planColumns(mapped(noStatic), 2)[0].caption, "A~Static:B");

@@ -12,18 +12,31 @@ namespace {
 
 TEST(FieldMapCheck, IncludeFlagsReadAsBooleans) {
   const std::vector<std::pair<std::string, std::optional<bool>>> cases = {
-      {"True", true},  {"true", true},    {" TRUE ", true}, {"False", false}, {"fALSE", false},
-      {"", false},     {"   ", false},    {"-1", true},     {"1", true},      {"0", false},
-      {"0.0", false},  {"Yes", std::nullopt}, {"T", std::nullopt}, {"Truex", std::nullopt}, {"1 2", std::nullopt},
+      {"True", true},        {"true", true},
+      {" TRUE ", true},      {"False", false},
+      {"fALSE", false},      {"", false},
+      {"   ", false},        {"-1", true},
+      {"1", true},           {"0", false},
+      {"0.0", false},        {"Yes", std::nullopt},
+      {"T", std::nullopt},   {"Truex", std::nullopt},
+      {"1 2", std::nullopt},
   };
   for (const auto& [text, flag] : cases) EXPECT_EQ(readIncludeFlag(text), flag) << '"' << text << '"';
 }
 
 TEST(FieldMapCheck, OrdersAreWholeNumbersFromOne) {
   const std::vector<std::pair<std::string, std::optional<int>>> cases = {
-      {"1", 1},           {" 12 ", 12},        {"007", 7},           {"99999999999999999999", INT_MAX},
-      {"0", std::nullopt}, {"", std::nullopt}, {"-2", std::nullopt}, {"2.5", std::nullopt},
-      {"+3", std::nullopt}, {"3a", std::nullopt}, {"1 2", std::nullopt},
+      {"1", 1},
+      {" 12 ", 12},
+      {"007", 7},
+      {"99999999999999999999", INT_MAX},
+      {"0", std::nullopt},
+      {"", std::nullopt},
+      {"-2", std::nullopt},
+      {"2.5", std::nullopt},
+      {"+3", std::nullopt},
+      {"3a", std::nullopt},
+      {"1 2", std::nullopt},
   };
   for (const auto& [text, order] : cases) EXPECT_EQ(readFieldOrder(text), order) << '"' << text << '"';
 }
@@ -33,13 +46,16 @@ TEST(FieldMapCheck, OrdersAreWholeNumbersFromOne) {
 void fill(FieldMapGrid& fg, const std::vector<FieldMapEntry>& entries) {
   std::vector<FieldMapGrid::Row> rows;
   for (std::size_t i = 0; i < entries.size(); ++i)
-    rows.push_back({entries[i], static_cast<int>(i), entries[i].FieldName == "Class1" ? "Class" : entries[i].FieldName});
+    rows.push_back(
+        {entries[i], static_cast<int>(i), entries[i].FieldName == "Class1" ? "Class" : entries[i].FieldName});
   fg.setRows(std::move(rows));
 }
 
 TEST(FieldMapCheck, AGoodMapGivesEveryRowBoundToItsColumn) {
   FieldMapGrid fg;
-  fill(fg, {{"Class", "True", "Class A", "", "2"}, {"Memo", "false", "Note", " x ", "1"}, {"Class1", "", "Class B", "", "3"}});
+  fill(fg, {{"Class", "True", "Class A", "", "2"},
+            {"Memo", "false", "Note", " x ", "1"},
+            {"Class1", "", "Class B", "", "3"}});
   const FieldMapCheck check = checkFieldMap(fg, std::vector<std::string>{"Class", "Memo", "Class"});
   ASSERT_TRUE(check.passed()) << check.message;
   ASSERT_EQ(check.rows.size(), 3u);
@@ -53,15 +69,16 @@ TEST(FieldMapCheck, AGoodMapGivesEveryRowBoundToItsColumn) {
 
 TEST(FieldMapCheck, EveryBadCellIsNamedAndNoRowIsGiven) {
   FieldMapGrid fg;
-  fill(fg, {{"A", "True", "A", "", "1"}, {"B", "Maybe", "B", "", "0"}, {"C", "True", "C", "", "two"},
+  fill(fg, {{"A", "True", "A", "", "1"},
+            {"B", "Maybe", "B", "", "0"},
+            {"C", "True", "C", "", "two"},
             {"D", "False", "D", "", "x"}});
   const FieldMapCheck check = checkFieldMap(fg, std::vector<std::string>{"A", "B", "C", "D"});
   EXPECT_FALSE(check.passed());
   EXPECT_TRUE(check.rows.empty());
-  EXPECT_EQ(check.badCells, (std::vector<std::pair<int, int>>{{2, mapcol::IncludeField},
-                                                              {2, mapcol::FieldOrder},
-                                                              {3, mapcol::FieldOrder},
-                                                              {4, mapcol::FieldOrder}}));
+  EXPECT_EQ(check.badCells,
+            (std::vector<std::pair<int, int>>{
+                {2, mapcol::IncludeField}, {2, mapcol::FieldOrder}, {3, mapcol::FieldOrder}, {4, mapcol::FieldOrder}}));
   EXPECT_NE(check.message.find("Include Field must be True or False: B"), std::string::npos) << check.message;
   EXPECT_NE(check.message.find("Field Order must be a whole number from 1: B, C, D"), std::string::npos)
       << check.message;
@@ -75,8 +92,10 @@ TEST(FieldMapCheck, AMapThatIncludesNoColumnIsRefused) {
     bool atLeastOne;  // the message asks for one included field
   };
   const std::vector<Case> cases = {
-      {"all excluded", {"False", "", "0"},
-       {{1, mapcol::IncludeField}, {2, mapcol::IncludeField}, {3, mapcol::IncludeField}}, true},
+      {"all excluded",
+       {"False", "", "0"},
+       {{1, mapcol::IncludeField}, {2, mapcol::IncludeField}, {3, mapcol::IncludeField}},
+       true},
       {"one included", {"False", "True", "0"}, {}, false},
       // An include that does not read is the fault to name, not the count.
       {"one unreadable", {"False", "Maybe", ""}, {{2, mapcol::IncludeField}}, false},
@@ -84,7 +103,8 @@ TEST(FieldMapCheck, AMapThatIncludesNoColumnIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FieldMapGrid fg;
-    fill(fg, {{"A", c.includes[0], "A", "", "1"}, {"B", c.includes[1], "B", "", "2"}, {"C", c.includes[2], "C", "", "3"}});
+    fill(fg,
+         {{"A", c.includes[0], "A", "", "1"}, {"B", c.includes[1], "B", "", "2"}, {"C", c.includes[2], "C", "", "3"}});
     const FieldMapCheck check = checkFieldMap(fg, std::vector<std::string>{"A", "B", "C"});
     EXPECT_EQ(check.badCells, c.bad);
     EXPECT_EQ(check.passed(), c.bad.empty());

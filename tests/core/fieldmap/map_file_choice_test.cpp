@@ -25,12 +25,12 @@ TEST(MapFileChoice, TheSwitchValueIsTheLastPartNamingIt) {
       {{""}, ""},
       {{"", "AUTORUN 1", "TXN=Invoice"}, ""},
       {{"", "MAP_FILE=/home/me/a map.dat "}, "/home/me/a map.dat"},
-      {{"", "map_file = C:\\Maps\\x.dat"}, "C:\\Maps\\x.dat"},   // any letter case, blanks trimmed
+      {{"", "map_file = C:\\Maps\\x.dat"}, "C:\\Maps\\x.dat"},  // any letter case, blanks trimmed
       {{"", "MAP_FILE=first", "MAP_FILE=second"}, "second"},    // the last part wins
       {{"", "MAP_FILE=first", "MAP_FILE="}, ""},                // even when empty
-      {{"", "MAP_FILE=a=b"}, "a=b"},                             // after the first "=" only
-      {{"", "MAP_FILE"}, "MAP_FILE"},                             // no "=": the whole part
-      {{"", "FILENAME=out.csv MAP_FILE"}, "out.csv MAP_FILE"},    // one part may carry several switches
+      {{"", "MAP_FILE=a=b"}, "a=b"},                            // after the first "=" only
+      {{"", "MAP_FILE"}, "MAP_FILE"},                           // no "=": the whole part
+      {{"", "FILENAME=out.csv MAP_FILE"}, "out.csv MAP_FILE"},  // one part may carry several switches
   };
   for (const Case& c : cases) EXPECT_EQ(mapFileSwitchValue(c.parts), c.value) << c.parts.back();
 }
@@ -58,7 +58,10 @@ TEST(MapFileChoice, SwitchThenRecordedPathThenDefault) {
       {"an existing switch file wins over the record", {"", "MAP_FILE=" + named}, recorded, {named, named}},
       {"a switch naming no file falls back to the record", {"", "MAP_FILE=" + missing}, recorded, {recorded, recorded}},
       {"the record is used without testing the file", {""}, missing, {missing, missing}},
-      {"the record is opened trimmed but kept as stored", {""}, "  " + recorded + " ", {"  " + recorded + " ", recorded}},
+      {"the record is opened trimmed but kept as stored",
+       {""},
+       "  " + recorded + " ",
+       {"  " + recorded + " ", recorded}},
       {"without a switch or record: the default", {"", "MAP_FILE="}, "", {fallback, fallback}},
   };
   for (const Case& c : cases) {

@@ -14,7 +14,8 @@ const std::string kMacron = "\xC2\xAF";
 // Rows as the dialog builds them before any map: name, True, name, "", order.
 std::vector<FieldMapEntry> defaultRows(const std::vector<std::string>& names) {
   std::vector<FieldMapEntry> rows;
-  for (std::size_t i = 0; i < names.size(); ++i) rows.push_back({names[i], "True", names[i], "", std::to_string(i + 1)});
+  for (std::size_t i = 0; i < names.size(); ++i)
+    rows.push_back({names[i], "True", names[i], "", std::to_string(i + 1)});
   return rows;
 }
 
@@ -37,8 +38,10 @@ TEST(MapFileFormat, WritesTheHeaderAndOneLinePerRowWithCommasEscaped) {
   EXPECT_EQ(mapFileText(rows),
             "[VXE 5.0 Map]\r\n"
             "TxnId,False,TxnId,,1\r\n"
-            "Customer,True,Name" + kMacron + " Full,a" + kMacron + "b,3\r\n"
-            "Class1,True,Class,,2");
+            "Customer,True,Name" +
+                kMacron + " Full,a" + kMacron +
+                "b,3\r\n"
+                "Class1,True,Class,,2");
   EXPECT_EQ(mapFileText({}), "[VXE 5.0 Map]");
 }
 
@@ -91,12 +94,12 @@ TEST(MapFileFormat, VersionedLinesMatchRowsByExactName) {
   std::vector<FieldMapEntry> rows = defaultRows({"Class", "Memo", "Class", "Class1"});
   applyVersionedLines(rows,
                       "\r\n"
-                      "   \r\n"                          // blank: skipped
+                      "   \r\n"  // blank: skipped
                       "Memo,False,First,,4\r\n"
-                      "memo,True,WrongCase,,1\r\n"       // names compare with case
-                      "Other,True,NoSuchRow,,1\r\n"      // names no row
+                      "memo,True,WrongCase,,1\r\n"   // names compare with case
+                      "Other,True,NoSuchRow,,1\r\n"  // names no row
                       "Class,True,Both Class rows,,2,extra,fields\r\n"
-                      "Memo,True,Second,st,3\r\n");      // the later line wins
+                      "Memo,True,Second,st,3\r\n");  // the later line wins
   EXPECT_EQ(rows, (std::vector<FieldMapEntry>{
                       {"Class", "True", "Both Class rows", "", "2"},
                       {"Memo", "True", "Second", "st", "3"},
@@ -155,11 +158,11 @@ TEST(MapFileFormat, BytesThatAreNotUtf8AreReadInTheWindowsCodePage) {
     std::string bytes, text;
   };
   const std::vector<Case> cases = {
-      {"Caf\xC3\xA9 \xC2\xAF", "Caf\xC3\xA9 \xC2\xAF"},             // UTF-8 as it is
-      {"\xEF\xBB\xBF[VXE 5.0 Map]", "[VXE 5.0 Map]"},             // byte-order mark dropped
-      {"N/A\xAF none", "N/A\xC2\xAF none"},                       // the escape byte of older files
+      {"Caf\xC3\xA9 \xC2\xAF", "Caf\xC3\xA9 \xC2\xAF"},  // UTF-8 as it is
+      {"\xEF\xBB\xBF[VXE 5.0 Map]", "[VXE 5.0 Map]"},    // byte-order mark dropped
+      {"N/A\xAF none", "N/A\xC2\xAF none"},              // the escape byte of older files
       {"Caf\xE9 \x80\x93\x81", "Caf\xC3\xA9 \xE2\x82\xAC\xE2\x80\x9C\xC2\x81"},
-      {"\xC3", "\xC3\x83"},                                       // a sequence cut short
+      {"\xC3", "\xC3\x83"},  // a sequence cut short
   };
   for (const Case& c : cases) EXPECT_EQ(mapTextFromBytes(c.bytes), c.text) << c.bytes;
   EXPECT_EQ(restoreCommas(mapTextFromBytes("N/A\xAF none")), "N/A, none");

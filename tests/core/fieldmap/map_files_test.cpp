@@ -32,12 +32,16 @@ TEST_F(MapFilesTest, OkSavesTheRowsInDialogOrderAndRecordsThePath) {
   EXPECT_EQ(readFileBytes(defaultMap()),
             "[VXE 5.0 Map]\r\n"
             "TxnId,False,TxnId,,1\r\n"
-            "Customer,True,Name" + kMacron + " Full,,1\r\n"
-            "Class,True,Class,,3\r\n"
-            "Memo,True,Memo,N/A" + kMacron + " none,4\r\n"
-            "Class1,True,Class,,5\r\n"
-            "Amount,True,Amount,,6\r\n"
-            "User Defined 1,False,User Defined 1,,7\r\n");
+            "Customer,True,Name" +
+                kMacron +
+                " Full,,1\r\n"
+                "Class,True,Class,,3\r\n"
+                "Memo,True,Memo,N/A" +
+                kMacron +
+                " none,4\r\n"
+                "Class1,True,Class,,5\r\n"
+                "Amount,True,Amount,,6\r\n"
+                "User Defined 1,False,User Defined 1,,7\r\n");
   EXPECT_EQ(settings.writes(), (std::vector<test::FakeSettingsStore::Write>{{"MapFiles", "Invoice", defaultMap()}}));
   EXPECT_EQ(grid.TextMatrix(0, 0), "Name, Full");
   EXPECT_EQ(grid.TextMatrix(1, 2), "N/A, none");

@@ -60,7 +60,8 @@ struct FilterFormTest : ::testing::Test {
     company.lists[CompanyList::Vendors] = named({"Smith", "Acme Supply"});
     company.lists[CompanyList::Employees] = named({"Riley Tran"});
     company.lists[CompanyList::OtherNames] = named({"Zed"});
-    company.lists[CompanyList::Accounts] = {{"Checking", "1000", 0}, {"Savings", "  ", 0}, {"Undeposited Funds", "", 0}};
+    company.lists[CompanyList::Accounts] = {
+        {"Checking", "1000", 0}, {"Savings", "  ", 0}, {"Undeposited Funds", "", 0}};
     company.lists[CompanyList::Classes] = named({"West", "East"});
     company.lists[CompanyList::Items] = {
         {"Labor", "", 1}, {"Bolt", "", 2}, {"Widget [A]", "", 2}, {"Odd", "", 0}, {"Strange", "", 13}};
@@ -159,7 +160,9 @@ TEST_F(FilterFormTest, RequeryFillsAfreshWhereTheTabWouldNot) {
   };
   const Case cases[] = {
       // Any type that is not a list brings the items in, not only those with item columns.
-      {"Deposit", &MainForm::cmdItemsRequery, &MainForm::lstItems,
+      {"Deposit",
+       &MainForm::cmdItemsRequery,
+       &MainForm::lstItems,
        {"Bolt [Inventory]", "Labor [Service]", "Widget [A] [Inventory]"}},
       {"Customer List", &MainForm::cmdItemsRequery, &MainForm::lstItems, {}},
       {"Invoice with Payments", &MainForm::cmdAccountsRequery, &MainForm::lstAccounts, {}},
@@ -268,9 +271,9 @@ TEST_F(FilterFormTest, TheNextStartFillsTheSavedListsAndChecksTheSavedEntries) {
   // Lists the file does not name wait for their tab.
   EXPECT_EQ(next.lstAccounts.listCount(), 0);
   EXPECT_EQ(next.lstClasses.listCount(), 0);
-  EXPECT_EQ(f.company().listsRead, (std::vector<CompanyList>{CompanyList::Customers, CompanyList::Vendors,
-                                                             CompanyList::Employees, CompanyList::OtherNames,
-                                                             CompanyList::Items}));
+  EXPECT_EQ(f.company().listsRead,
+            (std::vector<CompanyList>{CompanyList::Customers, CompanyList::Vendors, CompanyList::Employees,
+                                      CompanyList::OtherNames, CompanyList::Items}));
   EXPECT_EQ(next.lstNames.listIndex(), 0);
   EXPECT_EQ(next.lstItems.listIndex(), ListControl::None);
   EXPECT_EQ(next.sta.simpleText(), "Idle");
@@ -312,7 +315,9 @@ TEST_F(FilterFormTest, ADamagedSavedFileIsReportedAndKeepsWhatWasRestoredBeforeI
        },
        "(Error #9)",
        {"Smith [C]"}},
-      {"a folder in the file's place", [](const std::string& path) { fs::create_directories(path); }, "(Error #75)",
+      {"a folder in the file's place",
+       [](const std::string& path) { fs::create_directories(path); },
+       "(Error #75)",
        {}},
       {"bytes that are no text at all",
        [](const std::string& path) { writeFileBytes(path, std::string("\0\xff\xfe\r\n\x01\x02\tName", 12)); },
@@ -405,7 +410,8 @@ TEST_F(GridFilterFormTest, InvoiceLineRowsAreJudgedOneByOneAndKindsTogether) {
       {"nothing checked", {}, {"1a", "1b", "1c", "2a"}},
       {"the customer", {{&MainForm::lstNames, "Harbor Marine [C]"}}, {"1a", "1b", "1c"}},
       {"an item", {{&MainForm::lstItems, "Widget [A] [Inventory]"}}, {"1b", "2a"}},
-      {"customer and item", {{&MainForm::lstNames, "Harbor Marine [C]"}, {&MainForm::lstItems, "Widget [A] [Inventory]"}},
+      {"customer and item",
+       {{&MainForm::lstNames, "Harbor Marine [C]"}, {&MainForm::lstItems, "Widget [A] [Inventory]"}},
        {"1b"}},
       // The vendor entry of the same name keeps the customer's rows: the suffix plays no part.
       {"the same name as a vendor", {{&MainForm::lstNames, "Smith [V]"}}, {"2a"}},
@@ -416,10 +422,22 @@ TEST_F(GridFilterFormTest, InvoiceLineRowsAreJudgedOneByOneAndKindsTogether) {
     fillAll();  // afresh: no entry checked
     for (const auto& [list, text] : c.checks) check(form->*list, text);
     layOut("Invoice");
-    row({{"Customer", "Harbor Marine"}, {"ARAccount", "Accounts Receivable"}, {"TxnLine Item", "Bolt"}, {"Memo", "1a"}});
-    row({{"Customer", "Harbor Marine"}, {"ARAccount", "Accounts Receivable"}, {"TxnLine Item", "WIDGET [a]"}, {"Memo", "1b"}});
-    row({{"Customer", "Harbor Marine"}, {"ARAccount", "Accounts Receivable"}, {"TxnLine Item", "Labor "}, {"Memo", "1c"}});
-    row({{"Customer", "SMITH"}, {"ARAccount", "Undeposited Funds"}, {"TxnLine Item", "Widget [A]"}, {"Memo", "2a"},
+    row({{"Customer", "Harbor Marine"},
+         {"ARAccount", "Accounts Receivable"},
+         {"TxnLine Item", "Bolt"},
+         {"Memo", "1a"}});
+    row({{"Customer", "Harbor Marine"},
+         {"ARAccount", "Accounts Receivable"},
+         {"TxnLine Item", "WIDGET [a]"},
+         {"Memo", "1b"}});
+    row({{"Customer", "Harbor Marine"},
+         {"ARAccount", "Accounts Receivable"},
+         {"TxnLine Item", "Labor "},
+         {"Memo", "1c"}});
+    row({{"Customer", "SMITH"},
+         {"ARAccount", "Undeposited Funds"},
+         {"TxnLine Item", "Widget [A]"},
+         {"Memo", "2a"},
          {"TxnLine Class", "East"}});
     form->sta.setSimpleText("Ready");
 
@@ -441,18 +459,22 @@ TEST_F(GridFilterFormTest, SuppressedLinesDecideTheAccountColumnsOfChecksAndDepo
     std::vector<std::string> kept;  // "Memo" cells
   };
   const Case cases[] = {
-      {"Check", true,
+      {"Check",
+       true,
        {{{"Bank Account", "Checking"}, {"Memo", "a"}}, {{"Bank Account", "Savings"}, {"Memo", "b"}}},
        {"a"}},
-      {"Check", false,
+      {"Check",
+       false,
        {{{"Bank Account", "Savings"}, {"TxnExpLine Account", "Checking"}, {"Memo", "a"}},
         {{"Bank Account", "Checking"}, {"TxnExpLine Account", "Rent"}, {"Memo", "b"}},
         {{"Bank Account", "Savings"}, {"TxnExpLine Account", "Rent"}, {"Memo", "c"}}},
        {"a", "b"}},
-      {"Deposit", true,
+      {"Deposit",
+       true,
        {{{"Deposit To", "Savings"}, {"Memo", "a"}}, {{"Deposit To", "Rent"}, {"Memo", "b"}}},
        {"a", "b"}},
-      {"Deposit", false,
+      {"Deposit",
+       false,
        {{{"Deposit To", "Savings"}, {"From Account", "Checking"}, {"Memo", "a"}},
         {{"Deposit To", "Rent"}, {"From Account", "Rent"}, {"Memo", "b"}}},
        {"a"}},

@@ -39,8 +39,8 @@ TEST(FilterListsCompanyTest, TheSampleCompanyFillsEveryList) {
 
   ASSERT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastBox().text;
   // Jobs are customers too; vendors, employees keep their own suffix.
-  for (const char* name : {"Harbor Marine [C]", "Harbor Marine:Dock Repair [C]", "Café Zoë [C]",
-                           "Søren Rope Works [V]", "Riley Tran [E]"})
+  for (const char* name :
+       {"Harbor Marine [C]", "Harbor Marine:Dock Repair [C]", "Café Zoë [C]", "Søren Rope Works [V]", "Riley Tran [E]"})
     EXPECT_TRUE(has(form.lstNames, name)) << name;
   // The sample company numbers its accounts; the one without a number is left out.
   EXPECT_TRUE(has(form.lstAccounts, "1000"));

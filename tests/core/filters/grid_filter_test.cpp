@@ -50,8 +50,13 @@ TEST(FilterValueTest, SuffixesAreCutAndOtherEntriesKeptWhole) {
 TEST(GridFilterTest, ARowStaysOnlyWhenItsWholeCellEqualsAValueInAnyCase) {
   Grid grid;
   build(grid, {"Customer", "Amount"},
-        {{"ACME Corp", "1"}, {"ACME Corp.", "2"}, {" ACME Corp", "3"}, {"acme corp", "4"}, {"Other", "5"},
-         {"CAFÉ ZOË", "6"}, {"", "7"}});
+        {{"ACME Corp", "1"},
+         {"ACME Corp.", "2"},
+         {" ACME Corp", "3"},
+         {"acme corp", "4"},
+         {"Other", "5"},
+         {"CAFÉ ZOË", "6"},
+         {"", "7"}});
   const std::vector<std::string> keys{"Customer"};
   const std::vector<std::string> values{"acme corp", "Café Zoë"};
 
@@ -139,7 +144,9 @@ TEST(GridFilterTest, ColumnsFollowTheExportTypeAndTheSuppressedLines) {
       {"Invoice", FilterKind::Items, false, {"TxnLine Item"}},
       {"Customer List", FilterKind::Names, false, {}},
       {"Transfer", FilterKind::Names, false, {}},
-      {"Payroll Detail Report", FilterKind::Accounts, false,
+      {"Payroll Detail Report",
+       FilterKind::Accounts,
+       false,
        {"Payroll Item Expense Account", "Payroll Item Liability Account"}},
       {"invoice", FilterKind::Names, false, {}},
   };

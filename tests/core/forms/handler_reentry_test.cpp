@@ -76,7 +76,13 @@ TEST(HandlerReentry, OnlyAChangedValueRunsTheHandler) {
       {"list", [&] { list.setListIndex(1); }, [&] { list.setListIndex(1); }},
       {"combo", [&] { combo.setListIndex(0); }, [&] { combo.setListIndex(0); }},
       {"text", [&] { text.setText("1001"); }, [&] { text.setText("1001"); }},
-      {"date", [&] { date.setValue({2024, 3, 2}); }, [&] { date.setValue({2024, 3, 2}); }},
+      {"date",
+       [&] {
+         date.setValue({2024, 3, 2});
+       },
+       [&] {
+         date.setValue({2024, 3, 2});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);

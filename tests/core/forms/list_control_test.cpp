@@ -24,7 +24,8 @@ Subscription recordChanges(ListControl& list, std::vector<ControlChange>& into) 
 TEST(ListBox, PlainListKeepsTheOrderEntriesWereAdded) {
   ListBox list;
   for (const char* t : {"Account List", "Assembly Item List", "Bill", "Journal Report", "Invoice"}) list.addItem(t);
-  EXPECT_EQ(entries(list), (std::vector<std::string>{"Account List", "Assembly Item List", "Bill", "Journal Report", "Invoice"}));
+  EXPECT_EQ(entries(list),
+            (std::vector<std::string>{"Account List", "Assembly Item List", "Bill", "Journal Report", "Invoice"}));
 }
 
 TEST(ListBox, SortedListPlacesEachEntryIgnoringCaseAndReturnsItsPosition) {
@@ -34,12 +35,13 @@ TEST(ListBox, SortedListPlacesEachEntryIgnoringCaseAndReturnsItsPosition) {
     int position;
   };
   const Step steps[] = {
-      {"Smith [V]", 0}, {"adams [C]", 0}, {"Baker [E]", 1}, {"smith [C]", 2},
-      {"Smith [V]", 4},  // equal to an entry: goes after it
+      {"Smith [V]", 0}, {"adams [C]", 0}, {"Baker [E]", 1},
+      {"smith [C]", 2}, {"Smith [V]", 4},  // equal to an entry: goes after it
       {"", 0},
   };
   for (const Step& s : steps) EXPECT_EQ(names.addItem(s.text), s.position) << s.text;
-  EXPECT_EQ(entries(names), (std::vector<std::string>{"", "adams [C]", "Baker [E]", "smith [C]", "Smith [V]", "Smith [V]"}));
+  EXPECT_EQ(entries(names),
+            (std::vector<std::string>{"", "adams [C]", "Baker [E]", "smith [C]", "Smith [V]", "Smith [V]"}));
 }
 
 TEST(ListBox, CurrentEntryAndChecksStayWithTheirEntry) {
@@ -87,10 +89,10 @@ TEST(ListBox, RemovingTheCurrentEntryOrClearingLeavesNoneWithoutAClick) {
 
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(changes, (std::vector<ControlChange>{{Aspect::Value, -1},
-                                                  {Aspect::ItemRemoved, 1},
-                                                  {Aspect::Value, -1},
-                                                  {Aspect::Value, -1},
-                                                  {Aspect::ItemsCleared, -1}}));
+                                                 {Aspect::ItemRemoved, 1},
+                                                 {Aspect::Value, -1},
+                                                 {Aspect::Value, -1},
+                                                 {Aspect::ItemsCleared, -1}}));
 }
 
 TEST(ListBox, ChecksAreCountedAndToldOnlyWhenTheyChange) {
@@ -105,7 +107,8 @@ TEST(ListBox, ChecksAreCountedAndToldOnlyWhenTheyChange) {
   accounts.setChecked(2, false);
 
   EXPECT_EQ(accounts.checkedCount(), 1);
-  EXPECT_EQ(changes, (std::vector<ControlChange>{{Aspect::ItemChecked, 2}, {Aspect::ItemChecked, 0}, {Aspect::ItemChecked, 2}}));
+  EXPECT_EQ(changes,
+            (std::vector<ControlChange>{{Aspect::ItemChecked, 2}, {Aspect::ItemChecked, 0}, {Aspect::ItemChecked, 2}}));
 }
 
 TEST(ListBox, BadPositionsRaiseTheOriginalErrorsAndChangeNothing) {

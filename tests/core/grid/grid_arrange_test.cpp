@@ -53,7 +53,8 @@ TEST(GridArrange, AGridOfManyPiecesIsRebuiltRowForRow) {
   std::vector<std::size_t> told;
   grid.setProgressHandler([&told](std::size_t done, std::size_t) { told.push_back(done); });
 
-  grid.arrangeColumns(std::vector<int>{1, 0, 3}, std::vector<std::optional<std::string>>{std::nullopt, std::nullopt, "fixed"});
+  grid.arrangeColumns(std::vector<int>{1, 0, 3},
+                      std::vector<std::optional<std::string>>{std::nullopt, std::nullopt, "fixed"});
 
   EXPECT_EQ(tableOf(grid), expected);
   EXPECT_EQ(told, (std::vector<std::size_t>{4096, 8192, 12288, kRows + 1}));

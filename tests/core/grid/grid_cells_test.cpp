@@ -27,7 +27,8 @@ TEST(GridShape, RowsAndColsAppendEmptyOrDropFromTheEnd) {
   test::fillGrid(grid, {{"A", "B", "C"}, {"a1", "b1", "c1"}, {"a2", "b2", "c2"}});
 
   grid.setRows(5);
-  EXPECT_EQ(test::tableOf(grid), (Table{{"A", "B", "C"}, {"a1", "b1", "c1"}, {"a2", "b2", "c2"}, {"", "", ""}, {"", "", ""}}));
+  EXPECT_EQ(test::tableOf(grid),
+            (Table{{"A", "B", "C"}, {"a1", "b1", "c1"}, {"a2", "b2", "c2"}, {"", "", ""}, {"", "", ""}}));
   grid.setRows(2);
   grid.setCols(4);
   EXPECT_EQ(test::tableOf(grid), (Table{{"A", "B", "C", ""}, {"a1", "b1", "c1", ""}}));
@@ -70,11 +71,11 @@ TEST(GridCells, SettingACellLeavesItsNeighboursAlone) {
     std::vector<std::string> row;
   };
   const Case cases[] = {
-      {1, "xy", {"a", "xy", "ccc", "", ""}},        // same length, in place
+      {1, "xy", {"a", "xy", "ccc", "", ""}},  // same length, in place
       {1, "longer text", {"a", "longer text", "ccc", "", ""}},
       {0, "", {"", "bb", "ccc", "", ""}},
       {2, "", {"a", "bb", "", "", ""}},
-      {4, "far", {"a", "bb", "ccc", "", "far"}},     // past the stored cells
+      {4, "far", {"a", "bb", "ccc", "", "far"}},  // past the stored cells
       {3, "", {"a", "bb", "ccc", "", ""}},
   };
   for (const Case& c : cases) {
@@ -106,20 +107,20 @@ TEST(GridCells, RowsPastSixtyFourKilobytesKeepEveryCell) {
 TEST(GridCells, AddItemSplitsTextAtTabsButNeverSplitsAListCell) {
   Grid grid;
   test::fillGrid(grid, {{"A", "B", "C"}});
-  grid.AddItem("one\ttwo");                        // missing cells stay empty
-  grid.AddItem("1\t2\t3\tsurplus\tmore");          // surplus pieces are dropped
+  grid.AddItem("one\ttwo");                // missing cells stay empty
+  grid.AddItem("1\t2\t3\tsurplus\tmore");  // surplus pieces are dropped
   grid.AddItem("\t\tlast");
   grid.AddItem({"tab\there", "cr\rlf\nboth\r\n", "x"});
   grid.AddItem(std::vector<std::string>{"only"});
-  grid.AddItem({"a", "b", "c", "d"});                // surplus cells are dropped
+  grid.AddItem({"a", "b", "c", "d"});  // surplus cells are dropped
 
   EXPECT_EQ(test::tableOf(grid), (Table{{"A", "B", "C"},
-                                         {"one", "two", ""},
-                                         {"1", "2", "3"},
-                                         {"", "", "last"},
-                                         {"tab\there", "cr\rlf\nboth\r\n", "x"},
-                                         {"only", "", ""},
-                                         {"a", "b", "c"}}));
+                                        {"one", "two", ""},
+                                        {"1", "2", "3"},
+                                        {"", "", "last"},
+                                        {"tab\there", "cr\rlf\nboth\r\n", "x"},
+                                        {"only", "", ""},
+                                        {"a", "b", "c"}}));
 }
 
 TEST(GridCells, CurrentCellTextIsTheCellAtRowAndCol) {
@@ -172,7 +173,12 @@ TEST(GridErrors, RowsAndColumnsThatDoNotExistRaiseTheirErrors) {
       {"set ColDataType", [&] { grid.setColDataType(cols, 5); }, badCol},
       {"ColComboList", [&] { grid.ColComboList(cols); }, badCol},
       {"RemoveItem", [&] { grid.RemoveItem(rows); }, badRow},
-      {"removeRows list", [&] { const int r[] = {1, rows}; grid.removeRows(r); }, badRow},
+      {"removeRows list",
+       [&] {
+         const int r[] = {1, rows};
+         grid.removeRows(r);
+       },
+       badRow},
       {"Row", [&] { grid.setRow(rows); }, badRow},
       {"Col", [&] { grid.setCol(cols); }, badCol},
       {"ColPosition col", [&] { grid.setColPosition(cols, 0); }, badCol},
@@ -181,7 +187,12 @@ TEST(GridErrors, RowsAndColumnsThatDoNotExistRaiseTheirErrors) {
       {"Cell row", [&] { grid.setCell(cellprop::FontBold, 0, 0, rows, 0, 1); }, badRow},
       {"Cell col", [&] { grid.setCell(cellprop::FontBold, 0, -1, 0, 0, 1); }, badCol},
       {"Cell setting", [&] { grid.setCell(99, 0, 0, 0, 0, 1); }, err::InvalidPropertyValue},
-      {"selected row", [&] { const int r[] = {rows}; grid.setSelectedRows(r); }, badRow},
+      {"selected row",
+       [&] {
+         const int r[] = {rows};
+         grid.setSelectedRows(r);
+       },
+       badRow},
       {"SelectedRow(i) past the selection", [&] { grid.SelectedRow(0); }, err::SubscriptOutOfRange},
       {"Sort setting", [&] { grid.Sort(7); }, err::InvalidPropertyValue},
       {"negative Rows", [&] { grid.setRows(-1); }, err::InvalidPropertyValue},

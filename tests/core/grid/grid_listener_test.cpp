@@ -48,10 +48,10 @@ TEST(GridListener, EveryChangeIsToldWithTheRowsItTouches) {
   grid.setSelectedRows(rows);
   grid.setRedraw(true);
 
-  EXPECT_EQ(listener.events, (std::vector<std::string>{"redraw off", "appended 2-2", "appended 3-4", "removing 3-4",
-                                                       "removed 3-4", "removing 1-1", "removed 1-1", "cells 0,1-0,1",
-                                                       "cells 0,0-1,1", "reset", "reset", "widths 0-2", "selection",
-                                                       "redraw on"}));
+  EXPECT_EQ(listener.events,
+            (std::vector<std::string>{"redraw off", "appended 2-2", "appended 3-4", "removing 3-4", "removed 3-4",
+                                      "removing 1-1", "removed 1-1", "cells 0,1-0,1", "cells 0,0-1,1", "reset", "reset",
+                                      "widths 0-2", "selection", "redraw on"}));
 
   grid.setListener(nullptr);
   grid.AddItem("after");

@@ -74,7 +74,7 @@ TEST(GridSort, RowsTakeTheirFormattingAndSelectionAlong) {
   Grid grid;
   test::fillGrid(grid, {{"K"}, {"c"}, {"a"}, {"b"}});
   grid.setCell(cellprop::FontBold, 1, 0, 1, 0, 1);  // "c"
-  const int selected[] = {2};                        // "a"
+  const int selected[] = {2};                       // "a"
   grid.setSelectedRows(selected);
   grid.setCol(0);
   grid.Sort(sortset::StringAscending);
@@ -92,11 +92,8 @@ TEST(GridColumns, ColPositionMovesTheWholeColumn) {
     Column order;
   };
   const Case cases[] = {
-      {0, 3, {"B", "C", "D", "A"}},
-      {3, 0, {"D", "A", "B", "C"}},
-      {1, 2, {"A", "C", "B", "D"}},
-      {2, 1, {"A", "C", "B", "D"}},
-      {2, 2, {"A", "B", "C", "D"}},
+      {0, 3, {"B", "C", "D", "A"}}, {3, 0, {"D", "A", "B", "C"}}, {1, 2, {"A", "C", "B", "D"}},
+      {2, 1, {"A", "C", "B", "D"}}, {2, 2, {"A", "B", "C", "D"}},
   };
   for (const Case& c : cases) {
     Grid grid;
@@ -214,31 +211,40 @@ TEST(GridColumns, AutoSizeFitsWhatTheGridHoldsAfterEveryKindOfChange) {
       {"the widest cell shortened", [](Grid& g) { g.setTextMatrix(1, 1, "Al"); }},
       {"a cell rewritten in as many bytes", [](Grid& g) { g.setTextMatrix(3, 0, "\u00e9\nx"); }},
       {"a caption widened", [](Grid& g) { g.setTextMatrix(0, 2, "Memorandum of the line"); }},
-      {"a cell set past the row's end", [](Grid& g) {
+      {"a cell set past the row's end",
+       [](Grid& g) {
          g.AddItem({"6"});
          g.setTextMatrix(5, 2, "a new memo, wider than any");
        }},
       {"the row of the widest cells removed", [](Grid& g) { g.RemoveItem(2); }},
       {"the row added last removed", [](Grid& g) { g.RemoveItem(4); }},
       {"rows removed in one pass", [](Grid& g) { g.removeRows([](int row) { return row % 2 == 0; }); }},
-      {"rows removed by number", [](Grid& g) { g.removeRows(std::vector<int>{1, 2}); }},
+      {"rows removed by number",
+       [](Grid& g) {
+         g.removeRows(std::vector<int>{1, 2});
+       }},
       {"rows dropped from the end", [](Grid& g) { g.setRows(2); }},
-      {"every data row dropped, then rows added", [](Grid& g) {
+      {"every data row dropped, then rows added",
+       [](Grid& g) {
          g.setRows(1);
          g.AddItem("7	Né	short");
        }},
-      {"columns dropped and added back empty", [](Grid& g) {
+      {"columns dropped and added back empty",
+       [](Grid& g) {
          g.setCols(1);
          g.setCols(3);
        }},
       {"a column moved", [](Grid& g) { g.setColPosition(2, 0); }},
-      {"columns arranged, one filled", [](Grid& g) {
+      {"columns arranged, one filled",
+       [](Grid& g) {
          g.arrangeColumns(std::vector<int>{2, 0}, std::vector<std::optional<std::string>>{std::nullopt, "static"});
        }},
-      {"a column filled with nothing", [](Grid& g) {
+      {"a column filled with nothing",
+       [](Grid& g) {
          g.arrangeColumns(std::vector<int>{0, 1}, std::vector<std::optional<std::string>>{std::nullopt, ""});
        }},
-      {"rows sorted", [](Grid& g) {
+      {"rows sorted",
+       [](Grid& g) {
          g.setCol(1);
          g.Sort(sortset::StringAscending);
        }},

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "support/GridTables.h"
 #include "platform/RuntimeError.h"
+#include "support/GridTables.h"
 
 namespace vxe {
 namespace {

@@ -64,8 +64,8 @@ TEST(SheetXml, NumbersAreWrittenInTheirShortestExactForm) {
     const char* text;
   };
   // 8.8 and 0.1 are where sixteen significant digits would show noise.
-  const Case cases[] = {{12.5, "12.5"}, {8.8, "8.8"},     {0.1, "0.1"},
-                        {-3, "-3"},     {-0.25, "-0.25"}, {123456789012345, "123456789012345"},
+  const Case cases[] = {{12.5, "12.5"},  {8.8, "8.8"},     {0.1, "0.1"},
+                        {-3, "-3"},      {-0.25, "-0.25"}, {123456789012345, "123456789012345"},
                         {1e-18, "1e-18"}};
   for (const Case& c : cases) {
     std::string out;
@@ -92,8 +92,8 @@ TEST(SheetXml, ARowHoldsItsCellsInOrderAndARowWithoutCellsWritesNothing) {
 }
 
 TEST(SheetXml, ColumnNamesAndStoredWidths) {
-  const std::pair<int, const char*> columns[] = {{0, "A"},    {25, "Z"},    {26, "AA"},   {51, "AZ"},
-                                                 {52, "BA"},  {701, "ZZ"},  {702, "AAA"}, {16383, "XFD"}};
+  const std::pair<int, const char*> columns[] = {{0, "A"},   {25, "Z"},   {26, "AA"},   {51, "AZ"},
+                                                 {52, "BA"}, {701, "ZZ"}, {702, "AAA"}, {16383, "XFD"}};
   for (const auto& [col, name] : columns) EXPECT_EQ(columnName(col), name) << col;
   // Characters plus a cell's padding, kept to 1/256 of a character.
   const std::pair<int, double> widths[] = {{2, 2.7109375}, {4, 4.7109375}, {12, 12.7109375}, {80, 80.7109375}};
@@ -110,9 +110,15 @@ TEST(SheetXml, TheOpeningStatesTheExtentAndOnlyTheFittedColumns) {
   };
   const Case cases[] = {
       {"no cells", SheetExtent{}, {0, 0}, "A1", ""},
-      {"one cell", SheetExtent{1, 1, 1, 1, false}, {0, 4}, "B2",
+      {"one cell",
+       SheetExtent{1, 1, 1, 1, false},
+       {0, 4},
+       "B2",
        "<cols><col min=\"2\" max=\"2\" width=\"4.7109375\" customWidth=\"1\"/></cols>"},
-      {"a range", SheetExtent{0, 1000000, 0, 49, false}, {3, 0, 12}, "A1:AX1000001",
+      {"a range",
+       SheetExtent{0, 1000000, 0, 49, false},
+       {3, 0, 12},
+       "A1:AX1000001",
        "<cols><col min=\"1\" max=\"1\" width=\"3.7109375\" customWidth=\"1\"/>"
        "<col min=\"3\" max=\"3\" width=\"12.7109375\" customWidth=\"1\"/></cols>"},
   };

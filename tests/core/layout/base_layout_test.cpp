@@ -305,8 +305,7 @@ std::vector<BaseLayout> withTwins() {
   std::vector<BaseLayout> all = baseLayouts();
   for (const auto& b : baseLayouts()) {
     if (b.type == "Bill") all.push_back({"Quendle Bill", b.mode, b.taxCodeEdition, b.captions});
-    if (b.type == "Credit Card Charge")
-      all.push_back({"Credit Card Credit", b.mode, b.taxCodeEdition, b.captions});
+    if (b.type == "Credit Card Charge") all.push_back({"Credit Card Credit", b.mode, b.taxCodeEdition, b.captions});
   }
   return all;
 }
@@ -328,8 +327,7 @@ TEST(BaseLayouts, TheGridHoldsExactlyTheBaseCaptionsOfEveryTypeModeAndEdition) {
       setEdition(form, b.taxCodeEdition);
       form.suppress = suppress;
       form.choose(b.type);
-      EXPECT_EQ(form.captions, b.captions)
-          << b.type << " suppress=" << suppress << " tax=" << b.taxCodeEdition;
+      EXPECT_EQ(form.captions, b.captions) << b.type << " suppress=" << suppress << " tax=" << b.taxCodeEdition;
       EXPECT_TRUE(form.dialogs.boxes().empty()) << b.type;
       EXPECT_EQ(form.status, "Idle") << b.type;
     }

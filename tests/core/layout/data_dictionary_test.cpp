@@ -22,14 +22,22 @@ TEST(DataDictionary, AmountCaptionsAreDoublesWhateverTheirCase) {
     const char* caption;
     int code;
   };
-  const Case cases[] = {{"Applied To Invoice Amount", 5}, {"Applied to Invoice Amount", 5},
-                        {"Applied to Invoice Disc Amount", 5}, {"TxnExpLine Amount", 5},
-                        {"TxnItemLine Cost", 5},          {"TxnItemLine Amount", 5},
-                        {"TxnLine Cost", 5},              {"TxnLine Amount", 5},
-                        {"SubTotal", 5},                  {"SalesTaxTotal", 5},
-                        {"BalanceRemaining", 5},          {"Amount", 0},
-                        {"Payment Amount", 0},            {"ExpLine Amount", 0},
-                        {"TxnLine Amount ", 0},           {"", 0}};
+  const Case cases[] = {{"Applied To Invoice Amount", 5},
+                        {"Applied to Invoice Amount", 5},
+                        {"Applied to Invoice Disc Amount", 5},
+                        {"TxnExpLine Amount", 5},
+                        {"TxnItemLine Cost", 5},
+                        {"TxnItemLine Amount", 5},
+                        {"TxnLine Cost", 5},
+                        {"TxnLine Amount", 5},
+                        {"SubTotal", 5},
+                        {"SalesTaxTotal", 5},
+                        {"BalanceRemaining", 5},
+                        {"Amount", 0},
+                        {"Payment Amount", 0},
+                        {"ExpLine Amount", 0},
+                        {"TxnLine Amount ", 0},
+                        {"", 0}};
   for (const auto& c : cases) EXPECT_EQ(dataDictionaryCode(c.caption), c.code) << c.caption;
 }
 
@@ -53,14 +61,19 @@ TEST(DataDictionary, OneCrLfLinePerTypeAndCaptionCoveringEveryModeEditionAndOpti
     start = end + 2;
   }
 
-  const std::pair<std::string, std::string> expected[] = {
-      {"Bill", "TxnExpLine Sales Tax Code"},      {"Bill", "Unit of Measure"},
-      {"Quendle Bill", "TxnItemLine Sales Tax Code"}, {"Credit Card Charge", "Inventory Bin"},
-      {"Purchase Order", "TxnLine Manuf Part Number"}, {"Journal Entry", "Amounts In Home Currency"},
-      {"Journal Entry", "Exchange Rate"},         {"Vendor List", "Prefill Account"},
-      {"Item List", "BarCodeValue"},              {"Invoice", "To Be E-Mailed"},
-      {"Receive Payment", "Customer Account Number"}, {"Deposit ABA", "Receiver Name"},
-      {"Invoice", "Class"}};
+  const std::pair<std::string, std::string> expected[] = {{"Bill", "TxnExpLine Sales Tax Code"},
+                                                          {"Bill", "Unit of Measure"},
+                                                          {"Quendle Bill", "TxnItemLine Sales Tax Code"},
+                                                          {"Credit Card Charge", "Inventory Bin"},
+                                                          {"Purchase Order", "TxnLine Manuf Part Number"},
+                                                          {"Journal Entry", "Amounts In Home Currency"},
+                                                          {"Journal Entry", "Exchange Rate"},
+                                                          {"Vendor List", "Prefill Account"},
+                                                          {"Item List", "BarCodeValue"},
+                                                          {"Invoice", "To Be E-Mailed"},
+                                                          {"Receive Payment", "Customer Account Number"},
+                                                          {"Deposit ABA", "Receiver Name"},
+                                                          {"Invoice", "Class"}};
   for (const auto& e : expected) EXPECT_TRUE(lines.count(e)) << e.first << "," << e.second;
 
   for (const auto& [type, caption] : lines) {

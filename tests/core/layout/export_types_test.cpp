@@ -9,19 +9,40 @@ namespace vxe {
 namespace {
 
 TEST(ExportTypeCatalogue, KeepsItsUnsortedOrderAndOffersTheTwoSwitchedTypesOnlyWhenAsked) {
-  const std::vector<std::string> all{
-      "Account List",       "Quendle Bill",          "Assembly Item List",
-      "Bill",               "Bill Payment",          "Check",
-      "Credit Card Charge", "Credit Card Credit",    "Credit Memo",
-      "Customer List",      "Deposit",               "Deposit ABA",
-      "Employee List",      "Estimate",              "Group Item List",
-      "Journal Entry",      "Journal Report",        "Invoice",
-      "Invoice with Payments", "Item List",          "Item Receipt",
-      "Other Name List",    "Payroll Detail Report", "Price Level List",
-      "Purchase Order",     "Receive Payment",       "Sales Order",
-      "Sales Receipt",      "Statement Charge",      "Time Tracking",
-      "Transaction Detail Report", "Transfer",       "Vendor Credit",
-      "Vendor List"};
+  const std::vector<std::string> all{"Account List",
+                                     "Quendle Bill",
+                                     "Assembly Item List",
+                                     "Bill",
+                                     "Bill Payment",
+                                     "Check",
+                                     "Credit Card Charge",
+                                     "Credit Card Credit",
+                                     "Credit Memo",
+                                     "Customer List",
+                                     "Deposit",
+                                     "Deposit ABA",
+                                     "Employee List",
+                                     "Estimate",
+                                     "Group Item List",
+                                     "Journal Entry",
+                                     "Journal Report",
+                                     "Invoice",
+                                     "Invoice with Payments",
+                                     "Item List",
+                                     "Item Receipt",
+                                     "Other Name List",
+                                     "Payroll Detail Report",
+                                     "Price Level List",
+                                     "Purchase Order",
+                                     "Receive Payment",
+                                     "Sales Order",
+                                     "Sales Receipt",
+                                     "Statement Charge",
+                                     "Time Tracking",
+                                     "Transaction Detail Report",
+                                     "Transfer",
+                                     "Vendor Credit",
+                                     "Vendor List"};
   EXPECT_EQ(exportTypeCatalogue(true, true), all);
 
   auto without = [&](std::initializer_list<const char*> missing) {
@@ -51,9 +72,9 @@ TEST(ExportTypeCatalogue, ListTypesAreThoseWhoseTextContainsList) {
   std::vector<std::string> lists;
   for (const auto& t : exportTypeCatalogue(true, true))
     if (isListType(t)) lists.push_back(t);
-  EXPECT_EQ(lists, (std::vector<std::string>{"Account List", "Assembly Item List", "Customer List",
-                                             "Employee List", "Group Item List", "Item List", "Other Name List",
-                                             "Price Level List", "Vendor List"}));
+  EXPECT_EQ(lists, (std::vector<std::string>{"Account List", "Assembly Item List", "Customer List", "Employee List",
+                                             "Group Item List", "Item List", "Other Name List", "Price Level List",
+                                             "Vendor List"}));
   EXPECT_FALSE(isListType("Customer list"));  // case-sensitive
   EXPECT_TRUE(isListType("My PlayLists"));    // a substring test
 }

@@ -26,10 +26,14 @@ TEST(LayoutFrame, ClearsTheGridAndSetsThePanelOfTheTypesGroupFirst) {
     bool accountNumber;
     const char* option0;
   };
-  const Case cases[] = {{"Invoice", true, "Ref No"},          {"Estimate", true, "Ref No"},
-                        {"Invoice with Payments", true, "Ref No"}, {"Sales Receipt", false, "Ref No"},
-                        {"Journal Report", false, "Name"},    {"Vendor List", false, "Name"},
-                        {"Other Name List", false, "Ref No"}, {"no such type", false, "Ref No"}};
+  const Case cases[] = {{"Invoice", true, "Ref No"},
+                        {"Estimate", true, "Ref No"},
+                        {"Invoice with Payments", true, "Ref No"},
+                        {"Sales Receipt", false, "Ref No"},
+                        {"Journal Report", false, "Name"},
+                        {"Vendor List", false, "Name"},
+                        {"Other Name List", false, "Ref No"},
+                        {"no such type", false, "Ref No"}};
   for (const auto& c : cases) {
     FakeForm form;
     form.suppress = 1;
@@ -261,15 +265,12 @@ TEST(LayoutTail, KeysAreTrimmedCaptionsAndDataTypesComeFromTheLastMatchingRow) {
   form.context.customFieldsLoaded = true;
   form.context.customFields = {{"Customer", " Region "}};
   form.context.fieldTypes = std::vector<FieldTypeRow>{
-      {"Invoice", "TxnId", "8"},
-      {"Invoice", "class", "3"},        // letter case of the caption does not matter...
-      {"Invoice", "CLASS", "4"},        // ...and the later row wins
-      {"invoice", "RefNumber", "5"},    // the export type's case does
-      {"Invoice", " TxnDate", "7"},     // blanks in the file stay part of the caption
-      {"Invoice", "REGION", "2"},       // matched by the trimmed grid caption
-      {"Invoice", "SubTotal", " 5 "},
-      {"Bill", "Memo", "9"},
-      {"", "", ""},                     // the table ends here
+      {"Invoice", "TxnId", "8"},      {"Invoice", "class", "3"},  // letter case of the caption does not matter...
+      {"Invoice", "CLASS", "4"},                                  // ...and the later row wins
+      {"invoice", "RefNumber", "5"},                              // the export type's case does
+      {"Invoice", " TxnDate", "7"},                               // blanks in the file stay part of the caption
+      {"Invoice", "REGION", "2"},                                 // matched by the trimmed grid caption
+      {"Invoice", "SubTotal", " 5 "}, {"Bill", "Memo", "9"},     {"", "", ""},  // the table ends here
       {"Invoice", "Memo", "9"},
   };
   form.suppress = 1;
@@ -286,12 +287,12 @@ TEST(LayoutTail, KeysAreTrimmedCaptionsAndDataTypesComeFromTheLastMatchingRow) {
 TEST(LayoutTail, DataTypeCodesAreWhole16BitNumbers) {
   struct Case {
     const char* code;
-    int type;       // when it converts
-    int error;      // else the error number
+    int type;   // when it converts
+    int error;  // else the error number
   };
-  const Case cases[] = {{"5", 5, 0},       {"0", 0, 0},      {"-3", -3, 0},   {"2.5", 2, 0},   {"3.5", 4, 0},
-                        {"32767", 32767, 0}, {"32768", 0, 6}, {"-32769", 0, 6}, {"abc", 0, 13}, {"", 0, 13},
-                        {"5x", 0, 13},     {"1e2", 100, 0}};
+  const Case cases[] = {{"5", 5, 0},    {"0", 0, 0},         {"-3", -3, 0},   {"2.5", 2, 0},
+                        {"3.5", 4, 0},  {"32767", 32767, 0}, {"32768", 0, 6}, {"-32769", 0, 6},
+                        {"abc", 0, 13}, {"", 0, 13},         {"5x", 0, 13},   {"1e2", 100, 0}};
   for (const auto& c : cases) {
     FakeForm form;
     form.context.fieldTypes = std::vector<FieldTypeRow>{{"Transfer", "Amount", c.code}};
@@ -309,8 +310,8 @@ TEST(LayoutTail, DataTypeCodesAreWhole16BitNumbers) {
 
 TEST(LayoutErrors, ABadCodeEndsTheTailAtItsColumnAndReportsInTheErrorBox) {
   FakeForm form;
-  form.context.fieldTypes = std::vector<FieldTypeRow>{{"Transfer", "TxnDate", "3"}, {"Transfer", "Amount", "n/a"},
-                                                      {"Transfer", "Memo", "8"}};
+  form.context.fieldTypes =
+      std::vector<FieldTypeRow>{{"Transfer", "TxnDate", "3"}, {"Transfer", "Amount", "n/a"}, {"Transfer", "Memo", "8"}};
   form.choose("Transfer");
   ASSERT_EQ(form.dialogs.boxes().size(), 1u);
   const auto& box = form.dialogs.boxes()[0];
@@ -338,9 +339,9 @@ TEST(LayoutErrors, AFailingBlockKeepsWhatItWroteAndReportsItsStatementNumber) {
     int firstLine;
     int lastLine;
   };
-  const Case cases[] = {{"Invoice", 0, 836, 836},        {"Check", 1, 836, 836},
-                        {"Sales Order", 0, 1602, 1720},  {"Estimate", 1, 837, 950},
-                        {"Credit Memo", 0, 951, 1065},   {"Purchase Order", 0, 1721, 1831},
+  const Case cases[] = {{"Invoice", 0, 836, 836},         {"Check", 1, 836, 836},
+                        {"Sales Order", 0, 1602, 1720},   {"Estimate", 1, 837, 950},
+                        {"Credit Memo", 0, 951, 1065},    {"Purchase Order", 0, 1721, 1831},
                         {"Customer List", 0, 2015, 2080}, {"Account List", 0, 1966, 1977}};
   for (const auto& c : cases) {
     FakeForm form;
@@ -395,8 +396,8 @@ TEST(LayoutErrors, TheInnerReportLayoutReportsItsOwnErrorAndTheOuterGoesOn) {
   EXPECT_EQ(form.dialogs.boxes().size(), 2u);
   // After the inner report, the outer block went on with its columns.
   const Log order = form.logOf({"tick", "disable chkSuppress", "cols 13"});
-  EXPECT_EQ(order, (Log{"tick chkSuppress", "tick chkSuppress", "disable chkSuppress", "cols 13",
-                        "disable chkSuppress", "cols 13"}));
+  EXPECT_EQ(order, (Log{"tick chkSuppress", "tick chkSuppress", "disable chkSuppress", "cols 13", "disable chkSuppress",
+                        "cols 13"}));
 }
 
 TEST(EditionTest, EveryPartIsAskedEveryTimeOncePerEvaluation) {

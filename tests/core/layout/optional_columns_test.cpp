@@ -28,11 +28,22 @@ Captions laidOut(FakeForm& form, const std::string& type, int suppress) {
 }
 
 TEST(SalesOptionalColumns, InvoiceSalesOrderAndSalesReceiptAppendTheSameColumnsInTheSameOrder) {
-  const Captions line{"Unit of Measure", "Inventory Site", "Serial/Lot Number", "Inventory Bin", "A", "B", "I",
-                      "Currency",        "Exchange Rate",  "Customer Email",    "Template Name", "Customer Message",
-                      "To Be Printed",   "To Be E-Mailed"};
-  const Captions suppressed{"A", "B", "Currency", "Exchange Rate", "Customer Email", "Template Name",
-                            "Customer Message"};
+  const Captions line{"Unit of Measure",
+                      "Inventory Site",
+                      "Serial/Lot Number",
+                      "Inventory Bin",
+                      "A",
+                      "B",
+                      "I",
+                      "Currency",
+                      "Exchange Rate",
+                      "Customer Email",
+                      "Template Name",
+                      "Customer Message",
+                      "To Be Printed",
+                      "To Be E-Mailed"};
+  const Captions suppressed{
+      "A", "B", "Currency", "Exchange Rate", "Customer Email", "Template Name", "Customer Message"};
   struct Case {
     const char* type;
     int suppress;
@@ -40,7 +51,7 @@ TEST(SalesOptionalColumns, InvoiceSalesOrderAndSalesReceiptAppendTheSameColumnsI
     const Captions& optional;
   };
   const Case cases[] = {
-      {"Invoice", 0, 51, line},       {"Invoice", 1, 39, suppressed},       {"Sales Order", 0, 49, line},
+      {"Invoice", 0, 51, line},           {"Invoice", 1, 39, suppressed}, {"Sales Order", 0, 49, line},
       {"Sales Order", 1, 37, suppressed}, {"Sales Receipt", 0, 48, line}, {"Sales Receipt", 1, 36, suppressed},
   };
   for (const auto& c : cases) {
@@ -72,14 +83,20 @@ TEST(SalesOptionalColumns, CreditMemoPrintsBeforeItsTemplateAndHasNoMessageEstim
     Captions optional;
   };
   const Case cases[] = {
-      {"Credit Memo", 0, 50,
+      {"Credit Memo",
+       0,
+       50,
        {"Unit of Measure", "Inventory Site", "Serial/Lot Number", "Inventory Bin", "A", "B", "I", "Currency",
         "Exchange Rate", "Customer Email", "To Be Printed", "To Be E-Mailed", "Template Name"}},
       {"Credit Memo", 1, 38, {"A", "B", "Currency", "Exchange Rate", "Customer Email", "Template Name"}},
-      {"Estimate", 0, 47,
+      {"Estimate",
+       0,
+       47,
        {"Unit of Measure", "Inventory Site", "Serial/Lot Number", "Inventory Bin", "A", "B", "I", "Currency",
         "Exchange Rate", "Customer Email", "Template Name", "Customer Message", "To Be Printed", "To Be E-Mailed"}},
-      {"Estimate", 1, 33,
+      {"Estimate",
+       1,
+       33,
        {"A", "B", "Currency", "Exchange Rate", "Customer Email", "Template Name", "Customer Message"}},
   };
   for (const auto& c : cases) {
@@ -109,10 +126,17 @@ TEST(OptionalColumns, TypesWithoutOptionalColumnsIgnoreEveryFlagVersionAndCountr
     const char* type;
     int cols;
   };
-  const Case cases[] = {{"Invoice with Payments", 41}, {"Statement Charge", 12}, {"Deposit ABA", 4},
-                        {"Transfer", 7},               {"Time Tracking", 14},    {"Payroll Detail Report", 11},
-                        {"Journal Report", 13},        {"Transaction Detail Report", 13},
-                        {"Other Name List", 24},       {"Account List", 8},      {"Price Level List", 7}};
+  const Case cases[] = {{"Invoice with Payments", 41},
+                        {"Statement Charge", 12},
+                        {"Deposit ABA", 4},
+                        {"Transfer", 7},
+                        {"Time Tracking", 14},
+                        {"Payroll Detail Report", 11},
+                        {"Journal Report", 13},
+                        {"Transaction Detail Report", 13},
+                        {"Other Name List", 24},
+                        {"Account List", 8},
+                        {"Price Level List", 7}};
   for (const auto& c : cases) {
     for (int suppress : {0, 1}) {
       FakeForm form;
@@ -137,9 +161,9 @@ TEST(PurchaseOptionalColumns, BillsAndTheirQuendleTwin) {
   };
   const Captions expLine{"TxnExpLine Account",  "TxnExpLine Amount",          "TxnExpLine Memo",
                          "TxnExpLine Customer", "TxnExpLine Billable Status", "TxnExpLine Class"};
-  const Captions itemLine{"TxnItemLine Item",     "TxnItemLine Description",     "TxnItemLine Quantity",
-                          "TxnItemLine Cost",     "TxnItemLine Amount",          "TxnItemLine Customer",
-                          "TxnItemLine Billable Status", "TxnItemLine Class"};
+  const Captions itemLine{
+      "TxnItemLine Item",   "TxnItemLine Description", "TxnItemLine Quantity",        "TxnItemLine Cost",
+      "TxnItemLine Amount", "TxnItemLine Customer",    "TxnItemLine Billable Status", "TxnItemLine Class"};
   auto join = [](std::initializer_list<Captions> runs) {
     Captions all;
     for (const auto& r : runs) all.insert(all.end(), r.begin(), r.end());
@@ -215,10 +239,16 @@ TEST(PurchaseOptionalColumns, ItemReceiptVendorCreditAndBillPayment) {
   };
   const Case cases[] = {
       {"Item Receipt", 1, true, 14, {"Currency", "Exchange Rate"}},
-      {"Item Receipt", 0, true, 28,
+      {"Item Receipt",
+       0,
+       true,
+       28,
        {"Unit of Measure", "Inventory Site", "Serial/Lot Number", "Inventory Bin", "Currency", "Exchange Rate"}},
       {"Vendor Credit", 1, true, 16, {"Currency", "Exchange Rate"}},
-      {"Vendor Credit", 0, true, 30,
+      {"Vendor Credit",
+       0,
+       true,
+       30,
        {"Unit of Measure", "Inventory Site", "Serial/Lot Number", "Inventory Bin", "Currency", "Exchange Rate"}},
       {"Bill Payment", 1, true, 10, {"Currency", "Exchange Rate"}},
       {"Bill Payment", 0, true, 16, {"Currency", "Exchange Rate"}},
@@ -331,7 +361,7 @@ TEST(BankingOptionalColumns, DepositHasTheCurrencyPairOnly) {
 
 TEST(ListOptionalColumns, CurrencyPrefillAccountBarCodeAndCustomFieldsOfTheListsOwner) {
   const std::vector<CustomFieldDef> everyOwner{{"Customer", "C1"}, {"Customer", "C2"}, {"Vendor", "V1"},
-                                               {"Vendor", "V2"},   {"Employee", "E1"},  {"Item", "I1"}};
+                                               {"Vendor", "V2"},   {"Employee", "E1"}, {"Item", "I1"}};
   struct Case {
     const char* type;
     float version;
@@ -370,8 +400,8 @@ TEST(ListOptionalColumns, VendorListWithEverythingAndTwoUserFields) {
   form.context.userFields = true;
   form.context.userFieldCount = 2;
   laidOut(form, "Vendor List", 0);
-  EXPECT_EQ(form.captionsFrom(32), (Captions{"Currency", "Prefill Account", "Rating", "Buyer", "User Defined 1",
-                                             "User Defined 2"}));
+  EXPECT_EQ(form.captionsFrom(32),
+            (Captions{"Currency", "Prefill Account", "Rating", "Buyer", "User Defined 1", "User Defined 2"}));
 }
 
 TEST(CustomFieldColumns, TheWalkStopsAtTheFirstEmptyOwnerAndMatchesOwnersExactly) {

@@ -62,8 +62,11 @@ TEST(IncludeAcctNo, TheStoreDecidesOnEveryClickAndUntickingNeverAsks) {
     bool asks;
     bool confirmed;
   };
-  const Case cases[] = {{"True", 1, false, true}, {"true", 1, true, false}, {"False", 1, true, false},
-                        {"", 0, false, false},    {"True", 0, false, true}};
+  const Case cases[] = {{"True", 1, false, true},
+                        {"true", 1, true, false},
+                        {"False", 1, true, false},
+                        {"", 0, false, false},
+                        {"True", 0, false, true}};
   for (const auto& c : cases) {
     FakeForm form;
     form.settings.set("Settings", "WarnSaveIncludeAcctNo", c.stored);

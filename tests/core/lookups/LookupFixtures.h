@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/RuntimeError.h"
-#include "qb/snapshot/CompanySnapshot.h"
 #include "qb/QBConnection.h"
 #include "qb/QBGlobals.h"
 #include "qb/qbxml/QbTransport.h"
+#include "qb/snapshot/CompanySnapshot.h"
 #include "qb/snapshot/SnapshotProcessor.h"
 
 namespace vxe::test {
@@ -24,7 +24,8 @@ inline std::string companyDocument(const std::string& lists) {
   <ProductName>QuickBooks Premier 2023</ProductName><MajorVersion>33</MajorVersion><MinorVersion>0</MinorVersion>
   <Country>US</Country><SupportedQBXMLVersion>13.0</SupportedQBXMLVersion><QBFileMode>SingleUser</QBFileMode>
 </HostRet></HostQueryRs>
-)" + lists + "\n</QBXMLMsgsRs></QBXML>\n";
+)" + lists +
+         "\n</QBXMLMsgsRs></QBXML>\n";
 }
 
 inline std::string accountRet(const std::string& fullName, const std::string& number, bool active = true) {
@@ -100,8 +101,8 @@ struct LookupLibrary {
   }
 
   void open(std::shared_ptr<const qb::CompanySnapshot> company) {
-    transport = std::make_shared<FailingTransport>(std::make_shared<qb::SnapshotProcessor>(std::move(company)),
-                                                   nullptr);
+    transport =
+        std::make_shared<FailingTransport>(std::make_shared<qb::SnapshotProcessor>(std::move(company)), nullptr);
     connection = globals.NewConnection();
     connection->Open("Kestrow Consulting", "Kestrow Consulting", 2, "3141592653", "company", 0);
   }

@@ -26,11 +26,10 @@ std::shared_ptr<const qb::CompanySnapshot> companyWithDefinitions(const std::str
 
 // Definitions in the company's own order, the owners mixed, and one
 // application's private field that is not a QuickBooks custom field.
-const std::string kMixedDefinitions = definition("Item", "Color") + definition("Customer", "ABA Routing Number") +
-                                      definition("Vendor", "Terms Code") +
-                                      definition("Customer", "SyncKey", "{6B063959-81B0-4622-84A5-4B9D4A9C1E40}") +
-                                      definition("Employee", "Badge") + definition("Customer", "Bank Account Number") +
-                                      definition("Item", "Size");
+const std::string kMixedDefinitions =
+    definition("Item", "Color") + definition("Customer", "ABA Routing Number") + definition("Vendor", "Terms Code") +
+    definition("Customer", "SyncKey", "{6B063959-81B0-4622-84A5-4B9D4A9C1E40}") + definition("Employee", "Badge") +
+    definition("Customer", "Bank Account Number") + definition("Item", "Size");
 
 struct StatusLog {
   std::vector<std::string> texts;
@@ -50,9 +49,12 @@ TEST(CustomFields, AreReadOwnerByOwnerEachInTheCompanysOrder) {
 
   EXPECT_TRUE(context.customFieldsLoaded);
   EXPECT_TRUE(dialogs.boxes().empty());
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Customer", "ABA Routing Number"}, {"Customer", "Bank Account Number"}, {"Vendor", "Terms Code"},
-      {"Employee", "Badge"},             {"Item", "Color"},                   {"Item", "Size"}};
+  const std::vector<std::pair<std::string, std::string>> expected = {{"Customer", "ABA Routing Number"},
+                                                                     {"Customer", "Bank Account Number"},
+                                                                     {"Vendor", "Terms Code"},
+                                                                     {"Employee", "Badge"},
+                                                                     {"Item", "Color"},
+                                                                     {"Item", "Size"}};
   std::vector<std::pair<std::string, std::string>> actual;
   for (const CustomFieldDef& d : context.customFields) actual.emplace_back(d.owner, d.name);
   EXPECT_EQ(actual, expected);
@@ -137,11 +139,11 @@ TEST(CustomFields, ACustomersValueIsFoundByNameAndFieldName) {
       {"Acme", "ABA Routing Number", "011000015"},
       {"Acme", "Bank Account Number", "000123456789"},
       {"Bolt & Nut", "ABA Routing Number", "021000021"},  // an inactive customer is still a customer
-      {"Bolt & Nut", "Bank Account Number", ""},           // a field without a value
-      {"Acme:Job 1", "ABA Routing Number", ""},            // a customer without custom fields
-      {"Acme", "aba routing number", ""},                  // field names are exact
-      {"Acme", "Region", ""},                              // a field nobody defined
-      {"Søren Rope Works", "ABA Routing Number", ""},      // a vendor, not a customer
+      {"Bolt & Nut", "Bank Account Number", ""},          // a field without a value
+      {"Acme:Job 1", "ABA Routing Number", ""},           // a customer without custom fields
+      {"Acme", "aba routing number", ""},                 // field names are exact
+      {"Acme", "Region", ""},                             // a field nobody defined
+      {"Søren Rope Works", "ABA Routing Number", ""},     // a vendor, not a customer
       {"Nobody", "ABA Routing Number", ""},
       {"", "ABA Routing Number", ""},
   };
@@ -166,9 +168,9 @@ TEST(CustomFields, AFailingValueLookupShowsItsBoxAndGivesTheEmptyText) {
   EXPECT_EQ(dialogs.lastBox().text.rfind("Line: 6247 " + test::FailingTransport::kFailure, 0), 0u)
       << dialogs.lastBox().text;
 
-  EXPECT_EQ(GetCustomFieldValuesCustomer("Acme", {"ABA Routing Number", "Bank Account Number"}, library.globals,
-                                         dialogs),
-            (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(
+      GetCustomFieldValuesCustomer("Acme", {"ABA Routing Number", "Bank Account Number"}, library.globals, dialogs),
+      (std::vector<std::string>{"", ""}));
   EXPECT_EQ(dialogs.boxes().size(), 2u);
   EXPECT_EQ(dialogs.lastBox().title, "Error in frmMain: Function GetCustomFieldValueCustomer");
 }

@@ -25,12 +25,13 @@ TEST(LookupTable, AnswersTheFirstRowHoldingTheExactName) {
   struct Case {
     const char* name;
     const char* expected;
-  } cases[] = {
-      {"Checking", "1000"},         {"checking", "1002"},  {"CHECKING", ""},      {"Checking ", ""},
-      {" Checking", ""},            {"Sales:Services", "4010"}, {"Services", ""}, {"Sales", ""},
-      {"Office Supplies", ""},      // a name whose value is empty answers like a missing one
-      {"Café Zoë", "1010"},         {"Cafe Zoe", ""},      {"", ""},             {"Nowhere", ""},
-  };
+  } cases[] =
+      {
+          {"Checking", "1000"},    {"checking", "1002"},       {"CHECKING", ""}, {"Checking ", ""},
+          {" Checking", ""},       {"Sales:Services", "4010"}, {"Services", ""}, {"Sales", ""},
+          {"Office Supplies", ""},  // a name whose value is empty answers like a missing one
+          {"Café Zoë", "1010"},    {"Cafe Zoe", ""},           {"", ""},         {"Nowhere", ""},
+      };
   for (const Case& c : cases) EXPECT_EQ(table.Lookup(c.name, 1), c.expected) << '"' << c.name << '"';
 }
 

@@ -24,7 +24,8 @@ std::string nonWageItem(const std::string& name, const std::string& expense, con
   return "<PayrollItemNonWageRet><ListID>N-" + name + "</ListID><Name>" + name +
          "</Name><IsActive>true</IsActive><NonWageType>Tax</NonWageType>" +
          (expense.empty() ? "" : "<ExpenseAccountRef><FullName>" + expense + "</FullName></ExpenseAccountRef>") +
-         (liability.empty() ? "" : "<LiabilityAccountRef><FullName>" + liability + "</FullName></LiabilityAccountRef>") +
+         (liability.empty() ? ""
+                            : "<LiabilityAccountRef><FullName>" + liability + "</FullName></LiabilityAccountRef>") +
          "</PayrollItemNonWageRet>\n";
 }
 
@@ -38,7 +39,8 @@ std::string rs(const std::string& kind, const std::string& records) {
 const std::string kPayrollCompany =
     rs("Account", test::accountRet("Wages", "6560") + test::accountRet("Payroll Liabilities", "2100") +
                       test::accountRet("Payroll Taxes", "")) +
-    rs("PayrollItemWage", wageItem("Salary", "Wages") + wageItem("Bonus", "Wages") + wageItem("Old Rate", "Gone Account")) +
+    rs("PayrollItemWage",
+       wageItem("Salary", "Wages") + wageItem("Bonus", "Wages") + wageItem("Old Rate", "Gone Account")) +
     rs("PayrollItemNonWage", nonWageItem("Federal Withholding", "", "Payroll Liabilities") +
                                  nonWageItem("Social Security Company", "Payroll Taxes", "Payroll Liabilities") +
                                  nonWageItem("Bonus", "Payroll Taxes", "Payroll Liabilities"));
@@ -52,7 +54,8 @@ TEST(PayrollItemTable, WageItemsComeFirstAndEveryLookupIsExact) {
   LoadPayrollItems(lookups, library.globals, dialogs);
   ASSERT_TRUE(dialogs.boxes().empty());
   std::vector<std::string> names;
-  for (std::size_t r = 0; r < lookups.gPayrollItemTable.Rows(); ++r) names.push_back(lookups.gPayrollItemTable.Cell(r, 0));
+  for (std::size_t r = 0; r < lookups.gPayrollItemTable.Rows(); ++r)
+    names.push_back(lookups.gPayrollItemTable.Cell(r, 0));
   EXPECT_EQ(names, (std::vector<std::string>{"Salary", "Bonus", "Old Rate", "Federal Withholding",
                                              "Social Security Company", "Bonus"}));
 
@@ -99,7 +102,8 @@ TEST(PayrollItemTable, AFailingLoadReportsAndKeepsTheRowsWrittenBefore) {
   LoadPayrollItems(lookups, library.globals, dialogs);
   ASSERT_EQ(dialogs.boxes().size(), 1u);
   EXPECT_EQ(dialogs.lastBox().title, "Error in frmMain: Function LoadPayrollItems");
-  EXPECT_EQ(dialogs.lastBox().text.rfind("Line: 0 " + test::FailingTransport::kFailure, 0), 0u) << dialogs.lastBox().text;
+  EXPECT_EQ(dialogs.lastBox().text.rfind("Line: 0 " + test::FailingTransport::kFailure, 0), 0u)
+      << dialogs.lastBox().text;
   EXPECT_EQ(lookups.gPayrollItemTable.Rows(), 3u);
   EXPECT_EQ(GetPayrollItemWageAccount("Salary", payrollaccount::Expense, false, lookups, dialogs), "Wages");
 }

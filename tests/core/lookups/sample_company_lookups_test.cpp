@@ -27,12 +27,12 @@ TEST(SampleCompanyLookups, DefinitionsAndTablesReadWithoutAMessage) {
   std::vector<std::pair<std::string, std::string>> actual;
   for (const CustomFieldDef& d : definitions) actual.emplace_back(d.owner, d.name);
   EXPECT_EQ(actual, (std::vector<std::pair<std::string, std::string>>{{"Customer", "Region"},
-                                                                       {"Customer", "ABA Routing Number"},
-                                                                       {"Customer", "Bank Account Number"},
-                                                                       {"Vendor", "Vendor Code"},
-                                                                       {"Employee", "Badge"},
-                                                                       {"Item", "Color"},
-                                                                       {"Item", "Warranty Months"}}))
+                                                                      {"Customer", "ABA Routing Number"},
+                                                                      {"Customer", "Bank Account Number"},
+                                                                      {"Vendor", "Vendor Code"},
+                                                                      {"Employee", "Badge"},
+                                                                      {"Item", "Color"},
+                                                                      {"Item", "Warranty Months"}}))
       << "another application's private field is not a custom field";
 
   Lookups lookups;

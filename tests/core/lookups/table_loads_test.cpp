@@ -34,7 +34,7 @@ TEST(LookupLoads, FillTheTablesFromTheWholeListsAndTheLookupsAnswerFromThem) {
   EXPECT_TRUE(dialogs.boxes().empty());
 
   EXPECT_EQ(names(lookups.gAccountTable), (std::vector<std::string>{"Checking", "Sales:Services", "Office Supplies",
-                                                                     "Old Fees", "Café Zoë Deposits"}))
+                                                                    "Old Fees", "Café Zoë Deposits"}))
       << "every account, inactive ones too, in the list's order, by full name";
   EXPECT_EQ(names(lookups.gCustomerTable), (std::vector<std::string>{"Acme", "Acme:Job 1", "Bolt & Nut"}));
   EXPECT_EQ(names(lookups.gVendorTable), (std::vector<std::string>{"Søren Rope Works", "Maine Revenue Services"}));
@@ -79,8 +79,8 @@ TEST(LookupLoads, FillTheTablesFromTheWholeListsAndTheLookupsAnswerFromThem) {
 TEST(LookupLoads, EveryLookupOfATableNeverLoadedIsEmpty) {
   test::FakeDialogs dialogs;
   const Lookups lookups;
-  for (LookupFn fn : {returnAccountNumber, GetCustomerAccountNumber, GetCustomerEmail, GetCustomerCurrency,
-                      GetVendorCurrency}) {
+  for (LookupFn fn :
+       {returnAccountNumber, GetCustomerAccountNumber, GetCustomerEmail, GetCustomerCurrency, GetVendorCurrency}) {
     EXPECT_EQ(fn("Acme", lookups, dialogs), "");
     EXPECT_EQ(fn("", lookups, dialogs), "");
   }
@@ -154,8 +154,7 @@ TEST(LookupLoads, AFailingLoadReportsItsStatementAndKeepsTheRowsWrittenBefore) {
     const char* secondName;
   } cases[] = {
       {"Error in frmMain: Function LoadAccounts", LoadAccounts,
-       [](const Lookups& l) -> const LookupTable& { return l.gAccountTable; }, 106, 0, "Checking",
-       "Sales:Services"},
+       [](const Lookups& l) -> const LookupTable& { return l.gAccountTable; }, 106, 0, "Checking", "Sales:Services"},
       {"Error in frmMain: Function LoadCustomers",
        [](Lookups& l, qb::QBGlobals& g, Dialogs& d) { LoadCustomers(true, l, g, d); },
        [](const Lookups& l) -> const LookupTable& { return l.gCustomerTable; }, 122, 124, "Acme", "Acme:Job 1"},

@@ -8,7 +8,12 @@ namespace vxe {
 namespace {
 
 TEST(ConsoleDialogs, PrintsTheBoxAndTakesItsDefaultButton) {
-  struct Case { MsgButtons buttons; int defaultButton; MsgAnswer answer; const char* line; };
+  struct Case {
+    MsgButtons buttons;
+    int defaultButton;
+    MsgAnswer answer;
+    const char* line;
+  };
   const Case cases[] = {
       {MsgButtons::OK, 1, MsgAnswer::OK, "[OK] -> OK"},
       {MsgButtons::OKCancel, 1, MsgAnswer::OK, "[OK] Cancel -> OK"},
@@ -31,7 +36,8 @@ TEST(ConsoleDialogs, PrintsTheBoxAndTakesItsDefaultButton) {
 TEST(ConsoleDialogs, ErrorBoxLinesBecomeConsoleLines) {
   std::ostringstream out;
   ConsoleDialogs dialogs(out);
-  dialogs.message("Line: 12 File not found\r\r(Error #53)", MsgButtons::OK, MsgIcon::Critical, "Error in frmMain: Sub X");
+  dialogs.message("Line: 12 File not found\r\r(Error #53)", MsgButtons::OK, MsgIcon::Critical,
+                  "Error in frmMain: Sub X");
   EXPECT_NE(out.str().find("Line: 12 File not found\n\n(Error #53)\n"), std::string::npos) << out.str();
   EXPECT_EQ(out.str().find('\r'), std::string::npos);
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/FileHelpers.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/FileHelpers.h"
 #include "support/FakeDialogs.h"
 #include "support/TestSupport.h"
 
@@ -96,7 +96,11 @@ TEST_F(WriteFileTest, AFailingFolderCheckDoesNotStopTheWrite) {
 TEST_F(WriteFileTest, FailuresShowTheirBoxAndReportFalse) {
   const std::string folder = scratch.file("a folder");
   fs::create_directories(folder);
-  struct Case { std::string path; int mode; std::string text; };
+  struct Case {
+    std::string path;
+    int mode;
+    std::string text;
+  };
   std::vector<Case> cases = {
       {scratch.file("missing/out.txt"), 0,
        "Path not found. Error occurred at line: 11684\r\nError occurred at line: 11684"},
@@ -172,9 +176,12 @@ TEST(NullToDefault, NullGivesTheDefaultOrZeroAndValuesStay) {
 
 TEST(ValueTexts, FormatNullDateBlanksOnlyTheExactEmptyDate) {
   FakeDialogs dialogs;
-  struct Case { const char* in; const char* out; };
-  for (const Case& c : {Case{"12:00:00 AM", ""}, Case{"12:00:00 am", "12:00:00 am"}, Case{" 12:00:00 AM", " 12:00:00 AM"},
-                        Case{"1/5/2018", "1/5/2018"}, Case{"", ""}}) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  for (const Case& c : {Case{"12:00:00 AM", ""}, Case{"12:00:00 am", "12:00:00 am"},
+                        Case{" 12:00:00 AM", " 12:00:00 AM"}, Case{"1/5/2018", "1/5/2018"}, Case{"", ""}}) {
     EXPECT_EQ(FormatNullDate(c.in, dialogs), c.out) << '"' << c.in << '"';
   }
   EXPECT_TRUE(dialogs.boxes().empty());
@@ -182,7 +189,10 @@ TEST(ValueTexts, FormatNullDateBlanksOnlyTheExactEmptyDate) {
 
 TEST(ValueTexts, FormatMinutesPadsASingleCharacter) {
   FakeDialogs dialogs;
-  struct Case { const char* in; const char* out; };
+  struct Case {
+    const char* in;
+    const char* out;
+  };
   for (const Case& c : {Case{"5", "05"}, Case{"0", "00"}, Case{"45", "45"}, Case{"", ""}, Case{"120", "120"}}) {
     EXPECT_EQ(FormatMinutes(c.in, dialogs), c.out) << '"' << c.in << '"';
   }

@@ -20,7 +20,10 @@ std::string show(const std::optional<DateTime>& v) {
 }
 
 TEST(LocaleText, GeneralDateDropsMidnightAndTheZeroDate) {
-  struct Case { DateTime value; const char* text; };
+  struct Case {
+    DateTime value;
+    const char* text;
+  };
   const Case cases[] = {
       {at(2018, 1, 5), "1/5/2018"},
       {at(2018, 1, 5, 15, 4, 5), "1/5/2018 3:04:05 PM"},
@@ -43,7 +46,10 @@ TEST(LocaleText, PaddedDateHasTwoDigitMonthAndDay) {
 }
 
 TEST(LocaleText, NumbersUseOnlyTheDigitsNeededUpToFifteen) {
-  struct Case { double value; const char* text; };
+  struct Case {
+    double value;
+    const char* text;
+  };
   const Case cases[] = {
       {0.0, "0"},
       {-0.0, "0"},
@@ -52,7 +58,7 @@ TEST(LocaleText, NumbersUseOnlyTheDigitsNeededUpToFifteen) {
       {1234.5, "1234.5"},
       {-12.25, "-12.25"},
       {0.07, "0.07"},
-      {0.1 + 0.2, "0.3"},         // binary noise beyond 15 digits is not shown
+      {0.1 + 0.2, "0.3"},  // binary noise beyond 15 digits is not shown
       {19.99 * 3, "59.97"},
       {1.0 / 3, "0.333333333333333"},
       {2.0 / 3, "0.666666666666667"},
@@ -143,12 +149,26 @@ TEST(LocaleText, APlainDecimalIsWrittenAsItsNumberIs) {
 }
 
 TEST(LocaleText, FixedFormHasTwoDecimalsRoundedHalfAway) {
-  struct Case { double value; const char* text; };
+  struct Case {
+    double value;
+    const char* text;
+  };
   const Case cases[] = {
-      {1500, "1500.00"},     {1234.5, "1234.50"},   {2.5, "2.50"},        {0.5, "0.50"},
-      {0, "0.00"},           {2.675, "2.68"},       {0.125, "0.13"},      {-0.125, "-0.13"},
-      {-1234.567, "-1234.57"}, {999.995, "1000.00"}, {0.005, "0.01"},     {0.004, "0.00"},
-      {-0.004, "0.00"},      {1e20, "100000000000000000000.00"},          {-7, "-7.00"},
+      {1500, "1500.00"},
+      {1234.5, "1234.50"},
+      {2.5, "2.50"},
+      {0.5, "0.50"},
+      {0, "0.00"},
+      {2.675, "2.68"},
+      {0.125, "0.13"},
+      {-0.125, "-0.13"},
+      {-1234.567, "-1234.57"},
+      {999.995, "1000.00"},
+      {0.005, "0.01"},
+      {0.004, "0.00"},
+      {-0.004, "0.00"},
+      {1e20, "100000000000000000000.00"},
+      {-7, "-7.00"},
   };
   for (const auto& c : cases) EXPECT_EQ(us.fixedText(c.value), c.text) << c.value;
 }
@@ -161,14 +181,22 @@ TEST(LocaleText, BooleansAndOddNumbers) {
 }
 
 TEST(LocaleReading, NumbersReadLeniently) {
-  struct Case { const char* text; double value; };
+  struct Case {
+    const char* text;
+    double value;
+  };
   const Case cases[] = {
-      {"1500", 1500},       {" 12.5 ", 12.5},       {"\t7\t", 7},        {"-3", -3},
-      {"+3", 3},            {"3-", -3},             {"150.00 -", -150},  {"(45.10)", -45.1},
-      {"( 2 )", -2},        {"$1,234.56", 1234.56}, {"-$5", -5},         {"$-5", -5},
-      {"5$", 5},            {"1,234,567", 1234567}, {"1,234.", 1234},    {".5", 0.5},
-      {"5.", 5},            {"1e3", 1000},          {"1E+15", 1e15},     {"5E-05", 5e-5},
-      {"0123", 123},        {"-0", 0},
+      {"1500", 1500},     {" 12.5 ", 12.5},
+      {"\t7\t", 7},       {"-3", -3},
+      {"+3", 3},          {"3-", -3},
+      {"150.00 -", -150}, {"(45.10)", -45.1},
+      {"( 2 )", -2},      {"$1,234.56", 1234.56},
+      {"-$5", -5},        {"$-5", -5},
+      {"5$", 5},          {"1,234,567", 1234567},
+      {"1,234.", 1234},   {".5", 0.5},
+      {"5.", 5},          {"1e3", 1000},
+      {"1E+15", 1e15},    {"5E-05", 5e-5},
+      {"0123", 123},      {"-0", 0},
   };
   for (const auto& c : cases) {
     const auto v = us.readNumber(c.text);
@@ -178,9 +206,10 @@ TEST(LocaleReading, NumbersReadLeniently) {
 }
 
 TEST(LocaleReading, TextsThatAreNotNumbers) {
-  for (const char* text : {"", "  ", "-", "+", ".", "$", "()", "1,23", "12,34.5", "1234,567", ",123", "1 234",
-                           "1/5/2018", "12:30", "abc", "12abc", "INV-1001", "1e", "1e+", "--5", "-5-", "(-5)",
-                           "(5", "0x1F", "&H1F", "inf", "nan", "1e400", "$$5"}) {
+  for (const char* text :
+       {"",     "  ",    "-",        "+",     ".",    "$",     "()",       "1,23",  "12,34.5", "1234,567",
+        ",123", "1 234", "1/5/2018", "12:30", "abc",  "12abc", "INV-1001", "1e",    "1e+",     "--5",
+        "-5-",  "(-5)",  "(5",       "0x1F",  "&H1F", "inf",   "nan",      "1e400", "$$5"}) {
     EXPECT_FALSE(us.readNumber(text).has_value()) << '"' << text << '"';
   }
 }
@@ -194,7 +223,10 @@ TEST(LocaleReading, WrittenNumbersReadBack) {
 }
 
 TEST(LocaleReading, DatesTimesAndBoth) {
-  struct Case { const char* text; DateTime value; };
+  struct Case {
+    const char* text;
+    DateTime value;
+  };
   const Case cases[] = {
       {"1/5/2018", at(2018, 1, 5)},
       {"01/05/2018", at(2018, 1, 5)},
@@ -234,11 +266,39 @@ TEST(LocaleReading, DatesTimesAndBoth) {
 }
 
 TEST(LocaleReading, TextsThatAreNotDates) {
-  for (const char* text :
-       {"", "   ", "2/29/2019", "13/1/2018", "1/32/2018", "0/5/2018", "4/31/2018", "1/5", "1.5.2018", "1-5/2018",
-        "1/5/018", "1/5/20180", "99/99/99", "1/5/2018T10:00", "1500", "12.50", "2018", "3", "ABC-123", "INV 1/5/2018",
-        "Jan 2018", "May", "Smith", "May Smith 2018", "Jan 5 10:30", "25:00", "12:60", "13:00 PM", "3:04 XM",
-        "1/5/2018 3", "1/5/2018 3:04:05 PM extra", "1/5/2018,3:04", "1/5/0050"}) {
+  for (const char* text : {"",
+                           "   ",
+                           "2/29/2019",
+                           "13/1/2018",
+                           "1/32/2018",
+                           "0/5/2018",
+                           "4/31/2018",
+                           "1/5",
+                           "1.5.2018",
+                           "1-5/2018",
+                           "1/5/018",
+                           "1/5/20180",
+                           "99/99/99",
+                           "1/5/2018T10:00",
+                           "1500",
+                           "12.50",
+                           "2018",
+                           "3",
+                           "ABC-123",
+                           "INV 1/5/2018",
+                           "Jan 2018",
+                           "May",
+                           "Smith",
+                           "May Smith 2018",
+                           "Jan 5 10:30",
+                           "25:00",
+                           "12:60",
+                           "13:00 PM",
+                           "3:04 XM",
+                           "1/5/2018 3",
+                           "1/5/2018 3:04:05 PM extra",
+                           "1/5/2018,3:04",
+                           "1/5/0050"}) {
     EXPECT_FALSE(us.readDateTime(text).has_value()) << '"' << text << "\" read as " << show(us.readDateTime(text));
   }
 }

@@ -40,15 +40,11 @@ TEST(TextCaseTest, ComparisonIgnoresCaseAndOrdersByCharacterCode) {
     int order;
   };
   const Case cases[] = {
-      {"élan", "ÉLAN", 0},
-      {"Zoë", "ZOË", 0},
-      {"abc", "ABD", -1},
-      {"ab", "AB ", -1},  // a prefix sorts first
-      {"É", "Z", 1},      // accented capitals lie above every ASCII letter
-      {"é", "ÉZZZ", -1},
-      {"Écluse", "ézzz", -1},
-      {"Écluse", "é", 1},
-      {"_x", "Ax", 1},  // upper-cased, "_" lies above the capitals
+      {"élan", "ÉLAN", 0}, {"Zoë", "ZOË", 0},
+      {"abc", "ABD", -1},  {"ab", "AB ", -1},  // a prefix sorts first
+      {"É", "Z", 1},                           // accented capitals lie above every ASCII letter
+      {"é", "ÉZZZ", -1},   {"Écluse", "ézzz", -1},
+      {"Écluse", "é", 1},  {"_x", "Ax", 1},  // upper-cased, "_" lies above the capitals
       {"", "", 0},
   };
   for (const Case& c : cases) {
@@ -67,13 +63,8 @@ TEST(TextCaseTest, TrimmingTakesOnlyTheNamedBlanksAtEitherEnd) {
     std::string text, blanks, trimmed;
   };
   const Case cases[] = {
-      {"  a b  ", " ", "a b"},
-      {"\t a \t", " ", "\t a \t"},
-      {"\t a \t", " \t", "a"},
-      {"   ", " ", ""},
-      {"", " ", ""},
-      {" é ", " ", "é"},
-      {"\r\nx\r\n", " ", "\r\nx\r\n"},
+      {"  a b  ", " ", "a b"}, {"\t a \t", " ", "\t a \t"}, {"\t a \t", " \t", "a"},         {"   ", " ", ""},
+      {"", " ", ""},           {" é ", " ", "é"},           {"\r\nx\r\n", " ", "\r\nx\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("[" + c.text + "]");

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "qb/snapshot/CompanySnapshot.h"
 #include "qb/QBConnection.h"
 #include "qb/QBGlobals.h"
 #include "qb/RecordingTransport.h"
+#include "qb/snapshot/CompanySnapshot.h"
 #include "qb/snapshot/SnapshotProcessor.h"
 
 namespace vxe::qb::test {

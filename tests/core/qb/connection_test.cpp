@@ -6,8 +6,8 @@
 #include "core/qb/QbFixtures.h"
 #include "platform/RuntimeError.h"
 #include "qb/QBCompany.h"
-#include "qb/qbxml/QbErrors.h"
 #include "qb/QueryCollection.h"
+#include "qb/qbxml/QbErrors.h"
 #include "support/TestSupport.h"
 
 namespace vxe::qb {
@@ -63,10 +63,10 @@ TEST(QBConnection, EachOpenFailureCarriesTheNumberAndTheWordsItsCallersRecognise
   const std::string denied = dir.file("denied.qbxml");
   vxe::test::writeFileBytes(denied, snapshotText(" accessDenied=\"true\"", kUsHost));
   const std::string simpleStart = dir.file("simple.qbxml");
-  vxe::test::writeFileBytes(
-      simpleStart, snapshotText("", "<HostRet><ProductName>QuickBooks Simple Start 2010</ProductName>"
-                                    "<MajorVersion>20</MajorVersion><MinorVersion>0</MinorVersion>"
-                                    "<SupportedQBXMLVersion>8.0</SupportedQBXMLVersion></HostRet>"));
+  vxe::test::writeFileBytes(simpleStart, snapshotText("",
+                                                      "<HostRet><ProductName>QuickBooks Simple Start 2010</ProductName>"
+                                                      "<MajorVersion>20</MajorVersion><MinorVersion>0</MinorVersion>"
+                                                      "<SupportedQBXMLVersion>8.0</SupportedQBXMLVersion></HostRet>"));
   const std::string broken = dir.file("broken.qbxml");
   vxe::test::writeFileBytes(broken, "<QBXML>\n<QBXMLMsgsRs>\n<CustomerQueryRs>\n<CustomerRet><Name>A</Nam>\n");
 
@@ -81,8 +81,8 @@ TEST(QBConnection, EachOpenFailureCarriesTheNumberAndTheWordsItsCallersRecognise
       {"no company at all", "", "", kAccessCode, qberr::NotRunning, "QuickBooks is not running"},
       {"the named company does not exist", "", dir.file("missing.qbxml"), kAccessCode, qberr::CompanyNotOpen,
        "If the QuickBooks company data file is not open"},
-      {"the company open in QuickBooks does not exist", dir.file("gone.qbxml"), "", kAccessCode,
-       qberr::CompanyNotOpen, "If the QuickBooks company data file is not open"},
+      {"the company open in QuickBooks does not exist", dir.file("gone.qbxml"), "", kAccessCode, qberr::CompanyNotOpen,
+       "If the QuickBooks company data file is not open"},
       {"a folder is not a company", "", dir.path().string(), kAccessCode, qberr::CompanyNotOpen,
        "If the QuickBooks company data file is not open"},
       {"the company denies access", "", denied, kAccessCode, qberr::AccessDenied,
@@ -108,10 +108,10 @@ TEST(QBConnection, EachOpenFailureCarriesTheNumberAndTheWordsItsCallersRecognise
 TEST(QBConnection, ASimpleStartCompanyOpensWithTheAlternateOpenAndItsOptions) {
   vxe::test::ScratchDir dir;
   const std::string path = dir.file("simple.qbxml");
-  vxe::test::writeFileBytes(
-      path, snapshotText("", "<HostRet><ProductName>QuickBooks Simple Start 2010</ProductName>"
-                             "<MajorVersion>20</MajorVersion><MinorVersion>0</MinorVersion>"
-                             "<SupportedQBXMLVersion>8.0</SupportedQBXMLVersion></HostRet>"));
+  vxe::test::writeFileBytes(path, snapshotText("",
+                                               "<HostRet><ProductName>QuickBooks Simple Start 2010</ProductName>"
+                                               "<MajorVersion>20</MajorVersion><MinorVersion>0</MinorVersion>"
+                                               "<SupportedQBXMLVersion>8.0</SupportedQBXMLVersion></HostRet>"));
   QBGlobals globals;
   auto connection = globals.NewConnection();
   EXPECT_THROW(connection->Open(kAppName, kAppName, 2, kAccessCode, path, 0), RuntimeError);
@@ -174,9 +174,8 @@ TEST(QBConnection, MembersOfAConnectionThatIsNotOpenRaise) {
   QBGlobals globals;
   auto connection = globals.NewConnection();
   const std::function<void()> reads[] = {
-      [&] { connection->InterfaceVersion(); }, [&] { connection->QBXMLVersion(); },
-      [&] { connection->Country(); },          [&] { connection->QuickBooksVersion(); },
-      [&] { connection->Company(); },
+      [&] { connection->InterfaceVersion(); },  [&] { connection->QBXMLVersion(); }, [&] { connection->Country(); },
+      [&] { connection->QuickBooksVersion(); }, [&] { connection->Company(); },
   };
   for (const auto& read : reads) {
     try {
@@ -226,7 +225,8 @@ TEST(QBCompany, PreferencesAskedOncePerSession) {
   EXPECT_FALSE(preferences.IsPersonalDataAccessAllowed());
   library.connection->Company().Preferences().IsUsingAccountNumbers();
   int asked = 0;
-  for (const std::string& r : library.transport->requests()) asked += r.find("<PreferencesQueryRq") != std::string::npos;
+  for (const std::string& r : library.transport->requests())
+    asked += r.find("<PreferencesQueryRq") != std::string::npos;
   EXPECT_EQ(asked, 1);
 
   test::OpenLibrary bare(CompanySnapshot::fromText(snapshotText("", kUsHost), "bare"));

@@ -11,8 +11,8 @@
 
 #include "core/qb/QbFixtures.h"
 #include "qb/QueryCollection.h"
-#include "qb/qbxml/QueryKinds.h"
 #include "qb/ResponsePage.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "support/TestSupport.h"
 
 namespace vxe::qb {

@@ -33,10 +33,8 @@ TEST(GeneratedCompany, EveryEditionReadsThroughTheLibrary) {
     std::string qbxmlVersion;
     std::string country;
   } const cases[] = {
-      {everything("US"), "13.0", "US"},
-      {everything("US", "4.0"), "4.0", "US"},
-      {everything("UK3.0"), "UK3.0", "UK"},
-      {everything("CA3.0"), "CA3.0", "CA"},
+      {everything("US"), "13.0", "US"},     {everything("US", "4.0"), "4.0", "US"},
+      {everything("UK3.0"), "UK3.0", "UK"}, {everything("CA3.0"), "CA3.0", "CA"},
       {everything("AU3.0"), "AU3.0", "AU"},
   };
   for (const Case& c : cases) {

@@ -47,12 +47,33 @@ struct ParsedLibrary {
 
 // Everything a retrieval can see of a record through its interface.
 void describe(std::ostream& out, const Record& r) {
-  static const char* const kPaths[] = {
-      "TxnID", "ListID", "RefNumber", "TxnDate", "FullName", "Name", "Memo", "Subtotal", "IsPaid",
-      "CustomerRef.FullName", "CustomerRef.ListID", "BillAddress.Addr1", "BillAddress.Addr2", "ItemRef.FullName",
-      "ItemGroupRef.FullName", "Quantity", "Amount", "SalesOrPurchase.Desc", "SalesOrPurchase.Price",
-      "LinkedTxn.TxnID", "LinkedTxn", "InvoiceLineRet", "InvoiceLineRet.TxnLineID", "InvoiceLineGroupRet",
-      "ItemGroupLine.ItemRef.FullName", "DataExtRet.DataExtValue", "DataExtRet.OwnerID"};
+  static const char* const kPaths[] = {"TxnID",
+                                       "ListID",
+                                       "RefNumber",
+                                       "TxnDate",
+                                       "FullName",
+                                       "Name",
+                                       "Memo",
+                                       "Subtotal",
+                                       "IsPaid",
+                                       "CustomerRef.FullName",
+                                       "CustomerRef.ListID",
+                                       "BillAddress.Addr1",
+                                       "BillAddress.Addr2",
+                                       "ItemRef.FullName",
+                                       "ItemGroupRef.FullName",
+                                       "Quantity",
+                                       "Amount",
+                                       "SalesOrPurchase.Desc",
+                                       "SalesOrPurchase.Price",
+                                       "LinkedTxn.TxnID",
+                                       "LinkedTxn",
+                                       "InvoiceLineRet",
+                                       "InvoiceLineRet.TxnLineID",
+                                       "InvoiceLineGroupRet",
+                                       "ItemGroupLine.ItemRef.FullName",
+                                       "DataExtRet.DataExtValue",
+                                       "DataExtRet.OwnerID"};
   out << r.element() << " {";
   for (const char* path : kPaths) {
     if (!r.has(path)) continue;
@@ -116,78 +137,78 @@ QueryCollection& invoices(QBGlobals& g, bool customFields, bool linked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, ParsedAnswers,
-    testing::Values(
-        Case{"InvoicesAlone", 500,
-             [](QBGlobals& g) {
-               QueryCollection& q = invoices(g, false, false);
-               q.RunRefRange("", "");
-               return describeAll(q);
-             }},
-        Case{"InvoicesWithLinesFieldsAndLinks", 500,
-             [](QBGlobals& g) {
-               QueryCollection& q = invoices(g, true, true);
-               q.RunRefRange("", "", true);
-               return describeAll(q);
-             }},
-        Case{"InvoicesWithLinesOnly", 500,
-             [](QBGlobals& g) {
-               QueryCollection& q = invoices(g, false, false);
-               q.RunDateRange(DateTime{{2024, 1, 1}}, DateTime{{2024, 12, 31}}, false, true);
-               return describeAll(q);
-             }},
-        Case{"InvoicesPageByPage", 2,
-             [](QBGlobals& g) {
-               QueryCollection& q = invoices(g, true, false);
-               q.RunRefRange("", "", true);
-               // Back to the start after the last page: the query runs again.
-               return describeAll(q) + describeFound(q.Item(1));
-             }},
-        Case{"CustomersWithFieldsOfOneOwner", 500,
-             [](QBGlobals& g) {
-               QueryCollection& q = g.CustomerQuery();
-               q.SetIncludeCustomFields(true);
-               q.RunWholeList();
-               return describeAll(q);
-             }},
-        Case{"CustomersWithoutFields", 500,
-             [](QBGlobals& g) {
-               QueryCollection& q = g.CustomerQuery();
-               q.RunNameRange("A", "Z");
-               return describeAll(q);
-             }},
-        Case{"ItemsOfEveryKind", 500,
-             [](QBGlobals& g) {
-               QueryCollection& q = g.ItemQuery();
-               q.SetIncludeCustomFields(true);
-               q.RunWholeList();
-               return describeAll(q);
-             }},
-        Case{"GroupItemsOnly", 500,
-             [](QBGlobals& g) {
-               QueryCollection& q = g.ItemQuery();
-               q.RunNameRange("", "", 6);
-               return describeAll(q);
-             }},
-        Case{"OneInvoiceByItsID", 500,
-             [](QBGlobals& g) {
-               return describeFound(invoices(g, true, false).FindByTxnID("100-1700000100")) +
-                      describeFound(invoices(g, false, false).FindByTxnID("100-1700000100", false));
-             }},
-        Case{"TheItemsLinesName", 500,
-             [](QBGlobals& g) {
-               QueryCollection& q = invoices(g, false, false);
-               q.RunRefRange("1", "1", true);
-               const LineList lines = q.Item(1).itemLines();
-               std::string out;
-               for (int j = 1; j <= lines.Count(); ++j) out += describeFound(lines.Item(j).ItemRecord()) + "\n";
-               return out + describeFound(q.Item(1).referenced("CustomerRef", "Customer"));
-             }},
-        Case{"AnInvoiceReadAgainWithItsLines", 500,
-             [](QBGlobals& g) {
-               QueryCollection& q = invoices(g, false, true);
-               q.RunRefRange("1", "1");
-               return describeFound(q.Item(1)) + describeFound(q.Item(1).withLines());
-             }}),
+    testing::Values(Case{"InvoicesAlone", 500,
+                         [](QBGlobals& g) {
+                           QueryCollection& q = invoices(g, false, false);
+                           q.RunRefRange("", "");
+                           return describeAll(q);
+                         }},
+                    Case{"InvoicesWithLinesFieldsAndLinks", 500,
+                         [](QBGlobals& g) {
+                           QueryCollection& q = invoices(g, true, true);
+                           q.RunRefRange("", "", true);
+                           return describeAll(q);
+                         }},
+                    Case{"InvoicesWithLinesOnly", 500,
+                         [](QBGlobals& g) {
+                           QueryCollection& q = invoices(g, false, false);
+                           q.RunDateRange(DateTime{{2024, 1, 1}}, DateTime{{2024, 12, 31}}, false, true);
+                           return describeAll(q);
+                         }},
+                    Case{"InvoicesPageByPage", 2,
+                         [](QBGlobals& g) {
+                           QueryCollection& q = invoices(g, true, false);
+                           q.RunRefRange("", "", true);
+                           // Back to the start after the last page: the query runs again.
+                           return describeAll(q) + describeFound(q.Item(1));
+                         }},
+                    Case{"CustomersWithFieldsOfOneOwner", 500,
+                         [](QBGlobals& g) {
+                           QueryCollection& q = g.CustomerQuery();
+                           q.SetIncludeCustomFields(true);
+                           q.RunWholeList();
+                           return describeAll(q);
+                         }},
+                    Case{"CustomersWithoutFields", 500,
+                         [](QBGlobals& g) {
+                           QueryCollection& q = g.CustomerQuery();
+                           q.RunNameRange("A", "Z");
+                           return describeAll(q);
+                         }},
+                    Case{"ItemsOfEveryKind", 500,
+                         [](QBGlobals& g) {
+                           QueryCollection& q = g.ItemQuery();
+                           q.SetIncludeCustomFields(true);
+                           q.RunWholeList();
+                           return describeAll(q);
+                         }},
+                    Case{"GroupItemsOnly", 500,
+                         [](QBGlobals& g) {
+                           QueryCollection& q = g.ItemQuery();
+                           q.RunNameRange("", "", 6);
+                           return describeAll(q);
+                         }},
+                    Case{"OneInvoiceByItsID", 500,
+                         [](QBGlobals& g) {
+                           return describeFound(invoices(g, true, false).FindByTxnID("100-1700000100")) +
+                                  describeFound(invoices(g, false, false).FindByTxnID("100-1700000100", false));
+                         }},
+                    Case{"TheItemsLinesName", 500,
+                         [](QBGlobals& g) {
+                           QueryCollection& q = invoices(g, false, false);
+                           q.RunRefRange("1", "1", true);
+                           const LineList lines = q.Item(1).itemLines();
+                           std::string out;
+                           for (int j = 1; j <= lines.Count(); ++j)
+                             out += describeFound(lines.Item(j).ItemRecord()) + "\n";
+                           return out + describeFound(q.Item(1).referenced("CustomerRef", "Customer"));
+                         }},
+                    Case{"AnInvoiceReadAgainWithItsLines", 500,
+                         [](QBGlobals& g) {
+                           QueryCollection& q = invoices(g, false, true);
+                           q.RunRefRange("1", "1");
+                           return describeFound(q.Item(1)) + describeFound(q.Item(1).withLines());
+                         }}),
     caseName);
 
 }  // namespace

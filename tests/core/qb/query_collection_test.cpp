@@ -5,8 +5,8 @@
 
 #include "core/qb/QbFixtures.h"
 #include "platform/RuntimeError.h"
-#include "qb/qbxml/QbErrors.h"
 #include "qb/QueryCollection.h"
+#include "qb/qbxml/QbErrors.h"
 
 namespace vxe::qb {
 namespace {
@@ -96,7 +96,8 @@ TEST(QueryCollection, NoMatchIsAnEmptyResultAndErrorsRaiseTheirStatus) {
 
   library.transport->addResponse(
       "<?xml version=\"1.0\" ?><QBXML><QBXMLMsgsRs><InvoiceQueryRs requestID=\"1\" statusCode=\"3170\" "
-      "statusSeverity=\"Error\" statusMessage=\"There was an error when modifying a Invoice list, element &quot;1&quot;. "
+      "statusSeverity=\"Error\" statusMessage=\"There was an error when modifying a Invoice list, element "
+      "&quot;1&quot;. "
       "It is in use.\"/></QBXMLMsgsRs></QBXML>");
   try {
     invoices.RunRefRange("1", "1");
@@ -130,12 +131,9 @@ TEST(QueryCollection, RunsThatDoNotFitTheKindAreInvalidCalls) {
   test::OpenLibrary library;
   QBGlobals& g = library.globals;
   const std::function<void()> misuses[] = {
-      [&] { g.CustomerQuery().RunRefRange("a", "b"); },
-      [&] { g.InvoiceQuery().RunNameRange("a", "b"); },
-      [&] { g.CustomerQuery().RunDateRange({}, {}, false); },
-      [&] { g.InvoiceQuery().FindByName("Acme"); },
-      [&] { g.CustomerQuery().FindByTxnID("1-1"); },
-      [&] { g.CustomerQuery().RunNameRange("a", "b", 6); },
+      [&] { g.CustomerQuery().RunRefRange("a", "b"); },       [&] { g.InvoiceQuery().RunNameRange("a", "b"); },
+      [&] { g.CustomerQuery().RunDateRange({}, {}, false); }, [&] { g.InvoiceQuery().FindByName("Acme"); },
+      [&] { g.CustomerQuery().FindByTxnID("1-1"); },          [&] { g.CustomerQuery().RunNameRange("a", "b", 6); },
       [&] { g.ItemQuery().RunNameRange("a", "b", 13); },
   };
   for (const auto& misuse : misuses) {

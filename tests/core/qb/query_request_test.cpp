@@ -69,8 +69,7 @@ TEST(QueryRequest, RunsWriteTheirFiltersInSchemaOrder) {
       <IncludeLineItems>true</IncludeLineItems>
     </InvoiceQueryRq>
 )"},
-      {"an open lower reference bound",
-       [](QBGlobals& g) { g.InvoiceQuery().RunRefRange("", "1005"); },
+      {"an open lower reference bound", [](QBGlobals& g) { g.InvoiceQuery().RunRefRange("", "1005"); },
        R"(    <InvoiceQueryRq requestID="1" iterator="Start">
       <MaxReturned>500</MaxReturned>
       <RefNumberRangeFilter>
@@ -99,16 +98,14 @@ TEST(QueryRequest, RunsWriteTheirFiltersInSchemaOrder) {
       <OwnerID>0</OwnerID>
     </CustomerQueryRq>
 )"},
-      {"vendors modified since",
-       [&](QBGlobals& g) { g.VendorQuery().RunModifiedDateRange(from, to); },
+      {"vendors modified since", [&](QBGlobals& g) { g.VendorQuery().RunModifiedDateRange(from, to); },
        R"(    <VendorQueryRq requestID="1" iterator="Start">
       <MaxReturned>500</MaxReturned>
       <FromModifiedDate>2024-01-01T08:30:00</FromModifiedDate>
       <ToModifiedDate>2024-02-29T23:59:59</ToModifiedDate>
     </VendorQueryRq>
 )"},
-      {"group items by name: the group item query",
-       [](QBGlobals& g) { g.ItemQuery().RunNameRange("", "ZZZZ", 6); },
+      {"group items by name: the group item query", [](QBGlobals& g) { g.ItemQuery().RunNameRange("", "ZZZZ", 6); },
        R"(    <ItemGroupQueryRq requestID="1" iterator="Start">
       <MaxReturned>500</MaxReturned>
       <NameRangeFilter>
@@ -116,20 +113,17 @@ TEST(QueryRequest, RunsWriteTheirFiltersInSchemaOrder) {
       </NameRangeFilter>
     </ItemGroupQueryRq>
 )"},
-      {"units of measure, the whole list",
-       [](QBGlobals& g) { g.UnitOfMeasureSetQuery().RunWholeList(); },
+      {"units of measure, the whole list", [](QBGlobals& g) { g.UnitOfMeasureSetQuery().RunWholeList(); },
        R"(    <UnitOfMeasureSetQueryRq requestID="1">
       <ActiveStatus>All</ActiveStatus>
     </UnitOfMeasureSetQueryRq>
 )"},
-      {"a customer by name",
-       [](QBGlobals& g) { g.CustomerQuery().FindByName("Acme:Job 1"); },
+      {"a customer by name", [](QBGlobals& g) { g.CustomerQuery().FindByName("Acme:Job 1"); },
        R"(    <CustomerQueryRq requestID="1">
       <FullName>Acme:Job 1</FullName>
     </CustomerQueryRq>
 )"},
-      {"an invoice by TxnID with its lines",
-       [](QBGlobals& g) { g.InvoiceQuery().FindByTxnID("110-1700000110"); },
+      {"an invoice by TxnID with its lines", [](QBGlobals& g) { g.InvoiceQuery().FindByTxnID("110-1700000110"); },
        R"(    <InvoiceQueryRq requestID="1">
       <TxnID>110-1700000110</TxnID>
       <IncludeLineItems>true</IncludeLineItems>
@@ -165,8 +159,8 @@ TEST(QueryRequest, LaterPagesRepeatTheQueryUnderTheIterator) {
 )"));
   // Leaving the result before its last page ends the iterator.
   invoices.Clear();
-  EXPECT_EQ(library.lastRequest(), document("    <InvoiceQueryRq requestID=\"1\" iterator=\"Stop\" iteratorID=\"" +
-                                            id + "\"/>\n"));
+  EXPECT_EQ(library.lastRequest(),
+            document("    <InvoiceQueryRq requestID=\"1\" iterator=\"Stop\" iteratorID=\"" + id + "\"/>\n"));
 }
 
 }  // namespace

@@ -85,9 +85,9 @@ TEST(Record, ValuesThatAreNotOfTheirTypeAreATypeMismatch) {
   library.globals.InvoiceQuery().RunWholeList();
   const Record bad = library.globals.InvoiceQuery().Item(1);
   const std::function<void()> reads[] = {
-      [&] { bad.amount("Subtotal"); },      [&] { bad.date("TxnDate"); },
-      [&] { bad.boolean("IsPaid"); },       [&] { bad.dateTime("TimeModified"); },
-      [&] { bad.integer("Subtotal"); },     [&] { bad.enumeration("TxnID", EnumKind::AccountType); },
+      [&] { bad.amount("Subtotal"); },  [&] { bad.date("TxnDate"); },
+      [&] { bad.boolean("IsPaid"); },   [&] { bad.dateTime("TimeModified"); },
+      [&] { bad.integer("Subtotal"); }, [&] { bad.enumeration("TxnID", EnumKind::AccountType); },
   };
   for (const auto& read : reads) {
     try {
@@ -224,7 +224,7 @@ TEST(Record, TextKeepsEveryCharacterThroughTheRoundTrip) {
 
 TEST(EnumNames, CodesAndNames) {
   QBGlobals globals;
-  const std::pair<int, const char*> items[] = {{1, "Service"}, {2, "Inventory"}, {5, "Subtotal"},
+  const std::pair<int, const char*> items[] = {{1, "Service"}, {2, "Inventory"},          {5, "Subtotal"},
                                                {6, "Group"},   {11, "InventoryAssembly"}, {12, "FixedAsset"}};
   for (const auto& [code, name] : items) EXPECT_EQ(globals.EnumName(code, 6), name);
   EXPECT_EQ(globals.EnumName(0, 6), "");

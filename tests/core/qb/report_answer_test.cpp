@@ -16,7 +16,6 @@
 namespace vxe::qb {
 namespace {
 
-
 std::string dataRow(const std::vector<std::string>& cells, const std::string& kind = "DataRow") {
   return vxe::test::reportRow(cells, kind);
 }
@@ -33,17 +32,19 @@ const std::string kAccrualRows =
     dataRow({"6=Beta", "8=Retail", "9=6100 · Supplies", "10=50.00"}) +
     dataRow({"1=TOTAL", "10=350.00", "11=350.00"}, "TotalRow");
 
-const std::string kAccounts = vxe::test::response(
-    "Account",
-    "<AccountRet><ListID>1</ListID><Name>Sales</Name><FullName>Sales</FullName><AccountNumber>4000</AccountNumber></AccountRet>"
-    "<AccountRet><ListID>2</ListID><Name>Services</Name><FullName>Sales:Services</FullName><AccountNumber>4010</AccountNumber></AccountRet>");
+const std::string kAccounts =
+    vxe::test::response("Account",
+                        "<AccountRet><ListID>1</ListID><Name>Sales</Name><FullName>Sales</"
+                        "FullName><AccountNumber>4000</AccountNumber></AccountRet>"
+                        "<AccountRet><ListID>2</ListID><Name>Services</Name><FullName>Sales:Services</"
+                        "FullName><AccountNumber>4010</AccountNumber></AccountRet>");
 
 std::shared_ptr<const CompanySnapshot> reportCompany() {
   return vxe::test::TestCompany()
       .withSection(kAccounts)
       .withSection(journal("Accrual", kAccrualRows))
-      .withSection(journal("Cash", dataRow({"2=8", "3=Bill", "4=02/20/2024", "5=B-8", "6=Beta",
-                                            "9=1000 · Checking", "11=50.00"})))
+      .withSection(journal(
+          "Cash", dataRow({"2=8", "3=Bill", "4=02/20/2024", "5=B-8", "6=Beta", "9=1000 · Checking", "11=50.00"})))
       .snapshot();
 }
 
@@ -65,9 +66,8 @@ std::vector<std::string> rowsOf(const ReportQuery& report) {
   return rows;
 }
 
-constexpr int kJournalColumns[] = {column::TransNumber, column::Type,    column::Date,  column::Num,
-                                   column::Name,        column::Memo,    column::Class, column::Account,
-                                   column::Debit,       column::Credit};
+constexpr int kJournalColumns[] = {column::TransNumber, column::Type,  column::Date,    column::Num,   column::Name,
+                                   column::Memo,        column::Class, column::Account, column::Debit, column::Credit};
 
 TEST(ReportAnswer, PeriodFiltersAndBasisNarrowTheStoredReport) {
   struct Case {
@@ -98,14 +98,7 @@ TEST(ReportAnswer, PeriodFiltersAndBasisNarrowTheStoredReport) {
        {"D 2=7|3=Invoice|4=01/10/2024|5=1007|6=Acme|9=1200 · Accounts Receivable|10=300.00",
         "D 6=Acme|7=Labor|8=Retail|9=4000 · Sales|11=200.00", "D 6=Acme|7=Install|8=Marine|9=4010 · Services|11=100.00",
         "Total 1=TOTAL|10=300.00|11=300.00"}},
-      {"a period without transactions",
-       {2023, 1, 1},
-       {2023, 12, 31},
-       {},
-       {},
-       {},
-       "Accrual",
-       {"Total 1=TOTAL"}},
+      {"a period without transactions", {2023, 1, 1}, {2023, 12, 31}, {}, {}, {}, "Accrual", {"Total 1=TOTAL"}},
       // The first line goes: its header comes down onto the first line kept.
       {"accounts by full name, a subaccount among them, shown by number",
        {2024, 1, 1},

@@ -12,8 +12,8 @@
 #include "qb/DeletedTxnQuery.h"
 #include "qb/QBCompany.h"
 #include "qb/QueryCollection.h"
-#include "qb/qbxml/QueryKinds.h"
 #include "qb/ReportQuery.h"
+#include "qb/qbxml/QueryKinds.h"
 
 namespace vxe::qb {
 namespace {
@@ -60,10 +60,11 @@ TEST(SampleCompany, EveryKindAnswersItsWholeList) {
     }
     if (collection.Count() > 0) withRecords.insert(std::string(kind.name));
   }
-  for (const char* kind : {"Account", "Customer", "Vendor", "Employee", "Item", "Class", "UnitOfMeasureSet",
-                           "PayrollItemWage", "PayrollItemNonWage", "Invoice", "Bill", "ItemGroup", "ItemFixedAsset",
-                           "OtherName", "SalesOrder", "SalesReceipt", "Estimate", "CreditMemo", "ReceivePayment",
-                           "Charge", "Check", "CreditCardCharge", "CreditCardCredit", "JournalEntry", "Deposit",
+  for (const char* kind : {"Account",      "Customer",         "Vendor",           "Employee",           "Item",
+                           "Class",        "UnitOfMeasureSet", "PayrollItemWage",  "PayrollItemNonWage", "Invoice",
+                           "Bill",         "ItemGroup",        "ItemFixedAsset",   "OtherName",          "SalesOrder",
+                           "SalesReceipt", "Estimate",         "CreditMemo",       "ReceivePayment",     "Charge",
+                           "Check",        "CreditCardCharge", "CreditCardCredit", "JournalEntry",       "Deposit",
                            "TimeTracking", "Transfer"})
     EXPECT_TRUE(withRecords.count(kind)) << kind;
 }
@@ -111,7 +112,8 @@ TEST(SampleCompany, InvoicesWithGroupLinesAndEdgeValues) {
   EXPECT_TRUE(export_.date("ShipDate")->isZero());
   EXPECT_EQ(export_.address("ShipAddress").Addr5, "z. Hd. Herrn Krüger");
   EXPECT_EQ(export_.address("ShipAddress").Note, "Anlieferung Mo–Fr 7–15 Uhr");
-  EXPECT_EQ(export_.text("Memo"), "Export order, \"ex works\", per quote Q-19;\nfreight billed separately, see attached");
+  EXPECT_EQ(export_.text("Memo"),
+            "Export order, \"ex works\", per quote Q-19;\nfreight billed separately, see attached");
   EXPECT_EQ(export_.customFields().Value("Region"), "Export");
 
   invoices.RunRefRange("INV-A7", "INV-A7", true);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/RuntimeError.h"
-#include "qb/snapshot/CompanySnapshot.h"
 #include "qb/qbxml/QbErrors.h"
+#include "qb/snapshot/CompanySnapshot.h"
 #include "support/TestSupport.h"
 
 namespace vxe::qb {

@@ -8,8 +8,8 @@
 
 #include "core/qb/QbFixtures.h"
 #include "platform/RuntimeError.h"
-#include "qb/snapshot/CompanySnapshot.h"
 #include "qb/qbxml/QbErrors.h"
+#include "qb/snapshot/CompanySnapshot.h"
 #include "qb/snapshot/RecordGroup.h"
 #include "qb/snapshot/SnapshotBytes.h"
 #include "qb/snapshot/SnapshotOutline.h"

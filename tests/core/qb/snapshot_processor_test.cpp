@@ -79,76 +79,102 @@ TEST(SnapshotProcessor, SelectsTheRecordsEachFilterAsksFor) {
       {"numeric reference numbers compare as numbers",
        "<InvoiceQueryRq><RefNumberRangeFilter><FromRefNumber>2</FromRefNumber><ToRefNumber>9</ToRefNumber>"
        "</RefNumberRangeFilter></InvoiceQueryRq>",
-       0, {I2, I9}},
-      {"an open upper end", "<InvoiceQueryRq><RefNumberRangeFilter><FromRefNumber>9</FromRefNumber>"
-                            "</RefNumberRangeFilter></InvoiceQueryRq>",
-       0, {I9, I10, IA}},
+       0,
+       {I2, I9}},
+      {"an open upper end",
+       "<InvoiceQueryRq><RefNumberRangeFilter><FromRefNumber>9</FromRefNumber>"
+       "</RefNumberRangeFilter></InvoiceQueryRq>",
+       0,
+       {I9, I10, IA}},
       {"get all up to ZZZZ, letters without regard to case",
        "<InvoiceQueryRq><RefNumberRangeFilter><ToRefNumber>ZZZZ</ToRefNumber></RefNumberRangeFilter></InvoiceQueryRq>",
-       0, {I1, I2, I9, I10, IA}},
+       0,
+       {I1, I2, I9, I10, IA}},
       {"reference number contains",
        "<InvoiceQueryRq><RefNumberFilter><MatchCriterion>Contains</MatchCriterion><RefNumber>-1</RefNumber>"
        "</RefNumberFilter></InvoiceQueryRq>",
-       0, {IA}},
+       0,
+       {IA}},
       {"transaction dates, both ends included",
        "<InvoiceQueryRq><TxnDateRangeFilter><FromTxnDate>2024-01-10</FromTxnDate><ToTxnDate>2024-01-31</ToTxnDate>"
        "</TxnDateRangeFilter></InvoiceQueryRq>",
-       0, {I2, I9}},
+       0,
+       {I2, I9}},
       {"a date alone as upper modified bound takes in the whole day",
        "<InvoiceQueryRq><ModifiedDateRangeFilter><FromModifiedDate>2024-02-01</FromModifiedDate>"
        "<ToModifiedDate>2024-02-01</ToModifiedDate></ModifiedDateRangeFilter></InvoiceQueryRq>",
-       0, {I2}},
+       0,
+       {I2}},
       {"bounds with an offset compare in UTC (-08:00)",
        "<InvoiceQueryRq><ModifiedDateRangeFilter><FromModifiedDate>2024-02-02T00:00:00-08:00</FromModifiedDate>"
        "</ModifiedDateRangeFilter></InvoiceQueryRq>",
-       0, {IA}},
+       0,
+       {IA}},
       {"bounds with an offset compare in UTC (-05:00)",
        "<InvoiceQueryRq><ModifiedDateRangeFilter><FromModifiedDate>2024-02-02T00:00:00-05:00</FromModifiedDate>"
        "</ModifiedDateRangeFilter></InvoiceQueryRq>",
-       0, {I2, I10, IA}},
+       0,
+       {I2, I10, IA}},
       {"paid only", "<InvoiceQueryRq><PaidStatus>PaidOnly</PaidStatus></InvoiceQueryRq>", 0, {I1, I10}},
       {"not paid only", "<InvoiceQueryRq><PaidStatus>NotPaidOnly</PaidStatus></InvoiceQueryRq>", 0, {I2, I9, IA}},
       {"by TxnID", "<InvoiceQueryRq><TxnID>120-1700000120</TxnID></InvoiceQueryRq>", 0, {I9}},
       {"an unknown TxnID", "<InvoiceQueryRq><TxnID>999-1</TxnID></InvoiceQueryRq>", 500, {}},
       {"by RefNumber without regard to case", "<InvoiceQueryRq><RefNumber>A-100</RefNumber></InvoiceQueryRq>", 0, {IA}},
       {"by RefNumber, case counting",
-       "<InvoiceQueryRq><RefNumberCaseSensitive>A-100</RefNumberCaseSensitive></InvoiceQueryRq>", 500, {}},
+       "<InvoiceQueryRq><RefNumberCaseSensitive>A-100</RefNumberCaseSensitive></InvoiceQueryRq>",
+       500,
+       {}},
       {"at most MaxReturned", "<InvoiceQueryRq><MaxReturned>2</MaxReturned></InvoiceQueryRq>", 0, {I1, I2}},
       {"nothing matches",
        "<InvoiceQueryRq><TxnDateRangeFilter><ToTxnDate>2023-12-31</ToTxnDate></TxnDateRangeFilter></InvoiceQueryRq>",
-       1, {}},
+       1,
+       {}},
       {"lists: active entries by default", "<CustomerQueryRq/>", 0, {A1, A2, A4}},
       {"lists: all", "<CustomerQueryRq><ActiveStatus>All</ActiveStatus></CustomerQueryRq>", 0, {A1, A2, A3, A4}},
       {"lists: inactive only", "<CustomerQueryRq><ActiveStatus>InactiveOnly</ActiveStatus></CustomerQueryRq>", 0, {A3}},
       {"name range on the full name, without regard to case",
        "<CustomerQueryRq><NameRangeFilter><FromName>a</FromName><ToName>acme</ToName></NameRangeFilter>"
        "</CustomerQueryRq>",
-       0, {A1}},
+       0,
+       {A1}},
       {"name range up to ZZZZ",
        "<CustomerQueryRq><NameRangeFilter><FromName>b</FromName><ToName>ZZZZ</ToName></NameRangeFilter>"
        "</CustomerQueryRq>",
-       0, {A4}},
+       0,
+       {A4}},
       {"name starts with",
        "<CustomerQueryRq><NameFilter><MatchCriterion>StartsWith</MatchCriterion><Name>ACME:</Name></NameFilter>"
        "</CustomerQueryRq>",
-       0, {A2}},
-      {"by full name, whatever its case", "<CustomerQueryRq><FullName>acme:job 1</FullName></CustomerQueryRq>", 0, {A2}},
+       0,
+       {A2}},
+      {"by full name, whatever its case",
+       "<CustomerQueryRq><FullName>acme:job 1</FullName></CustomerQueryRq>",
+       0,
+       {A2}},
       {"by full name also when inactive", "<CustomerQueryRq><FullName>Café Zoë</FullName></CustomerQueryRq>", 0, {A3}},
       {"by list IDs, in the order asked",
        "<CustomerQueryRq><ListID>80000004-1700000004</ListID><ListID>80000001-1700000001</ListID></CustomerQueryRq>",
-       0, {A4, A1}},
-      {"modified since", "<CustomerQueryRq><FromModifiedDate>2023-02-01T00:00:00</FromModifiedDate></CustomerQueryRq>",
-       0, {A2}},
-      {"the mixed item list", "<ItemQueryRq/>", 0,
+       0,
+       {A4, A1}},
+      {"modified since",
+       "<CustomerQueryRq><FromModifiedDate>2023-02-01T00:00:00</FromModifiedDate></CustomerQueryRq>",
+       0,
+       {A2}},
+      {"the mixed item list",
+       "<ItemQueryRq/>",
+       0,
        {"90000001-1700000001", "90000002-1700000002", "90000003-1700000003"}},
       {"one item kind", "<ItemGroupQueryRq/>", 0, {"90000003-1700000003"}},
-      {"an item of another kind is not found", "<ItemServiceQueryRq><FullName>Widget</FullName></ItemServiceQueryRq>",
-       500, {}},
+      {"an item of another kind is not found",
+       "<ItemServiceQueryRq><FullName>Widget</FullName></ItemServiceQueryRq>",
+       500,
+       {}},
       {"a kind the company has none of", "<VendorQueryRq/>", 1, {}},
       {"a lookup in a kind the company has none of", "<BillQueryRq><TxnID>5-1</TxnID></BillQueryRq>", 500, {}},
       {"a query outside the kind table", "<SalesRepQueryRq requestID=\"4\"/>", 1, {}},
       {"a valid filter this processor does not apply is answered with a warning",
-       "<InvoiceQueryRq><EntityFilter><FullName>Acme</FullName></EntityFilter></InvoiceQueryRq>", 530,
+       "<InvoiceQueryRq><EntityFilter><FullName>Acme</FullName></EntityFilter></InvoiceQueryRq>",
+       530,
        {I1, I2, I9, I10, IA}},
   };
   for (const SelectCase& c : cases) {
@@ -170,8 +196,9 @@ TEST(SnapshotProcessor, AnswersWithTheRequestIDAndQuickBooksStatusTexts) {
   EXPECT_EQ(none.severity, "Warn");
   EXPECT_NE(none.message.find("(\"nope\")"), std::string::npos) << none.message;
 
-  const Answer empty = askOne("<CustomerQueryRq requestID=\"3\"><NameFilter><MatchCriterion>Contains</MatchCriterion>"
-                              "<Name>qqq</Name></NameFilter></CustomerQueryRq>");
+  const Answer empty = askOne(
+      "<CustomerQueryRq requestID=\"3\"><NameFilter><MatchCriterion>Contains</MatchCriterion>"
+      "<Name>qqq</Name></NameFilter></CustomerQueryRq>");
   EXPECT_EQ(empty.statusCode, 1);
   EXPECT_EQ(empty.severity, "Info");
   EXPECT_EQ(empty.message, "A query request did not find a matching object in QuickBooks");
@@ -183,7 +210,8 @@ TEST(SnapshotProcessor, WrongValuesFailTheirRequestWithQuickBooksCodes) {
     const char* request;
     int status;
   } const cases[] = {
-      {"<InvoiceQueryRq><TxnDateRangeFilter><FromTxnDate>2024-02-30</FromTxnDate></TxnDateRangeFilter></InvoiceQueryRq>",
+      {"<InvoiceQueryRq><TxnDateRangeFilter><FromTxnDate>2024-02-30</FromTxnDate></TxnDateRangeFilter></"
+       "InvoiceQueryRq>",
        3020},
       {"<InvoiceQueryRq><TxnDateRangeFilter><FromTxnDate>2024-02-01</FromTxnDate><ToTxnDate>2024-01-01</ToTxnDate>"
        "</TxnDateRangeFilter></InvoiceQueryRq>",
@@ -210,9 +238,9 @@ TEST(SnapshotProcessor, AnErrorStopsTheRestUnlessAskedToContinue) {
   const std::string twoRequests = "<InvoiceAddRq requestID=\"1\"/><InvoiceQueryRq requestID=\"2\"/>";
   EXPECT_EQ(ask(processor, twoRequests)->answers.size(), 1u);
 
-  const std::string text = processor.processRequest(
-      "<?qbxml version=\"13.0\"?><QBXML><QBXMLMsgsRq onError=\"continueOnError\">" + twoRequests +
-      "</QBXMLMsgsRq></QBXML>");
+  const std::string text =
+      processor.processRequest("<?qbxml version=\"13.0\"?><QBXML><QBXMLMsgsRq onError=\"continueOnError\">" +
+                               twoRequests + "</QBXMLMsgsRq></QBXML>");
   pugi::xml_document doc;
   doc.load_string(text.c_str());
   const pugi::xml_node msgs = doc.child("QBXML").child("QBXMLMsgsRs");
@@ -311,8 +339,9 @@ TEST(SnapshotProcessor, CustomFieldsFollowTheOwnerAskedFor) {
 }
 
 TEST(SnapshotProcessor, NamedReturnElementsAndMetaData) {
-  const Answer named = askOne("<InvoiceQueryRq><RefNumber>2</RefNumber><IncludeRetElement>TxnID</IncludeRetElement>"
-                              "<IncludeRetElement>RefNumber</IncludeRetElement></InvoiceQueryRq>");
+  const Answer named = askOne(
+      "<InvoiceQueryRq><RefNumber>2</RefNumber><IncludeRetElement>TxnID</IncludeRetElement>"
+      "<IncludeRetElement>RefNumber</IncludeRetElement></InvoiceQueryRq>");
   EXPECT_EQ(childNames(named.rs.first_child()), (std::vector<std::string>{"TxnID", "RefNumber"}));
 
   const Answer counted = askOne("<InvoiceQueryRq metaData=\"MetaDataOnly\"/>");
@@ -323,8 +352,9 @@ TEST(SnapshotProcessor, NamedReturnElementsAndMetaData) {
 
 TEST(SnapshotProcessor, IteratorsPageThroughAResultAndEnd) {
   SnapshotProcessor processor(test::smallCompany());
-  auto start = ask(processor, "<InvoiceQueryRq requestID=\"1\" iterator=\"Start\"><MaxReturned>2</MaxReturned>"
-                              "<PaidStatus>All</PaidStatus></InvoiceQueryRq>");
+  auto start = ask(processor,
+                   "<InvoiceQueryRq requestID=\"1\" iterator=\"Start\"><MaxReturned>2</MaxReturned>"
+                   "<PaidStatus>All</PaidStatus></InvoiceQueryRq>");
   const Answer& first = start->answers.at(0);
   EXPECT_EQ(first.ids, (std::vector<std::string>{I1, I2}));
   EXPECT_STREQ(first.rs.attribute("iteratorRemainingCount").value(), "3");
@@ -378,8 +408,8 @@ TEST(SnapshotProcessor, EachPageHoldsWhatItsRequestAsksForWhateverTheLastAskedFo
                                                : "<InvoiceQueryRq iterator=\"Continue\" iteratorID=\"" + id + "\">" +
                                                      max + "</InvoiceQueryRq>");
       if (i == 0) id = reply->answers.at(0).rs.attribute("iteratorID").value();
-      EXPECT_EQ(reply->answers.at(0).ids, c.pages[i]) << "page " << i + 1 << " of sizes " << c.sizes[0] << ", "
-                                                      << c.sizes[1] << ", " << c.sizes[2];
+      EXPECT_EQ(reply->answers.at(0).ids, c.pages[i])
+          << "page " << i + 1 << " of sizes " << c.sizes[0] << ", " << c.sizes[1] << ", " << c.sizes[2];
     }
     EXPECT_EQ(processor.openIterators(), 0u);
   }

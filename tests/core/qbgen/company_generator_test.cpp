@@ -23,9 +23,17 @@ GeneratorOptions small() {
 }
 
 TEST(CompanyGenerator, EnvelopeNamesTheEditionsVersionTextLast) {
-  struct Case { const char* edition; const char* version; const char* text; const char* country; };
-  const Case cases[] = {{"US", "13.0", "13.0", "US"}, {"US", "8.0", "8.0", "US"}, {"UK3.0", "13.0", "UK3.0", "UK"},
-                        {"CA3.0", "13.0", "CA3.0", "CA"}, {"AU3.0", "13.0", "AU3.0", "AU"}};
+  struct Case {
+    const char* edition;
+    const char* version;
+    const char* text;
+    const char* country;
+  };
+  const Case cases[] = {{"US", "13.0", "13.0", "US"},
+                        {"US", "8.0", "8.0", "US"},
+                        {"UK3.0", "13.0", "UK3.0", "UK"},
+                        {"CA3.0", "13.0", "CA3.0", "CA"},
+                        {"AU3.0", "13.0", "AU3.0", "AU"}};
   for (const auto& c : cases) {
     auto o = small();
     o.edition = c.edition;
@@ -50,8 +58,8 @@ TEST(CompanyGenerator, EnvelopeNamesTheEditionsVersionTextLast) {
       EXPECT_STREQ(rs.attribute("statusSeverity").value(), "Info");
       EXPECT_STREQ(rs.attribute("statusMessage").value(), "Status OK");
     }
-    for (const char* kind : {"HostQueryRs", "CompanyQueryRs", "PreferencesQueryRs", "AccountQueryRs",
-                             "CustomerQueryRs", "VendorQueryRs", "ItemQueryRs", "InvoiceQueryRs"})
+    for (const char* kind : {"HostQueryRs", "CompanyQueryRs", "PreferencesQueryRs", "AccountQueryRs", "CustomerQueryRs",
+                             "VendorQueryRs", "ItemQueryRs", "InvoiceQueryRs"})
       EXPECT_TRUE(seen.count(kind)) << kind;
   }
 }
@@ -74,7 +82,12 @@ TEST(CompanyGenerator, SameOptionsGiveTheSameBytesAndAnotherSeedAnotherCompany) 
 // formatting differently (a fault - e.g. two random draws in one
 // expression, whose order C++ leaves open).
 TEST(CompanyGenerator, OutputIsPinnedAcrossPlatforms) {
-  struct Case { bool everyFeature; const char* edition; std::size_t size; std::uint64_t fnv1a; };
+  struct Case {
+    bool everyFeature;
+    const char* edition;
+    std::size_t size;
+    std::uint64_t fnv1a;
+  };
   const Case cases[] = {{true, "US", 414278, 0x675fb1fbaf60252aull}, {false, "AU3.0", 331361, 0xe50d0dd1043357dfull}};
   for (const auto& c : cases) {
     GeneratorOptions o;
@@ -96,12 +109,15 @@ TEST(CompanyGenerator, OutputIsPinnedAcrossPlatforms) {
 }
 
 TEST(CompanyGenerator, RecordCountsFollowTheOptions) {
-  struct Case { int customers, vendors, items, invoices, lines; bool groups; int employees, priceLevels; };
+  struct Case {
+    int customers, vendors, items, invoices, lines;
+    bool groups;
+    int employees, priceLevels;
+  };
   const Case cases[] = {
-      {1, 0, 0, 3, 2, false, 1, 0},      // no items: description-only lines
-      {30, 5, 12, 40, 1, true, 3, 2},    // exactly one of each item kind up front
-      {80, 20, 200, 60, 10, true, 25, 7},
-      {5, 1, 3, 0, 4, false, 0, 4},      // no invoices: no invoice response
+      {1, 0, 0, 3, 2, false, 1, 0},                                      // no items: description-only lines
+      {30, 5, 12, 40, 1, true, 3, 2},                                    // exactly one of each item kind up front
+      {80, 20, 200, 60, 10, true, 25, 7}, {5, 1, 3, 0, 4, false, 0, 4},  // no invoices: no invoice response
       {0, 0, 0, 0, 0, false, 0, 0},
   };
   for (const auto& c : cases) {
@@ -168,7 +184,10 @@ TEST(CompanyGenerator, EmployeesAndPriceLevelsCoverTheirShapes) {
 }
 
 TEST(CompanyGenerator, BadOptionsAreRefusedWithAMessage) {
-  struct Case { void (*change)(GeneratorOptions&); const char* message; };
+  struct Case {
+    void (*change)(GeneratorOptions&);
+    const char* message;
+  };
   const Case cases[] = {
       {[](GeneratorOptions& o) { o.customers = -1; }, "customers must be between 0 and"},
       {[](GeneratorOptions& o) { o.linesPerInvoice = 2'000'000; }, "lines per invoice must be between"},

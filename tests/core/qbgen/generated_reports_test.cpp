@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/qb/QbFixtures.h"
-#include "qb/snapshot/CompanySnapshot.h"
 #include "qb/ReportQuery.h"
+#include "qb/snapshot/CompanySnapshot.h"
 #include "qbgen/CompanyGenerator.h"
 
 namespace vxe::qbgen {
@@ -50,7 +50,8 @@ TEST(GeneratedReports, AgreeWithTheInvoicesAndPaychecks) {
     txnIds.insert(inv.child_value("TxnID"));
   }
   std::set<std::string> employees;
-  for (pugi::xml_node e : msgs.child("EmployeeQueryRs").children("EmployeeRet")) employees.insert(e.child_value("Name"));
+  for (pugi::xml_node e : msgs.child("EmployeeQueryRs").children("EmployeeRet"))
+    employees.insert(e.child_value("Name"));
 
   // Journal: 9 Account, 10 Debit, 11 Credit.
   const pugi::xml_node journal = report(doc, "GeneralDetailReportQueryRs");
@@ -58,7 +59,8 @@ TEST(GeneratedReports, AgreeWithTheInvoicesAndPaychecks) {
   int transactions = 0;
   for (pugi::xml_node row : journal.child("ReportData").children("DataRow")) {
     const std::string debit = cell(row, 10), credit = cell(row, 11);
-    const std::int64_t amount = (debit.empty() ? 0 : cents(debit.c_str())) - (credit.empty() ? 0 : cents(credit.c_str()));
+    const std::int64_t amount =
+        (debit.empty() ? 0 : cents(debit.c_str())) - (credit.empty() ? 0 : cents(credit.c_str()));
     (amount > 0 ? debits : credits) += amount > 0 ? amount : -amount;
     if (cell(row, 9).find("Accounts Receivable") != std::string::npos) receivable += amount;
     if (!cell(row, 2).empty()) ++transactions;

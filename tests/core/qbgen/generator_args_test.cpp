@@ -8,11 +8,33 @@ namespace vxe::qbgen {
 namespace {
 
 TEST(GeneratorArgs, ReadsEveryOptionInBothSpellings) {
-  const auto cmd = parseGeneratorArgs({"--out", "/tmp/c.xml", "--customers", "7", "--vendors=3", "--items", "9",
-                                       "--invoices", "11", "--lines=4", "--employees", "5", "--price-levels=2",
-                                       "--banking", "6", "--edition", "CA3.0", "--seed", "18446744073709551615",
-                                       "--multicurrency", "--sites", "--bins",
-                                       "--serial-lot", "--lot-numbers", "--custom-fields", "--groups", "--units"});
+  const auto cmd = parseGeneratorArgs({"--out",
+                                       "/tmp/c.xml",
+                                       "--customers",
+                                       "7",
+                                       "--vendors=3",
+                                       "--items",
+                                       "9",
+                                       "--invoices",
+                                       "11",
+                                       "--lines=4",
+                                       "--employees",
+                                       "5",
+                                       "--price-levels=2",
+                                       "--banking",
+                                       "6",
+                                       "--edition",
+                                       "CA3.0",
+                                       "--seed",
+                                       "18446744073709551615",
+                                       "--multicurrency",
+                                       "--sites",
+                                       "--bins",
+                                       "--serial-lot",
+                                       "--lot-numbers",
+                                       "--custom-fields",
+                                       "--groups",
+                                       "--units"});
   const auto& o = cmd.options;
   EXPECT_EQ(cmd.outPath, "/tmp/c.xml");
   EXPECT_EQ(o.customers, 7);
@@ -71,7 +93,10 @@ TEST(GeneratorArgs, EachRecordKindHasItsCountLinesAndGroupLines) {
 }
 
 TEST(GeneratorArgs, BadArgumentsGetAMessageNamingThem) {
-  struct Case { std::vector<std::string> args; const char* message; };
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
   const Case cases[] = {
       {{}, "--out FILE is required"},
       {{"--customers", "5"}, "--out FILE is required"},

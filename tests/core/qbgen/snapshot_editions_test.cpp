@@ -22,12 +22,25 @@ struct EditionCase {
 };
 
 // Elements a non-US edition of interface version 3.0 never has.
-const std::vector<const char*> kLaterAdditions = {
-    "//UnitOfMeasureSetQueryRs", "//UnitOfMeasure", "//InventorySiteRef", "//InventorySiteLocationRef",
-    "//InvoiceLineRet/SerialNumber", "//InvoiceLineRet/LotNumber", "//BarCodeValue", "//BillAddressBlock", "//IsToBeEmailed", "//Other1",
-    "//CustomerRet/ClassRef", "//MultiCurrencyPreferences", "//MultiLocationInventoryPreferences",
-    "//ItemsAndInventoryPreferences", "//DataExtID", "//BalanceRemainingInHomeCurrency", "//Max",
-    "//AssignClassesTo", "//ShipToAddress"};
+const std::vector<const char*> kLaterAdditions = {"//UnitOfMeasureSetQueryRs",
+                                                  "//UnitOfMeasure",
+                                                  "//InventorySiteRef",
+                                                  "//InventorySiteLocationRef",
+                                                  "//InvoiceLineRet/SerialNumber",
+                                                  "//InvoiceLineRet/LotNumber",
+                                                  "//BarCodeValue",
+                                                  "//BillAddressBlock",
+                                                  "//IsToBeEmailed",
+                                                  "//Other1",
+                                                  "//CustomerRet/ClassRef",
+                                                  "//MultiCurrencyPreferences",
+                                                  "//MultiLocationInventoryPreferences",
+                                                  "//ItemsAndInventoryPreferences",
+                                                  "//DataExtID",
+                                                  "//BalanceRemainingInHomeCurrency",
+                                                  "//Max",
+                                                  "//AssignClassesTo",
+                                                  "//ShipToAddress"};
 
 std::vector<const char*> plus(std::vector<const char*> a, const std::vector<const char*>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -47,23 +60,38 @@ TEST(SnapshotEditions, EachEditionCarriesItsOwnElementsOnly) {
       "//InvoiceLineGroupRet/InvoiceLineRet"};
   const EditionCase cases[] = {
       {"US",
-       {"//UnitOfMeasureSetQueryRs", "//InvoiceLineRet/UnitOfMeasure", "//InventorySiteRef",
-        "//InventorySiteLocationRef", "//InvoiceLineRet/SerialNumber", "//InvoiceRet/CurrencyRef",
-        "//InvoiceRet/BalanceRemainingInHomeCurrency", "//CustomerRet/ItemSalesTaxRef", "//MultiCurrencyPreferences",
-        "//ItemsAndInventoryPreferences/IsTrackingSerialOrLotNumber", "//DataExtDefRet/DataExtID",
-        "//BillAddressBlock", "//CustomerRet/ClassRef", "//ItemInventoryRet/Max",
-        "//VendorRet/IsVendorEligibleFor1099", "//AccountRet/TaxLineInfoRet", "//InvoiceRet/IsToBeEmailed",
-        "//CustomerRet/ShipToAddress", "//AssignClassesTo", "//BarCodeValue"},
+       {"//UnitOfMeasureSetQueryRs",
+        "//InvoiceLineRet/UnitOfMeasure",
+        "//InventorySiteRef",
+        "//InventorySiteLocationRef",
+        "//InvoiceLineRet/SerialNumber",
+        "//InvoiceRet/CurrencyRef",
+        "//InvoiceRet/BalanceRemainingInHomeCurrency",
+        "//CustomerRet/ItemSalesTaxRef",
+        "//MultiCurrencyPreferences",
+        "//ItemsAndInventoryPreferences/IsTrackingSerialOrLotNumber",
+        "//DataExtDefRet/DataExtID",
+        "//BillAddressBlock",
+        "//CustomerRet/ClassRef",
+        "//ItemInventoryRet/Max",
+        "//VendorRet/IsVendorEligibleFor1099",
+        "//AccountRet/TaxLineInfoRet",
+        "//InvoiceRet/IsToBeEmailed",
+        "//CustomerRet/ShipToAddress",
+        "//AssignClassesTo",
+        "//BarCodeValue"},
        {"//SalesTaxCountry", "//IsTaxIncluded", "//TaxAmount", "//IsTaxAccount", "//TaxRegistrationNumber",
         "//PurchaseTaxCodeRef", "//IsTaxAgency", "//AccountRet/SalesTaxCodeRef", "//IsSalesTaxAgency"},
        {"Tax", "Non"},
        nullptr},
-      {"UK3.0", taxEditionPresent,
-       plus(kLaterAdditions, {"//TaxAmount", "//CustomerRet/ItemSalesTaxRef", "//TaxLineInfoRet",
-                              "//IsVendorEligibleFor1099"}),
+      {"UK3.0",
+       taxEditionPresent,
+       plus(kLaterAdditions,
+            {"//TaxAmount", "//CustomerRet/ItemSalesTaxRef", "//TaxLineInfoRet", "//IsVendorEligibleFor1099"}),
        {"S", "E", "Z", "R"},
        "UK"},
-      {"CA3.0", plus(taxEditionPresent, {"//AccountRet/TaxLineInfoRet"}),
+      {"CA3.0",
+       plus(taxEditionPresent, {"//AccountRet/TaxLineInfoRet"}),
        plus(kLaterAdditions, {"//TaxAmount", "//CustomerRet/ItemSalesTaxRef", "//IsVendorEligibleFor1099"}),
        {"G", "E", "S", "Z", "H"},
        "Canada"},
@@ -80,13 +108,15 @@ TEST(SnapshotEditions, EachEditionCarriesItsOwnElementsOnly) {
     for (const char* xpath : c.absent) EXPECT_EQ(count(doc, xpath), 0u) << c.edition << " has " << xpath;
     for (const auto& n : nodes(doc, "//SalesTaxCodeRef/FullName | //CustomerSalesTaxCodeRef/FullName"))
       EXPECT_TRUE(c.taxCodes.count(n.child_value())) << c.edition << " tax code " << n.child_value();
-    for (const auto& n : nodes(doc, "//SalesTaxCountry"))
-      EXPECT_STREQ(n.child_value(), c.salesTaxCountry) << c.edition;
+    for (const auto& n : nodes(doc, "//SalesTaxCountry")) EXPECT_STREQ(n.child_value(), c.salesTaxCountry) << c.edition;
   }
 }
 
 TEST(SnapshotEditions, UsFeaturesArriveWithTheVersionsThatAddedThem) {
-  struct Feature { const char* xpath; double since; };
+  struct Feature {
+    const char* xpath;
+    double since;
+  };
   // clang-format off
   const Feature features[] = {
       {"//PreferencesRet", 1.1},            {"//InvoiceRet/LinkedTxn", 1.1},
@@ -110,7 +140,8 @@ TEST(SnapshotEditions, UsFeaturesArriveWithTheVersionsThatAddedThem) {
       {"//SalesOrderRet/TotalAmountInHomeCurrency", 8.0}, {"//PurchaseOrderLineRet/UnbilledQuantity", 11.0},
   };
   // clang-format on
-  for (const char* version : {"1.0", "1.1", "2.0", "2.1", "3.0", "5.0", "6.0", "7.0", "8.0", "10.0", "11.0", "12.0", "13.0"}) {
+  for (const char* version :
+       {"1.0", "1.1", "2.0", "2.1", "3.0", "5.0", "6.0", "7.0", "8.0", "10.0", "11.0", "12.0", "13.0"}) {
     const auto& doc = company(everyKind("US", version)).doc;
     const double v = std::stod(version);
     for (const auto& f : features) {

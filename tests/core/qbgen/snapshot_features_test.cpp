@@ -46,27 +46,56 @@ TEST(SnapshotFeatures, EachSwitchAddsItsElementsAndPreference) {
     const char* whenOff;
   };
   const Case cases[] = {
-      {"multicurrency", [](GeneratorOptions& o) { o.multicurrency = true; },
+      {"multicurrency",
+       [](GeneratorOptions& o) { o.multicurrency = true; },
        {"//InvoiceRet/CurrencyRef", "//InvoiceRet/ExchangeRate", "//CustomerRet/CurrencyRef",
         "//MultiCurrencyPreferences/HomeCurrencyRef"},
-       "//MultiCurrencyPreferences/IsMultiCurrencyOn", "true", "false"},
-      {"sites", [](GeneratorOptions& o) { o.sites = true; }, {"//InvoiceLineRet/InventorySiteRef"},
-       "//IsMultiLocationInventoryEnabled", "true", "false"},
-      {"bins", [](GeneratorOptions& o) { o.sites = o.bins = true; }, {"//InvoiceLineRet/InventorySiteLocationRef"},
-       nullptr, nullptr, nullptr},
-      {"serial numbers", [](GeneratorOptions& o) { o.serialLot = true; }, {"//InvoiceLineRet/SerialNumber"},
-       "//IsTrackingSerialOrLotNumber", "SerialNumber", "None"},
-      {"lot numbers", [](GeneratorOptions& o) { o.serialLot = o.lotNumbers = true; }, {"//InvoiceLineRet/LotNumber"},
-       "//IsTrackingSerialOrLotNumber", "LotNumber", "None"},
-      {"custom fields", [](GeneratorOptions& o) { o.customFields = true; },
+       "//MultiCurrencyPreferences/IsMultiCurrencyOn",
+       "true",
+       "false"},
+      {"sites",
+       [](GeneratorOptions& o) { o.sites = true; },
+       {"//InvoiceLineRet/InventorySiteRef"},
+       "//IsMultiLocationInventoryEnabled",
+       "true",
+       "false"},
+      {"bins",
+       [](GeneratorOptions& o) { o.sites = o.bins = true; },
+       {"//InvoiceLineRet/InventorySiteLocationRef"},
+       nullptr,
+       nullptr,
+       nullptr},
+      {"serial numbers",
+       [](GeneratorOptions& o) { o.serialLot = true; },
+       {"//InvoiceLineRet/SerialNumber"},
+       "//IsTrackingSerialOrLotNumber",
+       "SerialNumber",
+       "None"},
+      {"lot numbers",
+       [](GeneratorOptions& o) { o.serialLot = o.lotNumbers = true; },
+       {"//InvoiceLineRet/LotNumber"},
+       "//IsTrackingSerialOrLotNumber",
+       "LotNumber",
+       "None"},
+      {"custom fields",
+       [](GeneratorOptions& o) { o.customFields = true; },
        {"//DataExtDefQueryRs", "//CustomerRet/DataExtRet", "//VendorRet/DataExtRet", "//ItemQueryRs/*/DataExtRet",
         "//InvoiceRet/DataExtRet", "//InvoiceLineRet/DataExtRet"},
-       nullptr, nullptr, nullptr},
-      {"groups", [](GeneratorOptions& o) { o.groups = true; },
-       {"//ItemGroupRet", "//InvoiceLineGroupRet/InvoiceLineRet"}, nullptr, nullptr, nullptr},
-      {"units", [](GeneratorOptions& o) { o.unitsOfMeasure = true; },
+       nullptr,
+       nullptr,
+       nullptr},
+      {"groups",
+       [](GeneratorOptions& o) { o.groups = true; },
+       {"//ItemGroupRet", "//InvoiceLineGroupRet/InvoiceLineRet"},
+       nullptr,
+       nullptr,
+       nullptr},
+      {"units",
+       [](GeneratorOptions& o) { o.unitsOfMeasure = true; },
        {"//UnitOfMeasureSetQueryRs", "//InvoiceLineRet/UnitOfMeasure", "//ItemQueryRs/*/UnitOfMeasureSetRef"},
-       nullptr, nullptr, nullptr},
+       nullptr,
+       nullptr,
+       nullptr},
   };
   const auto& off = company(plainUs()).doc;
   for (const auto& c : cases) {
@@ -93,8 +122,8 @@ TEST(SnapshotFeatures, InvoiceTotalsAndBalancesAddUp) {
     const auto& doc = company(everyFeature(edition)).doc;
     std::set<std::string> subtotalItems;
     for (const auto& n : nodes(doc, "//ItemSubtotalRet")) subtotalItems.insert(n.child_value("ListID"));
-    std::map<std::string, std::string> taxCodeTaxable = {{"Tax", "y"}, {"S", "y"}, {"G", "y"}, {"H", "y"},
-                                                         {"R", "y"}, {"GST", "y"}, {"NCG", "y"}};
+    std::map<std::string, std::string> taxCodeTaxable = {{"Tax", "y"}, {"S", "y"},   {"G", "y"},  {"H", "y"},
+                                                         {"R", "y"},   {"GST", "y"}, {"NCG", "y"}};
     int paid = 0, partly = 0, open = 0, subtotalLines = 0;
     for (const auto& inv : nodes(doc, "//InvoiceRet")) {
       std::int64_t sum = 0, sinceSubtotal = 0, taxAmounts = 0;
@@ -140,9 +169,12 @@ TEST(SnapshotFeatures, InvoiceTotalsAndBalancesAddUp) {
         EXPECT_STREQ(link.child_value("TxnType"), "ReceivePayment");
         EXPECT_EQ(cents(link.child_value("Amount")), applied);
       }
-      if (balance == 0 && applied != 0) ++paid;
-      else if (applied != 0) ++partly;
-      else ++open;
+      if (balance == 0 && applied != 0)
+        ++paid;
+      else if (applied != 0)
+        ++partly;
+      else
+        ++open;
     }
     EXPECT_GT(paid, 10) << edition;
     EXPECT_GT(partly, 3) << edition;
@@ -156,7 +188,8 @@ TEST(SnapshotFeatures, UsSalesTaxIsTheRateOnTheTaxableLines) {
   for (const auto& inv : nodes(doc, "//InvoiceRet")) {
     std::int64_t taxable = 0;
     for (const auto& l : nodes(inv, "InvoiceLineRet[Amount] | InvoiceLineGroupRet/InvoiceLineRet"))
-      if (std::string(l.child("SalesTaxCodeRef").child_value("FullName")) == "Tax") taxable += cents(l.child_value("Amount"));
+      if (std::string(l.child("SalesTaxCodeRef").child_value("FullName")) == "Tax")
+        taxable += cents(l.child_value("Amount"));
     const double percent = std::stod(inv.child_value("SalesTaxPercentage"));
     EXPECT_NEAR(static_cast<double>(cents(inv.child_value("SalesTaxTotal"))), taxable * percent / 100.0, 0.51)
         << inv.child_value("TxnID");
@@ -225,16 +258,22 @@ TEST(SnapshotFeatures, CustomFieldValuesBelongToTheirOwnersDefinitions) {
   for (const auto& [name, set] : owners) words.insert(set.begin(), set.end());
   EXPECT_EQ(words, (std::set<std::string>{"Customer", "Employee", "Item", "Vendor"}));
 
-  struct Holder { const char* xpath; const char* owner; };
-  const Holder holders[] = {{"//CustomerRet/DataExtRet", "Customer"}, {"//VendorRet/DataExtRet", "Vendor"},
-                            {"//ItemQueryRs/*/DataExtRet", "Item"},   {"//InvoiceRet/DataExtRet", "Customer"},
+  struct Holder {
+    const char* xpath;
+    const char* owner;
+  };
+  const Holder holders[] = {{"//CustomerRet/DataExtRet", "Customer"},
+                            {"//VendorRet/DataExtRet", "Vendor"},
+                            {"//ItemQueryRs/*/DataExtRet", "Item"},
+                            {"//InvoiceRet/DataExtRet", "Customer"},
                             {"//InvoiceLineRet/DataExtRet", "Item"}};
   for (const auto& h : holders) {
     const auto values = nodes(doc, h.xpath);
     EXPECT_FALSE(values.empty()) << h.xpath;
     for (const auto& v : values) {
       EXPECT_STREQ(v.child_value("OwnerID"), "0");
-      EXPECT_TRUE(owners[v.child_value("DataExtName")].count(h.owner)) << h.xpath << " " << v.child_value("DataExtName");
+      EXPECT_TRUE(owners[v.child_value("DataExtName")].count(h.owner))
+          << h.xpath << " " << v.child_value("DataExtName");
     }
   }
 }
@@ -271,7 +310,9 @@ TEST(SnapshotFeatures, EdgeValuesTurnUpAndSurviveParsing) {
       if (test(std::string(n.child_value()))) return true;
     return false;
   };
-  auto has = [](const char* part) { return [part](const std::string& s) { return s.find(part) != std::string::npos; }; };
+  auto has = [](const char* part) {
+    return [part](const std::string& s) { return s.find(part) != std::string::npos; };
+  };
   auto nonAscii = [](const std::string& s) {
     for (unsigned char ch : s)
       if (ch >= 0x80) return true;
@@ -288,7 +329,7 @@ TEST(SnapshotFeatures, EdgeValuesTurnUpAndSurviveParsing) {
   EXPECT_TRUE(any("//CustomerRet/FullName", has(":")));
   EXPECT_TRUE(any("//DataExtValue", [](const std::string& s) { return s.size() > 1 && s[0] == '0'; }));
   EXPECT_GT(count(doc, "//CustomerRet[IsActive='false']"), 0u);
-  EXPECT_GT(count(doc, "//InvoiceLineRet[not(ItemRef)]"), 0u);      // description-only lines
+  EXPECT_GT(count(doc, "//InvoiceLineRet[not(ItemRef)]"), 0u);               // description-only lines
   EXPECT_GT(count(doc, "//InvoiceLineRet[ItemRef and not(Quantity)]"), 0u);  // flat charges
   EXPECT_GT(count(doc, "//InvoiceRet[not(ShipAddress)]"), 0u);
   EXPECT_GT(count(doc, "//InvoiceRet[not(RefNumber)]"), 0u);

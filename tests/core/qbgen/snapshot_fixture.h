@@ -72,9 +72,9 @@ inline const ParsedCompany& company(const GeneratorOptions& o) {
   if (!slot) {
     slot = std::make_unique<ParsedCompany>();
     slot->text = generateCompany(o);
-    slot->result = slot->doc.load_buffer(slot->text.data(), slot->text.size(),
-                                         pugi::parse_default | pugi::parse_pi | pugi::parse_declaration,
-                                         pugi::encoding_utf8);
+    slot->result =
+        slot->doc.load_buffer(slot->text.data(), slot->text.size(),
+                              pugi::parse_default | pugi::parse_pi | pugi::parse_declaration, pugi::encoding_utf8);
   }
   return *slot;
 }

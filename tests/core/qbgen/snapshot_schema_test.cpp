@@ -335,8 +335,8 @@ const std::map<std::string, std::vector<std::string>>& schemaOrder() {
 // clang-format on
 
 const std::vector<std::string>& addressOrder() {
-  static const std::vector<std::string> order = {"Addr1", "Addr2", "Addr3", "Addr4", "Addr5", "City",
-                                                 "State", "PostalCode", "Country", "Note"};
+  static const std::vector<std::string> order = {"Addr1", "Addr2", "Addr3",      "Addr4",   "Addr5",
+                                                 "City",  "State", "PostalCode", "Country", "Note"};
   return order;
 }
 
@@ -376,8 +376,7 @@ void checkNode(const pugi::xml_node& node, std::set<std::string>& problems) {
       problems.insert(std::string(node.name()) + ": unknown child " + child.name());
       continue;
     }
-    if (r->second < last)
-      problems.insert(std::string(node.name()) + ": " + child.name() + " out of order");
+    if (r->second < last) problems.insert(std::string(node.name()) + ": " + child.name() + " out of order");
     last = r->second;
     seen.insert(child.name());
   }
@@ -405,8 +404,8 @@ struct EditionCase {
   const char* edition;
   const char* version;
 };
-const EditionCase kEditions[] = {{"US", "13.0"}, {"US", "7.0"}, {"US", "2.0"}, {"US", "1.0"}, {"UK3.0", ""},
-                                 {"CA3.0", ""},  {"AU3.0", ""}};
+const EditionCase kEditions[] = {{"US", "13.0"}, {"US", "7.0"}, {"US", "2.0"}, {"US", "1.0"},
+                                 {"UK3.0", ""},  {"CA3.0", ""}, {"AU3.0", ""}};
 
 TEST(SnapshotSchema, ChildrenFollowProtocolOrderAndRequiredOnesArePresent) {
   for (const auto& ed : kEditions) {
@@ -457,16 +456,40 @@ TEST(SnapshotSchema, ValuesHaveTheirLexicalForms) {
   const std::regex id(R"([0-9A-F]+-\d{10})");
   const std::regex boolean("true|false");
   const std::map<std::string, const std::regex*> forms = {
-      {"Amount", &amount}, {"Subtotal", &amount}, {"SalesTaxTotal", &amount}, {"AppliedAmount", &amount},
-      {"BalanceRemaining", &amount}, {"BalanceRemainingInHomeCurrency", &amount}, {"TotalAmount", &amount},
-      {"TaxAmount", &amount}, {"Balance", &amount}, {"TotalBalance", &amount}, {"CreditLimit", &amount},
-      {"Quantity", &decimal}, {"Rate", &decimal}, {"RatePercent", &decimal}, {"SalesPrice", &decimal},
-      {"PurchaseCost", &decimal}, {"Price", &decimal}, {"SalesTaxPercentage", &decimal},
-      {"ExchangeRate", &decimal}, {"QuantityOnHand", &decimal}, {"TaxRate", &decimal},
-      {"TxnDate", &date}, {"DueDate", &date}, {"ShipDate", &date}, {"ServiceDate", &date},
-      {"TimeCreated", &dateTime}, {"TimeModified", &dateTime},
-      {"TxnID", &id}, {"TxnLineID", &id}, {"ListID", &id},
-      {"IsActive", &boolean}, {"IsPaid", &boolean}, {"IsToBePrinted", &boolean}, {"IsToBeEmailed", &boolean},
+      {"Amount", &amount},
+      {"Subtotal", &amount},
+      {"SalesTaxTotal", &amount},
+      {"AppliedAmount", &amount},
+      {"BalanceRemaining", &amount},
+      {"BalanceRemainingInHomeCurrency", &amount},
+      {"TotalAmount", &amount},
+      {"TaxAmount", &amount},
+      {"Balance", &amount},
+      {"TotalBalance", &amount},
+      {"CreditLimit", &amount},
+      {"Quantity", &decimal},
+      {"Rate", &decimal},
+      {"RatePercent", &decimal},
+      {"SalesPrice", &decimal},
+      {"PurchaseCost", &decimal},
+      {"Price", &decimal},
+      {"SalesTaxPercentage", &decimal},
+      {"ExchangeRate", &decimal},
+      {"QuantityOnHand", &decimal},
+      {"TaxRate", &decimal},
+      {"TxnDate", &date},
+      {"DueDate", &date},
+      {"ShipDate", &date},
+      {"ServiceDate", &date},
+      {"TimeCreated", &dateTime},
+      {"TimeModified", &dateTime},
+      {"TxnID", &id},
+      {"TxnLineID", &id},
+      {"ListID", &id},
+      {"IsActive", &boolean},
+      {"IsPaid", &boolean},
+      {"IsToBePrinted", &boolean},
+      {"IsToBeEmailed", &boolean},
   };
   for (const auto& ed : kEditions) {
     const auto& c = company(everyKind(ed.edition, *ed.version ? ed.version : "13.0"));
@@ -484,19 +507,49 @@ TEST(SnapshotSchema, ValuesHaveTheirLexicalForms) {
 }
 
 TEST(SnapshotSchema, TextsKeepWithinTheirLengthLimits) {
-  struct Limit { const char* xpath; std::size_t max; };
+  struct Limit {
+    const char* xpath;
+    std::size_t max;
+  };
   const Limit limits[] = {
-      {"//CustomerRet/Name", 41}, {"//VendorRet/Name", 41}, {"//AccountRet/Name", 31},
-      {"//AccountRet/AccountNumber", 7}, {"//ClassRet/Name", 31},
-      {"//ItemQueryRs/*/Name", 31}, {"//InvoiceRet/RefNumber", 11}, {"//InvoiceRet/PONumber", 25},
-      {"//InvoiceRet/FOB", 13}, {"//InvoiceRet/Other", 29}, {"//Other1", 29}, {"//Other2", 29},
-      {"//SalesRepRef/FullName", 5}, {"//ShipMethodRef/FullName", 15}, {"//TemplateRef/FullName", 31},
-      {"//CustomerMsgRef/FullName", 101}, {"//TermsRef/FullName", 31}, {"//CurrencyRef/FullName", 64},
-      {"//Addr1", 41}, {"//Addr2", 41}, {"//Addr3", 41}, {"//Addr4", 41}, {"//Addr5", 41}, {"//City", 31},
-      {"//State", 21}, {"//PostalCode", 13}, {"//Country", 31}, {"//CustomerRet/CompanyName", 41},
-      {"//FirstName", 25}, {"//LastName", 25}, {"//DataExtName", 31}, {"//DataExtValue", 255},
-      {"//UnitOfMeasure", 31}, {"//InventorySiteRef/FullName", 31}, {"//InventorySiteLocationRef/FullName", 31},
-      {"//LotNumber", 40}, {"//CustomerRet/Phone", 21}, {"//CustomerRet/AccountNumber", 99},
+      {"//CustomerRet/Name", 41},
+      {"//VendorRet/Name", 41},
+      {"//AccountRet/Name", 31},
+      {"//AccountRet/AccountNumber", 7},
+      {"//ClassRet/Name", 31},
+      {"//ItemQueryRs/*/Name", 31},
+      {"//InvoiceRet/RefNumber", 11},
+      {"//InvoiceRet/PONumber", 25},
+      {"//InvoiceRet/FOB", 13},
+      {"//InvoiceRet/Other", 29},
+      {"//Other1", 29},
+      {"//Other2", 29},
+      {"//SalesRepRef/FullName", 5},
+      {"//ShipMethodRef/FullName", 15},
+      {"//TemplateRef/FullName", 31},
+      {"//CustomerMsgRef/FullName", 101},
+      {"//TermsRef/FullName", 31},
+      {"//CurrencyRef/FullName", 64},
+      {"//Addr1", 41},
+      {"//Addr2", 41},
+      {"//Addr3", 41},
+      {"//Addr4", 41},
+      {"//Addr5", 41},
+      {"//City", 31},
+      {"//State", 21},
+      {"//PostalCode", 13},
+      {"//Country", 31},
+      {"//CustomerRet/CompanyName", 41},
+      {"//FirstName", 25},
+      {"//LastName", 25},
+      {"//DataExtName", 31},
+      {"//DataExtValue", 255},
+      {"//UnitOfMeasure", 31},
+      {"//InventorySiteRef/FullName", 31},
+      {"//InventorySiteLocationRef/FullName", 31},
+      {"//LotNumber", 40},
+      {"//CustomerRet/Phone", 21},
+      {"//CustomerRet/AccountNumber", 99},
   };
   for (const auto& ed : kEditions) {
     const auto& c = company(everyKind(ed.edition, *ed.version ? ed.version : "13.0"));
@@ -547,7 +600,8 @@ TEST(SnapshotSchema, EveryReferenceNamesARecordOfTheCompany) {
                                "//AccountRet | //ClassRet | //CustomerRet | //VendorRet | //ItemQueryRs/* | "
                                "//UnitOfMeasureSetRet | //OtherNameRet")) {
       const char* full = r.child("FullName") ? r.child_value("FullName") : r.child_value("Name");
-      ASSERT_TRUE(lists.emplace(r.child_value("ListID"), full).second) << "duplicate ListID " << r.child_value("ListID");
+      ASSERT_TRUE(lists.emplace(r.child_value("ListID"), full).second)
+          << "duplicate ListID " << r.child_value("ListID");
     }
     std::size_t resolved = 0;
     for (const char* ref : refs) {

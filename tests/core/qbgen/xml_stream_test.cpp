@@ -25,7 +25,7 @@ TEST(XmlStream, TextSurvivesAParserUnchanged) {
       "plain",
       "Smith, Jones and Co.",
       "O'Brien & \"Sons\" <Ltd>",
-      "Line one\r\nLine two",          // a parser would turn a literal CR into LF
+      "Line one\r\nLine two",  // a parser would turn a literal CR into LF
       "cr only\rhere",
       "tab\tand\nnewline",
       "Zoë Ångström — 東京貿易 ✓",
@@ -36,17 +36,28 @@ TEST(XmlStream, TextSurvivesAParserUnchanged) {
 }
 
 TEST(XmlStream, ControlCharactersXmlCannotCarryAreLeftOut) {
-  EXPECT_EQ(readBack(std::string("a\x01" "b\x1F" "c\x0B", 6)), "abc");
+  EXPECT_EQ(readBack(std::string("a\x01"
+                                 "b\x1F"
+                                 "c\x0B",
+                                 6)),
+            "abc");
   EXPECT_EQ(escaped(std::string("x\0y", 3)), "xy");
 }
 
 TEST(XmlStream, NumberForms) {
-  struct Case { std::int64_t value; int scale; const char* decimal; const char* amount; };
+  struct Case {
+    std::int64_t value;
+    int scale;
+    const char* decimal;
+    const char* amount;
+  };
   const Case cases[] = {
-      {0, 2, "0", "0.00"},          {5, 0, "5", "5.00"},         {250, 2, "2.5", "2.50"},
-      {-1234, 2, "-12.34", "-12.34"}, {7, 2, "0.07", "0.07"},    {-5, 2, "-0.05", "-0.05"},
-      {125, 3, "0.125", nullptr},   {6250, 3, "6.25", nullptr},  {12680, 4, "1.268", nullptr},
-      {100000, 5, "1", nullptr},    {1, 5, "0.00001", nullptr},
+      {0, 2, "0", "0.00"},          {5, 0, "5", "5.00"},
+      {250, 2, "2.5", "2.50"},      {-1234, 2, "-12.34", "-12.34"},
+      {7, 2, "0.07", "0.07"},       {-5, 2, "-0.05", "-0.05"},
+      {125, 3, "0.125", nullptr},   {6250, 3, "6.25", nullptr},
+      {12680, 4, "1.268", nullptr}, {100000, 5, "1", nullptr},
+      {1, 5, "0.00001", nullptr},
   };
   for (const auto& c : cases) {
     std::string d;
@@ -65,7 +76,10 @@ TEST(XmlStream, DatesAndLocalTimesWithOffset) {
   appendDate(d, daysFromCivil(2024, 2, 29));
   EXPECT_EQ(d, "2024-02-29");
 
-  struct Case { Stamp when; const char* text; };
+  struct Case {
+    Stamp when;
+    const char* text;
+  };
   const std::int64_t midnightUtc = daysFromCivil(2022, 3, 4) * 86400;
   const Case cases[] = {
       // 00:24:19 local at -08:00 is 08:24:19 UTC

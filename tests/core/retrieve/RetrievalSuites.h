@@ -51,11 +51,11 @@ struct ErrorCase {
   TestCompany company;
   SetUp setUp = {};
   std::string title;
-  Cells moreBoxes = {};         // the titles of the boxes after it
-  Columns columns = {};         // the rows the run kept
-  int errorNumber = 13;         // the number the box's text gives
-  CaptionsAt captionsAt = {};   // captions the error leaves as they were
-  Cells absentCaptions = {};    // captions the error must not have put up
+  Cells moreBoxes = {};        // the titles of the boxes after it
+  Columns columns = {};        // the rows the run kept
+  int errorNumber = 13;        // the number the box's text gives
+  CaptionsAt captionsAt = {};  // captions the error leaves as they were
+  Cells absentCaptions = {};   // captions the error must not have put up
 };
 
 // The two sales tax columns of the tax editions (qbXML versions beginning
@@ -121,9 +121,9 @@ struct SinceLastExportCase {
   SetUp setUp = {};
   bool includeInactive = false;
   std::string lastDate;
-  std::string caption;  // the names' column
-  Cells kept = {};      // exactly these, unless `partial`
-  Cells dropped = {};   // none of these
+  std::string caption;   // the names' column
+  Cells kept = {};       // exactly these, unless `partial`
+  Cells dropped = {};    // none of these
   bool partial = false;  // `kept` are among the names, not all of them
 };
 
@@ -218,10 +218,11 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 
 // A failing row is told by its name.
 template <class Case>
-  requires requires(const Case& c) { c.company.text(); c.name; }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.exportType << ": " << c.name;
+requires requires(const Case& c) {
+  c.company.text();
+  c.name;
 }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.exportType << ": " << c.name; }
 
 // The cells of a and then b: a row of the cells every row shares and its own.
 inline Cells joined(Cells a, const Cells& b) {

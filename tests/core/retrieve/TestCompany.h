@@ -163,8 +163,8 @@ inline std::string entry(const std::string& element, const std::string& listId, 
                          const std::string& modified = "2024-01-05T10:00:00", bool fullName = true) {
   return "<" + element + ">" + el("ListID", listId) + el("TimeCreated", "2023-01-02T09:00:00-05:00") +
          el("TimeModified", modified + "-05:00") + el("EditSequence", "1") + el("Name", name) +
-         (fullName ? el("FullName", name) : "") + el("IsActive", active ? "true" : "false") + body + "</" +
-         element + ">\n";
+         (fullName ? el("FullName", name) : "") + el("IsActive", active ? "true" : "false") + body + "</" + element +
+         ">\n";
 }
 
 inline std::string nameOnlyEntry(const std::string& element, const std::string& listId, const std::string& name,

@@ -136,18 +136,21 @@ TEST(CreditMemoRows, TheCellsAfterTheSubtotalFollowTheirCaptions) {
     bool header, email;
     Cells captions, cells;
   } cases[] = {
-      {false, true,
+      {false,
+       true,
        {"SubTotal", "Unit of Measure", "Inventory Site", "Serial/Lot Number", "Region", "Color", "Currency",
         "Exchange Rate", "Customer Email", "To Be Printed", "To Be E-Mailed", "Template Name"},
        {"12", "Box", "Main", "SN-1", "North", "Red", "Euro", "1.0825", "ap@acme.example", "True", "False",
         "Credit Form"}},
       // Without the e-mail the two flags follow the currency directly.
-      {false, false,
+      {false,
+       false,
        {"SubTotal", "Unit of Measure", "Inventory Site", "Serial/Lot Number", "Region", "Color", "Currency",
         "Exchange Rate", "To Be Printed", "To Be E-Mailed", "Template Name"},
        {"12", "Box", "Main", "SN-1", "North", "Red", "Euro", "1.0825", "True", "False", "Credit Form"}},
       // Header rows: no line columns; the template name is written too.
-      {true, true,
+      {true,
+       true,
        {"SubTotal", "Region", "Currency", "Exchange Rate", "Customer Email", "Template Name"},
        {"12", "North", "Euro", "1.0825", "ap@acme.example", "Credit Form"}},
   };

@@ -76,7 +76,10 @@ TEST(EstimateRows, HeaderRowsCarryCustomFieldsCurrencyAndEmailAfterTheSubtotal) 
     const char* version;
     Cells tail;  // the cells after "SubTotal"
   } cases[] = {
-      {"customer fields", {{"Customer", "Region"}, {"Item", "Color"}}, "13.0", {"North", "Euro", "0.9", "ap@acme.test"}},
+      {"customer fields",
+       {{"Customer", "Region"}, {"Item", "Color"}},
+       "13.0",
+       {"North", "Euro", "0.9", "ap@acme.test"}},
       {"no customer field", {{"Item", "Color"}}, "13.0", {"Euro", "0.9", "ap@acme.test"}},
       {"table currency", {{"Customer", "Region"}}, "AU3.0", {"North", "Canadian Dollar", "0.9", "ap@acme.test"}},
   };

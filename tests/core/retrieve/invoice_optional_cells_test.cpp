@@ -169,7 +169,7 @@ TEST(InvoiceOptionalCells, TheCurrencyNameComesFromTheCustomerTableInTheTableCur
       {"CA3.0", {"Canadian Dollar", ""}},  // Beta is not in the table
       {"UK3.0", {"Canadian Dollar", ""}},
       {"13.0", {"Euro", "US Dollar"}},
-      {"CA", {"Euro", "US Dollar"}},       // a tax edition, but not one with currency tables
+      {"CA", {"Euro", "US Dollar"}},  // a tax edition, but not one with currency tables
   };
   const std::string invoices =
       kOptionalInvoice + kType.record("B", "2",

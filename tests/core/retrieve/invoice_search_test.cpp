@@ -15,9 +15,8 @@ std::vector<PaidStatusCase> paidStatusInEverySearchMode() {
   const struct {
     const char* entry;
     const char* inRequest;  // "" for no paid-status filter (all invoices)
-  } statuses[] = {{"Paid", "<PaidStatus>PaidOnly</PaidStatus>"},
-                  {"Unpaid", "<PaidStatus>NotPaidOnly</PaidStatus>"},
-                  {"All", ""}};
+  } statuses[] = {
+      {"Paid", "<PaidStatus>PaidOnly</PaidStatus>"}, {"Unpaid", "<PaidStatus>NotPaidOnly</PaidStatus>"}, {"All", ""}};
   const struct {
     int option;
     const char* name;

@@ -64,15 +64,13 @@ TaxEditionCase split(const char* name, const std::string& taxItem, const char* t
 INSTANTIATE_TEST_SUITE_P(
     InvoiceTaxShare, SalesTaxEditions,
     ::testing::Values(split("GST 5% and PST 7%", ref("ItemSalesTaxRef", "GST/PST"), "12.00", "5", "7"),
-                      split("to the cent, the PST taking the rest", ref("ItemSalesTaxRef", "GST/PST"), "0.13",
-                            "0.05", "0.08"),
+                      split("to the cent, the PST taking the rest", ref("ItemSalesTaxRef", "GST/PST"), "0.13", "0.05",
+                            "0.08"),
                       split("a refund", ref("ItemSalesTaxRef", "GST/PST"), "-24.00", "-10", "-14"),
                       split("a single tax item is all GST", ref("ItemSalesTaxRef", "PST (BC)"), "7.00", "7", "0"),
                       split("no tax item", "", "3.50", "3.5", "0"),
-                      split("a tax item the company does not have", ref("ItemSalesTaxRef", "Gone"), "3.50", "3.5",
-                            "0"),
-                      split("a group whose rates are all zero", ref("ItemSalesTaxRef", "Zero Group"), "2.00", "2",
-                            "0"),
+                      split("a tax item the company does not have", ref("ItemSalesTaxRef", "Gone"), "3.50", "3.5", "0"),
+                      split("a group whose rates are all zero", ref("ItemSalesTaxRef", "Zero Group"), "2.00", "2", "0"),
                       split("no tax", ref("ItemSalesTaxRef", "GST/PST"), "0.00", "0", "0")),
     caseName<TaxEditionCase>);
 

@@ -109,7 +109,9 @@ TEST(ReceivedPaymentRows, TheEmailPairAndTheCurrencyFollowTheirSwitches) {
     bool email;
     Cells tailCaptions, tail;
   } cases[] = {
-      {"UK3.0", true, {"Customer Email", "Customer Account Number", "Currency", "Exchange Rate"},
+      {"UK3.0",
+       true,
+       {"Customer Email", "Customer Account Number", "Currency", "Exchange Rate"},
        {"ap@acme.example", "C-100", "Pound", "1.0825"}},
       {"13.0", false, {"Applied to Invoice Disc Amount", "Currency", "Exchange Rate"}, {"0", "Euro", "1.0825"}},
   };

@@ -113,12 +113,37 @@ struct RunFixture : WindowFixture {
   }
 
   RetrievalOutcome run() {
-    RetrievalRun r{parts(),      lstTxn,       optFilter,       txtRefNoFrom,    txtRefNoTo,   dtpFrom,
-                   dtpTo,        chkUseDateModified, lblLastDate, chkSuppress, cboPaidStatus, chkIncludeAcctNo,
-                   chkFormatDateCurrency, lstNames, lstAccounts,  lstClasses,    gUseAccountNumbers,
-                   gPaidStatus,  gSaveFilterSelections, gAutoRun, gShowGroup,   gBillPayUseBillMemo, gIncludeInactive,
-                   layout,       host,         *library,        lookups,         clock,        routines,
-                   Locale::enUS(), &optBasis};
+    RetrievalRun r{parts(),
+                   lstTxn,
+                   optFilter,
+                   txtRefNoFrom,
+                   txtRefNoTo,
+                   dtpFrom,
+                   dtpTo,
+                   chkUseDateModified,
+                   lblLastDate,
+                   chkSuppress,
+                   cboPaidStatus,
+                   chkIncludeAcctNo,
+                   chkFormatDateCurrency,
+                   lstNames,
+                   lstAccounts,
+                   lstClasses,
+                   gUseAccountNumbers,
+                   gPaidStatus,
+                   gSaveFilterSelections,
+                   gAutoRun,
+                   gShowGroup,
+                   gBillPayUseBillMemo,
+                   gIncludeInactive,
+                   layout,
+                   host,
+                   *library,
+                   lookups,
+                   clock,
+                   routines,
+                   Locale::enUS(),
+                   &optBasis};
     return cmdRetrieveTxns_Click(r);
   }
 };

@@ -20,7 +20,7 @@ struct Edition {
   bool taxCode = false;
 };
 const Edition kUS{};
-const Edition kUK30{true, true};       // "UK3.0", "AU3.0", "CA3.0"
+const Edition kUK30{true, true};              // "UK3.0", "AU3.0", "CA3.0"
 const Edition kCanadaByCountry{false, true};  // a version number, SDK 6 or more, country "CA"
 
 struct Switches {
@@ -100,14 +100,40 @@ TEST(DispatchTable, RoutinesAndTheirTableLoads) {
 }
 
 TEST(DispatchTable, EveryExportTypeOfTheListHasARowAndNothingElseDoes) {
-  const std::vector<std::string> routines = {
-      "GetAccountList", "GetBillsQuendle", "GetAssemblyItemList", "GetBills", "GetBillPayments", "GetChecks",
-      "GetCreditCardCharges", "GetCreditCardCredits", "GetCreditMemos", "GetCustomerList", "GetDeposits",
-      "GetDepositsBankExport", "GetEmployeeList", "GetEstimates", "GetGroupItemList", "GetJournalEntries",
-      "GetJournal", "GetInvoices", "GetInvoicesWithPayments", "GetItemList", "GetItemReceipts", "GetOtherNameList",
-      "GetPayrollDetail", "GetPriceLevelList", "GetPurchaseOrders", "GetRecPayments", "GetSalesOrders",
-      "GetSalesReceipts", "GetStatementCharge", "GetTimeTracking", "GetTransactionDetailReport", "GetTransfer",
-      "GetVendorCredits", "GetVendorList"};
+  const std::vector<std::string> routines = {"GetAccountList",
+                                             "GetBillsQuendle",
+                                             "GetAssemblyItemList",
+                                             "GetBills",
+                                             "GetBillPayments",
+                                             "GetChecks",
+                                             "GetCreditCardCharges",
+                                             "GetCreditCardCredits",
+                                             "GetCreditMemos",
+                                             "GetCustomerList",
+                                             "GetDeposits",
+                                             "GetDepositsBankExport",
+                                             "GetEmployeeList",
+                                             "GetEstimates",
+                                             "GetGroupItemList",
+                                             "GetJournalEntries",
+                                             "GetJournal",
+                                             "GetInvoices",
+                                             "GetInvoicesWithPayments",
+                                             "GetItemList",
+                                             "GetItemReceipts",
+                                             "GetOtherNameList",
+                                             "GetPayrollDetail",
+                                             "GetPriceLevelList",
+                                             "GetPurchaseOrders",
+                                             "GetRecPayments",
+                                             "GetSalesOrders",
+                                             "GetSalesReceipts",
+                                             "GetStatementCharge",
+                                             "GetTimeTracking",
+                                             "GetTransactionDetailReport",
+                                             "GetTransfer",
+                                             "GetVendorCredits",
+                                             "GetVendorList"};
   const std::vector<std::string> types = exportTypeCatalogue(true, true);
   ASSERT_EQ(types.size(), routines.size());
   for (std::size_t i = 0; i < types.size(); ++i) {

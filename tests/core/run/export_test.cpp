@@ -241,8 +241,7 @@ const Table kDeposits = {
 
 TEST(ExportABAList, CSVAndTabWriteThePlainListWithoutCaptionsAndOpenItInTheTextEditor) {
   const std::pair<ExportFormat, std::string> cases[] = {
-      {ExportFormat::CSV,
-       "011000015,00012345,1500,Jones Ltd\r\n021000021,987,25.5,Zoë Müller\r\n,,7,\r\n\r\n"},
+      {ExportFormat::CSV, "011000015,00012345,1500,Jones Ltd\r\n021000021,987,25.5,Zoë Müller\r\n,,7,\r\n\r\n"},
       {ExportFormat::Tab,
        "011000015\t00012345\t1500\tJones Ltd\r\n021000021\t987\t25.5\tZoë Müller\r\n\t\t7\t\r\n\r\n"},
   };

@@ -53,9 +53,9 @@ TEST(RetrievalRun, StepsInOrderForAnInteractiveRun) {
   EXPECT_EQ(x.sta.simpleText(), "Idle");
   EXPECT_EQ(x.fg.colWidth(0), 5) << "columns fitted after the routine";
   EXPECT_TRUE(x.dialogs.boxes().empty());
-  EXPECT_EQ(x.statusLog, (std::vector<std::string>{"Idle", "Loading GL Accounts, Please Wait..",
-                                                   "Retrieving Records, Please Wait..",
-                                                   "Loading Customers, Please Wait..", "Idle"}));
+  EXPECT_EQ(x.statusLog,
+            (std::vector<std::string>{"Idle", "Loading GL Accounts, Please Wait..", "Retrieving Records, Please Wait..",
+                                      "Loading Customers, Please Wait..", "Idle"}));
 }
 
 TEST(RetrievalRun, ColumnsAreKeyedByTheirTrimmedCaptions) {

@@ -135,19 +135,31 @@ struct SearchCase {
 
 TEST(RowToolkit, EachSearchModeRunsItsQueryWithThePaidStatus) {
   const SearchCase cases[] = {
-      {"ref range, paid", 0, 0, "Paid",
+      {"ref range, paid",
+       0,
+       0,
+       "Paid",
        {"<RefNumberRangeFilter><FromRefNumber>1</FromRefNumber><ToRefNumber>9</ToRefNumber></RefNumberRangeFilter>",
         "<PaidStatus>PaidOnly</PaidStatus>"},
        {"DateRangeFilter"}},
-      {"dates, unpaid", 1, 0, "Unpaid",
+      {"dates, unpaid",
+       1,
+       0,
+       "Unpaid",
        {"<TxnDateRangeFilter><FromTxnDate>2024-01-01</FromTxnDate><ToTxnDate>2024-01-31</ToTxnDate>",
         "<PaidStatus>NotPaidOnly</PaidStatus>"},
        {"ModifiedDateRangeFilter"}},
-      {"dates modified, all", 1, 1, "All",
+      {"dates modified, all",
+       1,
+       1,
+       "All",
        {"<FromModifiedDate>2024-01-01T00:00:00</FromModifiedDate><ToModifiedDate>2024-01-31T23:59:59</ToModifiedDate>"},
        {"PaidStatus", "TxnDateRangeFilter"}},
       {"a greyed Use Date Modified counts as ticked", 1, 2, "All", {"<ModifiedDateRangeFilter>"}, {}},
-      {"since last export, paid", 2, 0, "Paid",
+      {"since last export, paid",
+       2,
+       0,
+       "Paid",
        {"<FromModifiedDate>2024-01-10T08:30:00</FromModifiedDate><ToModifiedDate>2024-01-15T09:30:00",
         "<PaidStatus>PaidOnly</PaidStatus>"},
        {"TxnDateRangeFilter"}},
@@ -333,13 +345,25 @@ TEST(CellText, AnAccountShowsItsNumberOnlyWhenNumbersAreInUseAndItHasOne) {
     RunFixture x;
     x.lookups.gAccountTable.AddRow({"Accounts Receivable", "11000"});
     x.lookups.gAccountTable.AddRow({"Undeposited Funds", ""});
-    RetrievalContext context{.window = x.parts(), .library = *x.library, .layout = x.layout,
-                             .lookups = x.lookups, .clock = x.clock, .locale = Locale::enUS(),
-                             .exportType = "Invoice", .search = SearchPanel{},
-                             .gUseAccountNumbers = c.useNumbers, .gPaidStatus = "", .checked = {}, .reportBasis = "Accrual",
+    RetrievalContext context{.window = x.parts(),
+                             .library = *x.library,
+                             .layout = x.layout,
+                             .lookups = x.lookups,
+                             .clock = x.clock,
+                             .locale = Locale::enUS(),
+                             .exportType = "Invoice",
+                             .search = SearchPanel{},
+                             .gUseAccountNumbers = c.useNumbers,
+                             .gPaidStatus = "",
+                             .checked = {},
+                             .reportBasis = "Accrual",
                              .gShowGroup = false,
-                             .gBillPayUseBillMemo = false, .gIncludeInactive = false, .serialLotMode = {}, .ssnPreference = {},
-                             .queryTime = std::nullopt, .errorReported = false};
+                             .gBillPayUseBillMemo = false,
+                             .gIncludeInactive = false,
+                             .serialLotMode = {},
+                             .ssnPreference = {},
+                             .queryTime = std::nullopt,
+                             .errorReported = false};
     EXPECT_EQ(accountCell(context, c.account), c.cell) << c.account;
   }
 }

@@ -10,8 +10,8 @@
 #include "ExportFixture.h"
 #include "WindowFixture.h"
 #include "core/app/ShellFixture.h"
-#include "toolkit/StatusProgress.h"
 #include "run/fieldmap/ColumnPlan.h"
+#include "toolkit/StatusProgress.h"
 
 namespace vxe {
 namespace {
@@ -56,7 +56,10 @@ struct PassCase {
 
 TEST(GridProgress, EveryLongPassShowsItsRowsAndPaintsUntilTheLast) {
   const std::vector<PassCase> cases = {
-      {"arranging the columns", [](Grid& fg, const std::string&) { fg.arrangeColumns(std::vector<int>{2, 0}); },
+      {"arranging the columns",
+       [](Grid& fg, const std::string&) {
+         fg.arrangeColumns(std::vector<int>{2, 0});
+       },
        kDataRows + 1},
       {"saving text with captions",
        [](Grid& fg, const std::string& folder) { fg.SaveGrid(folder + "/out.csv", savekind::CommaText, "fv"); },
@@ -175,8 +178,8 @@ TEST(GridProgress, TheFieldMapKeepsDrawingOffWhileItRebuildsTheRows) {
   fill(w.fg, 3);
   std::vector<bool> redrawDuringPass;
   w.fg.setProgressHandler([&](std::size_t, std::size_t) { redrawDuringPass.push_back(w.fg.Redraw()); });
-  applyColumnPlan(w.fg, planColumns({{0, true, 2, "Ref", ""}, {1, true, 1, "Name", ""}, {2, false, 3, "Amount", ""}},
-                                    3));
+  applyColumnPlan(w.fg,
+                  planColumns({{0, true, 2, "Ref", ""}, {1, true, 1, "Name", ""}, {2, false, 3, "Amount", ""}}, 3));
   EXPECT_EQ(redrawDuringPass, std::vector<bool>{false});
   EXPECT_TRUE(w.fg.Redraw());
   EXPECT_EQ(w.fg.TextMatrix(0, 0), "Name");

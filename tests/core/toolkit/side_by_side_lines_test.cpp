@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "qb/qbxml/QueryKinds.h"
 #include "qb/ResponsePage.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "support/GridTables.h"
 #include "toolkit/SideBySideLines.h"
 
@@ -62,9 +62,8 @@ TEST_P(SideBySide, RowsFollowTheLongerListAndEmptyTheMissingLine) {
   fg.setCols(5);
   fg.setRows(0);
   RowBuilder row(columns());
-  const int ref = row.requireSlot("Ref"), memo = row.requireSlot("Expense Memo"),
-            desc = row.requireSlot("Item Desc"), unit = row.requireSlot("Unit"),
-            currency = row.requireSlot("Currency");
+  const int ref = row.requireSlot("Ref"), memo = row.requireSlot("Expense Memo"), desc = row.requireSlot("Item Desc"),
+            unit = row.requireSlot("Unit"), currency = row.requireSlot("Currency");
   row.beginRecord();
   row.set(ref, *bill.text("RefNumber"));
   const int added = addSideBySideRows(
@@ -83,24 +82,27 @@ TEST_P(SideBySide, RowsFollowTheLongerListAndEmptyTheMissingLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SideBySide,
-    ::testing::Values(
-        SideBySideCase{"MoreExpenseLines",
-                       {"fuel", "tolls", "meals"},
-                       {{"bolts", "box"}},
-                       {{"77", "fuel", "bolts", "box", "CAD"},
-                        {"77", "tolls", "", "", "CAD"},
-                        {"77", "meals", "", "", "CAD"}}},
-        SideBySideCase{"MoreItemLines",
-                       {"fuel"},
-                       {{"bolts", "box"}, {"nuts", "bag"}, {"washers", ""}},
-                       {{"77", "fuel", "bolts", "box", "CAD"},
-                        {"77", "", "nuts", "bag", "CAD"},
-                        {"77", "", "washers", "", "CAD"}}},
-        SideBySideCase{"OnlyItemLines", {}, {{"bolts", "box"}, {"nuts", ""}},
-                       {{"77", "", "bolts", "box", "CAD"}, {"77", "", "nuts", "", "CAD"}}},
-        SideBySideCase{"EqualCounts", {"fuel", "tolls"}, {{"bolts", ""}, {"nuts", "bag"}},
-                       {{"77", "fuel", "bolts", "", "CAD"}, {"77", "tolls", "nuts", "bag", "CAD"}}},
-        SideBySideCase{"NoLines", {}, {}, {}}),
+    ::testing::Values(SideBySideCase{"MoreExpenseLines",
+                                     {"fuel", "tolls", "meals"},
+                                     {{"bolts", "box"}},
+                                     {{"77", "fuel", "bolts", "box", "CAD"},
+                                      {"77", "tolls", "", "", "CAD"},
+                                      {"77", "meals", "", "", "CAD"}}},
+                      SideBySideCase{"MoreItemLines",
+                                     {"fuel"},
+                                     {{"bolts", "box"}, {"nuts", "bag"}, {"washers", ""}},
+                                     {{"77", "fuel", "bolts", "box", "CAD"},
+                                      {"77", "", "nuts", "bag", "CAD"},
+                                      {"77", "", "washers", "", "CAD"}}},
+                      SideBySideCase{"OnlyItemLines",
+                                     {},
+                                     {{"bolts", "box"}, {"nuts", ""}},
+                                     {{"77", "", "bolts", "box", "CAD"}, {"77", "", "nuts", "", "CAD"}}},
+                      SideBySideCase{"EqualCounts",
+                                     {"fuel", "tolls"},
+                                     {{"bolts", ""}, {"nuts", "bag"}},
+                                     {{"77", "fuel", "bolts", "", "CAD"}, {"77", "tolls", "nuts", "bag", "CAD"}}},
+                      SideBySideCase{"NoLines", {}, {}, {}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -41,8 +41,10 @@ void ZipWriter::check(int status, const char* what) const {
   if (status == ZIP_OK) return;
   const int error = status == ZIP_ERRNO ? errno : 0;
   std::string text = std::string(what) + " failed";
-  if (error != 0) text += " (" + std::string(std::strerror(error)) + ")";
-  else if (status == ZIP_BADZIPFILE) text += " (an entry passed 4 GiB without the 64-bit extension)";
+  if (error != 0)
+    text += " (" + std::string(std::strerror(error)) + ")";
+  else if (status == ZIP_BADZIPFILE)
+    text += " (an entry passed 4 GiB without the 64-bit extension)";
   throw ZipError(text, error);
 }
 

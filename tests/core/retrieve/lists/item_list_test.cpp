@@ -33,73 +33,144 @@ struct Shape {
 // so that a cell taken from the wrong view would show.
 const std::vector<Shape>& shapes() {
   static const std::vector<Shape> all = {
-      {"ItemInventoryRet", "Cleat",
+      {"ItemInventoryRet",
+       "Cleat",
        el("BarCodeValue", "0012") + el("Sublevel", "0") + el("ManufacturerPartNumber", "MP-1") +
            ref("UnitOfMeasureSetRef", "Each") + ref("SalesTaxCodeRef", "Tax") + el("SalesDesc", "Cleat, 8\"") +
            el("SalesPrice", "24.50") + ref("IncomeAccountRef", "Sales") + el("PurchaseDesc", "Cleat buy") +
            el("PurchaseCost", "12345678.91") + ref("COGSAccountRef", "COGS") + ref("PrefVendorRef", "Acme") +
-           ref("AssetAccountRef", "Stock") + el("ReorderPoint", "20") + el("Max", "200") +
-           el("QuantityOnHand", "0") + el("AverageCost", "0.1") + el("QuantityOnOrder", "48") +
-           el("QuantityOnSalesOrder", "2.5"),
+           ref("AssetAccountRef", "Stock") + el("ReorderPoint", "20") + el("Max", "200") + el("QuantityOnHand", "0") +
+           el("AverageCost", "0.1") + el("QuantityOnOrder", "48") + el("QuantityOnSalesOrder", "2.5"),
        true,
-       {"Inventory", "Y", "Cleat buy", "12345678.91", "Cleat, 8\"", "24.5", "Acme", "Tax", "Sales", "COGS",
-        "Stock", "20", "0", "48", "2.5", "0.1", "200", "MP-1", "Each", "0012"}},
-      {"ItemInventoryAssemblyRet", "Kit",
+       {"Inventory", "Y",  "Cleat buy", "12345678.91", "Cleat, 8\"", "24.5", "Acme", "Tax",  "Sales", "COGS",
+        "Stock",     "20", "0",         "48",          "2.5",        "0.1",  "200",  "MP-1", "Each",  "0012"}},
+      {"ItemInventoryAssemblyRet",
+       "Kit",
        el("BarCodeValue", "0099") + el("Sublevel", "0") + el("ManufacturerPartNumber", "MP-2") +
            ref("UnitOfMeasureSetRef", "Set") + ref("SalesTaxCodeRef", "Tax") + el("SalesDesc", "Kit") +
            el("SalesPrice", "39") + ref("IncomeAccountRef", "Sales") + el("PurchaseDesc", "Kit parts") +
            el("PurchaseCost", "16.1") + ref("COGSAccountRef", "COGS") + ref("PrefVendorRef", "Acme") +
-           ref("AssetAccountRef", "Stock") + el("BuildPoint", "5") + el("Max", "10") +
-           el("QuantityOnHand", "12") + el("AverageCost", "16.10") + el("QuantityOnOrder", "1") +
-           el("QuantityOnSalesOrder", "3"),
+           ref("AssetAccountRef", "Stock") + el("BuildPoint", "5") + el("Max", "10") + el("QuantityOnHand", "12") +
+           el("AverageCost", "16.10") + el("QuantityOnOrder", "1") + el("QuantityOnSalesOrder", "3"),
        true,
-       {"InventoryAssembly", "Y", "Kit parts", "16.1", "Kit", "39", "Acme", "Tax", "Sales", "COGS", "Stock", "",
-        "12", "1", "3", "16.1", "10", "", "Set", "0099"}},
-      {"ItemServiceRet", "Inspect",
+       {"InventoryAssembly",
+        "Y",
+        "Kit parts",
+        "16.1",
+        "Kit",
+        "39",
+        "Acme",
+        "Tax",
+        "Sales",
+        "COGS",
+        "Stock",
+        "",
+        "12",
+        "1",
+        "3",
+        "16.1",
+        "10",
+        "",
+        "Set",
+        "0099"}},
+      {"ItemServiceRet",
+       "Inspect",
        el("Sublevel", "0") + el("ManufacturerPartNumber", "SV-1") + ref("UnitOfMeasureSetRef", "Hour") +
-           ref("SalesTaxCodeRef", "Non") +
-           "<SalesAndPurchase>" + el("SalesDesc", "Inspection") + el("SalesPrice", "240.00") +
-           ref("IncomeAccountRef", "Service") + el("PurchaseDesc", "Subcontracted") + el("PurchaseCost", "150") +
-           ref("ExpenseAccountRef", "Subs") + ref("PrefVendorRef", "Rigger") + "</SalesAndPurchase>" +
-           el("Max", "7"),
+           ref("SalesTaxCodeRef", "Non") + "<SalesAndPurchase>" + el("SalesDesc", "Inspection") +
+           el("SalesPrice", "240.00") + ref("IncomeAccountRef", "Service") + el("PurchaseDesc", "Subcontracted") +
+           el("PurchaseCost", "150") + ref("ExpenseAccountRef", "Subs") + ref("PrefVendorRef", "Rigger") +
+           "</SalesAndPurchase>" + el("Max", "7"),
        true,
-       {"Service", "Y", "Subcontracted", "150", "Inspection", "240", "Rigger", "Non", "Service", "Subs", "", "", "",
-        "", "", "", "", "SV-1", "", ""}},
-      {"ItemNonInventoryRet", "Rope",
+       {"Service",
+        "Y",
+        "Subcontracted",
+        "150",
+        "Inspection",
+        "240",
+        "Rigger",
+        "Non",
+        "Service",
+        "Subs",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "SV-1",
+        "",
+        ""}},
+      {"ItemNonInventoryRet",
+       "Rope",
        el("Sublevel", "0") + el("ManufacturerPartNumber", "DLR") + ref("UnitOfMeasureSetRef", "Foot") +
            ref("SalesTaxCodeRef", "Tax") + "<SalesOrPurchase>" + el("Desc", "Dock line, per foot") +
            el("Price", "1.15") + ref("AccountRef", "Sales") + "</SalesOrPurchase>" + el("Max", "99"),
        true,
-       {"NonInventory", "Y", "", "", "Dock line, per foot", "1.15", "", "Tax", "Sales", "", "", "", "", "", "", "",
-        "99", "DLR", "", ""}},
-      {"ItemOtherChargeRet", "Delivery",
+       {"NonInventory", "Y",   "", "", "Dock line, per foot", "1.15", "", "Tax", "Sales", "", "", "", "", "", "", "",
+        "99",           "DLR", "", ""}},
+      {"ItemOtherChargeRet",
+       "Delivery",
        el("Sublevel", "0") + el("ManufacturerPartNumber", "OC-1") + ref("SalesTaxCodeRef", "Non") +
            "<SalesAndPurchase>" + el("SalesDesc", "Haul-out") + el("SalesPrice", "180") +
            ref("IncomeAccountRef", "Service") + el("PurchaseDesc", "Yard fee") + el("PurchaseCost", "120") +
            ref("ExpenseAccountRef", "Subs") + "</SalesAndPurchase>" + el("Max", "3"),
        true,
-       {"OtherCharge", "Y", "Yard fee", "120", "Haul-out", "180", "", "Non", "Service", "Subs", "", "", "", "", "",
-        "", "", "", "", ""}},
-      {"ItemDiscountRet", "Dock Discount",
+       {"OtherCharge",
+        "Y",
+        "Yard fee",
+        "120",
+        "Haul-out",
+        "180",
+        "",
+        "Non",
+        "Service",
+        "Subs",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        "",
+        ""}},
+      {"ItemDiscountRet",
+       "Dock Discount",
        el("Sublevel", "0") + el("ItemDesc", "Slip holder") + ref("SalesTaxCodeRef", "Non") +
            el("DiscountRate", "7.50") + ref("AccountRef", "Sales") + el("PurchaseDesc", "never shown"),
        true,
-       {"Discount", "Y", "", "", "Slip holder", "7.5", "", "Non", "Sales", "", "", "", "", "", "", "", "", "", "",
-        ""}},
-      {"ItemGroupRet", "Bundle", el("ItemDesc", "Four cleats") + el("SalesDesc", "never shown"), false,
+       {"Discount", "Y", "", "", "Slip holder", "7.5", "", "Non", "Sales", "", "", "", "", "", "", "", "", "", "", ""}},
+      {"ItemGroupRet",
+       "Bundle",
+       el("ItemDesc", "Four cleats") + el("SalesDesc", "never shown"),
+       false,
        {"Group", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
-      {"ItemSubtotalRet", "Subtotal", el("ItemDesc", "Subtotal"), false,
-       {"Subtotal", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
-      {"ItemPaymentRet", "Deposit", el("ItemDesc", "Deposit") + ref("DepositToAccountRef", "Checking"), false,
+      {"ItemSubtotalRet", "Subtotal", el("ItemDesc", "Subtotal"), false, {"Subtotal", "", "", "", "", "", "",
+                                                                          "",         "", "", "", "", "", "",
+                                                                          "",         "", "", "", "", ""}},
+      {"ItemPaymentRet",
+       "Deposit",
+       el("ItemDesc", "Deposit") + ref("DepositToAccountRef", "Checking"),
+       false,
        {"Payment", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
-      {"ItemSalesTaxRet", "Maine Tax", el("ItemDesc", "State tax") + el("TaxRate", "5.5"), false,
+      {"ItemSalesTaxRet",
+       "Maine Tax",
+       el("ItemDesc", "State tax") + el("TaxRate", "5.5"),
+       false,
        {"SalesTax", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
-      {"ItemSalesTaxGroupRet", "Maine + City", el("ItemDesc", "Both"), false,
+      {"ItemSalesTaxGroupRet",
+       "Maine + City",
+       el("ItemDesc", "Both"),
+       false,
        {"SalesTaxGroup", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
-      {"ItemFixedAssetRet", "Forklift",
+      {"ItemFixedAssetRet",
+       "Forklift",
        el("AcquiredAs", "Old") + el("PurchaseDesc", "Used forklift") + el("PurchaseDate", "2021-08-16") +
            el("PurchaseCost", "9800.00"),
-       false, {"FixedAsset", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
+       false,
+       {"FixedAsset", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
   };
   return all;
 }

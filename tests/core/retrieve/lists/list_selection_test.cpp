@@ -70,10 +70,8 @@ TEST(ListSelectionOfNames, IncludeInactiveRangeFoldsAccentedLetters) {
     Cells kept;
   };
   const Case cases[] = {
-      {"é", "ézzz", {"Écluse", "élan"}},
-      {"É", "ÉZZZ", {"Écluse", "élan"}},
-      {"ÉL", "ÉLZ", {"élan"}},
-      {"a", "zzzz", {"Zoë"}},  // accented capitals sort above Z
+      {"é", "ézzz", {"Écluse", "élan"}}, {"É", "ÉZZZ", {"Écluse", "élan"}},
+      {"ÉL", "ÉLZ", {"élan"}},           {"a", "zzzz", {"Zoë"}},  // accented capitals sort above Z
       {"zoë", "ZOË", {"Zoë"}},
   };
   const ListType& type = kCustomerList;

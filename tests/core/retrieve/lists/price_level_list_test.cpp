@@ -26,8 +26,9 @@ const std::string kLevels =
               perItem("Shackle", el("CustomPrice", "14.00")) + perItem("Rope", el("CustomPricePercent", "-10"))) +
     level("3", "Empty", el("PriceLevelType", "PerItem")) +
     // Only the exact kind text marks a fixed percentage.
-    level("4", "Odd", el("PriceLevelType", "fixedpercentage") + el("PriceLevelFixedPercentage", "5") +
-                          perItem("Cleat", el("CustomPrice", "20"))) +
+    level("4", "Odd",
+          el("PriceLevelType", "fixedpercentage") + el("PriceLevelFixedPercentage", "5") +
+              perItem("Cleat", el("CustomPrice", "20"))) +
     level("5", "Retired", el("PriceLevelType", "FixedPercentage") + el("PriceLevelFixedPercentage", "-5"), false);
 
 // The include-inactive switch changes nothing: the list has no form of its own for it.

@@ -82,8 +82,8 @@ TEST(VendorList, OptionalCellsFollowTheirColumns) {
   };
   for (const bool inactiveToo : {false, true}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::to_string(c.version) + (c.multiCurrency ? " currency" : "") +
-                   (c.vendorField ? " field" : "") + (inactiveToo ? " include-inactive" : ""));
+      SCOPED_TRACE(std::to_string(c.version) + (c.multiCurrency ? " currency" : "") + (c.vendorField ? " field" : "") +
+                   (inactiveToo ? " include-inactive" : ""));
       RetrievalFixture x(kType.exportType, kType.company(kFullVendor));
       x.gIncludeInactive = inactiveToo;
       x.interfaceVersion = c.version;

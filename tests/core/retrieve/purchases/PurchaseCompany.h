@@ -40,11 +40,12 @@ inline TestCompany purchaseCompany(const std::string& kind, const std::string& r
 
 // A vendor transaction of `kind` ("Bill", "ItemReceipt", "VendorCredit")
 // created on 8 February 2024; `body` follows VendorRef (in protocol order).
-inline std::string vendorTxn(const std::string& kind, const std::string& txnId, const std::string& body, const std::string& vendor = "Harbor Supply",
+inline std::string vendorTxn(const std::string& kind, const std::string& txnId, const std::string& body,
+                             const std::string& vendor = "Harbor Supply",
                              const std::string& modified = "2024-02-08T11:30:00") {
   return "<" + kind + "Ret>" + el("TxnID", txnId) + el("TimeCreated", "2024-02-08T11:30:00-05:00") +
-         el("TimeModified", modified + "-05:00") + el("EditSequence", "1") + ref("VendorRef", vendor) + body +
-         "</" + kind + "Ret>\n";
+         el("TimeModified", modified + "-05:00") + el("EditSequence", "1") + ref("VendorRef", vendor) + body + "</" +
+         kind + "Ret>\n";
 }
 
 // A bill: TxnDate 8 February 2024 and RefNumber; `amounts` and `tail` stand

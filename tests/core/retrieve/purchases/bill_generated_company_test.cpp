@@ -29,8 +29,8 @@ TEST(BillGeneratedCompanies, EveryEditionExportsItsBillsSideBySide) {
     ASSERT_TRUE(doc.load_string(text.c_str()));
     std::size_t rows = 0;
     for (const pugi::xpath_node& bill : doc.select_nodes("//BillRet"))
-      rows += std::max(bill.node().select_nodes("ExpenseLineRet").size(),
-                       bill.node().select_nodes("ItemLineRet").size());
+      rows +=
+          std::max(bill.node().select_nodes("ExpenseLineRet").size(), bill.node().select_nodes("ItemLineRet").size());
     ASSERT_GT(rows, 12u);
 
     test::RetrievalFixture x("Bill", qb::CompanySnapshot::fromText(text, "generated company"));

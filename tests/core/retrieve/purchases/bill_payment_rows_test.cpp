@@ -36,10 +36,12 @@ std::string payment(const std::string& kind, const std::string& txnId, const std
 
 // Two bills in the company: B-1 with a memo, B-2 with none.
 const std::string kBills =
-    test::vendorTxn("Bill", "B-1", ref("APAccountRef", "Accounts Payable") + el("TxnDate", "2024-02-08") +
-                                       el("AmountDue", "200") + el("RefNumber", "1001") + el("Memo", "Rope and cleats")) +
-    test::vendorTxn("Bill", "B-2", ref("APAccountRef", "Accounts Payable") + el("TxnDate", "2024-02-09") +
-                                       el("AmountDue", "100") + el("RefNumber", "1002"));
+    test::vendorTxn("Bill", "B-1",
+                    ref("APAccountRef", "Accounts Payable") + el("TxnDate", "2024-02-08") + el("AmountDue", "200") +
+                        el("RefNumber", "1001") + el("Memo", "Rope and cleats")) +
+    test::vendorTxn("Bill", "B-2",
+                    ref("APAccountRef", "Accounts Payable") + el("TxnDate", "2024-02-09") + el("AmountDue", "100") +
+                        el("RefNumber", "1002"));
 
 struct PaymentRun : test::RetrievalFixture {
   PaymentRun(const std::string& checks, const std::string& cards)
@@ -56,10 +58,10 @@ const std::string kChecks =
 const std::string kCards = payment("BillPaymentCreditCard", "V1", "2024-02-15", applied("B-9", "1009", "300.00"));
 
 TEST(BillPaymentRows, ChecksAndCardPaymentsMergeInDateOrderOneRowPerBillPaid) {
-  const V check{"K1", "Accounts Payable", "Checking", "", "P-K1", "2/20/2024", "Harbor Supply", "Check", "300",
-                "Payment K1"};
-  const V card{"V1", "Accounts Payable", "", "Visa", "P-V1", "2/15/2024", "Harbor Supply", "Credit Card", "300",
-               "Payment V1"};
+  const V check{"K1",        "Accounts Payable", "Checking", "",    "P-K1",
+                "2/20/2024", "Harbor Supply",    "Check",    "300", "Payment K1"};
+  const V card{"V1",  "Accounts Payable", "", "Visa", "P-V1", "2/15/2024", "Harbor Supply", "Credit Card",
+               "300", "Payment V1"};
   const auto with = [](V cells, const V& more) {
     cells.insert(cells.end(), more.begin(), more.end());
     return cells;

@@ -23,26 +23,40 @@ struct BillRun : test::RetrievalFixture {
   explicit BillRun(const std::string& bills) : RetrievalFixture("Bill", test::purchaseCompany("Bill", bills)) {}
 };
 
-const V kBillCells{"B-1",     "Net 30",  "1001",    "2/8/2024", "Harbor Supply", "Harbor Supply Ltd", "Dock 4",
-                   "Pier Road", "Unit 9", "Halifax", "NS",      "B3H 1A1",       "Canada",            "1250.5",
-                   "250.5",   "February stock", "Accounts Payable", "3/9/2024"};
+const V kBillCells{"B-1",
+                   "Net 30",
+                   "1001",
+                   "2/8/2024",
+                   "Harbor Supply",
+                   "Harbor Supply Ltd",
+                   "Dock 4",
+                   "Pier Road",
+                   "Unit 9",
+                   "Halifax",
+                   "NS",
+                   "B3H 1A1",
+                   "Canada",
+                   "1250.5",
+                   "250.5",
+                   "February stock",
+                   "Accounts Payable",
+                   "3/9/2024"};
 
 V join(V a, const V& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
 
-const std::string kTwoExpensesOneItem =
-    bill("B-1", "1001",
-         expenseLine("E1", "Fuel", "100.00",
-                     el("Memo", "Diesel") + ref("CustomerRef", "Acme") + ref("ClassRef", "Ops") +
-                         ref("SalesTaxCodeRef", "S") + el("BillableStatus", "Billable")) +
-             expenseLine("E2", "Freight", "50.25", el("BillableStatus", "NotBillable")) +
-             itemLine("I1", "Widget",
-                      el("Desc", "Widget, blue") + el("Quantity", "4") + el("UnitOfMeasure", "Box") +
-                          el("Cost", "12.5") + el("Amount", "50.00") + ref("CustomerRef", "Beta") +
-                          ref("ClassRef", "Retail") + ref("SalesTaxCodeRef", "E") +
-                          el("BillableStatus", "HasBeenBilled")));
+const std::string kTwoExpensesOneItem = bill(
+    "B-1", "1001",
+    expenseLine("E1", "Fuel", "100.00",
+                el("Memo", "Diesel") + ref("CustomerRef", "Acme") + ref("ClassRef", "Ops") +
+                    ref("SalesTaxCodeRef", "S") + el("BillableStatus", "Billable")) +
+        expenseLine("E2", "Freight", "50.25", el("BillableStatus", "NotBillable")) +
+        itemLine("I1", "Widget",
+                 el("Desc", "Widget, blue") + el("Quantity", "4") + el("UnitOfMeasure", "Box") + el("Cost", "12.5") +
+                     el("Amount", "50.00") + ref("CustomerRef", "Beta") + ref("ClassRef", "Retail") +
+                     ref("SalesTaxCodeRef", "E") + el("BillableStatus", "HasBeenBilled")));
 
 TEST(BillRows, LineRowsPairTheExpenseAndItemLinesUnderTheVendorsAddress) {
   BillRun x(kTwoExpensesOneItem);
@@ -59,8 +73,7 @@ TEST(BillRows, LineRowsPairTheExpenseAndItemLinesUnderTheVendorsAddress) {
 }
 
 TEST(BillRows, HeaderModeGivesOneRowPerBillWithItsCurrencyLast) {
-  BillRun x(bill("B-1", "1001", expenseLine("E1", "Fuel", "1.00")) +
-            bill("B-2", "1002", "", "Lakeside Tools"));
+  BillRun x(bill("B-1", "1001", expenseLine("E1", "Fuel", "1.00")) + bill("B-2", "1002", "", "Lakeside Tools"));
   x.layout.multiCurrency = true;
   x.headerMode();
 
@@ -137,9 +150,8 @@ TEST(BillRows, ThePaidStatusReachesTheQueryOfEverySearchMode) {
   const struct {
     const char* entry;
     const char* inRequest;  // "" for no paid-status filter (all bills)
-  } statuses[] = {{"Paid", "<PaidStatus>PaidOnly</PaidStatus>"},
-                  {"Unpaid", "<PaidStatus>NotPaidOnly</PaidStatus>"},
-                  {"All", ""}};
+  } statuses[] = {
+      {"Paid", "<PaidStatus>PaidOnly</PaidStatus>"}, {"Unpaid", "<PaidStatus>NotPaidOnly</PaidStatus>"}, {"All", ""}};
   for (const auto& status : statuses) {
     for (const int mode : {0, 1, 2}) {
       SCOPED_TRACE(std::string(status.entry) + ", search mode " + std::to_string(mode));

@@ -31,9 +31,9 @@ struct ReceiptRun : test::RetrievalFixture {
   }
 };
 
-const V kReceiptCells{"IR-1",   "R-IR-1", "2/10/2024", "Harbor Supply", "Harbor Supply Ltd", "Dock 4",
-                      "Pier Road", "Unit 9", "Halifax", "NS",       "B3H 1A1",       "Canada",
-                      "Dock delivery", "Accounts Payable"};
+const V kReceiptCells{"IR-1",    "R-IR-1",    "2/10/2024",     "Harbor Supply",   "Harbor Supply Ltd",
+                      "Dock 4",  "Pier Road", "Unit 9",        "Halifax",         "NS",
+                      "B3H 1A1", "Canada",    "Dock delivery", "Accounts Payable"};
 
 V join(V a, const V& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -57,15 +57,15 @@ TEST(ItemReceiptRows, LineRowsCarryBothLinesSideBySideAndTheLongerListDecides) {
   x.run();
 
   ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-  EXPECT_EQ(x.rows(),
-            (test::Table{
-                join(kReceiptCells, {"Freight", "20", "Crating", "", "1", "", "Widget", "Blue", "2", "10", "20", "Acme",
-                                     "0", "Retail", "", "Euro", "1.1"}),
-                join(kReceiptCells, {"Fuel", "5", "", "", "", "", "Labor", "", "0", "0", "30", "", "", "", "", "Euro",
-                                     "1.1"}),
-                join(kReceiptCells, {"", "", "", "", "", "", "Widget", "", "0", "0", "5", "", "", "", "SN-9", "Euro",
-                                     "1.1"}),
-            }));
+  EXPECT_EQ(
+      x.rows(),
+      (test::Table{
+          join(kReceiptCells, {"Freight", "20", "Crating", "", "1", "", "Widget", "Blue", "2", "10", "20", "Acme", "0",
+                               "Retail", "", "Euro", "1.1"}),
+          join(kReceiptCells,
+               {"Fuel", "5", "", "", "", "", "Labor", "", "0", "0", "30", "", "", "", "", "Euro", "1.1"}),
+          join(kReceiptCells, {"", "", "", "", "", "", "Widget", "", "0", "0", "5", "", "", "", "SN-9", "Euro", "1.1"}),
+      }));
 }
 
 TEST(ItemReceiptRows, TheVendorTablesCurrencyStandsOnlyInHeaderRowsOfTableCurrencyEditions) {

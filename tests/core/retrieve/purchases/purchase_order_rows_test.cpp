@@ -18,15 +18,14 @@ using V = std::vector<std::string>;
 
 std::string order(const std::string& txnId, const std::string& lines, const std::string& more = "") {
   return "<PurchaseOrderRet>" + el("TxnID", txnId) + el("TimeCreated", "2024-02-08T11:30:00-05:00") +
-         el("TimeModified", "2024-02-08T11:30:00-05:00") + el("EditSequence", "1") +
-         ref("VendorRef", "Harbor Supply") + ref("ClassRef", "Ops") + ref("ShipToEntityRef", "Acme") +
-         ref("TemplateRef", "Custom PO") + el("TxnDate", "2024-02-08") + el("RefNumber", "PO-" + txnId) +
+         el("TimeModified", "2024-02-08T11:30:00-05:00") + el("EditSequence", "1") + ref("VendorRef", "Harbor Supply") +
+         ref("ClassRef", "Ops") + ref("ShipToEntityRef", "Acme") + ref("TemplateRef", "Custom PO") +
+         el("TxnDate", "2024-02-08") + el("RefNumber", "PO-" + txnId) +
          "<VendorAddress><Addr1>Harbor Supply Ltd</Addr1><City>Halifax</City></VendorAddress>"
          "<ShipAddress><Addr1>Acme Dock</Addr1><Addr2>Pier 3</Addr2><Country>US</Country></ShipAddress>" +
-         ref("TermsRef", "Net 30") + el("DueDate", "2024-03-09") + el("FOB", "Halifax") +
-         el("TotalAmount", "150.00") + el("IsFullyReceived", "false") + el("Memo", "Spring stock") +
-         el("VendorMsg", "Crate it") + el("IsToBePrinted", "true") + el("Other1", "o1") + more + lines +
-         "</PurchaseOrderRet>\n";
+         ref("TermsRef", "Net 30") + el("DueDate", "2024-03-09") + el("FOB", "Halifax") + el("TotalAmount", "150.00") +
+         el("IsFullyReceived", "false") + el("Memo", "Spring stock") + el("VendorMsg", "Crate it") +
+         el("IsToBePrinted", "true") + el("Other1", "o1") + more + lines + "</PurchaseOrderRet>\n";
 }
 std::string poLine(const std::string& id, const std::string& item, const std::string& body) {
   return "<PurchaseOrderLineRet>" + el("TxnLineID", id) + (item.empty() ? "" : ref("ItemRef", item)) + body +
@@ -42,11 +41,41 @@ struct OrderRun : test::RetrievalFixture {
       : RetrievalFixture("Purchase Order", test::purchaseCompany("PurchaseOrder", orders)) {}
 };
 
-const V kOrderCells{"A",        "Net 30",  "PO-A",      "2/8/2024", "Harbor Supply", "Harbor Supply Ltd", "", "", "",
-                    "Halifax",  "",        "",          "",         "Acme",          "Acme Dock", "Pier 3", "", "",
-                    "",         "",        "",          "US",       "Ops",           "3/9/2024", "12:00:00 AM",
-                    "Halifax",  "False",   "False",     "True",     "Spring stock",  "",         "150",
-                    "Crate it", "o1",      ""};
+const V kOrderCells{"A",
+                    "Net 30",
+                    "PO-A",
+                    "2/8/2024",
+                    "Harbor Supply",
+                    "Harbor Supply Ltd",
+                    "",
+                    "",
+                    "",
+                    "Halifax",
+                    "",
+                    "",
+                    "",
+                    "Acme",
+                    "Acme Dock",
+                    "Pier 3",
+                    "",
+                    "",
+                    "",
+                    "",
+                    "",
+                    "US",
+                    "Ops",
+                    "3/9/2024",
+                    "12:00:00 AM",
+                    "Halifax",
+                    "False",
+                    "False",
+                    "True",
+                    "Spring stock",
+                    "",
+                    "150",
+                    "Crate it",
+                    "o1",
+                    ""};
 
 V join(V a, const V& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -58,12 +87,12 @@ const std::string kLine =
            el("ManufacturerPartNumber", "W-77") + el("Desc", "Blue widget") + el("Quantity", "3") +
                el("UnitOfMeasure", "Box") + el("Rate", "12.5") + ref("ClassRef", "Retail") + el("Amount", "37.50") +
                ref("CustomerRef", "Beta") + el("ServiceDate", "2024-02-20") + ref("SalesTaxCodeRef", "Non") +
-               el("ReceivedQuantity", "1") + el("IsManuallyClosed", "true") + el("Other1", "l1") +
-               el("Other2", "l2") + test::customField("Color", "Red"));
+               el("ReceivedQuantity", "1") + el("IsManuallyClosed", "true") + el("Other1", "l1") + el("Other2", "l2") +
+               test::customField("Color", "Red"));
 
 TEST(PurchaseOrderRows, EveryCellStandsUnderItsCaptionInBothModes) {
-  const V line{"37.5", "", "Retail", "12.5", "False", "Beta", "Blue widget", "0", "-1", "False", "Widget", "0",
-               "False", "l1", "l2", "3", "1", "Non", "2/20/2024"};
+  const V line{"37.5",   "",  "Retail", "12.5", "False", "Beta", "Blue widget", "0",   "-1",       "False",
+               "Widget", "0", "False",  "l1",   "l2",    "3",    "1",           "Non", "2/20/2024"};
   for (const bool header : {false, true}) {
     SCOPED_TRACE(header ? "header mode" : "line mode");
     OrderRun x(order("A", kLine, test::customField("Region", "North")));
@@ -75,8 +104,8 @@ TEST(PurchaseOrderRows, EveryCellStandsUnderItsCaptionInBothModes) {
     x.run();
 
     ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
-    const V tail = header ? V{"North", "", "0", "Custom PO"}
-                          : V{"W-77", "Box", "", "North", "Red", "", "0", "Custom PO"};
+    const V tail =
+        header ? V{"North", "", "0", "Custom PO"} : V{"W-77", "Box", "", "North", "Red", "", "0", "Custom PO"};
     EXPECT_EQ(x.rows(), (test::Table{join(header ? kOrderCells : join(kOrderCells, line), tail)}));
   }
 }

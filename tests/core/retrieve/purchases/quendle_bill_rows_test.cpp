@@ -31,9 +31,23 @@ struct QuendleRun : test::RetrievalFixture {
   }
 };
 
-const V kBillCells{"B-1",       "Net 30",  "1001",     "2/8/2024", "Harbor Supply", "Harbor Supply Ltd",
-                   "Dock 4",    "Pier Road", "Unit 9", "Halifax",  "NS",            "B3H 1A1",
-                   "Canada",    "1250.5",  "250.5",    "February stock", "Accounts Payable"};
+const V kBillCells{"B-1",
+                   "Net 30",
+                   "1001",
+                   "2/8/2024",
+                   "Harbor Supply",
+                   "Harbor Supply Ltd",
+                   "Dock 4",
+                   "Pier Road",
+                   "Unit 9",
+                   "Halifax",
+                   "NS",
+                   "B3H 1A1",
+                   "Canada",
+                   "1250.5",
+                   "250.5",
+                   "February stock",
+                   "Accounts Payable"};
 const char* kModified = "2/8/2024 11:30:00 AM";
 
 V join(V a, const V& b) {
@@ -45,9 +59,10 @@ TEST(QuendleBillRows, LineRowsFollowTheReadersOrderWithTheTimeModifiedLast) {
   QuendleRun x(bill("B-1", "1001",
                     expenseLine("E1", "Fuel", "100.00", el("Memo", "Diesel") + el("BillableStatus", "Billable")) +
                         itemLine("I1", "Widget", el("Quantity", "2") + el("Cost", "5") + el("Amount", "10.00")) +
-                        itemLine("I2", "Labor", el("Amount", "20.00")) + itemLine("I3", "Widget", el("Amount", "1.00"))));
+                        itemLine("I2", "Labor", el("Amount", "20.00")) +
+                        itemLine("I3", "Widget", el("Amount", "1.00"))));
   x.layout.multiCurrency = x.layout.unitsOfMeasure = true;  // columns no Quendle cell fills
-  x.country = "CA";                                          // and the sales-tax-code columns
+  x.country = "CA";                                         // and the sales-tax-code columns
 
   x.run();
 
@@ -58,8 +73,8 @@ TEST(QuendleBillRows, LineRowsFollowTheReadersOrderWithTheTimeModifiedLast) {
   const V empty6(6, "");
   EXPECT_EQ(x.rows(),
             (test::Table{
-                join(join(kBillCells, {"Fuel", "100", "Diesel", "", "0", "", "Widget", "", "2", "5", "10", "", "", "",
-                                       kModified}),
+                join(join(kBillCells,
+                          {"Fuel", "100", "Diesel", "", "0", "", "Widget", "", "2", "5", "10", "", "", "", kModified}),
                      V(6, "")),
                 join(join(join(kBillCells, empty6), {"Labor", "", "0", "0", "20", "", "", "", kModified}), V(6, "")),
                 join(join(join(kBillCells, empty6), {"Widget", "", "0", "0", "1", "", "", "", kModified}), V(6, "")),
@@ -67,11 +82,11 @@ TEST(QuendleBillRows, LineRowsFollowTheReadersOrderWithTheTimeModifiedLast) {
 }
 
 TEST(QuendleBillRows, HeaderRowsAndDeletedRowsOfTheDateWindow) {
-  QuendleRun x(bill("B-1", "1001", ""),
-               deletedTxn("Bill", "D-from", "2024-02-01T00:00:00") + deletedTxn("Bill", "D-before", "2024-01-31T23:59:59") +
-                   deletedTxn("Bill", "D-last", "2024-02-29T23:59:59") +
-                   deletedTxn("Bill", "D-after", "2024-03-01T00:00:00") +
-                   deletedTxn("Invoice", "D-invoice", "2024-02-10T09:00:00"));
+  QuendleRun x(bill("B-1", "1001", ""), deletedTxn("Bill", "D-from", "2024-02-01T00:00:00") +
+                                            deletedTxn("Bill", "D-before", "2024-01-31T23:59:59") +
+                                            deletedTxn("Bill", "D-last", "2024-02-29T23:59:59") +
+                                            deletedTxn("Bill", "D-after", "2024-03-01T00:00:00") +
+                                            deletedTxn("Invoice", "D-invoice", "2024-02-10T09:00:00"));
   x.headerMode();
 
   x.run();
@@ -88,11 +103,13 @@ TEST(QuendleBillRows, HeaderRowsAndDeletedRowsOfTheDateWindow) {
 
 TEST(QuendleBillRows, EverySearchModeButRefNoSelectsByDateModifiedToTheEndOfTheToDate) {
   const std::string bills =
-      test::vendorTxn("Bill", "early", ref("APAccountRef", "Accounts Payable") + el("TxnDate", "2024-02-08") +
-                                           el("AmountDue", "1") + el("RefNumber", "7"),
+      test::vendorTxn("Bill", "early",
+                      ref("APAccountRef", "Accounts Payable") + el("TxnDate", "2024-02-08") + el("AmountDue", "1") +
+                          el("RefNumber", "7"),
                       "Harbor Supply", "2024-01-31T23:59:59") +
-      test::vendorTxn("Bill", "last", ref("APAccountRef", "Accounts Payable") + el("TxnDate", "2023-05-01") +
-                                          el("AmountDue", "1") + el("RefNumber", "8") + expenseLine("E", "Fuel", "1"),
+      test::vendorTxn("Bill", "last",
+                      ref("APAccountRef", "Accounts Payable") + el("TxnDate", "2023-05-01") + el("AmountDue", "1") +
+                          el("RefNumber", "8") + expenseLine("E", "Fuel", "1"),
                       "Harbor Supply", "2024-02-29T23:59:59");
   const struct {
     int option;

@@ -21,8 +21,7 @@ std::string credit(const std::string& txnId, const std::string& lines, const std
   return test::vendorTxn("VendorCredit", txnId,
                          ref("APAccountRef", "Accounts Payable") + el("TxnDate", "2024-02-12") +
                              el("CreditAmount", "-45.50") + ref("CurrencyRef", "Euro") + el("ExchangeRate", "1.1") +
-                             el("RefNumber", "VC-" + txnId) + el("Memo", "Returned") + lines +
-                             el("OpenAmount", "12.5"),
+                             el("RefNumber", "VC-" + txnId) + el("Memo", "Returned") + lines + el("OpenAmount", "12.5"),
                          vendor);
 }
 
@@ -31,9 +30,22 @@ struct CreditRun : test::RetrievalFixture {
       : RetrievalFixture("Vendor Credit", test::purchaseCompany("VendorCredit", credits)) {}
 };
 
-const V kCreditCells{"C1",      "VC-C1",   "2/12/2024", "Harbor Supply", "Harbor Supply Ltd", "Dock 4",
-                     "Pier Road", "Unit 9", "Halifax",  "NS",            "B3H 1A1",           "Canada",
-                     "-45.5",   "12.5",    "Returned",  "Accounts Payable"};
+const V kCreditCells{"C1",
+                     "VC-C1",
+                     "2/12/2024",
+                     "Harbor Supply",
+                     "Harbor Supply Ltd",
+                     "Dock 4",
+                     "Pier Road",
+                     "Unit 9",
+                     "Halifax",
+                     "NS",
+                     "B3H 1A1",
+                     "Canada",
+                     "-45.5",
+                     "12.5",
+                     "Returned",
+                     "Accounts Payable"};
 
 V join(V a, const V& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -41,11 +53,10 @@ V join(V a, const V& b) {
 }
 
 TEST(VendorCreditRows, BothModesCarryTheCreditsAmountsAndTheVendorsAddress) {
-  const std::string credits =
-      credit("C1", expenseLine("E1", "Fuel", "-5.00", el("Memo", "Refund")) + expenseLine("E2", "Freight", "-1.00") +
-                       expenseLine("E3", "Fuel", "-2.00") +
-                       itemLine("I1", "Widget", el("Quantity", "-1") + el("UnitOfMeasure", "Box") +
-                                                    el("Amount", "-37.50")));
+  const std::string credits = credit(
+      "C1", expenseLine("E1", "Fuel", "-5.00", el("Memo", "Refund")) + expenseLine("E2", "Freight", "-1.00") +
+                expenseLine("E3", "Fuel", "-2.00") +
+                itemLine("I1", "Widget", el("Quantity", "-1") + el("UnitOfMeasure", "Box") + el("Amount", "-37.50")));
   const V currency{"Euro", "1.1"};
   const struct {
     bool header;
@@ -53,8 +64,8 @@ TEST(VendorCreditRows, BothModesCarryTheCreditsAmountsAndTheVendorsAddress) {
   } cases[] = {
       {true, {join(kCreditCells, currency)}},
       {false,
-       {join(join(kCreditCells, {"Fuel", "-5", "Refund", "", "", "", "Widget", "", "-1", "0", "-37.5", "", "", "",
-                                 "Box"}),
+       {join(join(kCreditCells,
+                  {"Fuel", "-5", "Refund", "", "", "", "Widget", "", "-1", "0", "-37.5", "", "", "", "Box"}),
              currency),
         join(join(kCreditCells, {"Freight", "-1", "", "", "", "", "", "", "", "", "", "", "", "", ""}), currency),
         join(join(kCreditCells, {"Fuel", "-2", "", "", "", "", "", "", "", "", "", "", "", "", ""}), currency)}},

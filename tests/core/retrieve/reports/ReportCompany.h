@@ -12,7 +12,7 @@ namespace vxe::test {
 struct ReportColumn {
   std::string dataType;  // STRTYPE, AMTTYPE, DATETYPE, ...
   std::string title;
-  std::string type;      // ColType
+  std::string type;  // ColType
 };
 
 // A data row (or a subtotal or total row) from "colID=value" cells.
@@ -71,12 +71,15 @@ inline std::string transactionDetailReport(const std::string& rows) {
 }
 
 // 1 label, 2 Date, 3 Num, 4 Type, 5 Source Name, 6 Payroll Item, 7 Wage Base, 8 Split, 9 Amount.
-inline const std::vector<ReportColumn> kPayrollReportColumns = {
-    {"STRTYPE", "", "Blank"},           {"DATETYPE", "Date", "Date"},
-    {"STRTYPE", "Num", "RefNumber"},    {"STRTYPE", "Type", "TxnType"},
-    {"STRTYPE", "Source Name", "Name"}, {"STRTYPE", "Payroll Item", "PayrollItem"},
-    {"AMTTYPE", "Wage Base", "WageBase"}, {"STRTYPE", "Split", "SplitAccount"},
-    {"AMTTYPE", "Amount", "Amount"}};
+inline const std::vector<ReportColumn> kPayrollReportColumns = {{"STRTYPE", "", "Blank"},
+                                                                {"DATETYPE", "Date", "Date"},
+                                                                {"STRTYPE", "Num", "RefNumber"},
+                                                                {"STRTYPE", "Type", "TxnType"},
+                                                                {"STRTYPE", "Source Name", "Name"},
+                                                                {"STRTYPE", "Payroll Item", "PayrollItem"},
+                                                                {"AMTTYPE", "Wage Base", "WageBase"},
+                                                                {"STRTYPE", "Split", "SplitAccount"},
+                                                                {"AMTTYPE", "Amount", "Amount"}};
 
 inline std::string payrollDetailReport(const std::string& rows,
                                        const std::vector<ReportColumn>& columns = kPayrollReportColumns) {

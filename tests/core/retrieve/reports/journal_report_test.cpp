@@ -15,19 +15,17 @@ using test::textRow;
 
 TEST(JournalReport, RowsWithoutAnAccountGoAndTheHeaderComesDown) {
   const std::string rows =
-      reportRow({"2=7", "3=Invoice", "4=01/10/2024", "5=1007", "6=Acme", "7=Rush job",
-                 "9=1200 · Accounts Receivable", "10=300.00"}) +
+      reportRow({"2=7", "3=Invoice", "4=01/10/2024", "5=1007", "6=Acme", "7=Rush job", "9=1200 · Accounts Receivable",
+                 "10=300.00"}) +
       reportRow({"6=Acme:Job 1", "7=Labor", "8=Retail", "9=4000 · Sales", "11=200.00"}) +
       // A line that posts nothing (a description-only line).
-      reportRow({"6=Acme", "7=Thank you"}) + reportRow({"7=Freight", "9=6100 · Supplies", "10=100.00"}) +
-      textRow("") +
+      reportRow({"6=Acme", "7=Thank you"}) + reportRow({"7=Freight", "9=6100 · Supplies", "10=100.00"}) + textRow("") +
       reportRow({"2=8", "3=Bill", "4=01/12/2024", "5=B-8", "6=Beta", "9=2000 · Accounts Payable", "11=50.00"}) +
       reportRow({"1=TOTAL", "10=400.00", "11=250.00"}, "TotalRow");
   test::RetrievalFixture x("Journal Report", test::TestCompany().withSection(test::journalReport("Accrual", rows)));
   x.run();
-  EXPECT_EQ(x.captions(),
-            (std::vector<std::string>{"Trans #", "Type", "Date", "Num", "Name", "Memo", "Class", "Account", "Debit",
-                                      "Credit"}));
+  EXPECT_EQ(x.captions(), (std::vector<std::string>{"Trans #", "Type", "Date", "Num", "Name", "Memo", "Class",
+                                                    "Account", "Debit", "Credit"}));
   const test::Table expected = {
       {"7", "Invoice", "01/10/2024", "1007", "Acme", "Rush job", "", "1200 · Accounts Receivable", "300.00", ""},
       // The line's own name gives way to the transaction's, as every carried cell does.

@@ -70,9 +70,9 @@ TEST(PayrollDetailReport, PaycheckLinesWithTheirPayrollItemsAccounts) {
     x.dtpFrom.setValue(Date{2023, 12, 1});
     x.dtpTo.setValue(Date{2024, 1, 31});
     x.run();
-    EXPECT_EQ(x.captions(), (std::vector<std::string>{"Date", "Num", "Type", "Source Name", "Payroll Item",
-                                                      "Wage Base", "Split", "Amount", "Payroll Item Expense Account",
-                                                      "Payroll Item Liability Account"}));
+    EXPECT_EQ(x.captions(),
+              (std::vector<std::string>{"Date", "Num", "Type", "Source Name", "Payroll Item", "Wage Base", "Split",
+                                        "Amount", "Payroll Item Expense Account", "Payroll Item Liability Account"}));
     EXPECT_EQ(x.rows(), c.rows);
     EXPECT_NE(x.requests().find("<ReportPeriod><FromReportDate>2023-12-01</FromReportDate>"
                                 "<ToReportDate>2024-01-31</ToReportDate></ReportPeriod>"),
@@ -90,11 +90,14 @@ TEST(PayrollDetailReport, ByNameTheRangesEmployeesWithoutAPeriod) {
     std::string filter;  // "" : no report is asked for
     std::vector<std::string> names;
   } cases[] = {
-      {"Adams", "Baker",
+      {"Adams",
+       "Baker",
        "<ReportEntityFilter><FullName>Adams, John</FullName><FullName>adams, john</FullName>"
        "<FullName>Baker</FullName><FullName>BAKER</FullName></ReportEntityFilter>",
        {"Adams, John"}},
-      {"riley tran", "RILEY TRAN", "<ReportEntityFilter><FullName>Riley Tran</FullName></ReportEntityFilter>",
+      {"riley tran",
+       "RILEY TRAN",
+       "<ReportEntityFilter><FullName>Riley Tran</FullName></ReportEntityFilter>",
        {"Riley Tran", "Riley Tran", "Riley Tran", "Riley Tran"}},
       // No employee in the range: nobody's pay is reported.
       {"C", "D", "", {}},
@@ -132,32 +135,32 @@ namespace {
 // Three more amount columns: twelve in all, one more than the grid has.
 std::vector<ReportColumn> moreAmountColumns() {
   std::vector<ReportColumn> columns = kPayrollReportColumns;
-  for (const char* title : {"Employer Amount", "Year to Date", "Adjusted"}) columns.push_back({"AMTTYPE", title, "Amount"});
+  for (const char* title : {"Employer Amount", "Year to Date", "Adjusted"})
+    columns.push_back({"AMTTYPE", title, "Amount"});
   return columns;
 }
 
 // A report with more columns than the grid has: the cell beyond the last
 // column stops the copy; the rows copied before it stay, untidied.
-INSTANTIATE_TEST_SUITE_P(
-    PayrollDetailReport, RetrievalErrors,
-    ::testing::Values(ErrorCase{
-        .name = "a cell beyond the grids columns",
-        .exportType = "Payroll Detail Report",
-        .company = TestCompany().withSection(payrollDetailReport(
-            reportRow({"2=12/15/2023", "3=5120", "4=Paycheck", "5=Riley Tran", "9=100.00"}) +
-                reportRow({"5=Riley Tran", "9=5.00", "12=7.00"}),
-            moreAmountColumns())),
-        .setUp =
-            [](RetrievalFixture& x) {
-              x.optFilter.select(1);
-              x.dtpFrom.setValue(Date{2023, 12, 1});
-              x.dtpTo.setValue(Date{2023, 12, 31});
-            },
-        .title = "Error in frmMain: Function GetPayrollDetail",
-        .columns = {{"Date", {"12/15/2023", ""}}, {"Amount", {"100.00", "5.00"}}},
-        .errorNumber = 30010,
-        .captionsAt = {{0, ""}, {1, "Date"}}}),
-    caseName<ErrorCase>);
+INSTANTIATE_TEST_SUITE_P(PayrollDetailReport, RetrievalErrors,
+                         ::testing::Values(ErrorCase{
+                             .name = "a cell beyond the grids columns",
+                             .exportType = "Payroll Detail Report",
+                             .company = TestCompany().withSection(payrollDetailReport(
+                                 reportRow({"2=12/15/2023", "3=5120", "4=Paycheck", "5=Riley Tran", "9=100.00"}) +
+                                     reportRow({"5=Riley Tran", "9=5.00", "12=7.00"}),
+                                 moreAmountColumns())),
+                             .setUp =
+                                 [](RetrievalFixture& x) {
+                                   x.optFilter.select(1);
+                                   x.dtpFrom.setValue(Date{2023, 12, 1});
+                                   x.dtpTo.setValue(Date{2023, 12, 31});
+                                 },
+                             .title = "Error in frmMain: Function GetPayrollDetail",
+                             .columns = {{"Date", {"12/15/2023", ""}}, {"Amount", {"100.00", "5.00"}}},
+                             .errorNumber = 30010,
+                             .captionsAt = {{0, ""}, {1, "Date"}}}),
+                         caseName<ErrorCase>);
 
 }  // namespace
 }  // namespace vxe::test

@@ -14,8 +14,8 @@ struct Selection {
   const char* what;
   bool numbers;
   std::vector<std::string> accounts, names, classes;
-  int basis;             // optBasis
-  std::string filters;   // the filter elements of the request, in order
+  int basis;            // optBasis
+  std::string filters;  // the filter elements of the request, in order
   std::string basisText;
 };
 
@@ -24,18 +24,35 @@ class ReportSelection : public ::testing::TestWithParam<const char*> {};
 TEST_P(ReportSelection, CheckedEntriesAndBasisGoIntoTheRequest) {
   const Selection cases[] = {
       {"nothing checked", false, {}, {}, {}, 0, "", "Accrual"},
-      {"accounts by name", false, {"Office Supplies", "Sales:Services"}, {}, {}, 1,
+      {"accounts by name",
+       false,
+       {"Office Supplies", "Sales:Services"},
+       {},
+       {},
+       1,
        "<ReportAccountFilter><FullName>Office Supplies</FullName><FullName>Sales:Services</FullName>"
-       "</ReportAccountFilter>", "Cash"},
+       "</ReportAccountFilter>",
+       "Cash"},
       // 9999 is no account's number: it goes as it is.
-      {"accounts by number", true, {"1000", "4010", "9999"}, {}, {}, 0,
+      {"accounts by number",
+       true,
+       {"1000", "4010", "9999"},
+       {},
+       {},
+       0,
        "<ReportAccountFilter><FullName>Checking</FullName><FullName>Sales:Services</FullName>"
-       "<FullName>9999</FullName></ReportAccountFilter>", "Accrual"},
-      {"names of each kind and classes", false, {}, {"Acme [C]", "Riley Tran [E]", "Søren Rope Works [V]"},
-       {"Retail", "Retail:Online"}, 0,
+       "<FullName>9999</FullName></ReportAccountFilter>",
+       "Accrual"},
+      {"names of each kind and classes",
+       false,
+       {},
+       {"Acme [C]", "Riley Tran [E]", "Søren Rope Works [V]"},
+       {"Retail", "Retail:Online"},
+       0,
        "<ReportEntityFilter><FullName>Acme</FullName><FullName>Riley Tran</FullName>"
        "<FullName>Søren Rope Works</FullName></ReportEntityFilter><ReportClassFilter><FullName>Retail</FullName>"
-       "<FullName>Retail:Online</FullName></ReportClassFilter>", "Accrual"},
+       "<FullName>Retail:Online</FullName></ReportClassFilter>",
+       "Accrual"},
   };
   for (const Selection& c : cases) {
     SCOPED_TRACE(c.what);
@@ -58,7 +75,8 @@ TEST_P(ReportSelection, CheckedEntriesAndBasisGoIntoTheRequest) {
     x.run();
     const std::string request = x.requests();
     EXPECT_NE(request.find("<ReportPeriod><FromReportDate>2023-11-01</FromReportDate>"
-                           "<ToReportDate>2023-11-30</ToReportDate></ReportPeriod>" + c.filters + "<"),
+                           "<ToReportDate>2023-11-30</ToReportDate></ReportPeriod>" +
+                           c.filters + "<"),
               std::string::npos)
         << request;
     EXPECT_NE(request.find("<ReportBasis>" + c.basisText + "</ReportBasis>"), std::string::npos) << request;

@@ -27,8 +27,8 @@ TEST(TransactionDetailReport, OneRowPerPostingLineWithItsDebitOrCredit) {
   test::RetrievalFixture x("Transaction Detail Report",
                            test::TestCompany().withSection(test::transactionDetailReport(rows)));
   x.run();
-  EXPECT_EQ(x.captions(), (std::vector<std::string>{"TxnId", "Type", "Date", "Num", "Name", "Memo", "Account",
-                                                    "Class", "Clr", "Debit/Credit"}));
+  EXPECT_EQ(x.captions(), (std::vector<std::string>{"TxnId", "Type", "Date", "Num", "Name", "Memo", "Account", "Class",
+                                                    "Clr", "Debit/Credit"}));
   const test::Table expected = {
       {"1A-7", "Invoice", "01/10/2024", "1007", "Acme", "Rush job", "1200 · Accounts Receivable", "", "", "100.00"},
       {"1A-7", "Invoice", "01/10/2024", "1007", "Acme", "Rush job", "4000 · Sales", "Retail", "X", "75.50-"},
