@@ -316,7 +316,7 @@ void writeBankingTxns(GeneratorContext& ctx) {
                                                    {"CreditCardCharge", count(o.cardCharges)},
                                                    {"CreditCardCredit", count(o.cardCredits)}};
   for (const auto& [kind, n] : purchases)
-    if (payees) section(ctx, kind, n, [kind](BankingWriter& w, int i, int c) { w.purchase(kind, i, c); });
+    if (payees) section(ctx, kind, n, [type = kind](BankingWriter& w, int i, int c) { w.purchase(type, i, c); });
   section(ctx, "JournalEntry", count(o.journalEntries), [](BankingWriter& w, int i, int n) { w.journalEntry(i, n); });
   // Deposits arrived with version 2.0, transfers with 12.0.
   if (ctx.edition.has(2.0))
