@@ -6,37 +6,12 @@
 #include "qb/QuerySession.h"
 #include "qb/ResponsePage.h"
 #include "qb/qbxml/QbValues.h"
+#include "qb/qbxml/QueryKinds.h"
 #include "qb/qbxml/QueryRequest.h"
 
 namespace vxe::qb {
 
 namespace {
-
-const std::string_view kTxnDelTypes[] = {"ARRefundCreditCard",
-                                         "Bill",
-                                         "BillPaymentCheck",
-                                         "BillPaymentCreditCard",
-                                         "BuildAssembly",
-                                         "Charge",
-                                         "Check",
-                                         "CreditCardCharge",
-                                         "CreditCardCredit",
-                                         "CreditMemo",
-                                         "Deposit",
-                                         "Estimate",
-                                         "InventoryAdjustment",
-                                         "Invoice",
-                                         "ItemReceipt",
-                                         "JournalEntry",
-                                         "PurchaseOrder",
-                                         "ReceivePayment",
-                                         "SalesOrder",
-                                         "SalesReceipt",
-                                         "SalesTaxPaymentCheck",
-                                         "TimeTracking",
-                                         "TransferInventory",
-                                         "VehicleMileage",
-                                         "VendorCredit"};
 
 DateTime dateTimeOf(const char* text) {
   const auto value = parseQbDateTime(text);

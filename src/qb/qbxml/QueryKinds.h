@@ -15,6 +15,33 @@ namespace vxe::qb {
 // filters and reference-number filters.
 enum class Family { List, Txn };
 
+// The transaction types a deleted-transaction query may name (TxnDelType).
+inline constexpr std::string_view kTxnDelTypes[] = {"ARRefundCreditCard",
+                                                    "Bill",
+                                                    "BillPaymentCheck",
+                                                    "BillPaymentCreditCard",
+                                                    "BuildAssembly",
+                                                    "Charge",
+                                                    "Check",
+                                                    "CreditCardCharge",
+                                                    "CreditCardCredit",
+                                                    "CreditMemo",
+                                                    "Deposit",
+                                                    "Estimate",
+                                                    "InventoryAdjustment",
+                                                    "Invoice",
+                                                    "ItemReceipt",
+                                                    "JournalEntry",
+                                                    "PurchaseOrder",
+                                                    "ReceivePayment",
+                                                    "SalesOrder",
+                                                    "SalesReceipt",
+                                                    "SalesTaxPaymentCheck",
+                                                    "TimeTracking",
+                                                    "TransferInventory",
+                                                    "VehicleMileage",
+                                                    "VendorCredit"};
+
 namespace feature {
 inline constexpr unsigned Iterator = 1u << 0;  // iterator="Start"/"Continue"/"Stop"
 inline constexpr unsigned PaidStatus = 1u << 1;

@@ -167,32 +167,6 @@ const char* versionOf(const pugi::xml_document& doc) {
   return nullptr;
 }
 
-const std::string_view kTxnDelTypes[] = {"ARRefundCreditCard",
-                                         "Bill",
-                                         "BillPaymentCheck",
-                                         "BillPaymentCreditCard",
-                                         "BuildAssembly",
-                                         "Charge",
-                                         "Check",
-                                         "CreditCardCharge",
-                                         "CreditCardCredit",
-                                         "CreditMemo",
-                                         "Deposit",
-                                         "Estimate",
-                                         "InventoryAdjustment",
-                                         "Invoice",
-                                         "ItemReceipt",
-                                         "JournalEntry",
-                                         "PurchaseOrder",
-                                         "ReceivePayment",
-                                         "SalesOrder",
-                                         "SalesReceipt",
-                                         "SalesTaxPaymentCheck",
-                                         "TimeTracking",
-                                         "TransferInventory",
-                                         "VehicleMileage",
-                                         "VendorCredit"};
-
 }  // namespace
 
 SnapshotProcessor::SnapshotProcessor(std::shared_ptr<const CompanySnapshot> snapshot)
