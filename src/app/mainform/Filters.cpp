@@ -11,6 +11,7 @@
 #include "filters/FilterSelectionsFile.h"
 #include "filters/GridFilter.h"
 #include "layout/ExportTypes.h"
+#include "platform/files/OldTextEncoding.h"
 
 namespace vxe {
 
@@ -196,7 +197,7 @@ void MainForm::LoadFilterSelections() {
   try {
     const std::string path = inFolder(app.userFolder, kFilterSelectionsFileName);
     if (!FileExists(path)) return;
-    const SavedSelections saved = readFilterSelections(readTextFile(path));
+    const SavedSelections saved = readFilterSelections(utf8FromFileBytes(readTextFile(path)));
 
     // Every list the file needs is filled whole before any check is made, so
     // the checks follow what the company holds now: an entry renamed or
@@ -217,11 +218,19 @@ void MainForm::LoadFilterSelections() {
       sta.setSimpleText("Idle");
     }
 
-    checkSavedSelections(saved, lists);
+    const std::vector<SavedSelection> unapplied = checkSavedSelections(saved, lists);
 
     // The lists show their top; the items list has no current entry.
     for (ListBox* list : {&lstNames, &lstAccounts, &lstClasses})
       if (list->listCount() > 0) list->setListIndex(0);
+
+    // The lists now filter less than the user chose: said as an error, so
+    // that an unattended run exports nothing rather than too much.
+    if (const std::string text = unappliedSelectionsText(path, saved, unapplied); !text.empty()) {
+      platform_.dialogs.countErrorReport();
+      platform_.dialogs.message("Line: " + std::to_string(proc.line()) + " " + text, MsgButtons::OK, MsgIcon::Critical,
+                                proc.title());
+    }
   } catch (...) {
     frm.setMousePointer(MousePointer::Default);
     proc.report(platform_.dialogs);

@@ -9,6 +9,7 @@
 
 #include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/OldTextEncoding.h"
 #include "platform/grid/Grid.h"
 #include "run/fieldmap/ColumnPlan.h"
 #include "run/fieldmap/FieldMapCheck.h"
@@ -246,7 +247,7 @@ void ExportOptionsForm::LoadSavedMap(const std::string& path) {
 void ExportOptionsForm::readMapFile(const std::string& path) {
   const std::optional<std::string> bytes = readWholeFile(path);
   if (!bytes || bytes->empty()) return;
-  const std::string text = mapTextFromBytes(*bytes);
+  const std::string text = utf8FromFileBytes(*bytes);
   const MapFileBody body = mapFileBody(text);
   if (body.versioned) {
     LoadMap3(body.text);

@@ -10,8 +10,9 @@
 // texts with commas survive; a macron typed by the user comes back as a comma.
 // Files are written as UTF-8. Files of the program's earlier versions ("[VXE
 // 3.0 Map]" and the older files without a header, read by position) were
-// written in the Windows code page; a file that is not valid UTF-8 is read
-// as that code page.
+// written in the Windows code page; the reader takes the file's text through
+// utf8FromFileBytes, which reads a file that is not valid UTF-8 as that code
+// page.
 //
 // The readers never fail on odd content, with one exception kept on purpose:
 // a versioned line that names a row but has fewer than five fields raises
@@ -37,10 +38,6 @@ std::string restoreCommas(std::string_view field);
 // The whole file for these rows: the header, then CR LF and one line per
 // row. No line end follows the last line; writeFile adds it.
 std::string mapFileText(std::span<const FieldMapEntry> rows);
-
-// The file's bytes as UTF-8 text: unchanged when they are valid UTF-8 (a
-// leading byte-order mark dropped), else read as Windows-1252.
-std::string mapTextFromBytes(std::string bytes);
 
 // The text split at LF, a CR before each LF removed. A text without LF is
 // one line; a text ending in a line end has an empty last line.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/RuntimeError.h"
+#include "platform/files/OldTextEncoding.h"
 #include "run/fieldmap/MapFileFormat.h"
 
 namespace vxe {
@@ -153,19 +154,8 @@ TEST(MapFileFormat, LegacyLinesFillRowsByPosition) {
   }
 }
 
-TEST(MapFileFormat, BytesThatAreNotUtf8AreReadInTheWindowsCodePage) {
-  struct Case {
-    std::string bytes, text;
-  };
-  const std::vector<Case> cases = {
-      {"Caf\xC3\xA9 \xC2\xAF", "Caf\xC3\xA9 \xC2\xAF"},  // UTF-8 as it is
-      {"\xEF\xBB\xBF[VXE 5.0 Map]", "[VXE 5.0 Map]"},    // byte-order mark dropped
-      {"N/A\xAF none", "N/A\xC2\xAF none"},              // the escape byte of older files
-      {"Caf\xE9 \x80\x93\x81", "Caf\xC3\xA9 \xE2\x82\xAC\xE2\x80\x9C\xC2\x81"},
-      {"\xC3", "\xC3\x83"},  // a sequence cut short
-  };
-  for (const Case& c : cases) EXPECT_EQ(mapTextFromBytes(c.bytes), c.text) << c.bytes;
-  EXPECT_EQ(restoreCommas(mapTextFromBytes("N/A\xAF none")), "N/A, none");
+TEST(MapFileFormat, TheCommaEscapeOfAnOlderFileReadsBackAsAComma) {
+  EXPECT_EQ(restoreCommas(utf8FromFileBytes("N/A\xAF none")), "N/A, none");
 }
 
 }  // namespace

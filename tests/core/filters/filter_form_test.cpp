@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -291,6 +292,37 @@ TEST_F(FilterFormTest, ASavedAccountNumberMatchesNothingOnceNumbersAreOff) {
   next.Form_Activate();
   EXPECT_EQ(next.lstAccounts.listCount(), 3);
   EXPECT_TRUE(checked(next.lstAccounts).empty());
+  // The entry that checks nothing is named, with the file it came from.
+  ASSERT_EQ(f.dialogs.boxes().size(), 1u);
+  EXPECT_EQ(f.dialogs.lastBox().title, "Error in frmMain: Sub LoadFilterSelections");
+  EXPECT_EQ(f.dialogs.lastBox().text, "Line: 0 The saved filter selections in \"" + selectionsFile() +
+                                          "\" were not all applied:\r- Account \"1000\" matches no entry of the list");
+}
+
+TEST_F(FilterFormTest, ASavedFileOfAnEarlierVersionIsReadInTheWindowsCodePage) {
+  f.company().lists[CompanyList::Customers].push_back({"Caf\xC3\xA9 Zo\xC3\xAB", "", 0});
+  f.company().lists[CompanyList::Classes].push_back({"\xC3\x89st", "", 0});
+  // "Café Zoë [C]" and "Ést" as Windows-1252 bytes.
+  writeFileBytes(selectionsFile(), "[VXE 5.0 Filter]\r\nName\tCaf\xE9 Zo\xEB [C]\r\nClass\t\xC9st\r\n");
+  MainForm& next = restart();
+  next.Form_Activate();
+  EXPECT_TRUE(f.dialogs.boxes().empty());
+  EXPECT_EQ(checked(next.lstNames), std::vector<std::string>{"Caf\xC3\xA9 Zo\xC3\xAB [C]"});
+  EXPECT_EQ(checked(next.lstClasses), std::vector<std::string>{"\xC3\x89st"});
+}
+
+TEST_F(FilterFormTest, AnUnattendedRunWhoseSavedFilterChecksLessThanSavedExportsNothing) {
+  // Left out, the entry would leave the names unfiltered: every customer's
+  // invoices would go out.
+  writeFileBytes(selectionsFile(), "[VXE 5.0 Filter]\r\nName\tGone [C]\r\n");
+  const std::string out = f.scratch.file("out.csv");
+  MainForm& run = f.start({"/AUTORUN", "/TXN=Invoice", "/FILENAME=" + out});
+  run.Form_Activate();
+  EXPECT_EQ(run.autoRunResult(),
+            std::optional<std::string>("AutoRun - Start-up failed (filter selections). Nothing was exported."));
+  EXPECT_EQ(f.dialogs.boxes().front().title, "Error in frmMain: Sub LoadFilterSelections");
+  EXPECT_NE(run.exitStatus(), 0);
+  EXPECT_FALSE(fs::exists(out));
 }
 
 TEST_F(FilterFormTest, WithoutASavedFileTheRestoreDoesNothing) {

@@ -1,0 +1,15 @@
+#pragma once
+// The text of a file the program keeps for the user (field maps, saved filter
+// selections). Files are written as UTF-8; the program's earlier versions
+// wrote them in the Windows code page, and such files are still read.
+
+#include <string>
+
+namespace vxe {
+
+// The file's bytes as UTF-8 text: unchanged when they are valid UTF-8 (a
+// leading byte-order mark dropped), else read as Windows-1252. Every byte
+// sequence gives a text: nothing is dropped.
+std::string utf8FromFileBytes(std::string bytes);
+
+}  // namespace vxe
