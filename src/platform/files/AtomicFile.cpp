@@ -37,12 +37,34 @@ int errorNumberFor(const std::error_code& ec) {
   return err::PathFileAccessError;
 }
 
-[[noreturn]] void raiseFor(const std::error_code& ec, const std::string& path) {
-  const int number = errorNumberFor(ec);
+// The description names the path, then the cause when the standard
+// description does not tell it: "Path/File access error" alone leaves the
+// user guessing what is wrong with the file.
+[[noreturn]] void raiseWithCause(int number, const std::string& path, std::string_view cause) {
   std::string description = standardErrorDescription(number) + ": " + path;
-  // The system's own word for causes the standard descriptions do not name.
-  if (ec == std::errc::file_too_large) description += " (file too large)";
+  if (!cause.empty()) description.append(" (").append(cause).append(")");
   throw RuntimeError(number, description);
+}
+
+[[noreturn]] void raiseFor(const std::error_code& ec, const std::string& path) {
+  std::string_view cause;
+  if (ec == std::errc::file_too_large) cause = "file too large";
+  if (ec == std::errc::too_many_symbolic_link_levels) cause = "too many levels of links";
+  if (ec == std::errc::is_a_directory) cause = "is a folder";
+  raiseWithCause(errorNumberFor(ec), path, cause);
+}
+
+// What a name that is taken by something other than a regular file is.
+std::string_view notAFileCause(const fs::file_status& status) {
+  switch (status.type()) {
+    case fs::file_type::directory: return "is a folder";
+    case fs::file_type::fifo: return "is a named pipe";
+    case fs::file_type::socket: return "is a socket";
+    case fs::file_type::block:
+    case fs::file_type::character: return "is a device";
+    case fs::file_type::symlink: return "too many levels of links";
+    default: return "is not a regular file";
+  }
 }
 
 // The hidden temporary names of a target: "." + name + "." + 12 hex digits + ".tmp".
@@ -159,8 +181,8 @@ std::FILE* AtomicFile::open() {
   // circle. A name not taken yet is written.
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(real, ec);
-  if (!ec && fs::is_symlink(status)) fail(ELOOP);
-  if (!ec && fs::exists(status) && !fs::is_regular_file(status)) fail(EINVAL);
+  if (!ec && fs::exists(status) && !fs::is_regular_file(status))
+    raiseWithCause(err::PathFileAccessError, target_, notAFileCause(status));
   // A file the user could not change in place is not replaced behind his
   // back: the folder may allow the rename, the file itself does not.
   if (!ec && fs::is_regular_file(status)) {

@@ -14,8 +14,10 @@
 // replaced, the new file keeps the old one's permissions, and its data
 // reaches the disk before the rename. Only a regular file (or a name not
 // taken yet) is replaced: a pipe, socket, device or folder, or links that
-// go round in a circle, are refused (75). Temporary files of the same target
-// that a killed writer left behind are removed when the next one starts.
+// go round in a circle, are refused (75, "(is a named pipe)", "(is a
+// socket)", "(is a device)", "(is a folder)", "(too many levels of links)"
+// after the path). Temporary files of the same target that a killed writer
+// left behind are removed when the next one starts.
 //
 // Failures raise RuntimeError naming the path: 70 "Permission denied",
 // 76 "Path not found", 61 "Disk full", else 75 "Path/File access error"

@@ -123,10 +123,11 @@ TEST(AtomicFileReplace, ATargetThatIsNoRegularFileIsRefusedAndKept) {
     const char* what;
     std::function<void(const fs::path& target)> make;
     fs::file_type type;  // what the target stays
+    const char* cause;   // said after the path
   };
   const Case cases[] = {
       {"a named pipe", [](const fs::path& target) { ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0); },
-       fs::file_type::fifo},
+       fs::file_type::fifo, "is a named pipe"},
       {"a socket",
        [](const fs::path& target) {
          const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -138,21 +139,25 @@ TEST(AtomicFileReplace, ATargetThatIsNoRegularFileIsRefusedAndKept) {
          ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
          ::close(fd);
        },
-       fs::file_type::socket},
+       fs::file_type::socket, "is a socket"},
       {"a link to a named pipe",
        [](const fs::path& target) {
          ASSERT_EQ(::mkfifo((target.parent_path() / "pipe").c_str(), 0600), 0);
          fs::create_symlink("pipe", target);
        },
-       fs::file_type::symlink},
+       fs::file_type::symlink, "is a named pipe"},
       {"a link to itself", [](const fs::path& target) { fs::create_symlink(target.filename(), target); },
-       fs::file_type::symlink},
+       fs::file_type::symlink, "too many levels of links"},
+      {"a folder", [](const fs::path& target) { fs::create_directory(target); }, fs::file_type::directory,
+       "is a folder"},
+      {"a link to a device", [](const fs::path& target) { fs::create_symlink("/dev/null", target); },
+       fs::file_type::symlink, "is a device"},
       {"two links to each other",
        [](const fs::path& target) {
          fs::create_symlink("other.csv", target);
          fs::create_symlink(target.filename(), target.parent_path() / "other.csv");
        },
-       fs::file_type::symlink},
+       fs::file_type::symlink, "too many levels of links"},
   };
   for (const Case& c : cases) {
     test::ScratchDir dir;
@@ -164,7 +169,7 @@ TEST(AtomicFileReplace, ATargetThatIsNoRegularFileIsRefusedAndKept) {
       ADD_FAILURE() << c.what << ": replaced";
     } catch (const RuntimeError& e) {
       EXPECT_EQ(e.number(), err::PathFileAccessError) << c.what;
-      EXPECT_EQ(e.description(), "Path/File access error: " + target.string()) << c.what;
+      EXPECT_EQ(e.description(), "Path/File access error: " + target.string() + " (" + c.cause + ")") << c.what;
     }
     EXPECT_EQ(fs::symlink_status(target).type(), c.type) << c.what;
     EXPECT_EQ(filesIn(dir.path()), before) << c.what;
