@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/values/ClippedText.h"
 #include "platform/values/TextCase.h"
 
 namespace vxe {
@@ -85,7 +86,7 @@ std::optional<std::string> SwitchUse::refusal() const {
 }
 
 std::string switchRefusal(std::string_view part, std::string_view reason) {
-  return "AutoRun - The switch \"/" + std::string(trimBlanks(part)) + "\" " + std::string(reason) +
+  return "AutoRun - The switch \"/" + clippedText(trimBlanks(part)) + "\" " + std::string(reason) +
          ". Nothing was exported.";
 }
 

@@ -44,7 +44,9 @@ class SwitchUse {
   std::vector<std::optional<std::string>> refused_;
 };
 
-// The unattended run's message for a part and why it was refused.
+// The unattended run's message for a part and why it was refused. A long
+// part is quoted in part (see clippedText): the message names the switch,
+// it does not echo a value of any length.
 std::string switchRefusal(std::string_view part, std::string_view reason);
 
 // True when the part holds nothing but switches that take no value (flags

@@ -22,6 +22,11 @@ std::string refused(const std::string& part, const std::string& reason) {
 std::string notUnderstood(const std::string& part, const std::string& takes) {
   return refused(part, "is not understood: " + takes);
 }
+std::string repeated(const std::string& unit, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += unit;
+  return text;
+}
 std::string startupFailed(const std::string& step) {
   return "AutoRun - Start-up failed (" + step + "). Nothing was exported.";
 }
@@ -170,6 +175,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     refused("/EXPORTFORMT=EXCEL", "names no switch")},
         RefusalCase{"an unknown switch", {"/FOO="}, {}, {}, refused("/FOO=", "names no switch")},
+        // A long part is quoted to its first 200 characters, never cutting
+        // one in two.
+        RefusalCase{"a value of a hundred kilobytes",
+                    {"/TXN=" + std::string(100000, 'x')},
+                    {},
+                    {},
+                    notUnderstood("/TXN=" + std::string(196, 'x') + "\xE2\x80\xA6",
+                                  "TXN takes the name of an export type in the list")},
+        RefusalCase{"a long misspelt switch of two-byte letters",
+                    {"/FILTR=" + repeated("\xC3\xA9", 300)},
+                    {},
+                    {},
+                    refused("/FILTR=" + repeated("\xC3\xA9", 194) + "\xE2\x80\xA6", "names no switch")},
+        RefusalCase{"a part of exactly 200 characters is quoted whole",
+                    {"/FOO=" + std::string(195, 'y')},
+                    {},
+                    {},
+                    refused("/FOO=" + std::string(195, 'y'), "names no switch")},
         RefusalCase{"the connection log in small letters",
                     {"/log_error"},
                     {},
