@@ -15,6 +15,9 @@ class SettingsStore {
   virtual ~SettingsStore() = default;
   virtual std::string get(const std::string& section, const std::string& key) const = 0;
   virtual void set(const std::string& section, const std::string& key, const std::string& value) = 0;
+  // Where the values are kept, for a message that sends the user there: a
+  // file's path or a registry key; "" when the store has no such place.
+  virtual std::string location() const { return {}; }
 
   // While writes are held a store may keep the values it is given and write
   // them out together when the last hold is released, so a save of many

@@ -22,6 +22,7 @@ class FakeSettingsStore : public SettingsStore {
 
   std::string get(const std::string& section, const std::string& key) const override;
   void set(const std::string& section, const std::string& key, const std::string& value) override;
+  std::string location() const override { return "/fake/KWT_VXE7.ini"; }
 
   // Every stored value, by lower-cased section and key.
   const std::map<Name, std::string>& entries() const { return entries_; }

@@ -4,6 +4,7 @@
 
 #include "app/mainform/MainForm.h"
 #include "platform/RuntimeError.h"
+#include "platform/values/ClippedText.h"
 #include "platform/values/Locale.h"
 #include "product/ProductInfo.h"
 
@@ -17,11 +18,17 @@ std::string checkText(const CheckBox& box) { return std::to_string(box.value());
 int checkValue(const std::string& stored) { return stored == "1" ? CheckBox::Checked : CheckBox::Unchecked; }
 
 // A stored date as the picker takes it; a text that reads as no date is a
-// type mismatch.
-Date storedDate(const std::string& text, const Locale& locale) {
+// type mismatch. Its message names the setting and where it is kept: the
+// user can mend or remove that one value, and an unattended run that it
+// stopped tells the reader where to look.
+Date storedDate(const std::string& text, const char* key, const SettingsStore& store, const Locale& locale) {
   const auto value = locale.readDateTime(text);
-  if (!value) raise(err::TypeMismatch);
-  return value->date;
+  if (value) return value->date;
+  std::string description = std::string("Type mismatch: the setting \"") + key + "\" in section \"" + kSettings +
+                            "\" holds \"" + clippedText(text) + "\", which is not a date";
+  if (const std::string location = store.location(); !location.empty())
+    description += " (settings file: " + location + ")";
+  throw RuntimeError(err::TypeMismatch, description);
 }
 
 std::string checkedEntries(const ListBox& list) {
@@ -55,9 +62,11 @@ void MainForm::GetProgramSettings() {
       }
     }
 
-    if (const std::string from = get("DateFrom"); !from.empty()) dtpFrom.setValue(storedDate(from, platform_.locale));
+    if (const std::string from = get("DateFrom"); !from.empty())
+      dtpFrom.setValue(storedDate(from, "DateFrom", store, platform_.locale));
     // Saved as "Dateto": names compare without letter case.
-    if (const std::string to = get("DateTo"); !to.empty()) dtpTo.setValue(storedDate(to, platform_.locale));
+    if (const std::string to = get("DateTo"); !to.empty())
+      dtpTo.setValue(storedDate(to, "DateTo", store, platform_.locale));
 
     if (const std::string from = get("RefFrom"); !from.empty()) txtRefNoFrom.setText(from);
     if (const std::string to = get("RefTo"); !to.empty()) txtRefNoTo.setText(to);

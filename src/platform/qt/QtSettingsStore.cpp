@@ -47,6 +47,8 @@ std::string QtSettingsStore::get(const std::string& section, const std::string& 
   return settings_->value(settingsPath(section, key)).toString().toStdString();
 }
 
+std::string QtSettingsStore::location() const { return settings_->fileName().toStdString(); }
+
 void QtSettingsStore::set(const std::string& section, const std::string& key, const std::string& value) {
   if (section.empty() || key.empty()) raise(err::InvalidProcedureCall);
   settings_->setValue(settingsPath(section, key), QString::fromStdString(value));

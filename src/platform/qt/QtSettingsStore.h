@@ -24,6 +24,7 @@ class QtSettingsStore : public SettingsStore {
 
   std::string get(const std::string& section, const std::string& key) const override;
   void set(const std::string& section, const std::string& key, const std::string& value) override;
+  std::string location() const override;
   void holdWrites() override;
   void releaseWrites() override;
 

@@ -170,20 +170,38 @@ TEST(SettingsTest, AStoredTickOfIncludeAcctNoAsksUnlessConfirmed) {
   }
 }
 
-TEST(SettingsTest, ARestoreStopsAtAStoredDateThatIsNoDate) {
-  ShellFixture f;
-  f.settings.set("Settings", "TxnType", "Bill");
-  f.settings.set("Settings", "DateFrom", "sometime");
-  f.settings.set("Settings", "RefFrom", "B-1");
-  MainForm& form = f.start();
-  ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-  EXPECT_EQ(f.dialogs.lastBox().title, "Error in frmMain: Function GetProgramSettings");
-  EXPECT_EQ(f.dialogs.lastBox().text, "Line: 0 Type mismatch\r\r(Error #13)");
-  // The steps before it keep their effect, the later ones do not run; the
-  // start-up goes on.
-  EXPECT_EQ(form.lstTxn.text(), "Bill");
-  EXPECT_EQ(form.txtRefNoFrom.text(), "");
-  EXPECT_EQ(form.sta.simpleText(), "Idle");
+TEST(SettingsTest, ARestoreStopsAtAStoredDateThatIsNoDateAndNamesItsSetting) {
+  struct Case {
+    const char* key;
+    std::string stored;
+    std::string text;
+  };
+  const std::string file = " (settings file: /fake/KWT_VXE7.ini)\r\r(Error #13)";
+  const Case cases[] = {
+      {"DateFrom", "sometime",
+       "Line: 0 Type mismatch: the setting \"DateFrom\" in section \"Settings\" holds \"sometime\", which is not a "
+       "date" +
+           file},
+      // Saved under "Dateto"; a long value is quoted in part.
+      {"Dateto", std::string(300, '9'),
+       "Line: 0 Type mismatch: the setting \"DateTo\" in section \"Settings\" holds \"" + std::string(200, '9') +
+           "\xE2\x80\xA6\", which is not a date" + file},
+  };
+  for (const Case& c : cases) {
+    ShellFixture f;
+    f.settings.set("Settings", "TxnType", "Bill");
+    f.settings.set("Settings", c.key, c.stored);
+    f.settings.set("Settings", "RefFrom", "B-1");
+    MainForm& form = f.start();
+    ASSERT_EQ(f.dialogs.boxes().size(), 1u) << c.key;
+    EXPECT_EQ(f.dialogs.lastBox().title, "Error in frmMain: Function GetProgramSettings");
+    EXPECT_EQ(f.dialogs.lastBox().text, c.text);
+    // The steps before it keep their effect, the later ones do not run; the
+    // start-up goes on.
+    EXPECT_EQ(form.lstTxn.text(), "Bill");
+    EXPECT_EQ(form.txtRefNoFrom.text(), "");
+    EXPECT_EQ(form.sta.simpleText(), "Idle");
+  }
 }
 
 TEST(SettingsTest, AConnectionThatNoLongerAnswersStopsTheSaveBeforeAnyWrite) {
