@@ -1,6 +1,8 @@
 // The program: build the platform services, start, and live in the main
 // window's events until it unloads. An unattended run's outcome is the
-// process's exit status: 0 only when it ended "OK".
+// process's exit status: 0 only when it ended "OK". A start without a display
+// that is not unattended ends at once, says why on standard error, with
+// status 2 (VXE_ALLOW_OFFSCREEN_WINDOW=1 lets a test show the window offscreen).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,10 @@ bool runsHeadless() {
   return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
+// A window nobody sees is what a test of the window asks for; anyone else
+// who starts the program without a display and without /AUTORUN is told so.
+bool offscreenWindowAsked() { return qEnvironmentVariable("VXE_ALLOW_OFFSCREEN_WINDOW") == QLatin1String("1"); }
+
 CommandLine commandLineOf(const QStringList& arguments) {
 #ifdef _WIN32
   (void)arguments;
@@ -91,6 +98,14 @@ int main(int argc, char** argv) {
   const bool headless = runsHeadless();
   QApplication::setApplicationName(QStringLiteral("Varnley Exporter"));
 
+  const CommandLine commandLine = commandLineOf(QCoreApplication::arguments());
+  if (headless && !offscreenWindowAsked()) {
+    if (const std::optional<std::string> refusal = headlessStartRefusal(commandLine)) {
+      std::cerr << *refusal << std::endl;
+      return 2;
+    }
+  }
+
   QtSettingsStore settings;
   QtShell shell;
   QtFolders folders;
@@ -108,7 +123,7 @@ int main(int argc, char** argv) {
                     systemInfo,
                     folders.programFolder(),
                     QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString(),
-                    commandLineOf(QCoreApplication::arguments()),
+                    commandLine,
                     headless,
                     regionalSettings()};
 

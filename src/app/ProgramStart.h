@@ -4,6 +4,10 @@
 // window shown and the splash gone. The windows themselves belong to the
 // view; `Main` asks for them through StartupWindows.
 
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
 #include "app/SplashForm.h"
 #include "app/mainform/MainForm.h"
 
@@ -33,5 +37,11 @@ class NoWindows : public StartupWindows {
 // Returns once the main window is shown, or at once when the start-up ended
 // the program (form.unloaded() then tells).
 void Main(MainForm& form, SplashForm& splash, StartupWindows& windows);
+
+// A start without a display shows its window to nobody, and nobody can close
+// it: unless it runs unattended (/AUTORUN) it has nothing to do. The message
+// for such a start, naming the arguments that begin with "-" (switches begin
+// with "/"); nothing for a start that runs unattended.
+std::optional<std::string> headlessStartRefusal(const CommandLine& line);
 
 }  // namespace vxe

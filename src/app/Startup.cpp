@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "platform/ErrorBox.h"
@@ -30,7 +31,7 @@ std::string utf8(const fs::path& path) {
 // Statement numbers of one folder's check: list, compare, create.
 struct FolderCheck {
   int specialFolder;
-  const std::string* target;
+  std::string* target;
   int firstLine;
 };
 
@@ -49,15 +50,28 @@ void checkOneFolder(const Folders& folders, const std::string& folderName, const
     if (error) raiseFor(error);
   }
 
+  // The folder counts as present in any letter case, as on a file system
+  // that ignores it; where case counts, the folder found is the one every
+  // file is then read from and written to. Of several, the one spelt as
+  // the program spells it wins, else the first by name, whatever order the
+  // folder lists them in.
   proc.at(check.firstLine + 2);
   const std::string wanted = upperCase(folderName);
+  std::optional<std::string> found;
   for (fs::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
     proc.at(check.firstLine + 4);
     std::error_code kindError;
     if (!it->is_directory(kindError)) continue;
-    if (upperCase(utf8(it->path().filename())) == wanted) return;
+    const std::string name = utf8(it->path().filename());
+    if (upperCase(name) != wanted) continue;
+    if (name == folderName) return;
+    if (!found || name < *found) found = name;
   }
   if (error) raiseFor(error);
+  if (found) {
+    *check.target = utf8(parent / pathFromUtf8(*found));
+    return;
+  }
 
   proc.at(check.firstLine + 7);
   fs::create_directory(pathFromUtf8(*check.target), error);
@@ -95,7 +109,7 @@ Installation installationFor(const std::string& executableName, const Folders& f
   return result;
 }
 
-void CheckUserFolders(const Installation& installation, const Folders& folders, Dialogs& dialogs) {
+void CheckUserFolders(Installation& installation, const Folders& folders, Dialogs& dialogs) {
   Procedure proc("Error in frmMirel: Function CheckUserFolders");
   try {
     const FolderCheck checks[] = {

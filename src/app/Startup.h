@@ -37,9 +37,10 @@ Installation installationFor(const std::string& executableName, const Folders& f
 
 // Creates each of the three folders that does not exist yet (one level, in
 // its special folder). A sub-folder whose name equals the product folder name
-// in any letter case counts as present. Reports a failure in the error box and
-// leaves the folders after the failing one alone. A special folder the
-// platform does not have is skipped.
-void CheckUserFolders(const Installation& installation, const Folders& folders, Dialogs& dialogs);
+// in any letter case counts as present, and the installation's path of that
+// folder then names it as it is spelt on the disk. Reports a failure in the
+// error box and leaves the folders after the failing one alone. A special
+// folder the platform does not have is skipped.
+void CheckUserFolders(Installation& installation, const Folders& folders, Dialogs& dialogs);
 
 }  // namespace vxe

@@ -16,8 +16,10 @@ rm -f "$out/main.png"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 unset QT_QPA_PLATFORM
+# The window is wanted even if the virtual display fails and the program
+# falls back on offscreen drawing, which otherwise runs only unattended.
 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-  VXE_SCREENSHOT="$out/main.png" \
+  VXE_SCREENSHOT="$out/main.png" VXE_ALLOW_OFFSCREEN_WINDOW=1 \
   timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" "$bin/varnley-exporter"
 
 test -s "$out/main.png"

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ShellFixture.h"
 #include "app/Startup.h"
@@ -46,7 +48,7 @@ TEST(StartupTest, FoldersAndTitlesFollowTheEdition) {
 
 TEST(StartupTest, CheckUserFoldersMakesWhatIsMissingAndTakesAnyCaseAsPresent) {
   ShellFixture f;
-  const Installation installation = installationFor("vxe", f.folders);
+  Installation installation = installationFor("vxe", f.folders);
   // The documents folder already holds the product folder in other letter
   // case; the application-data folders do not exist yet.
   fs::create_directories(fs::path(f.folders.documentsPath) / "01 VARNLEY EXPORTER 7.0");
@@ -66,9 +68,64 @@ TEST(StartupTest, CheckUserFoldersMakesWhatIsMissingAndTakesAnyCaseAsPresent) {
   EXPECT_TRUE(f.dialogs.boxes().empty());
 }
 
+TEST(StartupTest, TheUserFolderIsTheOneFoundAsItIsSpeltOnTheDisk) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> folders;  // in the documents folder before the check
+    std::vector<std::string> files;
+    std::string used;
+  };
+  const Case cases[] = {
+      {"none yet: made as the program spells it", {}, {}, "01 Varnley Exporter 7.0"},
+      {"one in capitals", {"01 VARNLEY EXPORTER 7.0"}, {}, "01 VARNLEY EXPORTER 7.0"},
+      {"the program's own spelling among others",
+       {"01 VARNLEY EXPORTER 7.0", "01 Varnley Exporter 7.0", "01 varnley exporter 7.0"},
+       {},
+       "01 Varnley Exporter 7.0"},
+      {"of two others, the first by name",
+       {"01 varnley exporter 7.0", "01 VARNLEY EXPORTER 7.0"},
+       {},
+       "01 VARNLEY EXPORTER 7.0"},
+      {"a file of that name is no folder", {}, {"01 VARNLEY EXPORTER 7.0"}, "01 Varnley Exporter 7.0"},
+  };
+  for (const Case& c : cases) {
+    ShellFixture f;
+    Installation installation = installationFor("vxe", f.folders);
+    const fs::path documents(f.folders.documentsPath);
+    fs::create_directories(documents);
+    for (const std::string& name : c.folders) fs::create_directory(documents / name);
+    for (const std::string& name : c.files) test::writeFileBytes((documents / name).string(), "x");
+
+    CheckUserFolders(installation, f.folders, f.dialogs);
+
+    EXPECT_TRUE(f.dialogs.boxes().empty()) << c.what;
+    EXPECT_EQ(installation.userFolder, (documents / c.used).string()) << c.what;
+    EXPECT_TRUE(fs::is_directory(installation.userFolder)) << c.what;
+  }
+}
+
+TEST(StartupTest, AFolderFoundInOtherLetterCaseHoldsWhatTheProgramReadsAndWrites) {
+  ShellFixture f;
+  const fs::path found = fs::path(f.folders.documentsPath) / "01 VARNLEY EXPORTER 7.0";
+  fs::create_directories(found);
+  test::writeFileBytes((found / "VXE Filter.txt").string(), "[VXE 5.0 Filter]\r\nClass\tEast\r\n");
+  f.company().lists[CompanyList::Classes] = {{"East", "", 0}, {"West", "", 0}};
+
+  MainForm& form = f.start();
+  EXPECT_EQ(form.app.userFolder, found.string());
+  form.Form_Activate();
+  ASSERT_EQ(form.lstClasses.listCount(), 2);
+  EXPECT_TRUE(form.lstClasses.isChecked(0));
+  form.SaveSettings();
+
+  EXPECT_TRUE(f.dialogs.boxes().empty()) << f.dialogs.lastBox().text;
+  EXPECT_TRUE(fs::is_regular_file(found / "settings.txt"));
+  EXPECT_FALSE(fs::exists(f.userFolder()));
+}
+
 TEST(StartupTest, CheckUserFoldersReportsAFailureAndLeavesTheLaterFolders) {
   ShellFixture f;
-  const Installation installation = installationFor("vxe", f.folders);
+  Installation installation = installationFor("vxe", f.folders);
   // The documents "folder" is a file: it cannot be listed.
   fs::create_directories(fs::path(f.folders.documentsPath).parent_path());
   test::writeFileBytes(f.folders.documentsPath, "not a folder");
@@ -100,6 +157,29 @@ TEST(StartupTest, MainSetsTheSplashAndWindowTextsOfTheEdition) {
     EXPECT_EQ(form.frm.caption(), "01 Varnley Export Utility 7.0 Server Edition");
     EXPECT_EQ(form.applicationTitle(), "Varnley Exporter 7.0 Server");
     EXPECT_TRUE(fs::is_directory(fs::path(f.folders.documentsPath) / "01 Varnley Exporter 7.0 Server"));
+  }
+}
+
+TEST(StartupTest, AStartWithoutADisplayGoesOnOnlyUnattended) {
+  const std::string noDisplay =
+      "Varnley Exporter 7.0: the window needs a display, and there is none (neither DISPLAY nor WAYLAND_DISPLAY "
+      "names one that can be reached). An unattended run needs /AUTORUN and the switches of its export.";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<std::string> message;
+  };
+  const Case cases[] = {
+      {{"/AUTORUN", "/TXN=Invoice"}, std::nullopt},
+      {{"/autorun 1"}, std::nullopt},
+      {{}, noDisplay},
+      {{"/TXN=Invoice", "/FILENAME=/tmp/out.csv"}, noDisplay},
+      {{"-AUTORUN", "-TXN=Invoice", "/FILENAME=/tmp/out.csv"},
+       noDisplay + " Switches begin with \"/\", not \"-\": \"-AUTORUN\", \"-TXN=Invoice\"."},
+      {{"--autorun"}, noDisplay + " Switches begin with \"/\", not \"-\": \"--autorun\"."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(headlessStartRefusal(CommandLine::fromArguments(c.arguments)), c.message)
+        << (c.arguments.empty() ? "" : c.arguments.front());
   }
 }
 
