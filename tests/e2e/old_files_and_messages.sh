@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Files an earlier version or another system left, and the messages of a
+# start that cannot go on, on the real program: a saved filter in the
+# Windows code page, a user folder in other letter case, a stored setting
+# that does not read, an export target that is no file, a switch of any
+# length, and a start without a display that is not unattended.
+# $1: the binary folder.
+source "$(dirname "$0")/lib.sh"
+e2e_begin old_files_and_messages "$1"
+
+invoices=(/TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 /EXPORTFORMAT=CSV)
+folder="01 Varnley Exporter 7.0"
+cafe=$'Caf\xc3\xa9 Zo\xc3\xab'
+
+# rows_of <file>: the data rows (the caption row left out), and whether
+# every one is the customer Café Zoë's.
+rows_of() { tail -n +2 "$1" | wc -l | tr -d ' '; }
+only_cafe() { ! tail -n +2 "$1" | grep -v -q "^[^,]*,$cafe,"; }
+
+# --- the saved filter of an earlier version, in Windows-1252 ------------------
+before_run() {
+  mkdir -p "$user/Documents/$folder"
+  printf '[VXE 5.0 Filter]\r\nName\tCaf\xe9 Zo\xeb [C]\r\n' >"$user/Documents/$folder/VXE Filter.txt"
+}
+export_to "$home/cp1252.csv" "${invoices[@]}"
+[ "$(rows_of "$home/cp1252.csv")" = 3 ] || fail "the Windows-1252 filter gave $(rows_of "$home/cp1252.csv") rows, not 3"
+only_cafe "$home/cp1252.csv" || fail "the Windows-1252 filter let other customers through"
+
+# A saved entry that matches nothing is named, and nothing is exported
+# rather than every customer's invoices.
+before_run() {
+  mkdir -p "$user/Documents/$folder"
+  printf '[VXE 5.0 Filter]\r\nName\tNobody Here [C]\r\n' >"$user/Documents/$folder/VXE Filter.txt"
+}
+attempt "${invoices[@]}" "/FILENAME=$home/unmatched.csv"
+[ "$status" -ne 0 ] || fail "a saved filter that matches nothing ended with status 0"
+[ ! -e "$home/unmatched.csv" ] || fail "a saved filter that matches nothing exported unfiltered"
+grep -q 'Name "Nobody Here \[C\]" matches no entry of the list' "$home/stderr.txt" ||
+  fail "the unapplied saved entry was not named"
+
+# --- the user folder in other letter case -------------------------------------
+shouted="01 VARNLEY EXPORTER 7.0"
+before_run() {
+  mkdir -p "$user/Documents/$shouted"
+  printf '[VXE 5.0 Filter]\r\nName\t%s [C]\r\n' "$cafe" >"$user/Documents/$shouted/VXE Filter.txt"
+}
+export_to "$home/shouted.csv" "${invoices[@]}"
+[ "$(rows_of "$home/shouted.csv")" = 3 ] || fail "the filter in the folder found was not applied"
+only_cafe "$home/shouted.csv" || fail "the filter in the folder found let other customers through"
+[ -f "$user/Documents/$shouted/settings.txt" ] || fail "no settings.txt in the folder found"
+[ ! -e "$user/Documents/$folder" ] || fail "a second user folder was made beside the one found"
+grep -q "Path not found" "$home/stderr.txt" && fail "a path was not found"
+
+# --- a stored setting that does not read ----------------------------------------
+before_run() {
+  mkdir -p "$user/.config/KWT_VXE7"
+  printf '[settings]\ndatefrom=garbage\n' >"$user/.config/KWT_VXE7/KWT_VXE7.ini"
+}
+attempt "${invoices[@]}" "/FILENAME=$home/garbage.csv"
+[ "$status" -ne 0 ] || fail "a stored date that does not read ended with status 0"
+grep -q "the setting \"DateFrom\" in section \"Settings\" holds \"garbage\"" "$home/stderr.txt" ||
+  fail "the message does not name the setting"
+grep -qF "$user/.config/KWT_VXE7/KWT_VXE7.ini" "$home/stderr.txt" || fail "the message does not name the settings file"
+unset -f before_run
+
+# --- an export target that is no file ------------------------------------------
+mkfifo "$home/pipe.csv"
+attempt "${invoices[@]}" "/FILENAME=$home/pipe.csv"
+[ "$status" -ne 0 ] || fail "an export to a named pipe ended with status 0"
+[ -p "$home/pipe.csv" ] || fail "the named pipe was replaced"
+grep -qF "Path/File access error: $home/pipe.csv (is a named pipe)" "$home/stderr.txt" ||
+  fail "the refusal does not say the target is a named pipe"
+grep -qF "(Error #75)" "$home/stderr.txt" || fail "the refusal lost its error number"
+
+# --- a switch of a hundred kilobytes --------------------------------------------
+long="$(head -c 100000 /dev/zero | tr '\0' x)"
+attempt "/TXN=$long" "/FILENAME=$home/long.csv"
+[ "$status" -ne 0 ] || fail "a switch of 100 KB ended with status 0"
+[ "$(wc -c <"$home/stderr.txt")" -lt 4000 ] || fail "the refusal echoed the whole switch"
+grep -q "The switch \"/TXN=x*"$'\xe2\x80\xa6'"\" is not understood" "$home/stderr.txt" ||
+  fail "the refusal does not quote the switch in part"
+
+# --- a start without a display that is not unattended ---------------------------
+new_user
+program_env=(-u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen)
+program
+status=$?
+[ "$status" -ne 0 ] || fail "a start without a display or /AUTORUN ended with status 0"
+grep -q "the window needs a display" "$home/stderr.txt" || fail "a start without a display said nothing"
+grep -q "An unattended run needs /AUTORUN" "$home/stderr.txt" || fail "the message does not point to /AUTORUN"
+
+program -AUTORUN -TXN=Invoice "-FILENAME=$home/dash.csv"
+status=$?
+[ "$status" -ne 0 ] || fail "-AUTORUN ended with status 0"
+grep -qF 'not "-": "-AUTORUN", "-TXN=Invoice"' "$home/stderr.txt" || fail "the switches given with \"-\" were not named"
+[ ! -e "$home/dash.csv" ] || fail "-AUTORUN exported"
+ok
