@@ -224,12 +224,18 @@ void MainForm::LoadFilterSelections() {
     for (ListBox* list : {&lstNames, &lstAccounts, &lstClasses})
       if (list->listCount() > 0) list->setListIndex(0);
 
-    // The lists now filter less than the user chose: said as an error, so
-    // that an unattended run exports nothing rather than too much.
+    // Every saved entry that checked nothing is named. When a list that had
+    // saved entries is left with none checked, it no longer filters at all
+    // and an export would carry every record: that is an error, so an
+    // unattended run exports nothing rather than too much. Otherwise the
+    // lists still filter, by the entries the company still holds (a customer
+    // removed since the save, say), and the box only warns.
     if (const std::string text = unappliedSelectionsText(path, saved, unapplied); !text.empty()) {
-      platform_.dialogs.countErrorReport();
-      platform_.dialogs.message("Line: " + std::to_string(proc.line()) + " " + text, MsgButtons::OK, MsgIcon::Critical,
-                                proc.title());
+      bool filterLost = false;
+      for (const SavedSelection& line : unapplied) filterLost |= lists[line.kind].checkedCount() == 0;
+      if (filterLost) platform_.dialogs.countErrorReport();
+      platform_.dialogs.message("Line: " + std::to_string(proc.line()) + " " + text, MsgButtons::OK,
+                                filterLost ? MsgIcon::Critical : MsgIcon::Exclamation, proc.title());
     }
   } catch (...) {
     frm.setMousePointer(MousePointer::Default);

@@ -325,6 +325,22 @@ TEST_F(FilterFormTest, AnUnattendedRunWhoseSavedFilterChecksLessThanSavedExports
   EXPECT_FALSE(fs::exists(out));
 }
 
+TEST_F(FilterFormTest, AnEntryGoneBesideOneStillHeldOnlyWarnsAndTheListStillFilters) {
+  // The names still filter by the customer the company holds: the run goes
+  // on, and the box names the entry that is gone.
+  writeFileBytes(selectionsFile(), "[VXE 5.0 Filter]\r\nName\tSmith [C]\r\nName\tGone [C]\r\n");
+  MainForm& run = f.start({"/AUTORUN", "/TXN=Invoice", "/FILENAME=" + f.scratch.file("out.csv")});
+  const unsigned long errorsBefore = f.dialogs.errorReports();
+  run.Form_Activate();
+  EXPECT_EQ(checked(run.lstNames), std::vector<std::string>{"Smith [C]"});
+  ASSERT_FALSE(f.dialogs.boxes().empty());
+  EXPECT_EQ(f.dialogs.boxes().front().icon, MsgIcon::Exclamation);
+  EXPECT_NE(f.dialogs.boxes().front().text.find("Name \"Gone [C]\""), std::string::npos);
+  EXPECT_EQ(f.dialogs.errorReports(), errorsBefore);
+  EXPECT_NE(run.autoRunResult(),
+            std::optional<std::string>("AutoRun - Start-up failed (filter selections). Nothing was exported."));
+}
+
 TEST_F(FilterFormTest, WithoutASavedFileTheRestoreDoesNothing) {
   form->sta.setSimpleText("Ready");
   form->Form_Activate();
