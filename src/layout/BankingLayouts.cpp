@@ -61,7 +61,9 @@ LayoutTable deposit() {
   t.base = {always({"TxnID", "Deposit To", "Date", "Memo", "Received From", "From Account", "Memo Line", "Chk No.",
                     "Pmt Meth.", "Amount", "Class"})};
   t.optional = {currencyPair()};
-  t.panel = {selectDate(), disable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};
+  // No reference numbers to search by: "Date" stands in for "Ref No", and
+  // "Since Last Export" stays chosen, as for the other transaction exports.
+  t.panel = {selectDateUnlessSinceLastExport(), disable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};
   t.firstLine = 1233;
   t.lastLine = 1253;
   return t;
@@ -109,9 +111,9 @@ LayoutTable timeTracking() {
   t.exportType = "Time Tracking";
   t.base = {always({"TxnID", "TxnDate", "Entity", "Customer", "Item Service", "Payroll Item Wage", "Duration", "Hours",
                     "Minutes", "Rate", "Class", "Notes", "IsBillable", "IsBilled"})};
-  // It queries by date unless "Since Last Export" is chosen: "Date" is
-  // enabled as well as selected.
-  t.panel = {selectDate(), disable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};
+  // It queries by date unless "Since Last Export" is chosen, which stays:
+  // "Date" is enabled as well as selected in place of "Ref No".
+  t.panel = {selectDateUnlessSinceLastExport(), disable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};
   t.firstLine = 1169;
   t.lastLine = 1186;
   return t;

@@ -13,10 +13,7 @@ namespace vxe::qb {
 
 namespace {
 
-DateTime dateTimeOf(const char* text) {
-  const auto value = parseQbDateTime(text);
-  return value ? value->local : DateTime{};
-}
+QbDateTime dateTimeOf(const char* text) { return parseQbDateTime(text).value_or(QbDateTime{}); }
 
 }  // namespace
 
@@ -46,8 +43,10 @@ void DeletedTxnQuery::Run(int txnType) {
     record.TxnType = enumCode(r.child_value("TxnDelType"), EnumKind::TxnType).value_or(0);
     record.TxnID = r.child_value("TxnID");
     record.RefNumber = r.child_value("RefNumber");
-    record.TimeCreated = dateTimeOf(r.child_value("TimeCreated"));
-    record.TimeDeleted = dateTimeOf(r.child_value("TimeDeleted"));
+    record.TimeCreated = dateTimeOf(r.child_value("TimeCreated")).local;
+    const QbDateTime deleted = dateTimeOf(r.child_value("TimeDeleted"));
+    record.TimeDeleted = deleted.local;
+    record.deletedAt = instantOf(deleted);
     records_.push_back(std::move(record));
   }
 }

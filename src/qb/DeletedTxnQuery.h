@@ -2,6 +2,7 @@
 // The transactions deleted from the company, made new for every use:
 // Run, then Count and Item(i) from 1.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@ struct DeletedTxnRecord {
   std::string TxnID;
   std::string RefNumber;
   DateTime TimeCreated;
-  DateTime TimeDeleted;  // local wall-clock time
+  DateTime TimeDeleted;  // the wall-clock time as written
+  // TimeDeleted as an instant (qb::instantOf): what a window of times is
+  // compared with, whatever offset the company wrote it in.
+  std::int64_t deletedAt = 0;
 };
 
 class DeletedTxnQuery {

@@ -1,6 +1,7 @@
 #include "toolkit/LastExportTime.h"
 
 #include "platform/RuntimeError.h"
+#include "platform/values/LocalTime.h"
 
 namespace vxe {
 
@@ -9,7 +10,7 @@ DateTime lastExportFrom(const RetrievalContext& context, const DateTime& now) {
   const auto last = context.locale.readDateTime(stored);
   if (!last)
     throw RuntimeError(err::TypeMismatch, "Type mismatch: the last export time \"" + stored + "\" is not a date");
-  if (*last <= now) return *last;
+  if (instantOfLocal(*last) <= instantOfLocal(now)) return *last;
   context.window.dialogs.message("The last export time " + stored + " is later than the present time " +
                                      context.locale.dateTimeText(now) +
                                      ". Records are retrieved from the present time.",

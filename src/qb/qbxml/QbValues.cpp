@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/values/LocalTime.h"
+
 namespace vxe::qb {
 
 namespace {
@@ -177,8 +179,8 @@ std::int64_t dayNumber(const Date& date) {
   return era * 146097 + doe - 719468;
 }
 
-std::int64_t secondsOf(const DateTime& dateTime) {
-  return dayNumber(dateTime.date) * 86400 + dateTime.hour * 3600 + dateTime.minute * 60 + dateTime.second;
+std::int64_t instantOf(const QbDateTime& value) {
+  return value.offsetMinutes ? instantAtOffset(value.local, *value.offsetMinutes) : instantOfLocal(value.local);
 }
 
 void appendXmlEscaped(std::string& out, std::string_view text, bool attribute) {

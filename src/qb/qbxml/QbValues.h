@@ -45,10 +45,12 @@ std::optional<QbDuration> parseQbDuration(std::string_view text);
 std::string formatQbDate(const Date& date);              // 2024-01-31
 std::string formatQbDateTime(const DateTime& dateTime);  // 2024-01-31T23:59:59
 
+// The moment a date-time names, in seconds since 1970-01-01 00:00 UTC: at
+// its offset, or in the machine's zone when it carries none.
+std::int64_t instantOf(const QbDateTime& value);
+
 // Days since 1 January 1970 (negative before), for comparing dates.
 std::int64_t dayNumber(const Date& date);
-// Seconds since 1 January 1970 00:00 of the wall-clock time.
-std::int64_t secondsOf(const DateTime& dateTime);
 bool isValidDate(const Date& date);
 
 // Appends text with &, <, > and CR escaped (and ", LF and TAB when for an

@@ -151,9 +151,7 @@ void indexRecord(pugi::xml_node ret, SnapshotRecord& r, Keep keep, Fault fault) 
         } else if (std::strcmp(n, "TimeModified") == 0 || std::strcmp(n, "TimeDeleted") == 0) {
           const auto t = parseQbDateTime(fieldValue(f));
           if (!t) fault(f, std::string("\"") + fieldValue(f) + "\" is not a date and time");
-          r.modified = secondsOf(t->local);
-          r.hasOffset = t->offsetMinutes.has_value();
-          r.modifiedOffset = t->offsetMinutes.value_or(0);
+          r.modified = instantOf(*t);
         }
         break;
       case 'F':

@@ -52,10 +52,8 @@ struct SnapshotRecord {
   std::string_view id;       // ListID or TxnID
   std::string_view name;     // FullName, else Name
   std::string_view refNumber;
-  std::int64_t txnDate = kNone;     // day number of TxnDate
-  std::int64_t modified = kNone;    // TimeModified (or TimeDeleted), local seconds
-  std::int32_t modifiedOffset = 0;  // its UTC offset in minutes, when it has one
-  bool hasOffset = false;
+  std::int64_t txnDate = kNone;   // day number of TxnDate
+  std::int64_t modified = kNone;  // TimeModified (or TimeDeleted) as an instant (qb::instantOf)
   bool active = true;
   bool paid = false;
   bool transaction = false;  // named by a TxnID

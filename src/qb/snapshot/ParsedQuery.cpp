@@ -146,18 +146,11 @@ void readRange(pugi::xml_node filter, const char* from, const char* to, std::opt
 }
 
 void readModifiedRange(ParsedQuery& q, pugi::xml_node from, pugi::xml_node to) {
-  if (from) q.fromModified = dateTimeOf(from);
-  if (to) {
-    q.toModified = dateTimeOf(to);
-    q.toModifiedIsDate = std::strlen(to.child_value()) == 10;
-  }
-  if (q.fromModified && q.toModified) {
-    QbDateTime upper = *q.toModified;
-    if (q.toModifiedIsDate) upper.local.hour = 23, upper.local.minute = 59, upper.local.second = 59;
-    if (secondsOf(q.fromModified->local) > secondsOf(upper.local))
-      throw StatusError{3030, "The modified-date range is invalid: " + quoted(from.child_value()) + " is later than " +
-                                  quoted(to.child_value()) + "."};
-  }
+  if (from) q.fromModified = fromBoundOf(from);
+  if (to) q.toModified = toBoundOf(to);
+  if (q.fromModified && q.toModified && *q.fromModified > *q.toModified)
+    throw StatusError{3030, "The modified-date range is invalid: " + quoted(from.child_value()) + " is later than " +
+                                quoted(to.child_value()) + "."};
 }
 
 void readAttributes(ParsedQuery& q, pugi::xml_node request, const QueryKind* kind) {
@@ -180,6 +173,14 @@ void readAttributes(ParsedQuery& q, pugi::xml_node request, const QueryKind* kin
 }
 
 }  // namespace
+
+std::int64_t fromBoundOf(pugi::xml_node from) { return instantOf(dateTimeOf(from)); }
+
+std::int64_t toBoundOf(pugi::xml_node to) {
+  QbDateTime bound = dateTimeOf(to);
+  if (std::strlen(to.child_value()) == 10) bound.local.hour = 23, bound.local.minute = 59, bound.local.second = 59;
+  return instantOf(bound);
+}
 
 ParsedQuery readQuery(pugi::xml_node request, const QueryKind* kind, Family family) {
   ParsedQuery q;

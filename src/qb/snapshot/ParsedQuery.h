@@ -9,6 +9,7 @@
 // its To) fails only its own request, with QuickBooks' status code
 // (StatusError).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,8 +47,8 @@ struct ParsedQuery {
   bool namesCaseSensitive = false;
   std::optional<long long> maxReturned;
   ActiveStatus activeStatus = ActiveStatus::ActiveOnly;
-  std::optional<QbDateTime> fromModified, toModified;
-  bool toModifiedIsDate = false;  // a date alone as upper bound takes in the whole day
+  // The modified-date range as instants (instantOf), both ends taken in.
+  std::optional<std::int64_t> fromModified, toModified;
   std::optional<Date> fromTxnDate, toTxnDate;
   std::optional<TextMatch> nameMatch;
   std::optional<std::string> fromName, toName;
@@ -63,6 +64,12 @@ struct ParsedQuery {
 
   bool identity() const { return !ids.empty() || !names.empty(); }
 };
+
+// A bound of a modified-date (or deleted-date) range as an instant; a To
+// that is a date alone takes in that whole day, to its last second. A value
+// that is no date and time fails its request (3020).
+std::int64_t fromBoundOf(pugi::xml_node from);
+std::int64_t toBoundOf(pugi::xml_node to);
 
 // Reads a query element of a known kind (strict) or of a kind outside the
 // table (lenient: unknown parts are noted, not refused).

@@ -134,29 +134,10 @@ bool textMatches(std::string_view value, const TextMatch& match) {
   return false;
 }
 
-// Seconds of a time for comparing with a record's time: both in UTC when
-// both carry an offset, else both as wall-clock times.
-std::int64_t comparable(std::int64_t localSeconds, bool hasOffset, int offsetMinutes, bool otherHasOffset) {
-  return hasOffset && otherHasOffset ? localSeconds - std::int64_t{offsetMinutes} * 60 : localSeconds;
-}
-
 bool modifiedWithin(const SnapshotRecord& r, const ParsedQuery& q) {
   if (!q.fromModified && !q.toModified) return true;
   if (r.modified == SnapshotRecord::kNone) return false;
-  if (q.fromModified) {
-    const bool both = r.hasOffset && q.fromModified->offsetMinutes.has_value();
-    const std::int64_t from =
-        comparable(secondsOf(q.fromModified->local), true, q.fromModified->offsetMinutes.value_or(0), both);
-    if (comparable(r.modified, true, r.modifiedOffset, both) < from) return false;
-  }
-  if (q.toModified) {
-    DateTime upper = q.toModified->local;
-    if (q.toModifiedIsDate) upper.hour = 23, upper.minute = 59, upper.second = 59;
-    const bool both = r.hasOffset && q.toModified->offsetMinutes.has_value();
-    const std::int64_t to = comparable(secondsOf(upper), true, q.toModified->offsetMinutes.value_or(0), both);
-    if (comparable(r.modified, true, r.modifiedOffset, both) > to) return false;
-  }
-  return true;
+  return (!q.fromModified || r.modified >= *q.fromModified) && (!q.toModified || r.modified <= *q.toModified);
 }
 
 const char* versionOf(const pugi::xml_document& doc) {
@@ -350,15 +331,10 @@ void SnapshotProcessor::answerTxnDeleted(pugi::xml_node request, std::string& ou
   ParsedQuery window;  // the deleted-date range reads like a modified-date range
   for (pugi::xml_node bound = range.first_child(); bound; bound = bound.next_sibling()) {
     const std::string_view n = bound.name();
-    const auto value = parseQbDateTime(bound.child_value());
-    if (!value)
-      throw StatusError{3020, "The date and time \"" + std::string(bound.child_value()) + "\" in the field \"" +
-                                  std::string(n) + "\" could not be converted."};
     if (n == "FromDeletedDate") {
-      window.fromModified = value;
+      window.fromModified = fromBoundOf(bound);
     } else if (n == "ToDeletedDate") {
-      window.toModified = value;
-      window.toModifiedIsDate = std::strlen(bound.child_value()) == 10;
+      window.toModified = toBoundOf(bound);
     } else {
       schemaError("the element \"" + std::string(n) + "\" is not expected in \"DeletedDateRangeFilter\"");
     }

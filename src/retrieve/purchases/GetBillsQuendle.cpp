@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/values/LocalTime.h"
 #include "qb/DeletedTxnQuery.h"
 #include "qb/EnumNames.h"
 #include "qb/QBGlobals.h"
@@ -107,9 +108,11 @@ void GetBillsQuendle(RetrievalContext& context) {
     qb::DeletedTxnQuery deleted(context.library);
     deleted.Run(0);
     std::vector<std::string> cells(static_cast<std::size_t>(columns), "DELETED");
+    const std::int64_t fromInstant = instantOfLocal(from);
+    const std::int64_t toInstant = instantOfLocal(to);
     for (int i = 1; i <= deleted.Count(); ++i) {
       const qb::DeletedTxnRecord& txn = deleted.Item(i);
-      if (txn.TxnType != kBillTxnType || txn.TimeDeleted < from || txn.TimeDeleted > to) continue;
+      if (txn.TxnType != kBillTxnType || txn.deletedAt < fromInstant || txn.deletedAt > toInstant) continue;
       cells.front() = txn.TxnID;
       cells[2] = txn.RefNumber;
       cells.back() = dateTimeCell(txn.TimeDeleted, context.locale);

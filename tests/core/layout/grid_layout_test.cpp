@@ -153,24 +153,27 @@ TEST(LayoutPanel, NoLayoutChangesTheSelectedOptionOrTheBoxValueExceptWhereItSele
   EXPECT_EQ(form.selectedOption, 0);
 }
 
-// The ABA list searches by date or, like the other transaction exports, by
-// what was modified since its last export: choosing it keeps "Since Last
-// Export" selected and puts only a "Ref No" it cannot search by on "Date".
-TEST(LayoutPanel, TheAbaListKeepsSinceLastExportAndTakesDateForRefNo) {
+// The deposits, the ABA list and the time entries search by date or, like
+// the other transaction exports, by what was modified since their last
+// export: choosing one keeps "Since Last Export" selected and puts only a
+// "Ref No" it cannot search by on "Date".
+TEST(LayoutPanel, TheDateSearchedTransactionsKeepSinceLastExportAndTakeDateForRefNo) {
   const struct {
     int before;
     int after;
   } cases[] = {{0, 1}, {1, 1}, {2, 2}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.before);
-    FakeForm form;
-    form.suppress = 1;
-    form.settings.set("FilterLastDate", "Deposit ABA", "1/10/2024 8:30:00 AM");
-    form.selectedOption = c.before;
-    form.choose("Deposit ABA");
-    EXPECT_EQ(form.selectedOption, c.after);
-    EXPECT_TRUE(form.isEnabled(Ctl::optFilter2));
-    EXPECT_FALSE(form.isEnabled(Ctl::optFilter0));
+  for (const char* type : {"Deposit", "Deposit ABA", "Time Tracking"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(type) + ", from option " + std::to_string(c.before));
+      FakeForm form;
+      form.suppress = 1;
+      form.settings.set("FilterLastDate", type, "1/10/2024 8:30:00 AM");
+      form.selectedOption = c.before;
+      form.choose(type);
+      EXPECT_EQ(form.selectedOption, c.after);
+      EXPECT_TRUE(form.isEnabled(Ctl::optFilter2));
+      EXPECT_FALSE(form.isEnabled(Ctl::optFilter0));
+    }
   }
 }
 

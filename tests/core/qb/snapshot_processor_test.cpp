@@ -10,6 +10,7 @@
 #include "platform/RuntimeError.h"
 #include "qb/qbxml/QbErrors.h"
 #include "qb/snapshot/SnapshotProcessor.h"
+#include "support/ScopedTimeZone.h"
 
 namespace vxe::qb {
 namespace {
@@ -74,6 +75,8 @@ const std::string I1 = "100-1700000100", I2 = "110-1700000110", I9 = "120-170000
                   IA = "140-1700000140";
 
 TEST(SnapshotProcessor, SelectsTheRecordsEachFilterAsksFor) {
+  // The machine is where the company is: a bound without an offset is -08:00.
+  const vxe::test::ScopedTimeZone pacific(vxe::test::kPacificZone);
   const SelectCase cases[] = {
       {"no filter: every invoice", "<InvoiceQueryRq requestID=\"7\"/>", 0, {I1, I2, I9, I10, IA}},
       {"numeric reference numbers compare as numbers",
@@ -100,11 +103,11 @@ TEST(SnapshotProcessor, SelectsTheRecordsEachFilterAsksFor) {
        "</TxnDateRangeFilter></InvoiceQueryRq>",
        0,
        {I2, I9}},
-      {"a date alone as upper modified bound takes in the whole day",
+      {"a date alone as upper modified bound takes in the whole local day, whatever offset a time is written in",
        "<InvoiceQueryRq><ModifiedDateRangeFilter><FromModifiedDate>2024-02-01</FromModifiedDate>"
        "<ToModifiedDate>2024-02-01</ToModifiedDate></ModifiedDateRangeFilter></InvoiceQueryRq>",
        0,
-       {I2}},
+       {I2, I10}},
       {"bounds with an offset compare in UTC (-08:00)",
        "<InvoiceQueryRq><ModifiedDateRangeFilter><FromModifiedDate>2024-02-02T00:00:00-08:00</FromModifiedDate>"
        "</ModifiedDateRangeFilter></InvoiceQueryRq>",
@@ -416,6 +419,7 @@ TEST(SnapshotProcessor, EachPageHoldsWhatItsRequestAsksForWhateverTheLastAskedFo
 }
 
 TEST(SnapshotProcessor, DeletedTransactionsAndCustomFieldDefinitions) {
+  const vxe::test::ScopedTimeZone pacific(vxe::test::kPacificZone);
   EXPECT_EQ(askOne("<TxnDeletedQueryRq><TxnDelType>Bill</TxnDelType></TxnDeletedQueryRq>").ids,
             std::vector<std::string>{"300-1700000300"});
   EXPECT_EQ(askOne("<TxnDeletedQueryRq><TxnDelType>Bill</TxnDelType><TxnDelType>Invoice</TxnDelType>"

@@ -17,10 +17,11 @@ using test::itemLine;
 using test::ref;
 using V = std::vector<std::string>;
 
+// `deleted`: the time deleted with its offset.
 std::string deletedTxn(const std::string& type, const std::string& txnId, const std::string& deleted) {
   return "<TxnDeletedRet>" + el("TxnDelType", type) + el("TxnID", txnId) +
-         el("TimeCreated", "2024-01-01T08:00:00-05:00") + el("TimeDeleted", deleted + "-05:00") +
-         el("RefNumber", "R-" + txnId) + "</TxnDeletedRet>";
+         el("TimeCreated", "2024-01-01T08:00:00-05:00") + el("TimeDeleted", deleted) + el("RefNumber", "R-" + txnId) +
+         "</TxnDeletedRet>";
 }
 
 struct QuendleRun : test::RetrievalFixture {
@@ -82,11 +83,16 @@ TEST(QuendleBillRows, LineRowsFollowTheReadersOrderWithTheTimeModifiedLast) {
 }
 
 TEST(QuendleBillRows, HeaderRowsAndDeletedRowsOfTheDateWindow) {
-  QuendleRun x(bill("B-1", "1001", ""), deletedTxn("Bill", "D-from", "2024-02-01T00:00:00") +
-                                            deletedTxn("Bill", "D-before", "2024-01-31T23:59:59") +
-                                            deletedTxn("Bill", "D-last", "2024-02-29T23:59:59") +
-                                            deletedTxn("Bill", "D-after", "2024-03-01T00:00:00") +
-                                            deletedTxn("Invoice", "D-invoice", "2024-02-10T09:00:00"));
+  // The window is the machine's days (-05:00 here); a time deleted in
+  // another offset is in it when the instant is.
+  QuendleRun x(bill("B-1", "1001", ""), deletedTxn("Bill", "D-from", "2024-02-01T00:00:00-05:00") +
+                                            deletedTxn("Bill", "D-before", "2024-01-31T23:59:59-05:00") +
+                                            deletedTxn("Bill", "D-last", "2024-02-29T23:59:59-05:00") +
+                                            deletedTxn("Bill", "D-after", "2024-03-01T00:00:00-05:00") +
+                                            deletedTxn("Invoice", "D-invoice", "2024-02-10T09:00:00-05:00") +
+                                            deletedTxn("Bill", "D-west-last", "2024-02-29T20:59:59-08:00") +
+                                            deletedTxn("Bill", "D-west-after", "2024-02-29T21:00:00-08:00") +
+                                            deletedTxn("Bill", "D-east-before", "2024-02-01T05:59:59+01:00"));
   x.headerMode();
 
   x.run();
@@ -98,6 +104,7 @@ TEST(QuendleBillRows, HeaderRowsAndDeletedRowsOfTheDateWindow) {
                           join(kBillCells, {kModified, ""}),
                           join(join({"D-from", "DELETED", "R-D-from"}, deleted), {"2/1/2024"}),
                           join(join({"D-last", "DELETED", "R-D-last"}, deleted), {"2/29/2024 11:59:59 PM"}),
+                          join(join({"D-west-last", "DELETED", "R-D-west-last"}, deleted), {"2/29/2024 8:59:59 PM"}),
                       }));
 }
 
@@ -118,7 +125,7 @@ TEST(QuendleBillRows, EverySearchModeButRefNoSelectsByDateModifiedToTheEndOfTheT
   } cases[] = {{1, 0, {"last"}}, {1, 1, {"last"}}, {2, 0, {"last"}}, {0, 0, {"early", "last"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE("search mode " + std::to_string(c.option));
-    QuendleRun x(bills, deletedTxn("Bill", "gone", "2024-02-10T09:00:00"));
+    QuendleRun x(bills, deletedTxn("Bill", "gone", "2024-02-10T09:00:00-05:00"));
     x.headerMode();
     x.optFilter.select(c.option);
     x.chkUseDateModified.setValue(c.useDateModified);

@@ -1,0 +1,36 @@
+#pragma once
+// The machine's time zone set for a while: TZ is set and read again, and
+// put back as it was when the object goes. The zone is read when a time is
+// converted, so a company's times without an offset take the zone that is
+// set when the company is loaded.
+
+#include <string>
+
+namespace vxe::test {
+
+// Zones as POSIX TZ rules, which the C library reads without a zone
+// database: the eastern and the Pacific United States (their daylight saving
+// from the second Sunday in March to the first Sunday in November, as since
+// 2007), UTC, and India (+05:30, no daylight saving).
+inline constexpr const char* kEasternZone = "EST5EDT,M3.2.0,M11.1.0";
+inline constexpr const char* kPacificZone = "PST8PDT,M3.2.0,M11.1.0";
+inline constexpr const char* kUtcZone = "UTC0";
+inline constexpr const char* kIndiaZone = "IST-5:30";
+
+// "America/Los_Angeles" from the zone database when the machine has it,
+// else the same rules written out.
+std::string losAngelesZone();
+
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const std::string& zone);
+  ~ScopedTimeZone();
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  bool hadZone_ = false;
+  std::string saved_;
+};
+
+}  // namespace vxe::test
