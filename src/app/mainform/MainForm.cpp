@@ -58,18 +58,36 @@ void MainForm::bindHandlers() {
   cmdClassesRequery.setClickHandler([this] { cmdClassesRequery_Click(); });
   cmdItemsRequery.setClickHandler([this] { cmdItemsRequery_Click(); });
   cmdClearFilters.setClickHandler([this] { cmdClearFilters_Click(); });
-  // A typed text that is no date is given up when the user leaves its box.
+  // A typed text that is no date stays in its box; the user hears of it.
   for (auto [picker, name] : {std::pair{&dtpFrom, "From"}, std::pair{&dtpTo, "To"}}) {
     // Copies: clang 14 captures no structured binding.
-    picker->setRefusedHandler([this, box = picker, label = name](const std::string& typed) {
-      sta.setSimpleText("\"" + typed + "\" is not a date: " + label + " stays " + box->text(platform_.locale));
+    picker->setRefusedHandler([this, box = picker, label = name](const std::string&, DatePicker::Refusal how) {
+      sta.setSimpleText(notADateStatus(*box, label));
+      if (how == DatePicker::Refusal::Enter) platform_.dialogs.beep();
     });
   }
 }
 
+std::string MainForm::notADateStatus(const DatePicker& box, const char* label) const {
+  return std::string(label) + ": \"" + box.typed().value_or("") + "\" is not a date. Correct it, or press Esc for " +
+         box.text(platform_.locale) + ".";
+}
+
 void MainForm::commitTypedDates() {
-  dtpFrom.leave(platform_.locale);
-  dtpTo.leave(platform_.locale);
+  dtpFrom.commitTyped(platform_.locale);
+  dtpTo.commitTyped(platform_.locale);
+}
+
+bool MainForm::typedDatesTaken() {
+  for (auto [picker, name] : {std::pair{&dtpFrom, "From"}, std::pair{&dtpTo, "To"}}) {
+    // A box the search does not use (disabled) keeps its text for later.
+    if (picker->commitTyped(platform_.locale) || !picker->enabled()) continue;
+    picker->setFocus();
+    platform_.dialogs.beep();
+    sta.setSimpleText(notADateStatus(*picker, name));
+    return false;
+  }
+  return true;
 }
 
 void MainForm::setInstallation(Installation installation) {

@@ -200,10 +200,18 @@ class MainForm : public LayoutTarget {
   void disableButtons();
 
   // ---- handlers of the search panel and the layout ---------------------
-  // Takes what the date boxes show before anything reads them: a typed date
-  // becomes the box's date, a typed text that is no date is given up (the
-  // status bar says so) and the box shows its date again.
+  // A text typed into a date box that is no date stays there, marked, and
+  // the status bar says which box holds it (a refused Enter beeps too).
+  // Commits what the date boxes show before the settings are saved: a typed
+  // date becomes the box's date; a text that is no date stays, and the date
+  // saved is the one the box had.
   void commitTypedDates();
+  // Before an action that reads the dates (a retrieval, the export): as
+  // commitTypedDates, and when an enabled box holds a text that is no date
+  // the caret goes back into it, a beep sounds, the status bar says which
+  // date is wrong, and false tells the action to stop before it changes
+  // anything, the status bar included.
+  bool typedDatesTaken();
   void lstTxn_Click();
   void chkSuppress_Click();
   void chkIncludeAcctNo_Click();
@@ -303,6 +311,8 @@ class MainForm : public LayoutTarget {
 
  private:
   void bindHandlers();
+  // The status text for a date box that holds a text that is no date.
+  std::string notADateStatus(const DatePicker& box, const char* label) const;
   // True when the command line asks for the unattended run, and for the one
   // that applies the saved field map.
   bool runsUnattended() const;
