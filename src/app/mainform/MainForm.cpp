@@ -58,19 +58,29 @@ void MainForm::bindHandlers() {
   cmdClassesRequery.setClickHandler([this] { cmdClassesRequery_Click(); });
   cmdItemsRequery.setClickHandler([this] { cmdItemsRequery_Click(); });
   cmdClearFilters.setClickHandler([this] { cmdClearFilters_Click(); });
-  // A typed text that is no date stays in its box; the user hears of it.
-  for (auto [picker, name] : {std::pair{&dtpFrom, "From"}, std::pair{&dtpTo, "To"}}) {
-    // Copies: clang 14 captures no structured binding.
-    picker->setRefusedHandler([this, box = picker, label = name](const std::string&, DatePicker::Refusal how) {
-      sta.setSimpleText(notADateStatus(*box, label));
+  // A typed text that is no date stays in its box; the user hears of it
+  // until the box no longer holds it.
+  for (std::size_t which = 0; which < 2; ++which) {
+    DatePicker& box = dateBox(which);
+    box.setRefusedHandler([this, which](const std::string&, DatePicker::Refusal how) {
+      complainOfDate(which);
       if (how == DatePicker::Refusal::Enter) platform_.dialogs.beep();
+    });
+    dateBoxWatch_[which] = box.observe([this, which, &box](const ControlChange& change) {
+      std::string& complaint = dateComplaints_[which];
+      if (change.aspect != Aspect::BackColor || box.marked() || complaint.empty()) return;
+      if (sta.simpleText() == complaint) sta.setSimpleText("Idle");
+      complaint.clear();
     });
   }
 }
 
-std::string MainForm::notADateStatus(const DatePicker& box, const char* label) const {
-  return std::string(label) + ": \"" + box.typed().value_or("") + "\" is not a date. Correct it, or press Esc for " +
-         box.text(platform_.locale) + ".";
+void MainForm::complainOfDate(std::size_t which) {
+  const DatePicker& box = dateBox(which);
+  std::string& complaint = dateComplaints_[which];
+  complaint = std::string(kDateBoxNames[which]) + ": \"" + box.typed().value_or("") +
+              "\" is not a date. Correct it, or press Esc for " + box.text(platform_.locale) + ".";
+  sta.setSimpleText(complaint);
 }
 
 void MainForm::commitTypedDates() {
@@ -79,12 +89,13 @@ void MainForm::commitTypedDates() {
 }
 
 bool MainForm::typedDatesTaken() {
-  for (auto [picker, name] : {std::pair{&dtpFrom, "From"}, std::pair{&dtpTo, "To"}}) {
+  for (std::size_t which = 0; which < 2; ++which) {
+    DatePicker& box = dateBox(which);
     // A box the search does not use (disabled) keeps its text for later.
-    if (picker->commitTyped(platform_.locale) || !picker->enabled()) continue;
-    picker->setFocus();
+    if (box.commitTyped(platform_.locale) || !box.enabled()) continue;
+    box.setFocus();
     platform_.dialogs.beep();
-    sta.setSimpleText(notADateStatus(*picker, name));
+    complainOfDate(which);
     return false;
   }
   return true;

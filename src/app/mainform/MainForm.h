@@ -201,7 +201,8 @@ class MainForm : public LayoutTarget {
 
   // ---- handlers of the search panel and the layout ---------------------
   // A text typed into a date box that is no date stays there, marked, and
-  // the status bar says which box holds it (a refused Enter beeps too).
+  // the status bar says which box holds it (a refused Enter beeps too) until
+  // the text is corrected or given up.
   // Commits what the date boxes show before the settings are saved: a typed
   // date becomes the box's date; a text that is no date stays, and the date
   // saved is the one the box had.
@@ -311,8 +312,11 @@ class MainForm : public LayoutTarget {
 
  private:
   void bindHandlers();
-  // The status text for a date box that holds a text that is no date.
-  std::string notADateStatus(const DatePicker& box, const char* label) const;
+  // The date boxes by number (0 From, 1 To), and their names on the status bar.
+  DatePicker& dateBox(std::size_t which) { return which == 0 ? dtpFrom : dtpTo; }
+  static constexpr const char* kDateBoxNames[] = {"From", "To"};
+  // Says on the status bar that the date box holds a text that is no date.
+  void complainOfDate(std::size_t which);
   // True when the command line asks for the unattended run, and for the one
   // that applies the saved field map.
   bool runsUnattended() const;
@@ -368,6 +372,11 @@ class MainForm : public LayoutTarget {
   std::optional<std::size_t> dateToPart_;
   std::optional<std::size_t> filterPart_;
   int filterOption_ = 0;
+  // For each date box, the status text that says it holds no date, while
+  // that stands; the boxes are watched for the text being corrected or
+  // given up.
+  std::string dateComplaints_[2];
+  Subscription dateBoxWatch_[2];
 };
 
 }  // namespace vxe

@@ -50,7 +50,7 @@ void writeGrid(Grid& fg, ExportFormat format, const std::string& file, bool aba,
 void showInTextEditor(const ExportJob& job, const std::string& file, int line) {
   if (job.shell.openInTextEditor(file)) return;
   job.window.dialogs.message(
-      "Line: " + std::to_string(line) + " The text editor could not be started. The file was written to " + file,
+      "Line: " + std::to_string(line) + " The text editor could not be started. The file was written to:\r\n" + file,
       MsgButtons::OK, MsgIcon::Exclamation, job.window.appTitle);
 }
 

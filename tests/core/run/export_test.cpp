@@ -507,7 +507,7 @@ TEST(ExportAfterWriting, OpensTheFileAsAskedAndStoresTheTimeUnlessNothingCouldOp
       boxes.push_back("Line: 11 Excel is not installed on this machine. The file will be opened with Notepad.");
     if (!c.anEditorStarts)
       boxes.push_back("Line: " + std::string(boxes.empty() ? "12" : "11") +
-                      " The text editor could not be started. The file was written to " + path);
+                      " The text editor could not be started. The file was written to:\r\n" + path);
     EXPECT_EQ(x.dialogs.texts(), boxes);
     for (const MessageBoxRequest& box : x.dialogs.boxes()) EXPECT_EQ(box.icon, MsgIcon::Exclamation);
   }

@@ -391,6 +391,10 @@ TEST(MainFormRun, ATextThatIsNoDateStopsTheActionThatWouldReadIt) {
     EXPECT_TRUE(refused.marked());
     EXPECT_EQ(p.settings.get("Settings", "DateFrom"), savedFrom) << "the settings are not saved";
     EXPECT_EQ(form.fg.Rows(), rows) << "the grid keeps the last retrieval's rows";
+
+    // Given up, the text takes its complaint off the status line.
+    refused.cancelTyped();
+    EXPECT_EQ(form.sta.simpleText(), "Idle");
   }
 }
 
@@ -411,6 +415,13 @@ TEST(MainFormRun, LeavingABoxSaysItHoldsNoDateAndADisabledBoxStopsNothing) {
   EXPECT_EQ(p.dialogs.beeps(), 0);
   form.dtpTo.enter(p.locale);
   EXPECT_EQ(p.dialogs.beeps(), 1);
+  // Correcting the other box leaves this box's complaint standing.
+  form.dtpFrom.type("abc");
+  form.dtpFrom.leave(p.locale);
+  form.dtpTo.leave(p.locale);
+  form.dtpFrom.type("1/2/2024");
+  form.dtpFrom.leave(p.locale);
+  EXPECT_EQ(form.sta.simpleText(), "To: \"abc\" is not a date. Correct it, or press Esc for 1/31/2024.");
 
   form.optFilter.select(0);
   form.txtRefNoFrom.setText("1");
