@@ -12,6 +12,8 @@ class SplashForm {
  public:
   static constexpr const char* kTagLine = "The fastest, easiest and most powerful way to export data from QuickBooks";
   static constexpr const char* kDesignedFor = "Designed for use with";
+  // Under that line, where the product's picture would stand: its name.
+  static constexpr const char* kDesignedForProduct = "QuickBooks";
 
   Form frmSplash;
   Label lblProcessing{"Processing...Please Wait"};

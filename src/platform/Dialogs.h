@@ -39,6 +39,9 @@ class Dialogs {
   virtual MsgAnswer message(const MessageBoxRequest& box) = 0;
   // The chosen file's path, or "" when the user cancels.
   virtual std::string fileDialog(const FileDialogRequest& request) = 0;
+  // The short alert sound of input refused without a box. Without a
+  // display there is nobody to hear it.
+  virtual void beep() {}
 
   MsgAnswer message(std::string text, MsgButtons buttons, MsgIcon icon, std::string title, int defaultButton = 1) {
     return message(MessageBoxRequest{std::move(text), buttons, icon, defaultButton, std::move(title)});

@@ -17,6 +17,7 @@ class ReportWatch : public Dialogs {
     return dialogs_.message(box);
   }
   std::string fileDialog(const FileDialogRequest& request) override { return dialogs_.fileDialog(request); }
+  void beep() override { dialogs_.beep(); }
   using Dialogs::message;
 
   bool reported() const { return reported_; }

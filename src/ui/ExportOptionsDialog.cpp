@@ -15,6 +15,7 @@
 
 #include <optional>
 
+#include "platform/qt/ClearScrollBars.h"
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/TextHighRows.h"
 #include "run/fieldmap/ExportOptionsForm.h"
@@ -234,6 +235,7 @@ ExportOptionsDialog::ExportOptionsDialog(ExportOptionsForm& form, QWidget* paren
   unloadWatch_ = form.observe([this](const ControlChange& change) {
     if (change.aspect == Aspect::Visible) formUnloaded();
   });
+  giveClearScrollBars(*this);
 }
 
 ExportOptionsDialog::~ExportOptionsDialog() = default;

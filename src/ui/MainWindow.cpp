@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -24,10 +25,12 @@
 #include <cmath>
 
 #include "app/mainform/MainForm.h"
+#include "platform/qt/ClearScrollBars.h"
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/DateBox.h"
 #include "platform/qt/GridModel.h"
 #include "platform/qt/TextHighRows.h"
+#include "platform/qt/WholeTextTips.h"
 #include "platform/qt/WindowWork.h"
 #include "run/DeleteRows.h"
 
@@ -131,10 +134,15 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   gridView_->setModel(gridModel_);
   gridView_->setSelectionBehavior(QAbstractItemView::SelectRows);
   gridView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  // Tab and Shift+Tab go on to the next control as from any other; the
+  // arrows, Home, End and the page keys move within the grid.
+  gridView_->setTabKeyNavigation(false);
+  gridView_->setItemDelegate(new WholeTextTips(gridView_));
   setTextHighRows(*gridView_);
   gridModel_->bindSelection(gridView_->selectionModel());
   gridView_->installEventFilter(this);  // the Delete key removes the selected rows
   connect(gridModel_, &GridModel::columnWidthsChanged, this, &MainWindow::fitColumns);
+  connect(gridModel_, &GridModel::firstCellShown, this, &MainWindow::showFirstCell);
   // The window paints during long work; the grid's rows are then half-built
   // and keep the picture they had until drawing comes back on.
   connect(gridModel_, &GridModel::redrawChanged, gridView_->viewport(), &QWidget::setUpdatesEnabled);
@@ -179,6 +187,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   place(sta, 90, 8145, 10560, 375);
 
   layoutPlaces();
+  giveClearScrollBars(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -319,10 +328,26 @@ void MainWindow::bindFilterTabs() {
 void MainWindow::fitColumns(int first, int last) {
   // The grid measures in characters; a wide letter keeps captions in capitals whole.
   const QFontMetrics metrics = gridView_->horizontalHeader()->fontMetrics();
+  const auto pixels = [&metrics](int chars) {
+    return metrics.horizontalAdvance(QString(chars, QLatin1Char('n'))) + kColumnPadding;
+  };
+  // One long value must not push the other columns off the grid: a column is
+  // fitted at most so wide (its whole text stays in the cell, as a tool tip
+  // where cut off), and the user may widen it by hand.
+  const int widest = pixels(kMaxFittedColumnChars);
   for (int col = first; col <= last && col < gridModel_->columnCount(); ++col) {
     const int chars = form_.fg.colWidth(col);
-    if (chars >= 0) gridView_->setColumnWidth(col, metrics.horizontalAdvance(QString(chars, QLatin1Char('n'))) + 20);
+    if (chars >= 0) gridView_->setColumnWidth(col, std::min(pixels(chars), widest));
   }
+}
+
+void MainWindow::showFirstCell() {
+  // The scroll bars' ranges follow the columns just fitted before they move.
+  gridView_->doItemsLayout();
+  gridView_->horizontalScrollBar()->setValue(0);
+  gridView_->verticalScrollBar()->setValue(0);
+  gridView_->horizontalHeader()->setOffset(0);
+  gridView_->verticalHeader()->setOffset(0);
 }
 
 void MainWindow::centreOnScreen() {

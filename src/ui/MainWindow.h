@@ -39,6 +39,11 @@ class MainWindow : public QMainWindow {
   // The design was drawn for a smaller system font than today's desktops
   // use; the window opens at 12 twips a pixel (not 15) so the captions fit.
   static constexpr int kTwipsPerPixel = 12;
+  // The widest a column is fitted to its contents, in characters (well
+  // inside the grid at the window's design size), and the room beside its
+  // text, in pixels.
+  static constexpr int kMaxFittedColumnChars = 60;
+  static constexpr int kColumnPadding = 20;
 
   explicit MainWindow(MainForm& form, QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -66,6 +71,7 @@ class MainWindow : public QMainWindow {
   QWidget* buildListFilterTab(Label& caption, ListBox& list, Button& requery);
   void bindFilterTabs();
   void fitColumns(int first, int last);
+  void showFirstCell();
 
   MainForm& form_;
   QWidget* canvas_ = nullptr;

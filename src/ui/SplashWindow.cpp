@@ -46,9 +46,24 @@ SplashWindow::SplashWindow(SplashForm& splash, QWidget* parent) : QWidget(parent
   auto* status = centredLabel(this);
   status->setObjectName(QStringLiteral("lblStatus"));
 
+  auto* product = centredLabel(this, QString::fromUtf8(SplashForm::kDesignedForProduct));
+  product->setObjectName(QStringLiteral("lblProduct"));
+  QFont large = bold;
+  if (bold.pointSizeF() > 0)
+    large.setPointSizeF(bold.pointSizeF() * 1.6);
+  else
+    large.setPixelSize(bold.pixelSize() * 8 / 5);
+  product->setFont(large);
+
+  // The lines share the height evenly: no gap opens where a line is short.
+  layout->addStretch(1);
   layout->addWidget(processing);
+  layout->addStretch(1);
   layout->addWidget(centredLabel(this, QString::fromUtf8(SplashForm::kTagLine)));
-  layout->addWidget(centredLabel(this, QString::fromUtf8(SplashForm::kDesignedFor)));
+  layout->addStretch(1);
+  auto* designedFor = centredLabel(this, QString::fromUtf8(SplashForm::kDesignedFor));
+  layout->addWidget(designedFor);
+  layout->addWidget(product);
   layout->addStretch(1);
   layout->addWidget(status);
 

@@ -365,12 +365,12 @@ class ControlBindingTest : public QObject {
         {"1/1/2023", Then::Enter, {2023, 1, 1}, "1/1/2023", false, 0},
         {"3/7/21", Then::Leave, {2021, 3, 7}, "3/7/2021", false, 0},
         {"12/31/2024", Then::Leave, {2024, 12, 31}, "12/31/2024", false, 0},
-        // Not a date: Enter leaves it in the box, marked; leaving gives it up.
-        {"13/45/2023", Then::Enter, before, "13/45/2023", true, 0},
-        {"2/30/2023", Then::Enter, before, "2/30/2023", true, 0},
-        {"abc", Then::Leave, before, "12/14/2026", false, 1},
-        {"13/45/2023", Then::EnterThenLeave, before, "12/14/2026", false, 1},
-        {"", Then::Leave, before, "12/14/2026", false, 1},
+        // Not a date: Enter and leaving leave it in the box, marked; Esc gives it up.
+        {"13/45/2023", Then::Enter, before, "13/45/2023", true, 1},
+        {"2/30/2023", Then::Enter, before, "2/30/2023", true, 1},
+        {"abc", Then::Leave, before, "abc", true, 1},
+        {"13/45/2023", Then::EnterThenLeave, before, "13/45/2023", true, 2},
+        {"", Then::Leave, before, "", true, 1},
         {"abc", Then::Escape, before, "12/14/2026", false, 0},
     };
     for (const Case& c : cases) {
@@ -385,7 +385,7 @@ class ControlBindingTest : public QObject {
       int changes = 0;
       int refusals = 0;
       model.setChangeHandler([&] { ++changes; });
-      model.setRefusedHandler([&](const std::string& typed) {
+      model.setRefusedHandler([&](const std::string& typed, DatePicker::Refusal) {
         ++refusals;
         QCOMPARE(QString::fromStdString(typed), QString::fromLatin1(c.typed));
       });

@@ -5,13 +5,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -20,12 +23,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/app/ShellFixture.h"
 #include "platform/qt/DateBox.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "platform/qt/WholeTextTips.h"
 #include "toolkit/RetrievalContext.h"
 #include "ui/MainWindow.h"
 #include "ui/SplashWindow.h"
@@ -306,6 +311,201 @@ class MainWindowTest : public QObject {
     QVERIFY(*searchedFrom == (Date{2023, 11, 20}));
     QCOMPARE(from->lineEdit()->text(), QStringLiteral("11/20/2023"));
     QCOMPARE(QString::fromStdString(f.settings.get("Settings", "DateFrom")), QStringLiteral("11/20/2023"));
+  }
+
+  // A typed text that is no date stops the retrieval however it is asked
+  // for: the box keeps the text, marked, the caret goes back into it, one
+  // beep sounds, and the status bar says which date is wrong.
+  void aTextThatIsNoDateStopsTheRetrievalWithTheCaretInItsBox() {
+    enum class Act { Mnemonic, Click, EnterThenMnemonic, TabThenSpace };
+    const Act acts[] = {Act::Mnemonic, Act::Click, Act::EnterThenMnemonic, Act::TabThenSpace};
+    for (Act act : acts) {
+      ShellFixture f;
+      MainForm& form = f.start();
+      f.selectType("Invoice");
+      form.optFilter.select(1);
+      int retrievals = 0;
+      form.routines.set("GetInvoices", [&retrievals](RetrievalContext&) { ++retrievals; });
+      auto window = openWindow(form);
+      window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(window.get()));
+      auto* from = child<DateBox>(window.get(), "dtpFrom");
+      auto* retrieve = child<QPushButton>(window.get(), "cmdRetrieveTxns");
+      QLabel* status = child<QStatusBar>(window.get(), "sta")->findChildren<QLabel*>().front();
+
+      from->setFocus();
+      from->lineEdit()->selectAll();
+      QTest::keyClicks(from->lineEdit(), "2/30/2023");
+      int beepsBefore = 0;
+      switch (act) {
+        case Act::Mnemonic: QTest::keyClick(from->lineEdit(), Qt::Key_D, Qt::AltModifier); break;
+        case Act::Click: QTest::mouseClick(retrieve, Qt::LeftButton); break;
+        case Act::EnterThenMnemonic:
+          QTest::keyClick(from->lineEdit(), Qt::Key_Return);
+          beepsBefore = 1;
+          QCOMPARE(f.dialogs.beeps(), 1);
+          QTest::keyClick(from->lineEdit(), Qt::Key_D, Qt::AltModifier);
+          break;
+        case Act::TabThenSpace:
+          retrieve->setFocus(Qt::TabFocusReason);
+          QCOMPARE(f.dialogs.beeps(), 0);
+          QTest::keyClick(retrieve, Qt::Key_Space);
+          break;
+      }
+      QTRY_COMPARE(f.dialogs.beeps(), beepsBefore + 1);
+      QTest::qWait(150);  // the button's animated click is over
+
+      QCOMPARE(retrievals, 0);
+      QCOMPARE(f.dialogs.beeps(), beepsBefore + 1);
+      QCOMPARE(from->lineEdit()->text(), QStringLiteral("2/30/2023"));
+      QVERIFY(from->marked());
+      QCOMPARE(QApplication::focusWidget(), from->lineEdit());
+      QCOMPARE(status->text(),
+               QStringLiteral("From: \"2/30/2023\" is not a date. Correct it, or press Esc for 1/15/2024."));
+
+      // Corrected, the same button retrieves with it.
+      from->lineEdit()->selectAll();
+      QTest::keyClicks(from->lineEdit(), "2/28/2023");
+      QTest::mouseClick(retrieve, Qt::LeftButton);
+      QCOMPARE(retrievals, 1);
+      QVERIFY(form.dtpFrom.value() == (Date{2023, 2, 28}));
+      QVERIFY(!from->marked());
+    }
+  }
+
+  // Tab and Shift+Tab leave a grid that holds rows for the controls beside
+  // it; the arrow keys, Home, End and the page keys move within it.
+  void tabLeavesTheGridAndTheArrowsMoveWithinIt() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    form.routines.set("GetInvoices", [](RetrievalContext& context) {
+      for (int r = 0; r < 50; ++r) {
+        const std::string id = std::to_string(r);
+        context.window.fg.AddItem({id, "Customer", "1/5/2024"});
+      }
+    });
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    form.cmdRetrieveTxns.click();
+    QTableView* grid = window->gridView();
+    QCOMPARE(grid->model()->rowCount(), 50);
+
+    grid->setFocus(Qt::MouseFocusReason);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(grid->currentIndex().column(), 1);
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grid->currentIndex().row(), 49);
+    QTest::keyClick(grid, Qt::Key_PageUp);
+    QVERIFY(grid->currentIndex().row() < 49);
+    QCOMPARE(QApplication::focusWidget(), grid);
+
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(window.get(), "cmdAbout"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>(window.get(), "cmdClearFilters"));
+  }
+
+  // Whatever the user scrolled to before, a retrieval and a new layout show
+  // the grid from its first row and column, the scroll bars at their start.
+  void aRetrievalAndALayoutShowTheFirstRowAndColumn() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    form.routines.set("GetInvoices", [](RetrievalContext& context) {
+      Grid& fg = context.window.fg;
+      for (int r = 0; r < 300; ++r) {
+        std::vector<std::string> row(static_cast<std::size_t>(fg.Cols()), std::to_string(r));
+        fg.AddItem(std::span<const std::string>(row));
+      }
+    });
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTableView* grid = window->gridView();
+    QScrollBar* across = grid->horizontalScrollBar();
+    QScrollBar* down = grid->verticalScrollBar();
+    const auto scrollToTheEnd = [&] {
+      QApplication::processEvents();
+      across->setValue(across->maximum());
+      down->setValue(down->maximum());
+      QVERIFY(across->value() > 0);
+      QVERIFY(grid->columnAt(0) > 0);
+    };
+    const auto atTheStart = [&](const char* after) {
+      QApplication::processEvents();
+      QVERIFY2(across->value() == 0, after);
+      QVERIFY2(down->value() == 0, after);
+      QVERIFY2(grid->columnAt(0) == 0, after);
+      QVERIFY2(grid->horizontalHeader()->offset() == 0, after);
+      QVERIFY2(grid->rowAt(0) <= 0, after);
+    };
+
+    form.cmdRetrieveTxns.click();
+    atTheStart("the first retrieval");
+    scrollToTheEnd();
+    form.cmdRetrieveTxns.click();
+    atTheStart("a second retrieval");
+    scrollToTheEnd();
+    form.chkSuppress.setValue(form.chkSuppress.value() == CheckBox::Checked ? CheckBox::Unchecked : CheckBox::Checked);
+    atTheStart("a layout change");
+    form.cmdRetrieveTxns.click();
+    scrollToTheEnd();
+    f.selectType("Bill");
+    atTheStart("another export type");
+  }
+
+  // One long value widens its column no further than the cap; its whole text
+  // stays in the cell and shows as the tool tip, and the other columns keep
+  // their fitted widths.
+  void aLongValueIsFittedNoWiderThanTheCapAndShowsWholeAsATip() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    const std::string longName(208, 'W');
+    form.routines.set("GetInvoices", [&longName](RetrievalContext& context) {
+      Grid& fg = context.window.fg;
+      std::vector<std::string> row(static_cast<std::size_t>(fg.Cols()), "");
+      row[0] = "T1";
+      row[1] = longName;
+      fg.AddItem(std::span<const std::string>(row));
+    });
+    auto window = openWindow(form);
+    form.cmdRetrieveTxns.click();
+    QTableView* grid = window->gridView();
+    const QFontMetrics metrics = grid->horizontalHeader()->fontMetrics();
+    const auto pixels = [&metrics](int chars) {
+      return metrics.horizontalAdvance(QString(chars, QLatin1Char('n'))) + MainWindow::kColumnPadding;
+    };
+
+    QCOMPARE(form.fg.colWidth(1), 208);
+    QCOMPARE(grid->columnWidth(1), pixels(MainWindow::kMaxFittedColumnChars));
+    QCOMPARE(grid->columnWidth(0), pixels(form.fg.colWidth(0)));
+    QVERIFY(grid->columnViewportPosition(2) < grid->viewport()->width());
+    QCOMPARE(grid->model()->index(0, 1).data().toString(), QString::fromStdString(longName));
+    QCOMPARE(grid->horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);
+
+    auto* tips = qobject_cast<WholeTextTips*>(grid->itemDelegate());
+    QVERIFY(tips);
+    QStyleOptionViewItem option;
+    option.initFrom(grid->viewport());
+    option.rect = grid->visualRect(grid->model()->index(0, 1));
+    QVERIFY(tips->textCutOff(option, grid->model()->index(0, 1)));
+    option.rect = grid->visualRect(grid->model()->index(0, 0));
+    QVERIFY(!tips->textCutOff(option, grid->model()->index(0, 0)));
+    // Widened by hand, the whole name shows and needs no tip.
+    grid->setColumnWidth(1, grid->fontMetrics().horizontalAdvance(QString::fromStdString(longName)) + 40);
+    option.rect = grid->visualRect(grid->model()->index(0, 1));
+    QVERIFY(!tips->textCutOff(option, grid->model()->index(0, 1)));
   }
 
   void theSplashShowsTheColourSchemeError() {

@@ -24,10 +24,12 @@ class FakeDialogs : public Dialogs {
 
   MsgAnswer message(const MessageBoxRequest& box) override;
   std::string fileDialog(const FileDialogRequest& request) override;
+  void beep() override { ++beeps_; }
   using Dialogs::message;
 
   const std::vector<MessageBoxRequest>& boxes() const { return boxes_; }
   const std::vector<FileDialogRequest>& fileRequests() const { return fileRequests_; }
+  int beeps() const { return beeps_; }
   // The texts of the boxes shown, in order.
   std::vector<std::string> texts() const;
   // The last box shown; throws std::logic_error when none was.
@@ -41,6 +43,7 @@ class FakeDialogs : public Dialogs {
   std::deque<std::string> files_;
   std::vector<MessageBoxRequest> boxes_;
   std::vector<FileDialogRequest> fileRequests_;
+  int beeps_ = 0;
 };
 
 }  // namespace vxe::test

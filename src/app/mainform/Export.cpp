@@ -24,7 +24,12 @@ void MainForm::cmdExportTxns_Click() {
                 .settings = platform_.settings,
                 .shell = platform_.shell,
                 .clock = platform_.clock,
-                .SaveSettings = [this] { SaveSettings(); },
+                .SaveSettings =
+                    [this] {
+                      if (!typedDatesTaken()) return false;
+                      SaveSettings();
+                      return true;
+                    },
                 .locale = platform_.locale,
                 .headless = platform_.headless};
   lastExport_ = vxe::cmdExportTxns_Click(job);

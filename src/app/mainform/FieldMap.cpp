@@ -27,6 +27,8 @@ void MainForm::cmdSelectFields_Click() {
                              if (outcome == FieldMapOutcome::Closed) return;
                              gFieldMapApplied = outcome == FieldMapOutcome::Applied;
                              cmdSelectFields.setEnabled(!gFieldMapApplied);
+                             // The columns were rearranged: shown from the first.
+                             if (gFieldMapApplied) fg.showFirstCell();
                            }});
   frmExportOptions->Form_Load();
   const bool modal = commandLine().upperText().find("/AUTORUN") == std::string::npos;

@@ -13,11 +13,21 @@ namespace {
 
 }  // namespace
 
-void MainForm::lstTxn_Click() { vxe::lstTxn_Click(*this, layout); }
+// A grid laid out anew is shown from its first row and column.
+void MainForm::lstTxn_Click() {
+  vxe::lstTxn_Click(*this, layout);
+  fg.showFirstCell();
+}
 
-void MainForm::chkSuppress_Click() { vxe::chkSuppress_Click(*this, layout); }
+void MainForm::chkSuppress_Click() {
+  vxe::chkSuppress_Click(*this, layout);
+  fg.showFirstCell();
+}
 
-void MainForm::chkIncludeAcctNo_Click() { vxe::chkIncludeAcctNo_Click(*this, layout, gIncludeAcctNoConfirmed); }
+void MainForm::chkIncludeAcctNo_Click() {
+  vxe::chkIncludeAcctNo_Click(*this, layout, gIncludeAcctNoConfirmed);
+  fg.showFirstCell();
+}
 
 void MainForm::optFilter_Click(int index) { vxe::optFilter_Click(*this, layout, index); }
 

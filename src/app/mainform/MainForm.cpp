@@ -58,18 +58,47 @@ void MainForm::bindHandlers() {
   cmdClassesRequery.setClickHandler([this] { cmdClassesRequery_Click(); });
   cmdItemsRequery.setClickHandler([this] { cmdItemsRequery_Click(); });
   cmdClearFilters.setClickHandler([this] { cmdClearFilters_Click(); });
-  // A typed text that is no date is given up when the user leaves its box.
-  for (auto [picker, name] : {std::pair{&dtpFrom, "From"}, std::pair{&dtpTo, "To"}}) {
-    // Copies: clang 14 captures no structured binding.
-    picker->setRefusedHandler([this, box = picker, label = name](const std::string& typed) {
-      sta.setSimpleText("\"" + typed + "\" is not a date: " + label + " stays " + box->text(platform_.locale));
+  // A typed text that is no date stays in its box; the user hears of it
+  // until the box no longer holds it.
+  for (std::size_t which = 0; which < 2; ++which) {
+    DatePicker& box = dateBox(which);
+    box.setRefusedHandler([this, which](const std::string&, DatePicker::Refusal how) {
+      complainOfDate(which);
+      if (how == DatePicker::Refusal::Enter) platform_.dialogs.beep();
+    });
+    dateBoxWatch_[which] = box.observe([this, which, &box](const ControlChange& change) {
+      std::string& complaint = dateComplaints_[which];
+      if (change.aspect != Aspect::BackColor || box.marked() || complaint.empty()) return;
+      if (sta.simpleText() == complaint) sta.setSimpleText("Idle");
+      complaint.clear();
     });
   }
 }
 
+void MainForm::complainOfDate(std::size_t which) {
+  const DatePicker& box = dateBox(which);
+  std::string& complaint = dateComplaints_[which];
+  complaint = std::string(kDateBoxNames[which]) + ": \"" + box.typed().value_or("") +
+              "\" is not a date. Correct it, or press Esc for " + box.text(platform_.locale) + ".";
+  sta.setSimpleText(complaint);
+}
+
 void MainForm::commitTypedDates() {
-  dtpFrom.leave(platform_.locale);
-  dtpTo.leave(platform_.locale);
+  dtpFrom.commitTyped(platform_.locale);
+  dtpTo.commitTyped(platform_.locale);
+}
+
+bool MainForm::typedDatesTaken() {
+  for (std::size_t which = 0; which < 2; ++which) {
+    DatePicker& box = dateBox(which);
+    // A box the search does not use (disabled) keeps its text for later.
+    if (box.commitTyped(platform_.locale) || !box.enabled()) continue;
+    box.setFocus();
+    platform_.dialogs.beep();
+    complainOfDate(which);
+    return false;
+  }
+  return true;
 }
 
 void MainForm::setInstallation(Installation installation) {

@@ -200,10 +200,19 @@ class MainForm : public LayoutTarget {
   void disableButtons();
 
   // ---- handlers of the search panel and the layout ---------------------
-  // Takes what the date boxes show before anything reads them: a typed date
-  // becomes the box's date, a typed text that is no date is given up (the
-  // status bar says so) and the box shows its date again.
+  // A text typed into a date box that is no date stays there, marked, and
+  // the status bar says which box holds it (a refused Enter beeps too) until
+  // the text is corrected or given up.
+  // Commits what the date boxes show before the settings are saved: a typed
+  // date becomes the box's date; a text that is no date stays, and the date
+  // saved is the one the box had.
   void commitTypedDates();
+  // Before an action that reads the dates (a retrieval, the export): as
+  // commitTypedDates, and when an enabled box holds a text that is no date
+  // the caret goes back into it, a beep sounds, the status bar says which
+  // date is wrong, and false tells the action to stop before it changes
+  // anything, the status bar included.
+  bool typedDatesTaken();
   void lstTxn_Click();
   void chkSuppress_Click();
   void chkIncludeAcctNo_Click();
@@ -303,6 +312,11 @@ class MainForm : public LayoutTarget {
 
  private:
   void bindHandlers();
+  // The date boxes by number (0 From, 1 To), and their names on the status bar.
+  DatePicker& dateBox(std::size_t which) { return which == 0 ? dtpFrom : dtpTo; }
+  static constexpr const char* kDateBoxNames[] = {"From", "To"};
+  // Says on the status bar that the date box holds a text that is no date.
+  void complainOfDate(std::size_t which);
   // True when the command line asks for the unattended run, and for the one
   // that applies the saved field map.
   bool runsUnattended() const;
@@ -358,6 +372,11 @@ class MainForm : public LayoutTarget {
   std::optional<std::size_t> dateToPart_;
   std::optional<std::size_t> filterPart_;
   int filterOption_ = 0;
+  // For each date box, the status text that says it holds no date, while
+  // that stands; the boxes are watched for the text being corrected or
+  // given up.
+  std::string dateComplaints_[2];
+  Subscription dateBoxWatch_[2];
 };
 
 }  // namespace vxe

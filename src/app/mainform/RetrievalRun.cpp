@@ -74,7 +74,7 @@ qb::QBGlobals& MainForm::library() {
 WindowParts MainForm::windowParts() { return WindowParts{fg, sta, frm, platform_.dialogs, applicationTitle()}; }
 
 void MainForm::cmdRetrieveTxns_Click() {
-  commitTypedDates();
+  if (!typedDatesTaken()) return;
   gRunReportedError = false;
   gRetrievedAt.reset();
   FormRunHost host(*this, library());
@@ -118,6 +118,8 @@ void MainForm::cmdRetrieveTxns_Click() {
   // Under the unattended run an error of the run's own steps travels on to
   // AutoRun's report, which then exports nothing.
   const RetrievalOutcome outcome = vxe::cmdRetrieveTxns_Click(run);
+  // The rows retrieved are read from the top left, wherever the last ones were scrolled.
+  fg.showFirstCell();
   gRunReportedError = outcome.errorReported;
   gRetrievedAt = outcome.retrievedAt;
 }

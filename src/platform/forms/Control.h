@@ -25,6 +25,9 @@ class Control {
   void setVisible(bool visible);
   const std::string& toolTipText() const { return toolTip_; }
   void setToolTipText(std::string text);
+  // Puts the caret in the control: the user is to act there next (correct
+  // what an action refused, say). A view gives its widget the focus.
+  void setFocus() const { notify(Aspect::Focus); }
 
   [[nodiscard]] Subscription observe(ChangeObserver observer) { return observers_.subscribe(std::move(observer)); }
 

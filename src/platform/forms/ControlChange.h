@@ -20,6 +20,7 @@ enum class Aspect {
   PanelText,    // index: the status-bar panel, from 1
   MousePointer,
   Repaint,  // the form asks to be painted now
+  Focus,    // the form puts the caret in the control
 };
 
 struct ControlChange {

@@ -64,12 +64,10 @@ bool DatePicker::commitTyped(const Locale& locale) {
   return false;
 }
 
-bool DatePicker::leave(const Locale& locale) {
+bool DatePicker::commitOrReport(const Locale& locale, Refusal how) {
   if (commitTyped(locale)) return true;
   const std::string refused = *typed_;
-  endTyping();
-  notify(Aspect::Value);
-  runHandler(onRefused_, refused);
+  runHandler(onRefused_, refused, how);
   return false;
 }
 

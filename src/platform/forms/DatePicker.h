@@ -5,11 +5,12 @@
 //
 // The user may type over the box. The typed text stands in the box, and
 // stands for the date once it is committed: Enter commits it, and so does
-// leaving the box or any action that reads the date (the action calls
-// leave() first), so the date used is always the one the box shows. A text
-// that is no date is never silently replaced: Enter leaves it in the box,
-// marked; only leaving the box gives it up, and the refused handler is told
-// so that the user hears of it.
+// leaving the box or any action that reads the date (the action commits
+// first), so the date used is always the one the box shows. A text that is
+// no date is never replaced: it stays in the box, marked, and the refused
+// handler is told, until the user corrects it, gives it up with Esc, or a
+// date is picked or set. An action that reads the date stops while it is
+// there.
 
 #include <functional>
 #include <optional>
@@ -53,25 +54,28 @@ class DatePicker : public Control {
   const std::optional<std::string>& typed() const { return typed_; }
   // What the box shows: the typed text, else the date.
   std::string shownText(const Locale& locale) const;
-  // Enter: a typed text that is a date becomes the value (as setText) and
-  // the box shows it in the short date form; one that is no date stays in
-  // the box, marked, and false is returned. Nothing typed: true.
+  // Commits the typed text without a word: a text that is a date becomes
+  // the value (as setText) and the box shows it in the short date form; one
+  // that is no date stays in the box, marked, and false is returned.
+  // Nothing typed: true.
   bool commitTyped(const Locale& locale);
-  // The user leaves the box, or an action is about to read the date: as
-  // commitTyped, except that a text that is no date is given up: the box
-  // shows its date again, the refused handler is told the text, and false
-  // is returned.
-  bool leave(const Locale& locale);
+  // Enter, and the user leaving the box: as commitTyped, and a text that is
+  // no date is reported to the refused handler, with how the user met it.
+  enum class Refusal { Enter, Leave };
+  bool enter(const Locale& locale) { return commitOrReport(locale, Refusal::Enter); }
+  bool leave(const Locale& locale) { return commitOrReport(locale, Refusal::Leave); }
   // Esc: the typed text is given up without a word.
   void cancelTyped();
-  // The box holds a typed text that Enter found to be no date; typing on
-  // takes the mark away.
+  // The box holds a typed text found to be no date; typing on takes the
+  // mark away.
   bool marked() const { return marked_; }
 
   void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
-  void setRefusedHandler(std::function<void(const std::string& typed)> handler) { onRefused_ = std::move(handler); }
+  using RefusedHandler = std::function<void(const std::string& typed, Refusal how)>;
+  void setRefusedHandler(RefusedHandler handler) { onRefused_ = std::move(handler); }
 
  private:
+  bool commitOrReport(const Locale& locale, Refusal how);
   void endTyping();
   void setMarked(bool marked);
 
@@ -79,7 +83,7 @@ class DatePicker : public Control {
   std::optional<std::string> typed_;
   bool marked_ = false;
   std::function<void()> onChange_;
-  std::function<void(const std::string&)> onRefused_;
+  RefusedHandler onRefused_;
 };
 
 }  // namespace vxe

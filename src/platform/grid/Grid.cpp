@@ -521,4 +521,8 @@ void Grid::Refresh() {
   if (listener_ && Rows() > 0 && Cols() > 0) listener_->gridCellsChanged(0, 0, Rows() - 1, Cols() - 1);
 }
 
+void Grid::showFirstCell() {
+  if (listener_) listener_->gridShowFirstCell();
+}
+
 }  // namespace vxe

@@ -175,6 +175,9 @@ class Grid {
   bool Redraw() const noexcept { return redraw_; }
   void setRedraw(bool on);
   void Refresh();
+  // The view shows the first data row and the first column, its scroll bars
+  // at their start: a grid laid out or filled anew is read from its top left.
+  void showFirstCell();
 
   // --- saving ------------------------------------------------------------
   // Column separator followed by row separator, for kind 5 (default TAB, CR).

@@ -26,6 +26,9 @@ class GridListener {
   virtual void gridRedrawChanged(bool on) = 0;
   // The selected rows were set from code.
   virtual void gridSelectionChanged() = 0;
+  // The view is to show the first data row and the first column (once it
+  // has caught up, when Redraw is off).
+  virtual void gridShowFirstCell() = 0;
 };
 
 }  // namespace vxe

@@ -1,6 +1,5 @@
 #include "platform/qt/ControlBinding.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -88,6 +87,7 @@ void mirrorCommon(const Control& control, QWidget* widget, Aspect aspect) {
     case Aspect::Enabled: widget->setEnabled(control.enabled()); break;
     case Aspect::Visible: setShown(widget, control.visible()); break;
     case Aspect::ToolTip: widget->setToolTip(qs(control.toolTipText())); break;
+    case Aspect::Focus: WindowWork::giveFocus(widget); break;
     default: break;
   }
 }
@@ -334,21 +334,14 @@ ControlBinding* bindControl(DatePicker& control, DateBox* widget, const Locale& 
   };
   ControlBinding* binding = attach(control, widget, mirror, withCommon({{Aspect::Value}, {Aspect::BackColor}}));
   // What the user types stays in the box and in the control until it is
-  // committed; a text that is no date gets a beep (and, when given up, the
-  // control's refused handler has the user told).
+  // committed; the control decides what a text that is no date costs.
   QObject::connect(widget, &DateBox::edited, binding, [binding, &control](const QString& text) {
     fromUser(binding, [&] { control.type(text.toStdString()); });
   });
-  QObject::connect(widget, &DateBox::committed, binding, [binding, &control, &locale] {
-    bool taken = true;
-    fromUser(binding, [&] { taken = control.commitTyped(locale); });
-    if (!taken) QApplication::beep();
-  });
-  QObject::connect(widget, &DateBox::left, binding, [binding, &control, &locale] {
-    bool taken = true;
-    fromUser(binding, [&] { taken = control.leave(locale); });
-    if (!taken) QApplication::beep();
-  });
+  QObject::connect(widget, &DateBox::committed, binding,
+                   [binding, &control, &locale] { fromUser(binding, [&] { control.enter(locale); }); });
+  QObject::connect(widget, &DateBox::left, binding,
+                   [binding, &control, &locale] { fromUser(binding, [&] { control.leave(locale); }); });
   QObject::connect(widget, &DateBox::escaped, binding,
                    [binding, &control] { fromUser(binding, [&] { control.cancelTyped(); }); });
   QObject::connect(widget, &DateBox::stepped, binding, [binding, &control, &locale](int days) {

@@ -72,8 +72,9 @@ ControlBinding* bindControl(ListBox& control, QListWidget* widget);
 ControlBinding* bindControl(ComboBox& control, QComboBox* widget);
 ControlBinding* bindControl(TextBox& control, QLineEdit* widget);
 // The box shows the control's date as text in the locale's short date, or
-// the text the user is typing; what the user types, commits, steps or picks
-// goes to the control, and a typed text that is no date is shown marked.
+// the text the user is typing; what the user types, commits (Enter), leaves,
+// steps or picks goes to the control, and a typed text that is no date is
+// shown marked.
 // The locale must outlive the binding.
 ControlBinding* bindControl(DatePicker& control, DateBox* widget, const Locale& locale);
 ControlBinding* bindControl(Label& control, QLabel* widget);

@@ -2,9 +2,9 @@
 // A date box: the date as text in the program's short date form, with a
 // button that drops a calendar down. The user types over the text freely
 // (selecting it all and typing "01/01/2023" gives that whole date, not the
-// old month with the new day). Enter commits the text; leaving the box for
-// another control does too, and gives up a text that is no date. Esc gives
-// up what was typed. Up and Down step a day. The calendar starts its weeks
+// old month with the new day). Enter commits the text, and so does leaving
+// the box for another control; a text that is no date stays, marked. Esc
+// gives up what was typed. Up and Down step a day. The calendar starts its weeks
 // on the first day of the user's locale.
 //
 // The box only reports what the user did; bindControl(DatePicker&,

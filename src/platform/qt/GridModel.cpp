@@ -165,6 +165,10 @@ void GridModel::catchUp() {
   stale_ = false;
   endResetModel();
   if (shownCols_ > 0) emit columnWidthsChanged(0, shownCols_ - 1);
+  if (firstCellPending_) {
+    firstCellPending_ = false;
+    emit firstCellShown();
+  }
 }
 
 void GridModel::gridRowsAppended(int first, int last) {
@@ -224,6 +228,14 @@ void GridModel::gridColumnWidthsChanged(int first, int last) {
 void GridModel::gridRedrawChanged(bool on) {
   if (on && stale_) catchUp();
   emit redrawChanged(on);
+}
+
+void GridModel::gridShowFirstCell() {
+  if (live()) {
+    emit firstCellShown();
+  } else {
+    firstCellPending_ = true;
+  }
 }
 
 void GridModel::gridSelectionChanged() {

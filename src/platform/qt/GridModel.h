@@ -53,6 +53,9 @@ class GridModel : public QAbstractTableModel, private GridListener {
   // The grid's Redraw went off or on. While it is off the grid may be half
   // way through a change: a view keeps the picture it has.
   void redrawChanged(bool on);
+  // The grid asked for its first row and column to be shown (after the
+  // view has caught up with the grid, its columns fitted).
+  void firstCellShown();
 
  private:
   void gridRowsAppended(int first, int last) override;
@@ -63,6 +66,7 @@ class GridModel : public QAbstractTableModel, private GridListener {
   void gridColumnWidthsChanged(int first, int last) override;
   void gridRedrawChanged(bool on) override;
   void gridSelectionChanged() override;
+  void gridShowFirstCell() override;
 
   // Whether the view is to be told of a change now; when not, the model
   // remembers to catch up.
@@ -74,6 +78,7 @@ class GridModel : public QAbstractTableModel, private GridListener {
   int shownRows_ = 0;
   int shownCols_ = 0;
   bool stale_ = false;
+  bool firstCellPending_ = false;
   enum class Pending { None, Remove, Reset } pending_ = Pending::None;
   bool editable_ = false;
   int firstEditableColumn_ = 0;

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace vxe {
 namespace {
@@ -37,6 +41,20 @@ QString patternsOf(const QString& pattern) {
     if (!trimmed.isEmpty()) patterns << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
   }
   return patterns.isEmpty() ? QStringLiteral("*") : patterns.join(QLatin1Char(' '));
+}
+
+// A box with a short text would be narrower than its title, which the window
+// manager then cuts ("Varni… r 7.0"): the box is made wide enough for the
+// title in a bold face and the title bar's buttons beside it.
+void keepTitleWhole(QMessageBox& box) {
+  constexpr int kTitleBarButtons = 140;
+  QFont title = box.font();
+  title.setBold(true);
+  const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                grid->columnCount());
 }
 
 }  // namespace
@@ -83,6 +101,7 @@ MsgAnswer QtDialogs::message(const MessageBoxRequest& request) {
   }
   box.setDefaultButton(request.defaultButton == 2 && second ? second : first);
   box.setEscapeButton(second ? second : first);
+  keepTitleWhole(box);
   box.exec();
 
   const bool yesNo = request.buttons == MsgButtons::YesNo;
@@ -90,6 +109,8 @@ MsgAnswer QtDialogs::message(const MessageBoxRequest& request) {
     return yesNo ? MsgAnswer::Yes : MsgAnswer::OK;
   return yesNo ? MsgAnswer::No : MsgAnswer::Cancel;  // the second button, or the box was closed
 }
+
+void QtDialogs::beep() { QApplication::beep(); }
 
 QString QtDialogs::defaultSuffix(const QString& nameFilter) {
   const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));

@@ -25,6 +25,7 @@ class QtDialogs : public Dialogs {
   // gets that of the chosen filter. Without a folder in the request the
   // dialog opens where the last one chose a file, else in the start folder.
   std::string fileDialog(const FileDialogRequest& request) override;
+  void beep() override;
   using Dialogs::message;
 
   // The filter "Name (*.ext)|*.ext|Other (*.a;*.b)|*.a;*.b" as Qt's name

@@ -128,6 +128,11 @@ WindowWork::~WindowWork() {
   }
 }
 
+void WindowWork::giveFocus(QWidget* widget) {
+  widget->setFocus(Qt::OtherFocusReason);
+  for (WindowWork* work = state().current; work; work = work->outer_) work->focus_ = widget;
+}
+
 void WindowWork::pump() {
   // Outside marked work (the start-up) nothing is handed out: the main
   // window's first activation must not run before the start-up is done.

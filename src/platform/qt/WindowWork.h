@@ -15,8 +15,9 @@
 // Mark such work with a WindowWork for as long as it runs. When it ends,
 // the input that arrived while it pumped is thrown away, the focus goes
 // back to the control that had it (disabling the focused button during the
-// work moved the focus on to a control the user never chose), and the
-// windows whose closing was asked for are closed.
+// work moved the focus on to a control the user never chose) unless the work
+// gave it to a control of its choice, and the windows whose closing was
+// asked for are closed.
 
 #include <QEvent>
 #include <QList>
@@ -40,6 +41,10 @@ class WindowWork {
 
   // Sent to a window whose closing waits for the work to end.
   static QEvent::Type closeWaitsEvent();
+
+  // The work puts the focus on widget (the control whose input an action
+  // refused): it stays there when the work ends.
+  static void giveFocus(QWidget* widget);
 
  private:
   friend class InputDropper;

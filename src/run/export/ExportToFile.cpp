@@ -45,6 +45,15 @@ void writeGrid(Grid& fg, ExportFormat format, const std::string& file, bool aba,
   }
 }
 
+// Shows the written file in the text editor; when none starts, a box says so
+// and where the file is, so that the user can open it another way.
+void showInTextEditor(const ExportJob& job, const std::string& file, int line) {
+  if (job.shell.openInTextEditor(file)) return;
+  job.window.dialogs.message(
+      "Line: " + std::to_string(line) + " The text editor could not be started. The file was written to:\r\n" + file,
+      MsgButtons::OK, MsgIcon::Exclamation, job.window.appTitle);
+}
+
 }  // namespace
 
 // The statement numbers are the steps of the export, so an error box names
@@ -66,7 +75,7 @@ ExportResult cmdExportTxns_Click(ExportJob& job) {
     bool written = false;
     while (true) {
       proc.at(3);
-      if (job.SaveSettings) job.SaveSettings();
+      if (job.SaveSettings && !job.SaveSettings()) return ExportResult::NotWritten;
 
       proc.at(4);
       FileDialogRequest dialog;
@@ -115,14 +124,14 @@ ExportResult cmdExportTxns_Click(ExportJob& job) {
           window.dialogs.message("Line: " + std::to_string(proc.line()) +
                                      " Excel is not installed on this machine. The file will be opened with Notepad.",
                                  MsgButtons::OK, MsgIcon::Exclamation, window.appTitle);
-          job.shell.openInTextEditor(fileName);
+          showInTextEditor(job, fileName, proc.line());
           window.status("Idle");
           return ExportResult::Written;
         }
       }
 
       proc.at(12);
-      if (aba && !job.headless) job.shell.openInTextEditor(fileName);
+      if (aba && !job.headless) showInTextEditor(job, fileName, proc.line());
 
       proc.at(13);
       const DateTime exportedUpTo = job.retrievedAt.value_or(job.clock.now());

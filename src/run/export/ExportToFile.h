@@ -44,7 +44,10 @@ struct ExportJob {
   SettingsStore& settings;
   Shell& shell;
   Clock& clock;
-  std::function<void()> SaveSettings;
+  // Saves the settings as the window shows them; false when it cannot (a
+  // date box holds a text that is no date), which stops the export before
+  // it writes anything: the window has told the user why.
+  std::function<bool()> SaveSettings;
   const Locale& locale = Locale::enUS();
   bool headless = false;  // no display: open nothing after writing
 };
@@ -61,7 +64,8 @@ inline constexpr const char* kLastExportSection = "FilterLastDate";
 
 // The export, step by step:
 //  - with no data row: the critical box "No data to export!", nothing else;
-//  - then, once per pass: SaveSettings, the save dialog (not under AutoRun,
+//  - then, once per pass: SaveSettings (its refusal ends the export, the
+//    status bar left as SaveSettings set it), the save dialog (not under AutoRun,
 //    which writes gExportFileName as it is), the column types for a
 //    workbook, the NO_CRLF blanks, and for an existing file (not under
 //    AutoRun) "Overwrite existing file?", whose Cancel starts the next pass
@@ -74,6 +78,7 @@ inline constexpr const char* kLastExportSection = "FilterLastDate";
 //    creating file" unticked). When nothing can open it: a warning, the text
 //    editor, and the export ends there;
 //  - the text editor on every "Deposit ABA" file, when there is a display;
+//    a text editor that does not start is told in a box naming the file;
 //  - the export time (retrievedAt) stored under the export type, shown in
 //    lblLastDate, and "Since Last Export" enabled;
 //  - "Idle".

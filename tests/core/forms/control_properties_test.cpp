@@ -164,14 +164,15 @@ TEST(ControlValues, ATypedTextIsTheDateOnceCommittedAndIsNeverSilentlyReplaced) 
     bool marked;
     std::vector<std::string> refused;
   };
+  // A refusal is noted as how the user met it and the text: "Enter abc".
   const Case cases[] = {
       {"11/20/2023", Then::Enter, {2023, 11, 20}, std::nullopt, false, {}},
       {"11/20/2023", Then::Leave, {2023, 11, 20}, std::nullopt, false, {}},
       {"12/14/2026", Then::Enter, before, std::nullopt, false, {}},
-      {"13/45/2023", Then::Enter, before, "13/45/2023", true, {}},
-      {"2/30/2023", Then::Enter, before, "2/30/2023", true, {}},
-      {"abc", Then::Leave, before, std::nullopt, false, {"abc"}},
-      {"", Then::Leave, before, std::nullopt, false, {""}},
+      {"13/45/2023", Then::Enter, before, "13/45/2023", true, {"Enter 13/45/2023"}},
+      {"2/30/2023", Then::Enter, before, "2/30/2023", true, {"Enter 2/30/2023"}},
+      {"abc", Then::Leave, before, "abc", true, {"Leave abc"}},
+      {"", Then::Leave, before, "", true, {"Leave "}},
       {"abc", Then::Escape, before, std::nullopt, false, {}},
       {"abc", Then::SetByCode, {2020, 2, 2}, std::nullopt, false, {}},
   };
@@ -181,7 +182,9 @@ TEST(ControlValues, ATypedTextIsTheDateOnceCommittedAndIsNeverSilentlyReplaced) 
     int changes = 0;
     std::vector<std::string> refused;
     date.setChangeHandler([&changes] { ++changes; });
-    date.setRefusedHandler([&refused](const std::string& typed) { refused.push_back(typed); });
+    date.setRefusedHandler([&refused](const std::string& typed, DatePicker::Refusal how) {
+      refused.push_back((how == DatePicker::Refusal::Enter ? "Enter " : "Leave ") + typed);
+    });
 
     date.type(c.typed);
     // Typing is not yet the date.
@@ -189,7 +192,7 @@ TEST(ControlValues, ATypedTextIsTheDateOnceCommittedAndIsNeverSilentlyReplaced) 
     EXPECT_EQ(date.shownText(us), c.typed);
     EXPECT_EQ(changes, 0);
     switch (c.then) {
-      case Then::Enter: date.commitTyped(us); break;
+      case Then::Enter: date.enter(us); break;
       case Then::Leave: date.leave(us); break;
       case Then::Escape: date.cancelTyped(); break;
       case Then::SetByCode: date.setValue({2020, 2, 2}); break;
@@ -203,16 +206,22 @@ TEST(ControlValues, ATypedTextIsTheDateOnceCommittedAndIsNeverSilentlyReplaced) 
     EXPECT_EQ(refused, c.refused);
   }
 
-  // A marked text loses its mark as the user types on, and leaving then
-  // gives it up.
+  // A marked text loses its mark as the user types on; committing it again
+  // marks it again, without a word to the handler, and Esc gives it up.
   DatePicker date(before);
+  int refusals = 0;
+  date.setRefusedHandler([&refusals](const std::string&, DatePicker::Refusal) { ++refusals; });
   date.type("13/45/2023");
-  EXPECT_FALSE(date.commitTyped(us));
+  EXPECT_FALSE(date.leave(us));
   EXPECT_TRUE(date.marked());
   date.type("13/4/2023");
   EXPECT_FALSE(date.marked());
-  EXPECT_FALSE(date.leave(us));
+  EXPECT_FALSE(date.commitTyped(us));
+  EXPECT_TRUE(date.marked());
+  EXPECT_EQ(refusals, 1);
+  date.cancelTyped();
   EXPECT_EQ(date.typed(), std::nullopt);
+  EXPECT_FALSE(date.marked());
   EXPECT_EQ(date.value(), before);
 }
 

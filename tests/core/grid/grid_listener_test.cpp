@@ -21,6 +21,7 @@ struct RecordingListener : GridListener {
   void gridColumnWidthsChanged(int first, int last) override { log("widths", first, last); }
   void gridRedrawChanged(bool on) override { events.push_back(on ? "redraw on" : "redraw off"); }
   void gridSelectionChanged() override { events.push_back("selection"); }
+  void gridShowFirstCell() override { events.push_back("first cell"); }
   void log(const char* what, int first, int last) {
     events.push_back(std::string(what) + " " + std::to_string(first) + "-" + std::to_string(last));
   }

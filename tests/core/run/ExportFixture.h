@@ -58,7 +58,10 @@ struct ExportFixture : WindowFixture {
                   settings,
                   shell,
                   clock,
-                  [this] { ++settingsSaved; },
+                  [this] {
+                    ++settingsSaved;
+                    return true;
+                  },
                   locale,
                   headless};
     return cmdExportTxns_Click(job);

@@ -38,6 +38,7 @@ class FailingListener : public GridListener {
   void gridColumnWidthsChanged(int, int) override {}
   void gridRedrawChanged(bool) override {}
   void gridSelectionChanged() override {}
+  void gridShowFirstCell() override {}
 
  private:
   void change() {

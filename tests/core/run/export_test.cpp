@@ -443,6 +443,7 @@ struct OpenCase {
   bool stamped;
   bool headless = false;
   const char* exportType = "Invoice";
+  bool anEditorStarts = true;
 };
 
 TEST(ExportAfterWriting, OpensTheFileAsAskedAndStoresTheTimeUnlessNothingCouldOpenIt) {
@@ -458,6 +459,27 @@ TEST(ExportAfterWriting, OpensTheFileAsAskedAndStoresTheTimeUnlessNothingCouldOp
       {"no display, no application", ExportFormat::Excel, false, true, false, {}, true, true},
       {"ABA list", ExportFormat::CSV, false, true, true, {A::OpenInTextEditor}, true, false, "Deposit ABA"},
       {"ABA list without a display", ExportFormat::CSV, false, true, true, {}, true, true, "Deposit ABA"},
+      // A text editor that does not start is told, with where the file is.
+      {"nothing opens it, no editor",
+       ExportFormat::Excel,
+       false,
+       true,
+       false,
+       {A::OpenFile, A::OpenInTextEditor},
+       false,
+       false,
+       "Invoice",
+       false},
+      {"ABA list, no editor",
+       ExportFormat::CSV,
+       false,
+       true,
+       true,
+       {A::OpenInTextEditor},
+       true,
+       false,
+       "Deposit ABA",
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -469,6 +491,7 @@ TEST(ExportAfterWriting, OpensTheFileAsAskedAndStoresTheTimeUnlessNothingCouldOp
     x.exportType = c.exportType;
     x.chkOpenExcel.setValue(c.openExcelTicked ? CheckBox::Checked : CheckBox::Unchecked);
     x.shell.fileResult = c.anApplicationOpensIt;
+    x.shell.textEditorResult = c.anEditorStarts;
     const std::string path = x.dir.file("out.file");
     x.dialogs.chooseFileNext(path);
 
@@ -479,14 +502,14 @@ TEST(ExportAfterWriting, OpensTheFileAsAskedAndStoresTheTimeUnlessNothingCouldOp
     EXPECT_EQ(!x.stamp().empty(), c.stamped);
     EXPECT_EQ(x.optFilter.enabled(2), c.stamped);
     EXPECT_EQ(x.sta.simpleText(), "Idle");
-    if (c.anApplicationOpensIt || c.headless) {
-      EXPECT_TRUE(x.dialogs.boxes().empty());
-    } else {
-      ASSERT_EQ(x.dialogs.boxes().size(), 1u);
-      EXPECT_EQ(x.dialogs.lastBox().text,
-                "Line: 11 Excel is not installed on this machine. The file will be opened with Notepad.");
-      EXPECT_EQ(x.dialogs.lastBox().icon, MsgIcon::Exclamation);
-    }
+    std::vector<std::string> boxes;
+    if (!c.anApplicationOpensIt && !c.headless)
+      boxes.push_back("Line: 11 Excel is not installed on this machine. The file will be opened with Notepad.");
+    if (!c.anEditorStarts)
+      boxes.push_back("Line: " + std::string(boxes.empty() ? "12" : "11") +
+                      " The text editor could not be started. The file was written to:\r\n" + path);
+    EXPECT_EQ(x.dialogs.texts(), boxes);
+    for (const MessageBoxRequest& box : x.dialogs.boxes()) EXPECT_EQ(box.icon, MsgIcon::Exclamation);
   }
 }
 

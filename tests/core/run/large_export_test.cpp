@@ -70,10 +70,22 @@ TEST(LargeExport, ACompanyOfTensOfMegabytesIsRetrievedAndWrittenWhole) {
        {std::pair{ExportFormat::CSV, "out.csv"}, std::pair{ExportFormat::Excel, "out.xlsx"}}) {
     SCOPED_TRACE(name);
     optExport.select(static_cast<int>(format));
-    ExportJob job{run.parts(),   optExport,           chkSuppressHeader, chkOpenExcel, run.lblLastDate,
-                  run.optFilter, "Invoice",           dir.file(name),    true,         true,
-                  false,         outcome.retrievedAt, settings,          shell,        run.clock,
-                  [] {}};
+    ExportJob job{run.parts(),
+                  optExport,
+                  chkSuppressHeader,
+                  chkOpenExcel,
+                  run.lblLastDate,
+                  run.optFilter,
+                  "Invoice",
+                  dir.file(name),
+                  true,
+                  true,
+                  false,
+                  outcome.retrievedAt,
+                  settings,
+                  shell,
+                  run.clock,
+                  [] { return true; }};
     ASSERT_EQ(cmdExportTxns_Click(job), ExportResult::Written);
     ASSERT_TRUE(run.dialogs.boxes().empty()) << run.dialogs.lastBox().text;
   }

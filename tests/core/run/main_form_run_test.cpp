@@ -272,28 +272,13 @@ TEST(MainFormRun, WhatTheDateBoxesShowIsWhatTheRetrievalAndTheSettingsTake) {
     const char* what;
     const char* typedFrom;  // "" for nothing typed
     const char* typedTo;
-    bool byExport;        // the export saves the settings; else a retrieval
-    Date from, to;        // the dates taken
-    const char* refusal;  // the status text that says a text was given up
+    bool byExport;  // the export saves the settings; else a retrieval
+    Date from, to;  // the dates taken
   };
   const Case cases[] = {
-      {"a typed From, not committed", "11/20/2023", "", false, {2023, 11, 20}, {2024, 1, 31}, ""},
-      {"both typed", "12/1/2023", "1/2/24", false, {2023, 12, 1}, {2024, 1, 2}, ""},
-      {"no date in To",
-       "",
-       "2/30/2024",
-       false,
-       {2024, 1, 1},
-       {2024, 1, 31},
-       "\"2/30/2024\" is not a date: To stays 1/31/2024"},
-      {"typed before an export", "12/1/2023", "", true, {2023, 12, 1}, {2024, 1, 31}, ""},
-      {"no date before an export",
-       "abc",
-       "",
-       true,
-       {2024, 1, 1},
-       {2024, 1, 31},
-       "\"abc\" is not a date: From stays 1/1/2024"},
+      {"a typed From, not committed", "11/20/2023", "", false, {2023, 11, 20}, {2024, 1, 31}},
+      {"both typed", "12/1/2023", "1/2/24", false, {2023, 12, 1}, {2024, 1, 2}},
+      {"typed before an export", "12/1/2023", "", true, {2023, 12, 1}, {2024, 1, 31}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -306,10 +291,6 @@ TEST(MainFormRun, WhatTheDateBoxesShowIsWhatTheRetrievalAndTheSettingsTake) {
     });
     if (c.byExport) form.cmdRetrieveTxns.click();
     searched.reset();
-    std::vector<std::string> statuses;
-    const Subscription watch = form.sta.observe([&](const ControlChange& change) {
-      if (change.aspect == Aspect::Value) statuses.push_back(form.sta.simpleText());
-    });
 
     if (*c.typedFrom) form.dtpFrom.type(c.typedFrom);
     if (*c.typedTo) form.dtpTo.type(c.typedTo);
@@ -317,6 +298,7 @@ TEST(MainFormRun, WhatTheDateBoxesShowIsWhatTheRetrievalAndTheSettingsTake) {
       p.dialogs.chooseFileNext(p.file("out.csv"));
       form.cmdExportTxns.click();
       EXPECT_FALSE(searched);
+      EXPECT_TRUE(fs::exists(p.file("out.csv")));
     } else {
       form.cmdRetrieveTxns.click();
       ASSERT_TRUE(searched);
@@ -329,9 +311,127 @@ TEST(MainFormRun, WhatTheDateBoxesShowIsWhatTheRetrievalAndTheSettingsTake) {
     EXPECT_FALSE(form.dtpFrom.typed() || form.dtpTo.typed()) << "the boxes show their dates";
     EXPECT_EQ(p.settings.get("Settings", "DateFrom"), p.locale.dateText(c.from));
     EXPECT_EQ(p.settings.get("Settings", "DateTo"), p.locale.dateText(c.to));
-    const bool told = std::find(statuses.begin(), statuses.end(), c.refusal) != statuses.end();
-    EXPECT_EQ(told, *c.refusal != 0) << (statuses.empty() ? "" : statuses.front());
+    EXPECT_EQ(p.dialogs.beeps(), 0);
   }
+}
+
+// A typed text that is no date is never replaced behind the user's back:
+// the retrieval or export that would read it stops before it changes
+// anything, the caret goes back into the box, one beep sounds, and the
+// status bar says which date is wrong and goes on saying it.
+TEST(MainFormRun, ATextThatIsNoDateStopsTheActionThatWouldReadIt) {
+  enum class Before { Nothing, Enter, Leave };
+  struct Case {
+    const char* what;
+    const char* typedFrom;  // "" for nothing typed
+    const char* typedTo;
+    Before before;    // what the user did in the box before the action
+    bool byExport;    // else a retrieval
+    const char* box;  // the box that takes the caret
+    const char* status;
+  };
+  const Case cases[] = {
+      {"To, then Alt+D", "", "2/30/2024", Before::Nothing, false, "To",
+       "To: \"2/30/2024\" is not a date. Correct it, or press Esc for 1/31/2024."},
+      {"From, marked by Enter", "13/45/2023", "", Before::Enter, false, "From",
+       "From: \"13/45/2023\" is not a date. Correct it, or press Esc for 1/1/2024."},
+      {"From, then a click on the button", "abc", "", Before::Leave, false, "From",
+       "From: \"abc\" is not a date. Correct it, or press Esc for 1/1/2024."},
+      {"a good From, a bad To", "12/1/2023", "abc", Before::Nothing, false, "To",
+       "To: \"abc\" is not a date. Correct it, or press Esc for 1/31/2024."},
+      {"before an export", "abc", "", Before::Nothing, true, "From",
+       "From: \"abc\" is not a date. Correct it, or press Esc for 1/1/2024."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramFixture p;
+    MainForm& form = p.start({"/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2024", "/RANGETO=1/31/2024", "/NOEXCEL"});
+    int retrievals = 0;
+    form.routines.set("GetInvoices", [&retrievals](RetrievalContext& context) {
+      ++retrievals;
+      test::smallInvoices(context);
+    });
+    form.cmdRetrieveTxns.click();
+    ASSERT_EQ(retrievals, 1);
+    const std::string savedFrom = p.settings.get("Settings", "DateFrom");
+    const std::size_t boxes = p.dialogs.boxes().size();
+    const int rows = form.fg.Rows();
+    ASSERT_GT(rows, 1);
+
+    if (*c.typedFrom) form.dtpFrom.type(c.typedFrom);
+    if (*c.typedTo) form.dtpTo.type(c.typedTo);
+    DatePicker& refused = std::string(c.box) == "From" ? form.dtpFrom : form.dtpTo;
+    if (c.before == Before::Enter) refused.enter(p.locale);
+    if (c.before == Before::Leave) refused.leave(p.locale);
+    const int beepsBefore = p.dialogs.beeps();
+    std::vector<std::string> focused;
+    const Subscription watchFrom = form.dtpFrom.observe([&](const ControlChange& change) {
+      if (change.aspect == Aspect::Focus) focused.push_back("From");
+    });
+    const Subscription watchTo = form.dtpTo.observe([&](const ControlChange& change) {
+      if (change.aspect == Aspect::Focus) focused.push_back("To");
+    });
+
+    if (c.byExport) {
+      p.dialogs.chooseFileNext(p.file("out.csv"));
+      form.cmdExportTxns.click();
+      EXPECT_TRUE(p.dialogs.fileRequests().empty()) << "no save dialog";
+      EXPECT_FALSE(fs::exists(p.file("out.csv")));
+    } else {
+      form.cmdRetrieveTxns.click();
+      EXPECT_EQ(retrievals, 1) << "no second retrieval";
+    }
+
+    EXPECT_EQ(focused, std::vector<std::string>{c.box});
+    EXPECT_EQ(p.dialogs.beeps() - beepsBefore, 1);
+    EXPECT_EQ(p.dialogs.boxes().size(), boxes) << "no box";
+    EXPECT_EQ(form.sta.simpleText(), c.status) << "nothing after the refusal overwrote it";
+    EXPECT_EQ(refused.typed(),
+              std::optional<std::string>(std::string(&refused == &form.dtpFrom ? c.typedFrom : c.typedTo)));
+    EXPECT_TRUE(refused.marked());
+    EXPECT_EQ(p.settings.get("Settings", "DateFrom"), savedFrom) << "the settings are not saved";
+    EXPECT_EQ(form.fg.Rows(), rows) << "the grid keeps the last retrieval's rows";
+
+    // Given up, the text takes its complaint off the status line.
+    refused.cancelTyped();
+    EXPECT_EQ(form.sta.simpleText(), "Idle");
+  }
+}
+
+// Leaving a box says what is wrong without a beep; Enter beeps too. A box
+// that the chosen search leaves disabled keeps its text and stops nothing.
+TEST(MainFormRun, LeavingABoxSaysItHoldsNoDateAndADisabledBoxStopsNothing) {
+  ProgramFixture p;
+  MainForm& form = p.start({"/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2024", "/RANGETO=1/31/2024", "/NOEXCEL"});
+  int retrievals = 0;
+  form.routines.set("GetInvoices", [&retrievals](RetrievalContext& context) {
+    ++retrievals;
+    test::smallInvoices(context);
+  });
+
+  form.dtpTo.type("abc");
+  form.dtpTo.leave(p.locale);
+  EXPECT_EQ(form.sta.simpleText(), "To: \"abc\" is not a date. Correct it, or press Esc for 1/31/2024.");
+  EXPECT_EQ(p.dialogs.beeps(), 0);
+  form.dtpTo.enter(p.locale);
+  EXPECT_EQ(p.dialogs.beeps(), 1);
+  // Correcting the other box leaves this box's complaint standing.
+  form.dtpFrom.type("abc");
+  form.dtpFrom.leave(p.locale);
+  form.dtpTo.leave(p.locale);
+  form.dtpFrom.type("1/2/2024");
+  form.dtpFrom.leave(p.locale);
+  EXPECT_EQ(form.sta.simpleText(), "To: \"abc\" is not a date. Correct it, or press Esc for 1/31/2024.");
+
+  form.optFilter.select(0);
+  form.txtRefNoFrom.setText("1");
+  form.txtRefNoTo.setText("ZZZZ");
+  ASSERT_FALSE(form.dtpTo.enabled());
+  form.cmdRetrieveTxns.click();
+  EXPECT_EQ(retrievals, 1);
+  EXPECT_EQ(form.dtpTo.typed(), std::optional<std::string>("abc"));
+  EXPECT_EQ(p.settings.get("Settings", "DateTo"), "1/31/2024");
+  EXPECT_EQ(p.dialogs.beeps(), 1);
 }
 
 TEST(MainFormRun, AReportNamesItselfInTheRightHandPanelOnlyWhileItRuns) {
