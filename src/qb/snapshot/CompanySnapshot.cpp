@@ -24,7 +24,7 @@
 #include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/QueryKinds.h"
 #include "qb/qbxml/RecordWriter.h"
-#include "qb/qbxml/XmlReadOptions.h"
+#include "qb/qbxml/XmlRead.h"
 #include "qb/snapshot/SnapshotOutline.h"
 
 namespace vxe::qb {
@@ -438,7 +438,7 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
     for (const auto& job : loader.jobs)
       if (job->fault) fail(job->fault->offset, job->fault->element, job->fault->what);
 
-    readRoot(loader.rootTag);
+    readRoot(loader.rootTag, loader.rootAt);
     keep(loader.kept);
     reportSpans_ = std::move(loader.reports);
     for (const auto& job : loader.jobs) {
@@ -458,7 +458,7 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
   }
 }
 
-void CompanySnapshot::readRoot(const std::string& startTag) {
+void CompanySnapshot::readRoot(const std::string& startTag, std::uint64_t nameAt) {
   // The start tag on its own, closed, for its attributes.
   std::string tag = startTag;
   if (tag.size() >= 2 && tag.compare(tag.size() - 2, 2, "/>") != 0) {
@@ -466,8 +466,9 @@ void CompanySnapshot::readRoot(const std::string& startTag) {
     tag += "/>";
   }
   pugi::xml_document root;
-  if (root.load_buffer(tag.data(), tag.size(), kTextKeepingParse, pugi::encoding_utf8))
-    accessDenied_ = parseQbBoolean(root.first_child().attribute("accessDenied").value()).value_or(false);
+  if (const auto fault = readXmlInPlace(root, tag.data(), tag.size(), kTextKeepingParse))
+    notXml(nameAt - 1 + std::min<std::uint64_t>(fault->offset, startTag.size()), fault->what);
+  accessDenied_ = parseQbBoolean(root.first_child().attribute("accessDenied").value()).value_or(false);
 }
 
 namespace {
