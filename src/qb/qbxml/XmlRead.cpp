@@ -212,10 +212,11 @@ void joinPieces(pugi::xml_node top) {
 
 }  // namespace
 
-std::optional<XmlFault> readXmlInPlace(pugi::xml_document& doc, char* text, std::size_t size, unsigned int options) {
+std::optional<XmlFault> readXmlInPlace(pugi::xml_document& doc, char* text, std::size_t size, unsigned int options,
+                                       bool mayHoldPieces) {
   const std::string_view view(text, size);
   const std::size_t from = afterProlog(view);
-  const bool pieced = holdsMarkup(view, from);
+  const bool pieced = mayHoldPieces && holdsMarkup(view, from);
   // Checked before the parse, which rewrites the references in place.
   std::optional<XmlFault> fault = pieced ? checkAmpersandsOutsideMarkup(view, from) : checkAmpersands(view, from);
   // Pieces of a value may be blanks: the parse keeps every blank, and the

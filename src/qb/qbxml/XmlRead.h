@@ -33,8 +33,11 @@ struct XmlFault {
 
 // Parses text in place (the document points into it) with the options
 // given (kTextKeepingParse and what the caller adds). Returns the first
-// fault, or nothing when the text is XML.
+// fault, or nothing when the text is XML. A caller that knows the text
+// holds no comment, CDATA section or instruction (its outline found none)
+// says so with mayHoldPieces false, and the look for them is spared.
 std::optional<XmlFault> readXmlInPlace(pugi::xml_document& doc, char* text, std::size_t size,
-                                       unsigned int options = kTextKeepingParse | pugi::parse_embed_pcdata);
+                                       unsigned int options = kTextKeepingParse | pugi::parse_embed_pcdata,
+                                       bool mayHoldPieces = true);
 
 }  // namespace vxe::qb

@@ -217,6 +217,7 @@ struct CompanySnapshot::Loader : OutlineSink {
     std::vector<SnapshotRecord> records;
     std::vector<std::string_view> elements;
     std::uint64_t bytes = 0;
+    bool pieced = false;  // a record holds a comment, CDATA section or instruction
     TextBlocks texts;
     std::optional<IndexFault> fault;
   };
@@ -263,6 +264,8 @@ struct CompanySnapshot::Loader : OutlineSink {
     SnapshotRecord r;
     r.span = ByteSpan{outline.begin, outline.end};
     r.element = intern(outline.element);
+    r.pieced = outline.pieced;
+    open_->pieced = open_->pieced || r.pieced;
     open_->records.push_back(r);
     open_->elements.push_back(r.element);
     open_->bytes += r.span.size();
@@ -282,7 +285,7 @@ struct CompanySnapshot::Loader : OutlineSink {
     spans.reserve(job.records.size());
     for (const SnapshotRecord& r : job.records) spans.push_back(r.span);
     try {
-      const RecordGroup group(bytes, std::move(spans), job.elements);
+      const RecordGroup group(bytes, std::move(spans), job.elements, job.pieced);
       for (std::size_t i = 0; i < job.records.size(); ++i) {
         indexRecord(
             group.records()[i], job.records[i], [&](std::string_view text) { return job.texts.keep(text); },
@@ -574,11 +577,14 @@ std::shared_ptr<const ParsedRecords> CompanySnapshot::parse(const SnapshotKind& 
   auto parseGroup = [&](std::size_t g) {
     std::vector<ByteSpan> spans;
     std::vector<std::string_view> elements;
+    bool pieced = false;
     for (std::size_t i = firsts[g]; i < firsts[g + 1]; ++i) {
-      spans.push_back(kind.records[positions[i]].span);
-      elements.push_back(kind.records[positions[i]].element);
+      const SnapshotRecord& record = kind.records[positions[i]];
+      spans.push_back(record.span);
+      elements.push_back(record.element);
+      pieced = pieced || record.pieced;
     }
-    auto group = std::make_unique<RecordGroup>(*bytes_, std::move(spans), elements);
+    auto group = std::make_unique<RecordGroup>(*bytes_, std::move(spans), elements, pieced);
     if (rules)
       for (pugi::xml_node record : group->records()) keepAnswered(record, *rules, group->holdsCustomFields());
     return group;

@@ -59,6 +59,7 @@ struct SnapshotRecord {
   bool active = true;
   bool paid = false;
   bool transaction = false;  // named by a TxnID
+  bool pieced = false;       // holds a comment, CDATA section or instruction
 };
 
 struct SnapshotKind {

@@ -15,7 +15,7 @@ constexpr std::string_view kClose = "</g>";
 }  // namespace
 
 RecordGroup::RecordGroup(const SnapshotBytes& bytes, std::vector<ByteSpan> spans,
-                         const std::vector<std::string_view>& elements)
+                         const std::vector<std::string_view>& elements, bool mayHoldPieces)
     : spans_(std::move(spans)) {
   std::size_t size = kOpen.size();
   starts_.reserve(spans_.size());
@@ -31,7 +31,8 @@ RecordGroup::RecordGroup(const SnapshotBytes& bytes, std::vector<ByteSpan> spans
   std::memcpy(text_.get() + textEnd, kClose.data(), kClose.size());
   holdsCustomFields_ = memmem(text_.get(), textEnd, "<DataExt", 8) != nullptr;
 
-  if (const auto fault = readXmlInPlace(doc_, text_.get(), size))
+  if (const auto fault =
+          readXmlInPlace(doc_, text_.get(), size, kTextKeepingParse | pugi::parse_embed_pcdata, mayHoldPieces))
     throw GroupFault{offsetAt(fault->offset), fault->what};
   const pugi::xml_node group = doc_.first_child();
   records_.reserve(spans_.size());
