@@ -6,7 +6,7 @@
 #include "qb/qbxml/QbErrors.h"
 #include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/QueryKinds.h"
-#include "qb/qbxml/XmlReadOptions.h"
+#include "qb/qbxml/XmlRead.h"
 
 namespace vxe::qb {
 
@@ -52,9 +52,8 @@ std::shared_ptr<ResponsePage> ResponsePage::read(std::string text, std::string_v
   page->text_ = std::move(text);
   page->kind_ = kind;
   page->session_ = std::move(session);
-  const pugi::xml_parse_result parsed = page->doc_.load_buffer_inplace(
-      page->text_.data(), page->text_.size(), kTextKeepingParse | pugi::parse_embed_pcdata, pugi::encoding_utf8);
-  if (!parsed) badResponse(expectedResponse, std::string("the response is not XML (") + parsed.description() + ")");
+  if (const auto fault = readXmlInPlace(page->doc_, page->text_.data(), page->text_.size()))
+    badResponse(expectedResponse, "the response is not XML (" + fault->what + ")");
 
   const pugi::xml_node msgs = page->doc_.child("QBXML").child("QBXMLMsgsRs");
   if (!msgs) badResponse(expectedResponse, "the response has no QBXML/QBXMLMsgsRs");

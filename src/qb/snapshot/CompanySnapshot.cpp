@@ -24,7 +24,7 @@
 #include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/QueryKinds.h"
 #include "qb/qbxml/RecordWriter.h"
-#include "qb/qbxml/XmlReadOptions.h"
+#include "qb/qbxml/XmlRead.h"
 #include "qb/snapshot/SnapshotOutline.h"
 
 namespace vxe::qb {
@@ -215,6 +215,7 @@ struct CompanySnapshot::Loader : OutlineSink {
     std::vector<SnapshotRecord> records;
     std::vector<std::string_view> elements;
     std::uint64_t bytes = 0;
+    bool pieced = false;  // a record holds a comment, CDATA section or instruction
     TextBlocks texts;
     std::optional<IndexFault> fault;
   };
@@ -261,6 +262,8 @@ struct CompanySnapshot::Loader : OutlineSink {
     SnapshotRecord r;
     r.span = ByteSpan{outline.begin, outline.end};
     r.element = intern(outline.element);
+    r.pieced = outline.pieced;
+    open_->pieced = open_->pieced || r.pieced;
     open_->records.push_back(r);
     open_->elements.push_back(r.element);
     open_->bytes += r.span.size();
@@ -280,7 +283,7 @@ struct CompanySnapshot::Loader : OutlineSink {
     spans.reserve(job.records.size());
     for (const SnapshotRecord& r : job.records) spans.push_back(r.span);
     try {
-      const RecordGroup group(bytes, std::move(spans), job.elements);
+      const RecordGroup group(bytes, std::move(spans), job.elements, job.pieced);
       for (std::size_t i = 0; i < job.records.size(); ++i) {
         indexRecord(
             group.records()[i], job.records[i], [&](std::string_view text) { return job.texts.keep(text); },
@@ -436,7 +439,7 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
     for (const auto& job : loader.jobs)
       if (job->fault) fail(job->fault->offset, job->fault->element, job->fault->what);
 
-    readRoot(loader.rootTag);
+    readRoot(loader.rootTag, loader.rootAt);
     keep(loader.kept);
     reportSpans_ = std::move(loader.reports);
     for (const auto& job : loader.jobs) {
@@ -456,7 +459,7 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
   }
 }
 
-void CompanySnapshot::readRoot(const std::string& startTag) {
+void CompanySnapshot::readRoot(const std::string& startTag, std::uint64_t nameAt) {
   // The start tag on its own, closed, for its attributes.
   std::string tag = startTag;
   if (tag.size() >= 2 && tag.compare(tag.size() - 2, 2, "/>") != 0) {
@@ -464,8 +467,9 @@ void CompanySnapshot::readRoot(const std::string& startTag) {
     tag += "/>";
   }
   pugi::xml_document root;
-  if (root.load_buffer(tag.data(), tag.size(), kTextKeepingParse, pugi::encoding_utf8))
-    accessDenied_ = parseQbBoolean(root.first_child().attribute("accessDenied").value()).value_or(false);
+  if (const auto fault = readXmlInPlace(root, tag.data(), tag.size(), kTextKeepingParse))
+    notXml(nameAt - 1 + std::min<std::uint64_t>(fault->offset, startTag.size()), fault->what);
+  accessDenied_ = parseQbBoolean(root.first_child().attribute("accessDenied").value()).value_or(false);
 }
 
 namespace {
@@ -571,11 +575,14 @@ std::shared_ptr<const ParsedRecords> CompanySnapshot::parse(const SnapshotKind& 
   auto parseGroup = [&](std::size_t g) {
     std::vector<ByteSpan> spans;
     std::vector<std::string_view> elements;
+    bool pieced = false;
     for (std::size_t i = firsts[g]; i < firsts[g + 1]; ++i) {
-      spans.push_back(kind.records[positions[i]].span);
-      elements.push_back(kind.records[positions[i]].element);
+      const SnapshotRecord& record = kind.records[positions[i]];
+      spans.push_back(record.span);
+      elements.push_back(record.element);
+      pieced = pieced || record.pieced;
     }
-    auto group = std::make_unique<RecordGroup>(*bytes_, std::move(spans), elements);
+    auto group = std::make_unique<RecordGroup>(*bytes_, std::move(spans), elements, pieced);
     if (rules)
       for (pugi::xml_node record : group->records()) keepAnswered(record, *rules, group->holdsCustomFields());
     return group;

@@ -57,6 +57,7 @@ struct SnapshotRecord {
   bool active = true;
   bool paid = false;
   bool transaction = false;  // named by a TxnID
+  bool pieced = false;       // holds a comment, CDATA section or instruction
 };
 
 struct SnapshotKind {
@@ -122,7 +123,8 @@ class CompanySnapshot {
   using Locator = std::function<void(std::size_t offset, int& line, std::string& element)>;
   struct Loader;
   void build(std::unique_ptr<SnapshotBytes> bytes, std::size_t size, Locator locate);
-  void readRoot(const std::string& startTag);
+  // The root's start tag as written, whose name starts at nameAt.
+  void readRoot(const std::string& startTag, std::uint64_t nameAt);
   void keep(const std::vector<std::pair<std::string, ByteSpan>>& containers);
   [[noreturn]] void fail(std::uint64_t offset, const std::string& element, const std::string& what) const;
   [[noreturn]] void notXml(std::uint64_t offset, const std::string& what) const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "qb/qbxml/XmlReadOptions.h"
+#include "qb/qbxml/XmlRead.h"
 
 namespace vxe::qb {
 
@@ -15,7 +15,7 @@ constexpr std::string_view kClose = "</g>";
 }  // namespace
 
 RecordGroup::RecordGroup(const SnapshotBytes& bytes, std::vector<ByteSpan> spans,
-                         const std::vector<std::string_view>& elements)
+                         const std::vector<std::string_view>& elements, bool mayHoldPieces)
     : spans_(std::move(spans)) {
   std::size_t size = kOpen.size();
   starts_.reserve(spans_.size());
@@ -31,9 +31,9 @@ RecordGroup::RecordGroup(const SnapshotBytes& bytes, std::vector<ByteSpan> spans
   std::memcpy(text_.get() + textEnd, kClose.data(), kClose.size());
   holdsCustomFields_ = memmem(text_.get(), textEnd, "<DataExt", 8) != nullptr;
 
-  const pugi::xml_parse_result parsed =
-      doc_.load_buffer_inplace(text_.get(), size, kTextKeepingParse | pugi::parse_embed_pcdata, pugi::encoding_utf8);
-  if (!parsed) throw GroupFault{offsetAt(static_cast<std::size_t>(parsed.offset)), parsed.description()};
+  if (const auto fault =
+          readXmlInPlace(doc_, text_.get(), size, kTextKeepingParse | pugi::parse_embed_pcdata, mayHoldPieces))
+    throw GroupFault{offsetAt(fault->offset), fault->what};
   const pugi::xml_node group = doc_.first_child();
   records_.reserve(spans_.size());
   // Each record is its span whole: it starts where its span starts, and the

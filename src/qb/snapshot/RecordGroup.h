@@ -26,8 +26,10 @@ struct GroupFault {
 class RecordGroup {
  public:
   // Reads and parses the spans, each expected to hold one element named as
-  // given. Raises GroupFault.
-  RecordGroup(const SnapshotBytes& bytes, std::vector<ByteSpan> spans, const std::vector<std::string_view>& elements);
+  // given; mayHoldPieces false when their outline found no comment, CDATA
+  // section or instruction in them. Raises GroupFault.
+  RecordGroup(const SnapshotBytes& bytes, std::vector<ByteSpan> spans, const std::vector<std::string_view>& elements,
+              bool mayHoldPieces = true);
   RecordGroup(const RecordGroup&) = delete;
   RecordGroup& operator=(const RecordGroup&) = delete;
 

@@ -76,6 +76,9 @@ SnapshotOutliner::Step SnapshotOutliner::markup(std::string_view text, std::size
   };
   if (rest.size() < 9 && !last) return Step::NeedMore;  // long enough to tell "<![CDATA[" from the rest
   if (rest.size() < 2) fail(offset + text.size(), "the document ends inside a tag");
+  // Read tag by tag, a record's own comments, CDATA sections and
+  // instructions pass here.
+  if (inRecord_ && (rest[1] == '?' || rest[1] == '!')) record_.pieced = true;
   switch (rest[1]) {
     case '/': return endTag(text, pos, offset, last);
     case '?': return through("<?", "?>", "Error parsing processing instruction");
@@ -162,6 +165,7 @@ SnapshotOutliner::Step SnapshotOutliner::startTag(std::string_view text, std::si
   if (depth == 3 && wantRecords_ && endsWith(name, "Ret")) {
     if (empty) {
       recordElement_.assign(name);
+      record_.pieced = false;
       finishRecord(begin, offset + q);
       pos = q;
       return Step::Done;
@@ -173,6 +177,7 @@ SnapshotOutliner::Step SnapshotOutliner::startTag(std::string_view text, std::si
     }
     recordElement_.assign(name);
     record_.begin = begin;
+    record_.pieced = false;
     inRecord_ = true;
   } else if (depth == 0) {
     if (!rootSeen_) {
@@ -245,6 +250,7 @@ void SnapshotOutliner::startSkim(std::string_view name, std::uint64_t begin, boo
   skimDepth_ = 0;
   inside_ = Inside::Content;
   recordElement_.assign(name);
+  record_.pieced = false;
 }
 
 // What is passed over is taken: only a construct that may run on past the
@@ -282,6 +288,7 @@ SnapshotOutliner::Step SnapshotOutliner::skim(std::string_view text, std::size_t
     const std::string_view rest = text.substr(at);
     if (rest.size() < 9 && !last) return Step::NeedMore;  // long enough to tell "<![CDATA[" from the rest
     auto enter = [&](Inside construct, std::size_t opening) {
+      record_.pieced = true;
       inside_ = construct;
       insideFrom_ = offset + at;
       pos = at + opening;

@@ -32,6 +32,7 @@ struct RecordOutline {
   std::string_view element;  // "InvoiceRet"
   std::uint64_t begin = 0;   // the '<' of its start tag
   std::uint64_t end = 0;     // just past its end tag
+  bool pieced = false;       // it holds a comment, CDATA section or instruction
 };
 
 class OutlineSink {

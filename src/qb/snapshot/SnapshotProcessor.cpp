@@ -13,7 +13,7 @@
 #include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/QueryKinds.h"
 #include "qb/qbxml/RecordWriter.h"
-#include "qb/qbxml/XmlReadOptions.h"
+#include "qb/qbxml/XmlRead.h"
 #include "qb/snapshot/ReportAnswer.h"
 
 namespace vxe::qb {
@@ -173,8 +173,9 @@ std::string SnapshotProcessor::newIteratorID() {
 
 std::string SnapshotProcessor::processRequest(const std::string& qbxml) {
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_buffer(qbxml.data(), qbxml.size(), kTextKeepingParse | pugi::parse_pi);
-  if (!parsed) schemaError(std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset));
+  std::string text = qbxml;  // parsed in place
+  if (const auto fault = readXmlInPlace(doc, text.data(), text.size(), kTextKeepingParse | pugi::parse_pi))
+    schemaError(fault->what + " at byte " + std::to_string(fault->offset));
   const char* version = versionOf(doc);
   if (!version || !std::strstr(version, "version"))
     schemaError("the request has no <?qbxml version=\"...\"?> instruction");

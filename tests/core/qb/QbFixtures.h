@@ -149,6 +149,14 @@ struct OpenLibrary {
     transport->clearRequests();
   }
   const std::string& lastRequest() const { return transport->requests().back(); }
+  // From here on the processor answers by itself, handing its records over
+  // parsed as it does for the program; the recording transport answers in
+  // text. Queries already run keep their connection.
+  void answerParsed() {
+    globals.SetCompanyOpener([this](const std::string&, bool) { return processor; });
+    connection = globals.NewConnection();
+    connection->Open(kAppName, kAppName, 2, kAccessCode, "company", 0);
+  }
 
   QBGlobals globals;
   std::shared_ptr<SnapshotProcessor> processor;

@@ -6,6 +6,7 @@
 #include "platform/RuntimeError.h"
 #include "qb/QueryCollection.h"
 #include "qb/ResponsePage.h"
+#include "qb/qbxml/QbErrors.h"
 
 namespace vxe::qb {
 namespace {
@@ -194,6 +195,12 @@ TEST(Record, TextKeepsEveryCharacterThroughTheRoundTrip) {
       {" edge\r", " edge\r"},
       {"bell\x07 and \x1f", "bell\x07 and \x1f"},
       {"Zoë &amp; Łukasz — 東京", "Zoë & Łukasz — 東京"},
+      // A value in pieces reads whole, blanks between the pieces included.
+      {"Pier 3 <![CDATA[cleats]]>", "Pier 3 cleats"},
+      {"<![CDATA[Pier]]> <![CDATA[3 <cleats> & more]]>", "Pier 3 <cleats> & more"},
+      {"Pier<!-- berth --> 3<?note stern?> cleats", "Pier 3 cleats"},
+      {" <![CDATA[x]]>\r\n", " x\r\n"},
+      {"<![CDATA[&#0; &nosuch;]]>", "&#0; &nosuch;"},
   };
   std::string customers;
   for (std::size_t i = 0; i < std::size(cases); ++i)
@@ -208,17 +215,39 @@ TEST(Record, TextKeepsEveryCharacterThroughTheRoundTrip) {
       "</HostRet></HostQueryRs>\r\n<CustomerQueryRs statusCode=\"0\" statusSeverity=\"Info\" "
       "statusMessage=\"Status OK\">\r\n" +
       customers + "</CustomerQueryRs>\r\n</QBXMLMsgsRs></QBXML>\r\n";
-  test::OpenLibrary library(CompanySnapshot::fromText(company, "text company"));
-  QueryCollection& query = library.globals.CustomerQuery();
-  query.RunWholeList();
-  ASSERT_EQ(query.Count(), static_cast<int>(std::size(cases)));
-  for (std::size_t i = 0; i < std::size(cases); ++i) {
-    SCOPED_TRACE(cases[i].written);
-    EXPECT_EQ(query.Item(static_cast<int>(i) + 1).text("Notes"), cases[i].text);
-    // Found by name, through a request of its own, it reads the same.
-    const auto found = query.FindByName("c" + std::to_string(i));
-    ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(found->text("Notes"), cases[i].text);
+  // Answered in text and handed over parsed.
+  for (const bool parsed : {false, true}) {
+    SCOPED_TRACE(parsed ? "handed over parsed" : "answered in text");
+    test::OpenLibrary library(CompanySnapshot::fromText(company, "text company"));
+    if (parsed) library.answerParsed();
+    QueryCollection& query = library.globals.CustomerQuery();
+    query.RunWholeList();
+    ASSERT_EQ(query.Count(), static_cast<int>(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      SCOPED_TRACE(cases[i].written);
+      EXPECT_EQ(query.Item(static_cast<int>(i) + 1).text("Notes"), cases[i].text);
+      // Found by name, through a request of its own, it reads the same.
+      const auto found = query.FindByName("c" + std::to_string(i));
+      ASSERT_TRUE(found.has_value());
+      EXPECT_EQ(found->text("Notes"), cases[i].text);
+    }
+  }
+}
+
+TEST(Record, AResponseWithAReferenceXmlDoesNotAllowIsNoXml) {
+  for (const char* value : {"&#0;", "&#xD800;", "&nosuch;"}) {
+    const std::string text = std::string(
+                                 "<?xml version=\"1.0\"?><QBXML><QBXMLMsgsRs><CustomerQueryRs statusCode=\"0\" "
+                                 "statusSeverity=\"Info\"><CustomerRet><Name>ab") +
+                             value + "</Name></CustomerRet></CustomerQueryRs></QBXMLMsgsRs></QBXML>";
+    try {
+      ResponsePage::parse(text, "CustomerQueryRs", nullptr);
+      ADD_FAILURE() << value << " was read";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), qberr::BadResponse) << value;
+      EXPECT_NE(e.description().find(std::string("the response is not XML (\"") + value), std::string::npos)
+          << e.description();
+    }
   }
 }
 

@@ -74,6 +74,78 @@ TEST(CompanySnapshot, AMalformedSnapshotIsNamedWithFileLineAndElement) {
   }
 }
 
+TEST(CompanySnapshot, AReferenceXmlDoesNotAllowIsRefusedWithItsLine) {
+  struct Case {
+    std::string value;  // a customer's name as written, on line 5
+    std::string says;
+  } const cases[] = {
+      {"ab&#0;cd", "\"&#0;\" refers to a character XML does not allow"},
+      {"ab&#x0;cd", "\"&#x0;\" refers to a character XML does not allow"},
+      {"&#1;", "\"&#1;\" refers to a character XML does not allow"},
+      {"&#x1F;", "\"&#x1F;\" refers to a character XML does not allow"},
+      {"&#xFFFE;", "\"&#xFFFE;\" refers to a character XML does not allow"},
+      {"&#xD800;", "\"&#xD800;\" refers to a character XML does not allow"},
+      {"&#57343;", "\"&#57343;\" refers to a character XML does not allow"},  // U+DFFF
+      {"&#x110000;", "\"&#x110000;\" refers to a character XML does not allow"},
+      {"&#99999999999999999999;", "\"&#99999999999999999999;\" refers to a character XML does not allow"},
+      {"Caf&nosuch;", "\"&nosuch;\" is an entity XML does not define"},
+      {"&AMP;", "\"&AMP;\" is an entity XML does not define"},
+      {"AT&T", "\"&T\" begins no reference"},
+      {"a & b", "\"&\" begins no reference"},
+      {"&#;", "\"&#;\" is no character reference"},
+      {"&#x12G;", "\"&#x12\" is no character reference"},
+      {"&#65", "\"&#65\" is no character reference"},
+      // Inside a record that also holds a CDATA section (read the slower way).
+      {"<![CDATA[a & b]]>&#0;", "\"&#0;\" refers to a character XML does not allow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    vxe::test::ScratchDir dir;
+    const std::string path = dir.file("company.qbxml");
+    vxe::test::writeFileBytes(path,
+                              "<QBXML>\n<QBXMLMsgsRs>\n<CustomerQueryRs>\n<CustomerRet><ListID>1-1</ListID>\n"
+                              "<Name>" +
+                                  c.value + "</Name></CustomerRet>\n</CustomerQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n");
+    try {
+      CompanySnapshot::load(path);
+      ADD_FAILURE() << "loaded";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), qberr::BadSnapshot);
+      EXPECT_NE(e.description().find("is not well-formed XML: line 5, element <Name>: " + c.says), std::string::npos)
+          << e.description();
+    }
+  }
+}
+
+TEST(CompanySnapshot, ReferencesXmlAllowsReadAsTheirCharacters) {
+  // Every reference XML defines, and what a CDATA section, a comment or an
+  // instruction holds, which is no reference. The root's attributes are
+  // checked too.
+  const struct {
+    std::string written;
+    std::string name;
+  } cases[] = {
+      {"Caf&#233; &amp; Zo&#xEB; &#x1F600;", "Café & Zoë 😀"},
+      {"&lt;&gt;&quot;&apos;&#9;&#10;&#13;&#xD7FF;&#xE000;&#xFFFD;&#x10FFFF;",
+       "<>\"'\t\n\r\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\xF4\x8F\xBF\xBF"},
+      {"<![CDATA[&#0; &nosuch; AT&T]]>", "&#0; &nosuch; AT&T"},
+      {"A<!-- &#0; & -->B<?note &nosuch;?>C", "ABC"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.written);
+    const auto snapshot = CompanySnapshot::fromText(
+        "<?xml version=\"1.0\"?><!-- P&L --><QBXML note=\"R&amp;D\">\n<QBXMLMsgsRs>\n<CustomerQueryRs>\n"
+        "<CustomerRet><ListID>1-1</ListID><Name>" +
+            c.written + "</Name></CustomerRet>\n</CustomerQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n",
+        "references");
+    const SnapshotKind* customers = snapshot->kind("Customer");
+    ASSERT_NE(customers, nullptr);
+    ASSERT_EQ(customers->records.size(), 1u);
+    EXPECT_EQ(customers->records[0].name, c.name);
+  }
+  EXPECT_THROW(CompanySnapshot::fromText("<QBXML note=\"&#0;\">\n<QBXMLMsgsRs/>\n</QBXML>\n", "root"), RuntimeError);
+}
+
 TEST(CompanySnapshot, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {
   // A pipe would block the read until a writer came, a device might never end it.
   vxe::test::ScratchDir dir;

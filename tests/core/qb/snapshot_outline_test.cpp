@@ -35,7 +35,8 @@ struct Recorder : OutlineSink {
     events += "end " + std::string(name) + " " + std::to_string(begin) + "-" + std::to_string(end) + "\n";
   }
   void record(const RecordOutline& r) override {
-    events += "record " + std::string(r.element) + " " + std::to_string(r.begin) + "-" + std::to_string(r.end) + "\n";
+    events += "record " + std::string(r.element) + " " + std::to_string(r.begin) + "-" + std::to_string(r.end) +
+              (r.pieced ? " pieced" : "") + "\n";
   }
 };
 
@@ -100,6 +101,17 @@ TEST(SnapshotOutline, TheSameOutlineHoweverTheTextIsCutIntoPieces) {
   EXPECT_EQ(exact.find("fault"), std::string::npos) << exact;
   EXPECT_NE(exact.find("record CustomerRet"), std::string::npos) << exact;
   EXPECT_EQ(exact.find("HostRet"), std::string::npos) << "the host is not outlined record by record";
+  // Only the records holding a comment, CDATA section or instruction may
+  // hold values in pieces.
+  auto piecedAt = [&](const std::string& record) {
+    const std::string begin = "record CustomerRet " + std::to_string(text.find(record)) + "-";
+    const std::size_t line = exact.find(begin);
+    return line != std::string::npos && exact.substr(line, exact.find('\n', line) - line).ends_with(" pieced");
+  };
+  EXPECT_TRUE(piecedAt("<CustomerRet><ListID>1-1")) << exact;
+  EXPECT_TRUE(piecedAt("<CustomerRet><ListID>2-1")) << exact;
+  EXPECT_FALSE(piecedAt("<CustomerRet><ListID>3-1")) << exact;
+  EXPECT_FALSE(piecedAt("<CustomerRet><ListID>4-1")) << exact;
   EXPECT_EQ(outlineInPieces(text, text.size(), true), exact);
 }
 

@@ -121,6 +121,11 @@ TEST(SnapshotProcessor, SelectsTheRecordsEachFilterAsksFor) {
       {"paid only", "<InvoiceQueryRq><PaidStatus>PaidOnly</PaidStatus></InvoiceQueryRq>", 0, {I1, I10}},
       {"not paid only", "<InvoiceQueryRq><PaidStatus>NotPaidOnly</PaidStatus></InvoiceQueryRq>", 0, {I2, I9, IA}},
       {"by TxnID", "<InvoiceQueryRq><TxnID>120-1700000120</TxnID></InvoiceQueryRq>", 0, {I9}},
+      {"a value of the request in pieces reads whole",
+       "<InvoiceQueryRq><RefNumberRangeFilter><FromRefNumber>1<![CDATA[0]]></FromRefNumber>"
+       "<ToRefNumber><!-- every --><![CDATA[ZZ]]>ZZ</ToRefNumber></RefNumberRangeFilter></InvoiceQueryRq>",
+       0,
+       {I10, IA}},
       {"an unknown TxnID", "<InvoiceQueryRq><TxnID>999-1</TxnID></InvoiceQueryRq>", 500, {}},
       {"by RefNumber without regard to case", "<InvoiceQueryRq><RefNumber>A-100</RefNumber></InvoiceQueryRq>", 0, {IA}},
       {"by RefNumber, case counting",
@@ -267,6 +272,8 @@ TEST(SnapshotProcessor, InvalidDocumentsFailAsAWhole) {
       "<TxnDeletedQueryRq><TxnDelType>Nothing</TxnDelType></TxnDeletedQueryRq>",
       "<GeneralDetailReportQueryRq/>",
       "<Unknown/>",
+      "<CustomerQueryRq><FullName>Acme&#0;</FullName></CustomerQueryRq>",
+      "<CustomerQueryRq><FullName>&nosuch;</FullName></CustomerQueryRq>",
   };
   for (const char* body : bodies) {
     SnapshotProcessor processor(test::smallCompany());
