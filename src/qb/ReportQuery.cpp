@@ -129,6 +129,11 @@ void ReportColumnList::Add(int code) {
   codes_.push_back(code);
 }
 
+std::string_view ReportColumnList::DataType(int id) const {
+  if (id < 1 || id > static_cast<int>(dataTypes_.size())) return {};
+  return dataTypes_[static_cast<std::size_t>(id - 1)];
+}
+
 const ReportCell& ReportRow::Column(int c) const {
   if (c < 1 || c > ColumnCount()) raise(err::SubscriptOutOfRange);
   return cells_[static_cast<std::size_t>(c - 1)];
@@ -192,10 +197,17 @@ void ReportQuery::Run() {
   rows_.clear();
   title_.clear();
   columns_.reportColumns_ = 0;
+  columns_.dataTypes_.clear();
   const pugi::xml_node ret = page->responseElement().child("ReportRet");
   if (!ret) return;
   title_ = ret.child_value("ReportTitle");
   columns_.reportColumns_ = static_cast<int>(parseQbInteger(ret.child_value("NumColumns")).value_or(0));
+  for (pugi::xml_node d = ret.child("ColDesc"); d; d = d.next_sibling("ColDesc")) {
+    const int id = d.attribute("colID").as_int();
+    if (id < 1 || id > columns_.reportColumns_) continue;
+    if (static_cast<int>(columns_.dataTypes_.size()) < id) columns_.dataTypes_.resize(static_cast<std::size_t>(id));
+    columns_.dataTypes_[static_cast<std::size_t>(id - 1)] = d.attribute("dataType").value();
+  }
   for (pugi::xml_node r = ret.child("ReportData").first_child(); r; r = r.next_sibling()) {
     if (r.type() != pugi::node_element) continue;
     const std::string_view name = r.name();

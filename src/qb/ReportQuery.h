@@ -5,6 +5,7 @@
 // the report column they belong to.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/DateTime.h"
@@ -65,11 +66,15 @@ class ReportColumnList {
   // The columns asked for; after a run, the report's own column count.
   int Count() const { return reportColumns_ >= 0 ? reportColumns_ : static_cast<int>(codes_.size()); }
   const std::vector<int>& codes() const { return codes_; }
+  // After a run, the data type the report gives its column id (1-based):
+  // "DATETYPE", "AMTTYPE", ...; "" for a column it describes without one.
+  std::string_view DataType(int id) const;
 
  private:
   friend class ReportQuery;
   std::vector<int> codes_;
   int reportColumns_ = -1;
+  std::vector<std::string> dataTypes_;
 };
 
 struct ReportCell {
@@ -95,6 +100,7 @@ class ReportQuery {
   void SetReportKind(int kind) { kind_ = kind; }
   int ReportKind() const { return kind_; }
   ReportColumnList& Columns() { return columns_; }
+  const ReportColumnList& Columns() const { return columns_; }
   ReportFilter& Filter() { return filter_; }
   void SetPeriod(int code, const Date& from, const Date& to);
   void SetBasis(std::string basis) { basis_ = std::move(basis); }  // "Accrual", "Cash" or ""

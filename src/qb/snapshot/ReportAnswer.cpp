@@ -10,7 +10,6 @@
 #include <map>
 #include <string_view>
 
-#include "platform/values/Locale.h"
 #include "platform/values/TextCase.h"
 #include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/RecordWriter.h"
@@ -57,13 +56,6 @@ bool accountMatches(const std::vector<std::string>& names, std::string_view cell
   const std::string_view separator = reportNumberSeparator;
   const std::size_t at = cell.find(separator);
   return at != std::string_view::npos && anyEqualNoCase(names, cell.substr(at + separator.size()));
-}
-
-// A report date cell: the report's own month/day/year text or qbXML's form.
-std::optional<Date> cellDate(std::string_view text) {
-  if (const auto date = parseQbDate(text)) return date;
-  if (const auto value = Locale::enUS().readCalendarDateTime(text)) return value->date;
-  return std::nullopt;
 }
 
 std::int64_t cents(std::string_view text) {
@@ -187,7 +179,7 @@ class Answer {
       while (end < rows_.size() && rows_[end].kind == "DataRow" && !rows_[end].cell(dateColumn)) ++end;
       const Row& header = rows_[i];
       std::optional<Date> date;
-      if (const std::string_view* text = header.cell(dateColumn)) date = cellDate(*text);
+      if (const std::string_view* text = header.cell(dateColumn)) date = parseReportDate(*text);
       const bool inPeriod =
           !period || (date && (!request_.from || *date >= *request_.from) && (!request_.to || *date <= *request_.to));
       for (std::size_t k = i; k < end && inPeriod; ++k) {

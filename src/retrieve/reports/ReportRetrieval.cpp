@@ -1,11 +1,13 @@
 #include "retrieve/reports/ReportRetrieval.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/ErrorBox.h"
 #include "qb/lookups/Lookups.h"
+#include "retrieve/reports/ReportCellText.h"
 #include "toolkit/RoutineError.h"
 
 namespace vxe {
@@ -15,7 +17,20 @@ namespace {
 // Extra width of every fitted column, in characters (the window's 100 twips).
 constexpr int kFitExtra = 1;
 
-void copyRows(Grid& fg, const qb::ReportQuery& query) {
+void copyRows(Grid& fg, const qb::ReportQuery& query, const Locale& locale) {
+  // The kind of each report column's cells, by column id; the texts of the
+  // row's cells that change, one per column.
+  const int columns = query.Columns().Count();
+  std::vector<ReportCellKind> kinds(static_cast<std::size_t>(std::max(columns, 0) + 1), ReportCellKind::Text);
+  for (int id = 1; id <= columns; ++id)
+    kinds[static_cast<std::size_t>(id)] = reportCellKind(query.Columns().DataType(id));
+  std::vector<std::string> changed(kinds.size());
+  auto cellText = [&](const qb::ReportCell& cell) -> std::string_view {
+    if (cell.ID < 1 || cell.ID >= static_cast<int>(kinds.size())) return cell.Text;
+    const auto id = static_cast<std::size_t>(cell.ID);
+    return reportCellText(cell.Text, kinds[id], locale, changed[id]);
+  };
+
   std::vector<std::string_view> cells;
   for (int r = 1; r <= query.RowCount(); ++r) {
     const qb::ReportRow& row = query.Row(r);
@@ -36,7 +51,7 @@ void copyRows(Grid& fg, const qb::ReportQuery& query) {
     for (int c = 1; c <= row.ColumnCount() && inside; ++c) {
       const qb::ReportCell& cell = row.Column(c);
       inside = cell.ID >= 1 && cell.ID <= fg.Cols();
-      if (inside) cells[static_cast<std::size_t>(cell.ID - 1)] = cell.Text;
+      if (inside) cells[static_cast<std::size_t>(cell.ID - 1)] = cellText(cell);
     }
     if (inside) {
       fg.setRowCells(r, cells);
@@ -46,7 +61,7 @@ void copyRows(Grid& fg, const qb::ReportQuery& query) {
     // the cells before it written.
     for (int c = 1; c <= row.ColumnCount(); ++c) {
       const qb::ReportCell& cell = row.Column(c);
-      fg.setTextMatrix(r, cell.ID - 1, cell.Text);
+      fg.setTextMatrix(r, cell.ID - 1, cellText(cell));
     }
   }
 }
@@ -75,7 +90,7 @@ void retrieveReport(RetrievalContext& context, const ReportRoutine& routine, con
     const int rows = run ? query.RowCount() : 0;
     fg.setRows(rows + 1);
     if (routine.gridTakesReportColumns && run) fg.setCols(query.Columns().Count());
-    if (run) copyRows(fg, query);
+    if (run) copyRows(fg, query, context.locale);
 
     tidy(fg);
 
