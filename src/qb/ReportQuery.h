@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "platform/DateTime.h"
 
 namespace vxe::qb {
@@ -92,6 +94,33 @@ class ReportRow {
   std::vector<ReportCell> cells_;
 };
 
+// The rows of a report's answer, read from its text a batch at a time as
+// they are asked for: a report of a million rows is held as the answer's
+// text and where each row starts, never parsed whole.
+class ReportRows {
+ public:
+  // Cuts the rows (the children of ReportRet/ReportData) out of a response;
+  // the envelope is what is left, for the status and the report's head.
+  // False when the response holds no such rows (the envelope is then the
+  // whole response) or cannot be cut (it is then read whole, and raises).
+  bool cut(std::string response, std::string& envelope);
+  int count() const { return static_cast<int>(starts_.size()); }
+  // Row index (from 0), of a count; raises the error of a response that
+  // is not XML where the rows are not.
+  ReportRow row(std::size_t index) const;
+
+ private:
+  void readBatch(std::size_t batch) const;
+
+  std::string text_;
+  std::vector<std::size_t> starts_;  // where each row starts in text_
+  std::size_t end_ = 0;              // where the last ends
+  mutable std::size_t batch_ = static_cast<std::size_t>(-1);
+  mutable std::string batchText_;
+  mutable pugi::xml_document batchDoc_;
+  mutable std::vector<pugi::xml_node> batchRows_;
+};
+
 class ReportQuery {
  public:
   explicit ReportQuery(QBGlobals& globals);
@@ -110,9 +139,9 @@ class ReportQuery {
   void Run();
 
   const std::string& Title() const { return title_; }
-  int RowCount() const { return static_cast<int>(rows_.size()); }
+  int RowCount() const { return rows_.count(); }
   // Row r, 1 to RowCount; raises error 9 outside.
-  const ReportRow& Row(int r) const;
+  ReportRow Row(int r) const;
 
  private:
   QBGlobals& globals_;
@@ -123,7 +152,7 @@ class ReportQuery {
   Date from_, to_;
   std::string basis_;
   std::string title_;
-  std::vector<ReportRow> rows_;
+  ReportRows rows_;
 };
 
 }  // namespace vxe::qb

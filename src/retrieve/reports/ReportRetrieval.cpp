@@ -33,7 +33,7 @@ void copyRows(Grid& fg, const qb::ReportQuery& query, const Locale& locale) {
 
   std::vector<std::string_view> cells;
   for (int r = 1; r <= query.RowCount(); ++r) {
-    const qb::ReportRow& row = query.Row(r);
+    const qb::ReportRow row = query.Row(r);
     fg.setRow(r);
     if (row.RowType == qb::report::TextRow) {
       const std::string_view text[] = {row.Text};
@@ -66,6 +66,30 @@ void copyRows(Grid& fg, const qb::ReportQuery& query, const Locale& locale) {
   }
 }
 
+// Builds, runs and copies the report; the report is let go before the
+// grid is tidied, so that the two are not held beside each other longer
+// than the copy takes.
+void copyReport(RetrievalContext& context, const ReportRoutine& routine, const ReportSelection& select) {
+  Grid& fg = context.window.fg;
+  qb::ReportQuery query(context.library);
+  query.SetReportKind(routine.kind);
+  query.Columns().Clear();
+  for (int code : routine.columns) query.Columns().Add(code);
+  query.Filter().Clear();
+
+  const bool run = select(query);
+  context.queryTime = context.clock.now();
+  if (run) query.Run();
+  context.window.frm.setMousePointer(MousePointer::Hourglass);
+
+  fg.setRows(1);
+  fg.setRedraw(false);
+  const int rows = run ? query.RowCount() : 0;
+  fg.setRows(rows + 1);
+  if (routine.gridTakesReportColumns && run) fg.setCols(query.Columns().Count());
+  if (run) copyRows(fg, query, context.locale);
+}
+
 }  // namespace
 
 void retrieveReport(RetrievalContext& context, const ReportRoutine& routine, const ReportSelection& select,
@@ -74,24 +98,7 @@ void retrieveReport(RetrievalContext& context, const ReportRoutine& routine, con
   Grid& fg = context.window.fg;
   try {
     context.window.sta.setPanelText(1, routine.statusText);
-    qb::ReportQuery query(context.library);
-    query.SetReportKind(routine.kind);
-    query.Columns().Clear();
-    for (int code : routine.columns) query.Columns().Add(code);
-    query.Filter().Clear();
-
-    const bool run = select(query);
-    context.queryTime = context.clock.now();
-    if (run) query.Run();
-    context.window.frm.setMousePointer(MousePointer::Hourglass);
-
-    fg.setRows(1);
-    fg.setRedraw(false);
-    const int rows = run ? query.RowCount() : 0;
-    fg.setRows(rows + 1);
-    if (routine.gridTakesReportColumns && run) fg.setCols(query.Columns().Count());
-    if (run) copyRows(fg, query, context.locale);
-
+    copyReport(context, routine, select);
     tidy(fg);
 
     if (fg.Cols() > 0) fg.AutoSize(0, fg.Cols() - 1, false, kFitExtra);

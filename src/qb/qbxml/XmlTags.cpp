@@ -1,0 +1,86 @@
+#include "qb/qbxml/XmlTags.h"
+
+namespace vxe::qb {
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+bool startsWith(std::string_view text, std::size_t at, std::string_view prefix) {
+  return text.compare(at, prefix.size(), prefix) == 0;
+}
+
+// Just past the ">" that ends the tag opened at `at`, its quoted values
+// passed over; npos when the text ends first.
+std::size_t tagEnd(std::string_view text, std::size_t at) {
+  char quote = 0;
+  for (std::size_t i = at + 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '>') {
+      return i + 1;
+    }
+  }
+  return npos;
+}
+
+bool endsName(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/' || c == '>'; }
+
+}  // namespace
+
+XmlTag nextXmlTag(std::string_view text, std::size_t pos) {
+  while (true) {
+    const std::size_t lt = text.find('<', pos);
+    if (lt == npos) return XmlTag{XmlTag::More, text.size(), text.size(), {}};
+    const std::size_t left = text.size() - lt;
+    if (left < 2) return XmlTag{XmlTag::More, lt, lt, {}};
+    const char next = text[lt + 1];
+    std::string_view close;
+    if (next == '!') {
+      if (left < 4) return XmlTag{XmlTag::More, lt, lt, {}};
+      if (startsWith(text, lt, "<!--")) {
+        close = "-->";
+      } else {
+        if (left < 9) return XmlTag{XmlTag::More, lt, lt, {}};
+        if (!startsWith(text, lt, "<![CDATA[")) return XmlTag{XmlTag::Bad, lt, lt, {}};
+        close = "]]>";
+      }
+    } else if (next == '?') {
+      close = "?>";
+    }
+    if (!close.empty()) {
+      const std::size_t at = text.find(close, lt + 2);
+      if (at == npos) return XmlTag{XmlTag::More, lt, lt, {}};
+      pos = at + close.size();
+      continue;
+    }
+    const std::size_t end = tagEnd(text, lt);
+    if (end == npos) return XmlTag{XmlTag::More, lt, lt, {}};
+    const bool endTag = next == '/';
+    std::size_t nameEnd = lt + (endTag ? 2 : 1);
+    const std::size_t nameBegin = nameEnd;
+    while (nameEnd < end && !endsName(text[nameEnd])) ++nameEnd;
+    if (nameEnd == nameBegin) return XmlTag{XmlTag::Bad, lt, end, {}};
+    const XmlTag::Kind kind = endTag ? XmlTag::End : text[end - 2] == '/' ? XmlTag::Empty : XmlTag::Start;
+    return XmlTag{kind, lt, end, text.substr(nameBegin, nameEnd - nameBegin)};
+  }
+}
+
+XmlTag xmlElementEnd(std::string_view text, std::size_t start) {
+  XmlTag tag = nextXmlTag(text, start);
+  if (tag.kind != XmlTag::Start) return tag;
+  const std::string_view name = tag.name;
+  std::size_t depth = 1;
+  while (depth > 0) {
+    tag = nextXmlTag(text, tag.end);
+    if (tag.kind == XmlTag::More || tag.kind == XmlTag::Bad) return XmlTag{tag.kind, start, tag.begin, name};
+    if (tag.kind == XmlTag::Start) ++depth;
+    if (tag.kind == XmlTag::End) --depth;
+  }
+  return XmlTag{XmlTag::Empty, start, tag.end, name};
+}
+
+}  // namespace vxe::qb
