@@ -1,5 +1,7 @@
 #include "qb/qbxml/XmlTags.h"
 
+#include <cstring>
+
 namespace vxe::qb {
 
 namespace {
@@ -11,18 +13,19 @@ bool startsWith(std::string_view text, std::size_t at, std::string_view prefix) 
 }
 
 // Just past the ">" that ends the tag opened at `at`, its quoted values
-// passed over; npos when the text ends first.
+// passed over whole; npos when the text ends first.
 std::size_t tagEnd(std::string_view text, std::size_t at) {
-  char quote = 0;
-  for (std::size_t i = at + 1; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '>') {
-      return i + 1;
+  const char* data = text.data();
+  for (std::size_t i = at + 1; i < text.size();) {
+    const char c = data[i];
+    if (c == '>') return i + 1;
+    if (c == '"' || c == '\'') {
+      const void* close = std::memchr(data + i + 1, c, text.size() - i - 1);
+      if (!close) return npos;
+      i = static_cast<std::size_t>(static_cast<const char*>(close) - data) + 1;
+      continue;
     }
+    ++i;
   }
   return npos;
 }

@@ -59,6 +59,26 @@ bool accountMatches(const std::vector<std::string>& names, std::string_view cell
 }
 
 std::int64_t cents(std::string_view text) {
+  // The common amount, digits with at most two decimals, read exactly as
+  // the conversion below reads it; anything else converted.
+  std::int64_t whole = 0;
+  std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0, digits = 0, decimals = 0;
+  bool point = false, plain = i < text.size();
+  for (std::size_t k = i; k < text.size() && plain; ++k) {
+    const char c = text[k];
+    if (c >= '0' && c <= '9') {
+      whole = whole * 10 + (c - '0');
+      ++digits;
+      decimals += point;
+    } else {
+      plain = c == '.' && !point;
+      point = true;
+    }
+  }
+  if (plain && digits > 0 && digits <= 15 && decimals <= 2) {
+    for (; decimals < 2; ++decimals) whole *= 10;
+    return text[0] == '-' ? -whole : whole;
+  }
   const auto value = parseQbNumber(text);
   return value ? std::llround(*value * 100.0) : 0;
 }

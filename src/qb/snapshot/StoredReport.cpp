@@ -11,10 +11,6 @@ namespace vxe::qb {
 
 namespace {
 
-// What is read from the snapshot at once; a row longer than that is read in
-// several pieces.
-constexpr std::uint64_t kPieceBytes = 4 << 20;
-
 constexpr unsigned int kParse = kTextKeepingParse | pugi::parse_embed_pcdata;
 
 }  // namespace
@@ -130,7 +126,8 @@ void StoredReport::forEachRow(const std::function<void(pugi::xml_node row)>& vis
 }
 
 bool StoredReport::readMore() {
-  const std::uint64_t size = std::min(kPieceBytes, span_.end - readTo_);
+  const std::uint64_t piece = std::max<std::uint64_t>(snapshot_->scale().reportPieceBytes, 1);
+  const std::uint64_t size = std::min(piece, span_.end - readTo_);
   if (size == 0) return false;
   const std::size_t at = buffer_.size();
   buffer_.resize(at + static_cast<std::size_t>(size));
