@@ -73,17 +73,34 @@ XmlTag nextXmlTag(std::string_view text, std::size_t pos) {
 }
 
 XmlTag xmlElementEnd(std::string_view text, std::size_t start) {
-  XmlTag tag = nextXmlTag(text, start);
-  if (tag.kind != XmlTag::Start) return tag;
-  const std::string_view name = tag.name;
-  std::size_t depth = 1;
-  while (depth > 0) {
-    tag = nextXmlTag(text, tag.end);
-    if (tag.kind == XmlTag::More || tag.kind == XmlTag::Bad) return XmlTag{tag.kind, start, tag.begin, name};
-    if (tag.kind == XmlTag::Start) ++depth;
-    if (tag.kind == XmlTag::End) --depth;
+  const XmlTag first = nextXmlTag(text, start);
+  if (first.kind != XmlTag::Start) return first;
+  // Inside the element only the depth counts: a tag's name is not read,
+  // an end tag (which holds no quoted value) ends at its first ">".
+  std::size_t depth = 1, pos = first.end;
+  const auto stop = [&](XmlTag::Kind kind, std::size_t at) { return XmlTag{kind, start, at, first.name}; };
+  while (true) {
+    const std::size_t lt = text.find('<', pos);
+    if (lt == npos || lt + 1 >= text.size()) return stop(XmlTag::More, lt == npos ? text.size() : lt);
+    const char next = text[lt + 1];
+    if (next == '/') {
+      const std::size_t gt = text.find('>', lt + 2);
+      if (gt == npos) return stop(XmlTag::More, lt);
+      pos = gt + 1;
+      if (--depth == 0) return stop(XmlTag::Empty, pos);
+    } else if (next == '!' || next == '?') {
+      const XmlTag tag = nextXmlTag(text, lt);
+      if (tag.kind == XmlTag::More || tag.kind == XmlTag::Bad) return stop(tag.kind, tag.begin);
+      if (tag.kind == XmlTag::Start) ++depth;
+      if (tag.kind == XmlTag::End && --depth == 0) return stop(XmlTag::Empty, tag.end);
+      pos = tag.end;
+    } else {
+      const std::size_t end = tagEnd(text, lt);
+      if (end == npos) return stop(XmlTag::More, lt);
+      if (text[end - 2] != '/') ++depth;
+      pos = end;
+    }
   }
-  return XmlTag{XmlTag::Empty, start, tag.end, name};
 }
 
 }  // namespace vxe::qb
