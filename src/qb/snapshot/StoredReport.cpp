@@ -1,8 +1,10 @@
 #include "qb/snapshot/StoredReport.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
+#include "platform/parallel/ComputedAhead.h"
 #include "qb/qbxml/XmlReadOptions.h"
 #include "qb/qbxml/XmlTags.h"
 #include "qb/snapshot/CompanySnapshot.h"
@@ -87,41 +89,100 @@ StoredReport::StoredReport(const CompanySnapshot& snapshot, ByteSpan span)
   dropBefore(pos);
 }
 
-void StoredReport::forEachRow(const std::function<void(pugi::xml_node row)>& visit) {
-  if (rowsAt_ == 0) return;
-  std::size_t pos = static_cast<std::size_t>(rowsAt_ - bufferAt_);
-  rowsAt_ = 0;
-  pugi::xml_document piece;
+namespace {
+
+// One read of a stored report's rows: the rows it holds whole, parsed; what
+// it holds of a row that ends further on, for the next read; or a fault.
+struct RowPiece {
+  std::string text;  // parsed in place
+  pugi::xml_document doc;
+  bool ended = false;  // the rows end in this read
+  std::string rest;
+  std::uint64_t restAt = 0, readTo = 0;
+  std::uint64_t faultAt = 0;
+  std::string fault;
+};
+
+// Reads on from readTo after what an earlier read left (carry, which starts
+// at carryAt), until it holds a row whole or the rows end. Raises nothing:
+// a fault is said in the piece, for the reader's thread to raise.
+std::unique_ptr<RowPiece> readRowPiece(const CompanySnapshot& snapshot, ByteSpan span, std::string carry,
+                                       std::uint64_t carryAt, std::uint64_t readTo) {
+  auto piece = std::make_unique<RowPiece>();
+  std::string& text = piece->text;
+  text = std::move(carry);
+  const std::uint64_t pieceBytes = std::max<std::uint64_t>(snapshot.scale().reportPieceBytes, 1);
+  std::size_t pos = 0;
   while (true) {
-    // The rows the buffer holds whole, parsed together.
-    const std::size_t first = pos;
-    bool ended = false;
-    XmlTag tag;
+    const std::uint64_t size = std::min(pieceBytes, span.end - readTo);
+    if (size > 0) {
+      const std::size_t at = text.size();
+      text.resize(at + static_cast<std::size_t>(size));
+      snapshot.readSpan(ByteSpan{readTo, readTo + size}, text.data() + at);
+      readTo += size;
+    }
     while (true) {
-      tag = nextXmlTag(buffer_, pos);
+      const XmlTag tag = nextXmlTag(text, pos);
       if (tag.kind == XmlTag::More) break;
-      if (tag.kind == XmlTag::Bad) notXml(tag.begin, "a stored report is not well-formed");
       if (tag.kind == XmlTag::End) {
-        ended = true;
+        piece->ended = true;
         break;
       }
-      const XmlTag row = xmlElementEnd(buffer_, tag.begin);
+      const XmlTag row = tag.kind == XmlTag::Bad ? tag : xmlElementEnd(text, tag.begin);
       if (row.kind == XmlTag::More) break;
-      if (row.kind != XmlTag::Empty) notXml(row.begin, "a stored report is not well-formed");
+      if (row.kind != XmlTag::Empty) {
+        piece->faultAt = carryAt + row.begin;
+        piece->fault = "a stored report is not well-formed";
+        return piece;
+      }
       pos = row.end;
     }
-    if (pos > first) {
-      const pugi::xml_parse_result parsed = piece.load_buffer_inplace(
-          buffer_.data() + first, pos - first, kParse | pugi::parse_fragment, pugi::encoding_utf8);
-      if (!parsed) notXml(first + static_cast<std::size_t>(parsed.offset), parsed.description());
-      for (pugi::xml_node row = piece.first_child(); row; row = row.next_sibling())
-        if (row.type() == pugi::node_element) visit(row);
-      piece.reset();
+    if (piece->ended || pos > 0) break;
+    if (size == 0) {
+      piece->faultAt = carryAt + text.size();
+      piece->fault = "a stored report ends before its end tag";
+      return piece;
     }
-    if (ended) return;
-    dropBefore(pos);
-    pos = 0;
-    if (!readMore()) notXml(buffer_.size(), "a stored report ends before its end tag");
+  }
+  piece->rest.assign(text, pos);
+  piece->restAt = carryAt + pos;
+  piece->readTo = readTo;
+  text.resize(pos);
+  if (!text.empty()) {
+    const pugi::xml_parse_result parsed =
+        piece->doc.load_buffer_inplace(text.data(), text.size(), kParse | pugi::parse_fragment, pugi::encoding_utf8);
+    if (!parsed) {
+      piece->faultAt = carryAt + static_cast<std::uint64_t>(parsed.offset);
+      piece->fault = parsed.description();
+    }
+  }
+  return piece;
+}
+
+}  // namespace
+
+void StoredReport::forEachRow(const std::function<void(pugi::xml_node row)>& visit) {
+  if (rowsAt_ == 0) return;
+  rowsAt_ = 0;
+  // Each read is parsed on a thread of its own while the rows of the one
+  // before are handed out.
+  const CompanySnapshot* snapshot = snapshot_;
+  const ByteSpan span = span_;
+  auto ahead = [snapshot, span](std::string carry, std::uint64_t carryAt, std::uint64_t readTo) {
+    return ComputedAhead<std::unique_ptr<RowPiece>>(
+        [snapshot, span, carry = std::move(carry), carryAt, readTo]() mutable {
+          return readRowPiece(*snapshot, span, std::move(carry), carryAt, readTo);
+        });
+  };
+  ComputedAhead<std::unique_ptr<RowPiece>> next = ahead(std::move(buffer_), bufferAt_, readTo_);
+  buffer_.clear();
+  while (true) {
+    const std::unique_ptr<RowPiece> piece = next.get();
+    if (!piece->fault.empty()) snapshot_->notXml(piece->faultAt, piece->fault);
+    if (!piece->ended) next = ahead(std::move(piece->rest), piece->restAt, piece->readTo);
+    for (pugi::xml_node row = piece->doc.first_child(); row; row = row.next_sibling())
+      if (row.type() == pugi::node_element) visit(row);
+    if (piece->ended) return;
   }
 }
 

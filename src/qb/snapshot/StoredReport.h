@@ -1,9 +1,10 @@
 #pragma once
 // A report the company snapshot stores, read from the snapshot a piece at a
 // time: its head (title, basis, column descriptions: what its ReportRet
-// holds before the rows) parsed whole, its rows handed out in order, parsed
-// a few megabytes at a time. A stored report is as large as the records it
-// sums up, so it is never held whole, parsed or not.
+// holds before the rows) parsed whole, its rows handed out in order, read
+// and parsed a few megabytes at a time (the next read on a thread of its
+// own while the rows of this one are handed out). A stored report is as
+// large as the records it sums up, so it is never held whole, parsed or not.
 
 #include <cstdint>
 #include <functional>
