@@ -236,9 +236,9 @@ bool ReportRows::cut(std::string response, std::string& envelope) {
   text_ = std::move(response);
   starts_.clear();
   end_ = 0;
+  ahead_ = {};
   batch_ = static_cast<std::size_t>(-1);
-  batchRows_.clear();
-  batchDoc_.reset();
+  current_.reset();
   auto whole = [&] {
     starts_.clear();
     envelope = std::move(text_);
@@ -287,8 +287,17 @@ bool ReportRows::cut(std::string response, std::string& envelope) {
 
 ReportRow ReportRows::row(std::size_t index) const {
   const std::size_t batch = index / kBatchRows;
-  if (batch != batch_) readBatch(batch);
-  const pugi::xml_node r = batchRows_[index - batch * kBatchRows];
+  if (batch != batch_) {
+    std::unique_ptr<Batch> parsed = ahead_.valid() && aheadBatch_ == batch ? ahead_.get() : parseBatch(batch);
+    if (!parsed->fault.empty()) badResponse("a report request", parsed->fault);
+    current_ = std::move(parsed);
+    batch_ = batch;
+    if ((batch + 1) * kBatchRows < starts_.size()) {
+      aheadBatch_ = batch + 1;
+      ahead_ = ComputedAhead<std::unique_ptr<Batch>>([this, next = batch + 1] { return parseBatch(next); });
+    }
+  }
+  const pugi::xml_node r = current_->rows[index - batch * kBatchRows];
   ReportRow row;
   const std::string_view name = r.name();
   if (name == "TextRow") {
@@ -302,21 +311,23 @@ ReportRow ReportRows::row(std::size_t index) const {
   return row;
 }
 
-void ReportRows::readBatch(std::size_t batch) const {
-  batch_ = static_cast<std::size_t>(-1);
-  batchRows_.clear();
+std::unique_ptr<ReportRows::Batch> ReportRows::parseBatch(std::size_t batch) const {
+  auto parsed = std::make_unique<Batch>();
   const std::size_t first = batch * kBatchRows;
   const std::size_t next = std::min(first + kBatchRows, starts_.size());
   const std::size_t from = starts_[first], to = next < starts_.size() ? starts_[next] : end_;
-  batchText_.assign(text_, from, to - from);
-  const pugi::xml_parse_result parsed = batchDoc_.load_buffer_inplace(
-      batchText_.data(), batchText_.size(), kTextKeepingParse | pugi::parse_embed_pcdata | pugi::parse_fragment,
+  parsed->text.assign(text_, from, to - from);
+  const pugi::xml_parse_result result = parsed->doc.load_buffer_inplace(
+      parsed->text.data(), parsed->text.size(), kTextKeepingParse | pugi::parse_embed_pcdata | pugi::parse_fragment,
       pugi::encoding_utf8);
-  if (!parsed) badResponse("a report request", std::string("the response is not XML (") + parsed.description() + ")");
-  for (pugi::xml_node r = batchDoc_.first_child(); r; r = r.next_sibling())
-    if (r.type() == pugi::node_element) batchRows_.push_back(r);
-  if (batchRows_.size() != next - first) badResponse("a report request", "the report's rows cannot be read");
-  batch_ = batch;
+  if (!result) {
+    parsed->fault = std::string("the response is not XML (") + result.description() + ")";
+    return parsed;
+  }
+  for (pugi::xml_node r = parsed->doc.first_child(); r; r = r.next_sibling())
+    if (r.type() == pugi::node_element) parsed->rows.push_back(r);
+  if (parsed->rows.size() != next - first) parsed->fault = "the report's rows cannot be read";
+  return parsed;
 }
 
 }  // namespace vxe::qb

@@ -4,6 +4,7 @@
 // basis; after Run its rows, each a text row or a row of cells that name
 // the report column they belong to.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include "platform/DateTime.h"
+#include "platform/parallel/ComputedAhead.h"
 
 namespace vxe::qb {
 
@@ -95,8 +97,9 @@ class ReportRow {
 };
 
 // The rows of a report's answer, read from its text a batch at a time as
-// they are asked for: a report of a million rows is held as the answer's
-// text and where each row starts, never parsed whole.
+// they are asked for (the next batch parsed ahead while this one is read):
+// a report of a million rows is held as the answer's text and where each
+// row starts, never parsed whole.
 class ReportRows {
  public:
   // Cuts the rows (the children of ReportRet/ReportData) out of a response;
@@ -110,15 +113,24 @@ class ReportRows {
   ReportRow row(std::size_t index) const;
 
  private:
-  void readBatch(std::size_t batch) const;
+  // The rows of one batch, parsed; or why they cannot be.
+  struct Batch {
+    std::string text;  // parsed in place
+    pugi::xml_document doc;
+    std::vector<pugi::xml_node> rows;
+    std::string fault;
+  };
+  std::unique_ptr<Batch> parseBatch(std::size_t batch) const;
 
   std::string text_;
   std::vector<std::size_t> starts_;  // where each row starts in text_
   std::size_t end_ = 0;              // where the last ends
   mutable std::size_t batch_ = static_cast<std::size_t>(-1);
-  mutable std::string batchText_;
-  mutable pugi::xml_document batchDoc_;
-  mutable std::vector<pugi::xml_node> batchRows_;
+  mutable std::unique_ptr<Batch> current_;
+  // The next batch, parsed on a thread of its own while this one is read
+  // (declared last: it is joined before the text goes).
+  mutable std::size_t aheadBatch_ = 0;
+  mutable ComputedAhead<std::unique_ptr<Batch>> ahead_;
 };
 
 class ReportQuery {
