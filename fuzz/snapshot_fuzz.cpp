@@ -67,6 +67,7 @@ qb::SnapshotScale scaleFor(std::size_t size) {
   scale.parseGroupBytes = std::max<std::size_t>(size / 16, 64);
   scale.readStretch = std::max<std::size_t>(size / 4, 64);
   scale.pageAheadBytes = 0;
+  scale.reportPieceBytes = std::max<std::size_t>(size / 8, 16);
   return scale;
 }
 

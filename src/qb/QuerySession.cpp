@@ -42,10 +42,14 @@ std::string QuerySession::exchange(const std::string& request) {
   }
 }
 
+std::string QuerySession::sendForText(const std::string& body) {
+  const std::string version = host_.qbxmlVersion.empty() ? std::string("1.0") : host_.qbxmlVersion;
+  return exchange(writeRequestDocument(body, version));
+}
+
 std::shared_ptr<const ResponsePage> QuerySession::send(const std::string& body, std::string_view expectedResponse,
                                                        const QueryKind* kind) {
-  const std::string version = host_.qbxmlVersion.empty() ? std::string("1.0") : host_.qbxmlVersion;
-  return ResponsePage::parse(exchange(writeRequestDocument(body, version)), expectedResponse, kind, weak_from_this());
+  return ResponsePage::parse(sendForText(body), expectedResponse, kind, weak_from_this());
 }
 
 std::shared_ptr<const ResponsePage> QuerySession::query(const QueryKind& kind, const QueryRequest& request) {

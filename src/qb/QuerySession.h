@@ -50,6 +50,10 @@ class QuerySession : public std::enable_shared_from_this<QuerySession> {
   std::string exchange(const std::string& request);
   // Sends one query and parses its answer.
   std::shared_ptr<const ResponsePage> query(const QueryKind& kind, const QueryRequest& request);
+  // Sends a request document of the body (the connection's qbXML version
+  // around it) and returns the response text, for an answer too large to be
+  // parsed whole.
+  std::string sendForText(const std::string& body);
   // Sends a request document whose single answer is expectedResponse.
   std::shared_ptr<const ResponsePage> send(const std::string& body, std::string_view expectedResponse,
                                            const QueryKind* kind = nullptr);

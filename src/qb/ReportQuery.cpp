@@ -1,13 +1,17 @@
 #include "qb/ReportQuery.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/RuntimeError.h"
 #include "qb/QBGlobals.h"
 #include "qb/QuerySession.h"
 #include "qb/ResponsePage.h"
+#include "qb/qbxml/QbErrors.h"
 #include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/QueryRequest.h"
+#include "qb/qbxml/XmlReadOptions.h"
+#include "qb/qbxml/XmlTags.h"
 
 namespace vxe::qb {
 
@@ -105,6 +109,14 @@ const std::string_view kAccountTypeFilters[] = {"AccountsPayable",
                                                 "OtherIncome",
                                                 "OtherIncomeOrExpense"};
 
+// Rows of a report read at once.
+constexpr std::size_t kBatchRows = 4096;
+
+[[noreturn]] void badResponse(std::string_view expected, const std::string& detail) {
+  throw RuntimeError(qberr::BadResponse,
+                     "QuickBooks returned an unexpected answer to " + std::string(expected) + ": " + detail);
+}
+
 [[noreturn]] void invalidArgument(const std::string& what) {
   throw RuntimeError(err::InvalidProcedureCall, "Invalid procedure call or argument: " + what);
 }
@@ -127,6 +139,11 @@ void writeNames(XmlOut& x, std::string_view filter, const std::vector<std::strin
 void ReportColumnList::Add(int code) {
   if (!columnOf(code)) invalidArgument("no report column " + std::to_string(code));
   codes_.push_back(code);
+}
+
+std::string_view ReportColumnList::DataType(int id) const {
+  if (id < 1 || id > static_cast<int>(dataTypes_.size())) return {};
+  return dataTypes_[static_cast<std::size_t>(id - 1)];
 }
 
 const ReportCell& ReportRow::Column(int c) const {
@@ -187,36 +204,130 @@ void ReportQuery::Run() {
   for (const ReportKindEntry& k : kReportKinds)
     if (k.code == kind_) request = std::string(k.request);
   const std::string response = request.substr(0, request.size() - 2) + "Rs";
-  const auto page = globals_.activeSession()->send(body, response);
 
-  rows_.clear();
   title_.clear();
   columns_.reportColumns_ = 0;
+  columns_.dataTypes_.clear();
+  std::string envelope;
+  const bool cut = rows_.cut(globals_.activeSession()->sendForText(body), envelope);
+  const auto page = ResponsePage::parse(std::move(envelope), response, nullptr);
   const pugi::xml_node ret = page->responseElement().child("ReportRet");
   if (!ret) return;
+  if (!cut) {
+    for (pugi::xml_node r = ret.child("ReportData").first_child(); r; r = r.next_sibling())
+      if (r.type() == pugi::node_element) badResponse(response, "the report's rows cannot be read");
+  }
   title_ = ret.child_value("ReportTitle");
   columns_.reportColumns_ = static_cast<int>(parseQbInteger(ret.child_value("NumColumns")).value_or(0));
-  for (pugi::xml_node r = ret.child("ReportData").first_child(); r; r = r.next_sibling()) {
-    if (r.type() != pugi::node_element) continue;
-    const std::string_view name = r.name();
-    ReportRow row;
-    if (name == "TextRow") {
-      row.RowType = report::TextRow;
-      row.Text = r.attribute("value").value();
-    } else {
-      row.RowType = name == "DataRow"       ? report::DataRow
-                    : name == "SubtotalRow" ? report::SubtotalRow
-                                            : report::TotalRow;
-      for (pugi::xml_node c = r.child("ColData"); c; c = c.next_sibling("ColData"))
-        row.cells_.push_back(ReportCell{c.attribute("colID").as_int(), c.attribute("value").value()});
-    }
-    rows_.push_back(std::move(row));
+  for (pugi::xml_node d = ret.child("ColDesc"); d; d = d.next_sibling("ColDesc")) {
+    const int id = d.attribute("colID").as_int();
+    if (id < 1 || id > columns_.reportColumns_) continue;
+    if (static_cast<int>(columns_.dataTypes_.size()) < id) columns_.dataTypes_.resize(static_cast<std::size_t>(id));
+    columns_.dataTypes_[static_cast<std::size_t>(id - 1)] = d.attribute("dataType").value();
   }
 }
 
-const ReportRow& ReportQuery::Row(int r) const {
+ReportRow ReportQuery::Row(int r) const {
   if (r < 1 || r > RowCount()) raise(err::SubscriptOutOfRange);
-  return rows_[static_cast<std::size_t>(r - 1)];
+  return rows_.row(static_cast<std::size_t>(r - 1));
+}
+
+bool ReportRows::cut(std::string response, std::string& envelope) {
+  text_ = std::move(response);
+  starts_.clear();
+  end_ = 0;
+  ahead_ = {};
+  batch_ = static_cast<std::size_t>(-1);
+  current_.reset();
+  auto whole = [&] {
+    starts_.clear();
+    envelope = std::move(text_);
+    text_.clear();
+    return false;
+  };
+  // Down to the ReportData: its start tag, the elements before it passed
+  // over whole ("" is the response, the message set's first element).
+  const std::string_view text = text_;
+  const std::string_view path[] = {"QBXML", "QBXMLMsgsRs", "", "ReportRet", "ReportData"};
+  std::size_t pos = 0;
+  for (std::string_view name : path) {
+    while (true) {
+      const XmlTag tag = nextXmlTag(text, pos);
+      const bool onPath = name.empty() || tag.name == name;
+      if (tag.kind == XmlTag::Start && onPath) {
+        pos = tag.end;
+        break;
+      }
+      if (tag.kind == XmlTag::Empty && !onPath) {
+        pos = tag.end;
+        continue;
+      }
+      if (tag.kind != XmlTag::Start || onPath) return whole();
+      const XmlTag element = xmlElementEnd(text, tag.begin);
+      if (element.kind != XmlTag::Empty) return whole();
+      pos = element.end;
+    }
+  }
+  const std::size_t rowsBegin = pos;
+  while (true) {
+    const XmlTag tag = nextXmlTag(text, pos);
+    if (tag.kind == XmlTag::End) {
+      end_ = tag.begin;
+      break;
+    }
+    const XmlTag row = tag.kind == XmlTag::Empty ? tag : xmlElementEnd(text, tag.begin);
+    if (tag.kind == XmlTag::More || tag.kind == XmlTag::Bad || row.kind != XmlTag::Empty) return whole();
+    starts_.push_back(tag.begin);
+    pos = row.end;
+  }
+  envelope.assign(text.substr(0, rowsBegin));
+  envelope += text.substr(end_);
+  return true;
+}
+
+ReportRow ReportRows::row(std::size_t index) const {
+  const std::size_t batch = index / kBatchRows;
+  if (batch != batch_) {
+    std::unique_ptr<Batch> parsed = ahead_.valid() && aheadBatch_ == batch ? ahead_.get() : parseBatch(batch);
+    if (!parsed->fault.empty()) badResponse("a report request", parsed->fault);
+    current_ = std::move(parsed);
+    batch_ = batch;
+    if ((batch + 1) * kBatchRows < starts_.size()) {
+      aheadBatch_ = batch + 1;
+      ahead_ = ComputedAhead<std::unique_ptr<Batch>>([this, next = batch + 1] { return parseBatch(next); });
+    }
+  }
+  const pugi::xml_node r = current_->rows[index - batch * kBatchRows];
+  ReportRow row;
+  const std::string_view name = r.name();
+  if (name == "TextRow") {
+    row.RowType = report::TextRow;
+    row.Text = r.attribute("value").value();
+  } else {
+    row.RowType = name == "DataRow" ? report::DataRow : name == "SubtotalRow" ? report::SubtotalRow : report::TotalRow;
+    for (pugi::xml_node c = r.child("ColData"); c; c = c.next_sibling("ColData"))
+      row.cells_.push_back(ReportCell{c.attribute("colID").as_int(), c.attribute("value").value()});
+  }
+  return row;
+}
+
+std::unique_ptr<ReportRows::Batch> ReportRows::parseBatch(std::size_t batch) const {
+  auto parsed = std::make_unique<Batch>();
+  const std::size_t first = batch * kBatchRows;
+  const std::size_t next = std::min(first + kBatchRows, starts_.size());
+  const std::size_t from = starts_[first], to = next < starts_.size() ? starts_[next] : end_;
+  parsed->text.assign(text_, from, to - from);
+  const pugi::xml_parse_result result = parsed->doc.load_buffer_inplace(
+      parsed->text.data(), parsed->text.size(), kTextKeepingParse | pugi::parse_embed_pcdata | pugi::parse_fragment,
+      pugi::encoding_utf8);
+  if (!result) {
+    parsed->fault = std::string("the response is not XML (") + result.description() + ")";
+    return parsed;
+  }
+  for (pugi::xml_node r = parsed->doc.first_child(); r; r = r.next_sibling())
+    if (r.type() == pugi::node_element) parsed->rows.push_back(r);
+  if (parsed->rows.size() != next - first) parsed->fault = "the report's rows cannot be read";
+  return parsed;
 }
 
 }  // namespace vxe::qb

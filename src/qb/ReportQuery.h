@@ -4,10 +4,15 @@
 // basis; after Run its rows, each a text row or a row of cells that name
 // the report column they belong to.
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "platform/DateTime.h"
+#include "platform/parallel/ComputedAhead.h"
 
 namespace vxe::qb {
 
@@ -65,11 +70,15 @@ class ReportColumnList {
   // The columns asked for; after a run, the report's own column count.
   int Count() const { return reportColumns_ >= 0 ? reportColumns_ : static_cast<int>(codes_.size()); }
   const std::vector<int>& codes() const { return codes_; }
+  // After a run, the data type the report gives its column id (1-based):
+  // "DATETYPE", "AMTTYPE", ...; "" for a column it describes without one.
+  std::string_view DataType(int id) const;
 
  private:
   friend class ReportQuery;
   std::vector<int> codes_;
   int reportColumns_ = -1;
+  std::vector<std::string> dataTypes_;
 };
 
 struct ReportCell {
@@ -87,6 +96,43 @@ class ReportRow {
   std::vector<ReportCell> cells_;
 };
 
+// The rows of a report's answer, read from its text a batch at a time as
+// they are asked for (the next batch parsed ahead while this one is read):
+// a report of a million rows is held as the answer's text and where each
+// row starts, never parsed whole.
+class ReportRows {
+ public:
+  // Cuts the rows (the children of ReportRet/ReportData) out of a response;
+  // the envelope is what is left, for the status and the report's head.
+  // False when the response holds no such rows (the envelope is then the
+  // whole response) or cannot be cut (it is then read whole, and raises).
+  bool cut(std::string response, std::string& envelope);
+  int count() const { return static_cast<int>(starts_.size()); }
+  // Row index (from 0), of a count; raises the error of a response that
+  // is not XML where the rows are not.
+  ReportRow row(std::size_t index) const;
+
+ private:
+  // The rows of one batch, parsed; or why they cannot be.
+  struct Batch {
+    std::string text;  // parsed in place
+    pugi::xml_document doc;
+    std::vector<pugi::xml_node> rows;
+    std::string fault;
+  };
+  std::unique_ptr<Batch> parseBatch(std::size_t batch) const;
+
+  std::string text_;
+  std::vector<std::size_t> starts_;  // where each row starts in text_
+  std::size_t end_ = 0;              // where the last ends
+  mutable std::size_t batch_ = static_cast<std::size_t>(-1);
+  mutable std::unique_ptr<Batch> current_;
+  // The next batch, parsed on a thread of its own while this one is read
+  // (declared last: it is joined before the text goes).
+  mutable std::size_t aheadBatch_ = 0;
+  mutable ComputedAhead<std::unique_ptr<Batch>> ahead_;
+};
+
 class ReportQuery {
  public:
   explicit ReportQuery(QBGlobals& globals);
@@ -95,6 +141,7 @@ class ReportQuery {
   void SetReportKind(int kind) { kind_ = kind; }
   int ReportKind() const { return kind_; }
   ReportColumnList& Columns() { return columns_; }
+  const ReportColumnList& Columns() const { return columns_; }
   ReportFilter& Filter() { return filter_; }
   void SetPeriod(int code, const Date& from, const Date& to);
   void SetBasis(std::string basis) { basis_ = std::move(basis); }  // "Accrual", "Cash" or ""
@@ -104,9 +151,9 @@ class ReportQuery {
   void Run();
 
   const std::string& Title() const { return title_; }
-  int RowCount() const { return static_cast<int>(rows_.size()); }
+  int RowCount() const { return rows_.count(); }
   // Row r, 1 to RowCount; raises error 9 outside.
-  const ReportRow& Row(int r) const;
+  ReportRow Row(int r) const;
 
  private:
   QBGlobals& globals_;
@@ -117,7 +164,7 @@ class ReportQuery {
   Date from_, to_;
   std::string basis_;
   std::string title_;
-  std::vector<ReportRow> rows_;
+  ReportRows rows_;
 };
 
 }  // namespace vxe::qb

@@ -38,4 +38,45 @@ same "$home/by-name.csv" payroll_detail_report.csv
 run "/FILENAME=$home/nobody.csv" "/TXN=Payroll Detail Report" /FILTER=REFNO /RANGEFROM=A /RANGETO=B
 [ ! -e "$home/nobody.csv" ] || fail "a range without employees wrote a file"
 grep -q "AutoRun - No Records Found" "$home/stderr.txt" || fail "a range without employees did not say so"
+
+# Under German regional settings the reports' dates take the short date and
+# their amounts the decimal comma, like every other export's, so the amount
+# columns of a workbook hold numbers: each report's workbook holds, row by
+# row, the golden file's dates and amounts. Qt reads the settings from the
+# environment; the C library gets the locale from a private folder when the
+# machine has none.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+  mkdir -p "$home/locales"
+  localedef -i de_DE -f UTF-8 "$home/locales/de_DE.UTF-8" 2>/dev/null || true
+  program_env+=(LOCPATH="$home/locales")
+fi
+program_env+=(LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8)
+switches=(/EXPORTFORMAT=EXCEL)
+python=python3
+[ -x /usr/bin/python3 ] && python=/usr/bin/python3
+german() {
+  local golden_file="$1"
+  shift
+  export_to "$home/german.xlsx" "$@"
+  "$python" - "$home/german.xlsx" "$expected/$golden_file" >"$home/check.txt" 2>&1 <<'PYTHON' || fail "$golden_file under de_DE: $(cat "$home/check.txt")"
+import csv, datetime, sys, openpyxl
+rows = list(openpyxl.load_workbook(sys.argv[1]).worksheets[0].iter_rows(values_only=True))
+golden = list(csv.reader(open(sys.argv[2], newline="", encoding="utf-8")))
+assert [str(c) for c in rows[0]] == golden[0], (rows[0], golden[0])
+assert len(rows) == len(golden), (len(rows), len(golden))
+amounts = {"Debit", "Credit", "Debit/Credit", "Amount", "Wage Base"}
+for sheet_row, golden_row in zip(rows[1:], golden[1:]):
+    for caption, cell, text in zip(golden[0], sheet_row, golden_row):
+        if caption == "Date":
+            day = datetime.datetime.strptime(text, "%m/%d/%Y").strftime("%d.%m.%Y")
+            assert cell == day, (caption, cell, text)
+        elif caption in amounts and text:
+            value = -float(text[:-1]) if text.endswith("-") else float(text)
+            assert isinstance(cell, (int, float)) and abs(cell - value) < 1e-9, (caption, cell, text)
+PYTHON
+}
+german journal_report.csv "/TXN=Journal Report" /FILTER=DATE /RANGEFROM=01.11.2023 /RANGETO=31.12.2023
+german transaction_detail_report.csv "/TXN=Transaction Detail Report" /FILTER=DATE /RANGEFROM=01.11.2023 \
+  /RANGETO=31.12.2023
+german payroll_detail_report.csv "/TXN=Payroll Detail Report" /FILTER=DATE /RANGEFROM=01.12.2023 /RANGETO=31.01.2024
 ok

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/values/LocalTime.h"
+#include "platform/values/Locale.h"
 
 namespace vxe::qb {
 
@@ -44,6 +45,12 @@ std::optional<Date> parseQbDate(std::string_view text) {
     return std::nullopt;
   if (!isValidDate(date)) return std::nullopt;
   return date;
+}
+
+std::optional<Date> parseReportDate(std::string_view text) {
+  if (const auto date = parseQbDate(text)) return date;
+  if (const auto value = Locale::enUS().readCalendarDateTime(text)) return value->date;
+  return std::nullopt;
 }
 
 std::optional<QbDateTime> parseQbDateTime(std::string_view text) {

@@ -23,6 +23,10 @@ struct QbDateTime {
 std::optional<Date> parseQbDate(std::string_view text);
 // "YYYY-MM-DD[THH[:MM[:SS[(+|-)HH:MM|Z]]]]"; nullopt for anything else.
 std::optional<QbDateTime> parseQbDateTime(std::string_view text);
+// A report's date cell: qbXML's form or the month/day/year a report shows
+// ("11/30/2021", "1/5/2024"), blanks around it and a time after it allowed
+// (the time is left out); nullopt for any other text, a time alone included.
+std::optional<Date> parseReportDate(std::string_view text);
 // AMTTYPE, PRICETYPE, QUANTYPE, PERCENTTYPE, FLOATTYPE: optional sign,
 // digits, optional decimals. nullopt for empty or malformed text.
 std::optional<double> parseQbNumber(std::string_view text);

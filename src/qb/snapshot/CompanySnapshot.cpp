@@ -508,39 +508,15 @@ void CompanySnapshot::keep(const std::vector<std::pair<std::string, ByteSpan>>& 
   }
 }
 
-const std::vector<pugi::xml_node>& CompanySnapshot::reports() const {
-  std::call_once(reportsParsed_, [this] {
-    bytes_->checkUnchanged();
-    try {
-      reportGroup_ = parseContainers(*bytes_, reportSpans_);
-    } catch (const GroupFault& f) {
-      notXml(f.offset, f.what);
-    }
-    reports_ = reportGroup_->records();
-  });
-  return reports_;
+std::vector<ByteSpan> CompanySnapshot::reportSpans(std::string_view responseName) const {
+  std::vector<ByteSpan> spans;
+  for (const auto& [name, span] : reportSpans_)
+    if (name == responseName) spans.push_back(span);
+  if (!spans.empty()) bytes_->checkUnchanged();
+  return spans;
 }
 
-std::vector<pugi::xml_node> CompanySnapshot::reports(std::string_view responseName) const {
-  std::lock_guard<std::mutex> lock(namedReportsMutex_);
-  auto found = namedReports_.find(responseName);
-  if (found == namedReports_.end()) {
-    bytes_->checkUnchanged();
-    std::vector<std::pair<std::string, ByteSpan>> spans;
-    for (const auto& stored : reportSpans_)
-      if (stored.first == responseName) spans.push_back(stored);
-    std::unique_ptr<RecordGroup> group;
-    if (!spans.empty()) {
-      try {
-        group = parseContainers(*bytes_, spans);
-      } catch (const GroupFault& f) {
-        notXml(f.offset, f.what);
-      }
-    }
-    found = namedReports_.emplace(std::string(responseName), std::move(group)).first;
-  }
-  return found->second ? found->second->records() : std::vector<pugi::xml_node>();
-}
+void CompanySnapshot::readSpan(const ByteSpan& span, char* out) const { bytes_->read({span}, out); }
 
 const SnapshotKind* CompanySnapshot::kind(std::string_view name) const {
   for (const auto& k : kinds_)

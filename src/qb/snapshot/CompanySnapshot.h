@@ -10,8 +10,8 @@
 // a group at a time on every core to index them; the records are not kept
 // parsed. A query parses the records it answers when it asks (parse()):
 // a company of gigabytes is held as its index, not as a document. The host,
-// company, preferences, custom-field definitions and stored reports are
-// small and stay parsed.
+// company, preferences and custom-field definitions are small and stay
+// parsed; stored reports are read when a report is asked for.
 //
 // Loading is cached by path (and the file's size and time), so a process
 // reads a snapshot once however many connections open it.
@@ -96,12 +96,17 @@ class CompanySnapshot {
   pugi::xml_node companyRet() const { return company_; }
   pugi::xml_node preferencesRet() const { return preferences_; }
   const std::vector<pugi::xml_node>& dataExtDefs() const { return dataExtDefs_; }
-  // The stored *ReportQueryRs, parsed when first asked for (raises the
-  // snapshot error when one does not parse).
-  const std::vector<pugi::xml_node>& reports() const;
-  // Those of one response name ("PayrollDetailReportQueryRs") alone: a
-  // report query parses none of the others, which may be as large.
-  std::vector<pugi::xml_node> reports(std::string_view responseName) const;
+  // Where the stored *ReportQueryRs of one response name
+  // ("PayrollDetailReportQueryRs") are written. A stored report is as large
+  // as the records it sums up: it is read a piece at a time when asked for
+  // (StoredReport.h), never held parsed.
+  std::vector<ByteSpan> reportSpans(std::string_view responseName) const;
+  // Reads the text of a span of the snapshot into out (span.size() bytes);
+  // raises the snapshot error when the file changed since it was opened.
+  void readSpan(const ByteSpan& span, char* out) const;
+  // Raises the error of a snapshot that is no XML at that byte offset,
+  // naming its line and element.
+  [[noreturn]] void notXml(std::uint64_t offset, const std::string& what) const;
   const SnapshotKind* kind(std::string_view name) const;
   bool accessDenied() const { return accessDenied_; }
   bool isSimpleStart() const;
@@ -127,7 +132,6 @@ class CompanySnapshot {
   void readRoot(const std::string& startTag, std::uint64_t nameAt);
   void keep(const std::vector<std::pair<std::string, ByteSpan>>& containers);
   [[noreturn]] void fail(std::uint64_t offset, const std::string& element, const std::string& what) const;
-  [[noreturn]] void notXml(std::uint64_t offset, const std::string& what) const;
 
   std::string source_;
   SnapshotScale scale_;
@@ -135,15 +139,10 @@ class CompanySnapshot {
   std::unique_ptr<SnapshotBytes> bytes_;
   std::unique_ptr<WorkerPool> pool_;  // parses and indexes records on the machine's cores
   Locator locate_;
-  std::unique_ptr<RecordGroup> kept_;  // the host, company, preferences, definitions and reports
+  std::unique_ptr<RecordGroup> kept_;  // the host, company, preferences and definitions
   pugi::xml_node host_, company_, preferences_;
   std::vector<pugi::xml_node> dataExtDefs_;
   std::vector<std::pair<std::string, ByteSpan>> reportSpans_;
-  mutable std::once_flag reportsParsed_;
-  mutable std::unique_ptr<RecordGroup> reportGroup_;
-  mutable std::vector<pugi::xml_node> reports_;
-  mutable std::mutex namedReportsMutex_;
-  mutable std::map<std::string, std::unique_ptr<RecordGroup>, std::less<>> namedReports_;
   std::vector<std::unique_ptr<SnapshotKind>> kinds_;
   bool accessDenied_ = false;
 };

@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <map>
+#include <optional>
 #include <string_view>
 
-#include "platform/values/Locale.h"
 #include "platform/values/TextCase.h"
 #include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/RecordWriter.h"
@@ -59,14 +58,27 @@ bool accountMatches(const std::vector<std::string>& names, std::string_view cell
   return at != std::string_view::npos && anyEqualNoCase(names, cell.substr(at + separator.size()));
 }
 
-// A report date cell: the report's own month/day/year text or qbXML's form.
-std::optional<Date> cellDate(std::string_view text) {
-  if (const auto date = parseQbDate(text)) return date;
-  if (const auto value = Locale::enUS().readCalendarDateTime(text)) return value->date;
-  return std::nullopt;
-}
-
 std::int64_t cents(std::string_view text) {
+  // The common amount, digits with at most two decimals, read exactly as
+  // the conversion below reads it; anything else converted.
+  std::int64_t whole = 0;
+  std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0, digits = 0, decimals = 0;
+  bool point = false, plain = i < text.size();
+  for (std::size_t k = i; k < text.size() && plain; ++k) {
+    const char c = text[k];
+    if (c >= '0' && c <= '9') {
+      whole = whole * 10 + (c - '0');
+      ++digits;
+      decimals += point;
+    } else {
+      plain = c == '.' && !point;
+      point = true;
+    }
+  }
+  if (plain && digits > 0 && digits <= 15 && decimals <= 2) {
+    for (; decimals < 2; ++decimals) whole *= 10;
+    return text[0] == '-' ? -whole : whole;
+  }
   const auto value = parseQbNumber(text);
   return value ? std::llround(*value * 100.0) : 0;
 }
@@ -84,24 +96,50 @@ struct StoredColumn {
   bool amount = false;
 };
 
-// A cell's value is a view of the stored report's own text (which the
-// company keeps while it is open), or of a sum the answer works out.
 struct Cell {
   int column;  // stored column id
-  std::string_view value;
+  std::string value;
 };
 
+// A row as the answer holds it until it is written: its values copied, so
+// that it outlasts the piece of the stored report it was parsed with.
 struct Row {
-  pugi::xml_node node;
-  std::string_view kind;  // DataRow, TextRow, SubtotalRow, TotalRow
+  std::string kind;     // DataRow, TextRow, SubtotalRow, TotalRow
+  std::string text;     // a text row's value
+  std::string rowData;  // its RowData element as written, if any
   std::vector<Cell> cells;
-  const std::string_view* cell(int column) const {
+  bool kept = false;
+
+  const std::string* cell(int column) const {
     for (const Cell& c : cells)
       if (c.column == column) return &c.value;
     return nullptr;
   }
-  bool kept = false;
+  void read(pugi::xml_node node) {
+    kind = node.name();
+    text.clear();
+    rowData.clear();
+    kept = false;
+    if (kind == "TextRow") {
+      text = node.attribute("value").value();
+      cells.clear();
+      return;
+    }
+    if (pugi::xml_node data = node.child("RowData")) writeElement(rowData, data);
+    std::size_t n = 0;
+    for (pugi::xml_node c = node.child("ColData"); c; c = c.next_sibling("ColData")) {
+      if (n == cells.size()) cells.emplace_back();
+      cells[n].column = c.attribute("colID").as_int();
+      cells[n].value = c.attribute("value").value();
+      ++n;
+    }
+    cells.resize(n);
+  }
 };
+
+void sortByColumn(std::vector<Cell>& cells) {
+  std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.column < b.column; });
+}
 
 void appendNumber(std::string& out, long long value) {
   char digits[24];
@@ -109,35 +147,47 @@ void appendNumber(std::string& out, long long value) {
   out.append(digits, end);
 }
 
+// The answer is written as the stored rows go by, a transaction at a time:
+// a transaction's lines are held until its last one (a header that is left
+// out goes to its first line that stays), and a text row until a line of
+// its section stays (or none can). Subtotals and totals sum the lines that
+// stayed before them.
 class Answer {
  public:
   Answer(pugi::xml_node ret, const ReportRequest& request) : ret_(ret), request_(request) {
     readColumns();
-    readRows();
+    chooseColumns();
+    dateColumn_ = columnOfType({"Date"});
+    nameColumn_ = columnOfType({"Name", "SourceName"});
+    accountColumn_ = columnOfType({"Account"});
+    classColumn_ = columnOfType({"Class"});
+    period_ = request_.from || request_.to;
   }
 
-  void write(std::string& out) {
-    select();
-    chooseColumns();
+  void write(std::string& out, StoredReport& stored) {
+    out_ = &out;
     out += "<ReportRet><ReportTitle>";
     appendXmlEscaped(out, ret_.child_value("ReportTitle"));
     out += "</ReportTitle><ReportSubtitle>";
     appendXmlEscaped(out, ret_.child_value("ReportSubtitle"));
     out += "</ReportSubtitle>";
     if (pugi::xml_node basis = ret_.child("ReportBasis")) writeElement(out, basis);
-    const auto keptRows = std::count_if(rows_.begin(), rows_.end(), [](const Row& r) { return r.kept; });
-    out += "<NumRows>" + std::to_string(keptRows) + "</NumRows><NumColumns>" + std::to_string(chosen_.size()) +
-           "</NumColumns><NumColTitleRows>";
-    out += ret_.child("NumColTitleRows") ? ret_.child_value("NumColTitleRows") : "1";
-    out += "</NumColTitleRows>";
-    for (std::size_t i = 0; i < chosen_.size(); ++i) writeColumn(out, chosen_[i], static_cast<int>(i + 1));
-    if (keptRows > 0) {
-      out += "<ReportData>";
-      int number = 0;
-      for (const Row& row : rows_)
-        if (row.kept) writeRow(out, row, ++number);
-      out += "</ReportData>";
-    }
+    out += "<NumRows>";
+    // The count of rows and what follows it up to the rows go in once the
+    // rows are written.
+    const std::size_t countAt = out.size();
+    std::string head = "</NumRows><NumColumns>" + std::to_string(chosen_.size()) + "</NumColumns><NumColTitleRows>";
+    head += ret_.child("NumColTitleRows") ? ret_.child_value("NumColTitleRows") : "1";
+    head += "</NumColTitleRows>";
+    for (std::size_t i = 0; i < chosen_.size(); ++i) writeColumn(head, chosen_[i], static_cast<int>(i + 1));
+
+    stored.forEachRow([this](pugi::xml_node row) { take(row); });
+    endTransaction();
+    releaseHeld();
+
+    if (written_ > 0) head += "<ReportData>";
+    out.insert(countAt, std::to_string(written_) + head);
+    if (written_ > 0) out += "</ReportData>";
     out += "</ReportRet>";
   }
 
@@ -157,116 +207,128 @@ class Answer {
     return 0;
   }
 
-  void readRows() {
-    for (pugi::xml_node r = ret_.child("ReportData").first_child(); r; r = r.next_sibling()) {
-      if (r.type() != pugi::node_element) continue;
-      Row row{r, r.name(), {}};
-      for (pugi::xml_node c = r.child("ColData"); c; c = c.next_sibling("ColData"))
-        row.cells.push_back(Cell{c.attribute("colID").as_int(), c.attribute("value").value()});
-      rows_.push_back(std::move(row));
-    }
-  }
-
-  // Marks the rows the answer keeps and carries a transaction's header onto
-  // its first remaining line.
-  void select() {
-    const int dateColumn = columnOfType({"Date"});
-    const int nameColumn = columnOfType({"Name", "SourceName"});
-    const int accountColumn = columnOfType({"Account"});
-    const int classColumn = columnOfType({"Class"});
-    const bool period = request_.from || request_.to;
-
-    std::size_t i = 0;
-    while (i < rows_.size()) {
-      if (rows_[i].kind != "DataRow") {
-        ++i;
-        continue;
-      }
-      // One transaction: a dated line and the undated lines after it.
-      std::size_t end = i + 1;
-      while (end < rows_.size() && rows_[end].kind == "DataRow" && !rows_[end].cell(dateColumn)) ++end;
-      const Row& header = rows_[i];
-      std::optional<Date> date;
-      if (const std::string_view* text = header.cell(dateColumn)) date = cellDate(*text);
-      const bool inPeriod =
-          !period || (date && (!request_.from || *date >= *request_.from) && (!request_.to || *date <= *request_.to));
-      for (std::size_t k = i; k < end && inPeriod; ++k) {
-        Row& line = rows_[k];
-        const std::string_view* name = line.cell(nameColumn);
-        if (!name) name = header.cell(nameColumn);
-        const std::string_view* account = line.cell(accountColumn);
-        const std::string_view* className = line.cell(classColumn);
-        line.kept = (request_.entities.empty() || (name && anyEqualNoCase(request_.entities, *name))) &&
-                    (request_.accounts.empty() || (account && accountMatches(request_.accounts, *account))) &&
-                    (request_.classes.empty() || (className && anyEqualNoCase(request_.classes, *className)));
-      }
-      carryHeader(i, end);
-      i = end;
-    }
-    keepTextAndTotals();
-  }
-
-  void carryHeader(std::size_t first, std::size_t end) {
-    if (rows_[first].kept) return;
-    std::size_t target = first + 1;
-    while (target < end && !rows_[target].kept) ++target;
-    if (target == end) return;
-    for (const Cell& cell : rows_[first].cells) {
-      const StoredColumn* column = storedColumn(cell.column);
-      if (!column || column->amount || !isHeaderType(column->type)) continue;
-      bool lineCell = false;
-      for (std::size_t k = first + 1; k < end && !lineCell; ++k) lineCell = rows_[k].cell(cell.column) != nullptr;
-      if (!lineCell) rows_[target].cells.push_back(cell);
-    }
-    std::sort(rows_[target].cells.begin(), rows_[target].cells.end(),
-              [](const Cell& a, const Cell& b) { return a.column < b.column; });
-  }
-
-  // A text row stays when a line of the rows it leads stays; a subtotal
-  // sums the lines since the last text row, the total every line.
-  void keepTextAndTotals() {
-    std::map<int, std::int64_t> section, total;
-    std::size_t lead = rows_.size();  // the text row leading the current section
-    bool sectionKept = false;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-      Row& row = rows_[i];
-      if (row.kind == "TextRow") {
-        lead = i;
-        sectionKept = false;
-        section.clear();
-      } else if (row.kind == "DataRow") {
-        if (!row.kept) continue;
-        if (lead < rows_.size() && !sectionKept) rows_[lead].kept = true;
-        sectionKept = true;
-        for (const Cell& c : row.cells)
-          if (const StoredColumn* column = storedColumn(c.column); column && column->amount) {
-            section[c.column] += cents(c.value);
-            total[c.column] += cents(c.value);
-          }
-      } else if (row.kind == "SubtotalRow") {
-        row.kept = sectionKept;
-        resum(row, section);
-        section.clear();
-      } else {
-        row.kept = true;
-        resum(row, total);
-      }
-    }
-  }
-
-  void resum(Row& row, const std::map<int, std::int64_t>& sums) {
-    std::vector<Cell> cells;
-    for (const Cell& c : row.cells)
-      if (const StoredColumn* column = storedColumn(c.column); !column || !column->amount) cells.push_back(c);
-    for (const auto& [column, sum] : sums) cells.push_back(Cell{column, sums_.emplace_back(amountText(sum))});
-    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.column < b.column; });
-    row.cells = std::move(cells);
-  }
-
   const StoredColumn* storedColumn(int id) const {
     for (const StoredColumn& c : columns_)
       if (c.id == id) return &c;
     return nullptr;
+  }
+
+  bool isAmount(int column) const {
+    const StoredColumn* stored = storedColumn(column);
+    return stored && stored->amount;
+  }
+
+  void take(pugi::xml_node node) {
+    incoming_.read(node);
+    if (incoming_.kind == "DataRow") {
+      takeLine();
+      return;
+    }
+    endTransaction();
+    if (incoming_.kind == "TextRow") {
+      // The text row before has no line that stays: it is left out.
+      releaseHeld();
+      std::swap(lead_, incoming_);
+      leadWaits_ = true;
+      sectionKept_ = false;
+      section_.clear();
+    } else if (incoming_.kind == "SubtotalRow") {
+      if (sectionKept_) {
+        resum(incoming_, section_);
+        emit(incoming_);
+      }
+      section_.clear();
+    } else {
+      resum(incoming_, total_);
+      emit(incoming_);
+    }
+  }
+
+  // One transaction: a line and the lines after it without a date.
+  void takeLine() {
+    if (lines_ > 0 && incoming_.cell(dateColumn_)) endTransaction();
+    if (transaction_.size() == lines_) transaction_.emplace_back();
+    std::swap(transaction_[lines_], incoming_);
+    Row& line = transaction_[lines_++];
+    const Row& header = transaction_.front();
+    if (lines_ == 1) {
+      std::optional<Date> date;
+      if (const std::string* text = header.cell(dateColumn_)) date = parseReportDate(*text);
+      inPeriod_ =
+          !period_ || (date && (!request_.from || *date >= *request_.from) && (!request_.to || *date <= *request_.to));
+    }
+    if (!inPeriod_) return;
+    const std::string* name = line.cell(nameColumn_);
+    if (!name) name = header.cell(nameColumn_);
+    const std::string* account = line.cell(accountColumn_);
+    const std::string* className = line.cell(classColumn_);
+    line.kept = (request_.entities.empty() || (name && anyEqualNoCase(request_.entities, *name))) &&
+                (request_.accounts.empty() || (account && accountMatches(request_.accounts, *account))) &&
+                (request_.classes.empty() || (className && anyEqualNoCase(request_.classes, *className)));
+  }
+
+  void endTransaction() {
+    if (lines_ == 0) return;
+    carryHeader();
+    for (std::size_t k = 0; k < lines_; ++k) {
+      Row& line = transaction_[k];
+      if (!line.kept) continue;
+      if (leadWaits_) {
+        leadWaits_ = false;
+        write(lead_);
+        releaseHeld();
+      }
+      sectionKept_ = true;
+      for (const Cell& c : line.cells)
+        if (isAmount(c.column)) {
+          section_[c.column] += cents(c.value);
+          total_[c.column] += cents(c.value);
+        }
+      write(line);
+    }
+    lines_ = 0;
+  }
+
+  // A transaction whose first line is left out shows its header cells on
+  // its first line that stays, where no line of it has that column.
+  void carryHeader() {
+    const Row& header = transaction_.front();
+    if (header.kept) return;
+    std::size_t target = 1;
+    while (target < lines_ && !transaction_[target].kept) ++target;
+    if (target == lines_) return;
+    for (const Cell& cell : header.cells) {
+      const StoredColumn* column = storedColumn(cell.column);
+      if (!column || column->amount || !isHeaderType(column->type)) continue;
+      bool lineCell = false;
+      for (std::size_t k = 1; k < lines_ && !lineCell; ++k) lineCell = transaction_[k].cell(cell.column) != nullptr;
+      if (!lineCell) transaction_[target].cells.push_back(cell);
+    }
+    sortByColumn(transaction_[target].cells);
+  }
+
+  void resum(Row& row, const std::map<int, std::int64_t>& sums) const {
+    std::vector<Cell> cells;
+    for (Cell& c : row.cells)
+      if (!isAmount(c.column)) cells.push_back(std::move(c));
+    for (const auto& [column, sum] : sums) cells.push_back(Cell{column, amountText(sum)});
+    sortByColumn(cells);
+    row.cells = std::move(cells);
+  }
+
+  // A row written after a text row whose section has no line that stays
+  // yet waits for it: the text row goes before it if a line stays.
+  void emit(const Row& row) {
+    if (leadWaits_)
+      held_.push_back(row);
+    else
+      write(row);
+  }
+
+  void releaseHeld() {
+    leadWaits_ = false;
+    for (const Row& row : held_) write(row);
+    held_.clear();
   }
 
   // The label column, then the requested columns in the report's order; a
@@ -310,20 +372,21 @@ class Answer {
 
   // Written piece by piece into the answer: a million rows make no
   // temporary texts.
-  void writeRow(std::string& out, const Row& row, int number) const {
+  void write(const Row& row) {
+    std::string& out = *out_;
     out += '<';
     out += row.kind;
     out += " rowNumber=\"";
-    appendNumber(out, number);
+    appendNumber(out, ++written_);
     out += '"';
     if (row.kind == "TextRow") {
       out += " value=\"";
-      appendXmlEscaped(out, row.node.attribute("value").value(), true);
+      appendXmlEscaped(out, row.text, true);
       out += "\"/>";
       return;
     }
     out += '>';
-    if (pugi::xml_node data = row.node.child("RowData")) writeElement(out, data);
+    out += row.rowData;
     for (const Cell& c : row.cells) {
       const int id = answerColumn(c.column);
       if (id == 0) continue;
@@ -341,9 +404,21 @@ class Answer {
   pugi::xml_node ret_;
   const ReportRequest& request_;
   std::vector<StoredColumn> columns_;
-  std::vector<Row> rows_;
   std::vector<Chosen> chosen_;
-  std::deque<std::string> sums_;  // the worked-out sums the rows' cells view
+  int dateColumn_ = 0, nameColumn_ = 0, accountColumn_ = 0, classColumn_ = 0;
+  bool period_ = false;
+
+  std::string* out_ = nullptr;
+  long long written_ = 0;
+  Row incoming_;
+  std::vector<Row> transaction_;  // its first lines_ rows are the transaction's
+  std::size_t lines_ = 0;
+  bool inPeriod_ = false;
+  Row lead_;  // the text row leading the section
+  bool leadWaits_ = false;
+  bool sectionKept_ = false;
+  std::vector<Row> held_;  // rows written after the waiting text row
+  std::map<int, std::int64_t> section_, total_;
 };
 
 }  // namespace
@@ -393,9 +468,9 @@ std::string reportTitleOf(const std::string& type) {
   return type;
 }
 
-void writeReportAnswer(std::string& out, pugi::xml_node storedRet, const ReportRequest& request) {
-  if (storedRet) {
-    Answer(storedRet, request).write(out);
+void writeReportAnswer(std::string& out, StoredReport* stored, const ReportRequest& request) {
+  if (stored && stored->ret()) {
+    Answer(stored->ret(), request).write(out, *stored);
     return;
   }
   out += "<ReportRet><ReportTitle>";

@@ -22,6 +22,7 @@
 #include <pugixml.hpp>
 
 #include "platform/DateTime.h"
+#include "qb/snapshot/StoredReport.h"
 
 namespace vxe::qb {
 
@@ -48,8 +49,9 @@ ReportRequest readReportRequest(pugi::xml_node request);
 // The title QuickBooks gives a report type, by which a stored report is found.
 std::string reportTitleOf(const std::string& type);
 
-// Appends the ReportRet answering the request from the stored report (its
-// ReportRet); with none stored, the requested columns without rows.
-void writeReportAnswer(std::string& out, pugi::xml_node storedRet, const ReportRequest& request);
+// Appends the ReportRet answering the request from the stored report, its
+// rows read as they are written; with none stored (null, or a container
+// without a ReportRet), the requested columns without rows.
+void writeReportAnswer(std::string& out, StoredReport* stored, const ReportRequest& request);
 
 }  // namespace vxe::qb

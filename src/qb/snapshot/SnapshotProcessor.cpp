@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "qb/qbxml/RecordWriter.h"
 #include "qb/qbxml/XmlRead.h"
 #include "qb/snapshot/ReportAnswer.h"
+#include "qb/snapshot/StoredReport.h"
 
 namespace vxe::qb {
 
@@ -382,17 +384,23 @@ void SnapshotProcessor::answerReport(pugi::xml_node request, std::string& out) {
   const std::string title = reportTitleOf(report.type);
   const std::string rsName = responseName(request.name());
   // Of the stored reports with the title, the one in the requested basis;
-  // else the first.
-  pugi::xml_node chosen;
-  for (pugi::xml_node stored : snapshot_->reports(rsName)) {
-    const pugi::xml_node ret = stored.child("ReportRet");
+  // else the first. Only their heads are read to choose.
+  std::optional<StoredReport> chosen;
+  std::uint64_t chosenSize = 0;
+  for (const ByteSpan& span : snapshot_->reportSpans(rsName)) {
+    StoredReport stored(*snapshot_, span);
+    const pugi::xml_node ret = stored.ret();
     if (!ret || title != ret.child_value("ReportTitle")) continue;
-    if (!chosen) chosen = ret;
-    if (!report.basis.empty() && report.basis == ret.child_value("ReportBasis")) {
-      chosen = ret;
-      break;
+    const bool basis = !report.basis.empty() && report.basis == ret.child_value("ReportBasis");
+    if (!chosen || basis) {
+      chosen.emplace(std::move(stored));
+      chosenSize = span.size();
     }
+    if (basis) break;
   }
+  // The answer is about as long as the stored report: room for it at once
+  // (what is not written is never touched).
+  out.reserve(out.size() + chosenSize + chosenSize / 4 + 4096);
   if (report.notApplied.empty())
     openResponse(out, request, 0, "Info", "Status OK");
   else
@@ -400,7 +408,7 @@ void SnapshotProcessor::answerReport(pugi::xml_node request, std::string& out) {
                  "The query request has not been fully completed: \"" + report.notApplied.front() +
                      "\" is not supported by this implementation and was not applied.");
   out += '>';
-  writeReportAnswer(out, chosen, report);
+  writeReportAnswer(out, chosen ? &*chosen : nullptr, report);
   closeResponse(out, request);
 }
 

@@ -25,6 +25,9 @@ struct SnapshotScale {
   // An iterator's next page is parsed while the client reads this one once
   // it holds this much text.
   std::uint64_t pageAheadBytes = 256 << 10;
+  // A stored report is read this much at a time (a row longer than that in
+  // several reads) and its rows parsed a read at a time.
+  std::uint64_t reportPieceBytes = 4 << 20;
 };
 
 }  // namespace vxe::qb

@@ -57,12 +57,8 @@ void tidyPayroll(RetrievalContext& context, Grid& fg) {
   if (fg.Rows() > 1) fg.cellView(1, kLiabilityAccount);
   Dialogs& dialogs = context.window.dialogs;
   std::vector<std::string_view> cells;
-  std::string day, expense, liability, number;
+  std::string expense, liability, number;
   for (int r = 1; r < fg.Rows(); ++r) {
-    // Only a calendar day is rewritten: a lone time of day would become a
-    // date in 1899.
-    const auto date = context.locale.readCalendarDateTime(fg.cellView(r, kDate));
-    if (date) day = context.locale.dateText(date->date);
     const bool item = !fg.cellView(r, kPayrollItem).empty();
     if (item) {
       const std::string name(trimBlanks(fg.cellView(r, kPayrollItem)));
@@ -72,10 +68,9 @@ void tidyPayroll(RetrievalContext& context, Grid& fg) {
                                             context.lookups, dialogs);
     }
     number = context.gUseAccountNumbers ? returnAccountNumber(fg.cellView(r, kSplit), context.lookups, dialogs) : "";
-    if (!date && !item && number.empty()) continue;
+    if (!item && number.empty()) continue;
     cells.resize(static_cast<std::size_t>(fg.Cols()));
     for (int c = 0; c < fg.Cols(); ++c) cells[static_cast<std::size_t>(c)] = fg.cellView(r, c);
-    if (date) cells[kDate] = day;
     if (item) {
       cells[kExpenseAccount] = expense;
       cells[kLiabilityAccount] = liability;

@@ -1,7 +1,8 @@
 #pragma once
 // The walk every report retrieval makes: build the report request, choose
 // what it covers, run it, copy its rows into the grid cell by cell under the
-// captions the layout wrote, then tidy the grid into one flat row per
+// captions the layout wrote (its dates and amounts in the user's regional
+// settings, ReportCellText.h), then tidy the grid into one flat row per
 // posting line.
 //
 // A cell of report column k lands in grid column k - 1; column 1 is the

@@ -195,3 +195,66 @@ TEST(ReportAnswer, ColumnsComeInTheReportsOrderAndUnreadableSelectionsAreSaid) {
 
 }  // namespace
 }  // namespace vxe::qb
+
+namespace vxe::qb {
+namespace {
+
+// A stored report with what XML allows between and inside its rows
+// (comments and instructions holding tags, values holding ">" and quotes,
+// RowData), a text row whose section begins after a total, and more rows
+// than the client reads at once.
+std::string awkwardRows() {
+  std::string first = dataRow({"2=1", "3=Invoice", "4=01/02/2024", "6=Acme &amp; Sons", "9=4000 · Sales", "10=1.00"});
+  first.insert(first.find('>') + 1, "<RowData rowType=\"account\" value='a > b'/>");
+  std::string rows = "<!-- </ReportData> <DataRow> --><?note </DataRow>?>" + first +
+                     "<TextRow rowNumber=\"0\" value=\"Lead &quot;&gt;&quot;\"/>" +
+                     dataRow({"1=TOTAL", "10=1.00"}, "TotalRow") +
+                     dataRow({"2=2", "3=Bill", "4=01/03/2024", "6=Beta", "9=2000 · Accounts Payable", "11=2.00"}) +
+                     dataRow({"1=Sub", "11=2.00"}, "SubtotalRow");
+  for (int i = 0; i < 5000; ++i)
+    rows += dataRow({"2=" + std::to_string(100 + i), "3=Check", "4=01/04/2024", "6=Cole", "7=Memo " + std::to_string(i),
+                     "9=1000 · Checking", "10=" + std::to_string(i) + ".25"}) +
+            "\n";
+  return rows + dataRow({"1=TOTAL", "10=1.00", "11=2.00"}, "TotalRow");
+}
+
+// Read in pieces of a few bytes or of megabytes, the stored report gives
+// the same answer, and its rows come back whole across the client's
+// batches.
+TEST(ReportAnswer, AStoredReportReadInPiecesOfAnySizeAnswersTheSame) {
+  const std::string company = vxe::test::TestCompany().withSection(journal("Accrual", awkwardRows())).text();
+  const std::string request = test::requestDocument(
+      "<GeneralDetailReportQueryRq requestID=\"1\"><GeneralDetailReportType>Journal</GeneralDetailReportType>"
+      "<IncludeColumn>TxnNumber</IncludeColumn><IncludeColumn>Date</IncludeColumn><IncludeColumn>Name</IncludeColumn>"
+      "<IncludeColumn>Memo</IncludeColumn><IncludeColumn>Debit</IncludeColumn><IncludeColumn>Credit</IncludeColumn>"
+      "</GeneralDetailReportQueryRq>");
+  std::string first;
+  for (std::uint64_t piece : {std::uint64_t{4} << 20, std::uint64_t{4096}, std::uint64_t{7}, std::uint64_t{1}}) {
+    SCOPED_TRACE(piece);
+    SnapshotScale scale;
+    scale.reportPieceBytes = piece;
+    SnapshotProcessor processor(CompanySnapshot::fromText(company, "pieces", scale));
+    const std::string answer = processor.processRequest(request);
+    if (first.empty()) first = answer;
+    EXPECT_EQ(answer, first);
+  }
+  EXPECT_NE(first.find("<NumRows>5006</NumRows>"), std::string::npos);
+
+  test::OpenLibrary library(vxe::test::TestCompany().withSection(journal("Accrual", awkwardRows())).snapshot());
+  ReportQuery report(library.globals);
+  report.SetReportKind(report::Journal);
+  for (int code : {column::TransNumber, column::Date, column::Name, column::Memo, column::Debit, column::Credit})
+    report.Columns().Add(code);
+  report.Run();
+  ASSERT_EQ(report.RowCount(), 5006);
+  const std::vector<std::string> rows = rowsOf(report);
+  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 5),
+            (std::vector<std::string>{"D 2=1|3=01/02/2024|4=Acme & Sons|6=1.00", "T Lead \">\"", "Total 1=TOTAL|6=1.00",
+                                      "D 2=2|3=01/03/2024|4=Beta|7=2.00", "D 1=Sub|7=2.00"}));
+  EXPECT_EQ(rows[4096 + 4], "D 2=4195|3=01/04/2024|4=Cole|5=Memo 4095|6=4095.25");
+  // 1.00 and 0.25 to 4999.25 make 12,498,751.00.
+  EXPECT_EQ(rows.back(), "Total 1=TOTAL|6=12498751.00|7=2.00");
+}
+
+}  // namespace
+}  // namespace vxe::qb

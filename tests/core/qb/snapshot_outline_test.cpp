@@ -14,6 +14,7 @@
 #include "qb/snapshot/SnapshotBytes.h"
 #include "qb/snapshot/SnapshotOutline.h"
 #include "qb/snapshot/SnapshotProcessor.h"
+#include "qb/snapshot/StoredReport.h"
 #include "support/TestSupport.h"
 
 namespace vxe::qb {
@@ -239,28 +240,40 @@ TEST(SnapshotOutline, RecordsThatMisleadASkimAreStillReadWhole) {
   EXPECT_NE(byName.find("<ListID>3-1</ListID>"), std::string::npos) << byName;
 }
 
-TEST(SnapshotOutline, StoredReportsAreReadWhenFirstAskedFor) {
-  const auto awkward = CompanySnapshot::fromText(kAwkwardCompany, "awkward");
-  ASSERT_EQ(awkward->reports().size(), 1u);
-  EXPECT_STREQ(awkward->reports().front().child("ReportRet").child_value("ReportTitle"), "Journal");
-
-  // The company opens; the fault inside the report is named when it is read.
-  const auto broken = CompanySnapshot::fromText(
-      "<QBXML><QBXMLMsgsRs>\n<GeneralDetailReportQueryRs>\n<ReportRet>\n<ReportTitle a=b>Journal</ReportTitle>"
-      "</ReportRet></GeneralDetailReportQueryRs></QBXMLMsgsRs></QBXML>",
-      "broken report");
+// The error a stored report raises where it is read, its line and element named.
+std::string storedReportFault(const std::shared_ptr<const CompanySnapshot>& company, const std::string& name) {
   try {
-    broken->reports();
-    ADD_FAILURE() << "the broken report was read";
+    StoredReport report(*company, company->reportSpans(name).at(0));
+    report.forEachRow([](pugi::xml_node) {});
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.number(), qberr::BadSnapshot);
-    EXPECT_NE(e.description().find("line 4, element <ReportTitle>"), std::string::npos) << e.description();
+    return e.description();
   }
+  return "the broken report was read";
 }
 
-// A report query parses only the stored reports of its own kind: a broken
-// payroll report keeps no journal from being read, and is named when the
-// payroll report is asked for.
+TEST(SnapshotOutline, StoredReportsAreReadWhenFirstAskedFor) {
+  const auto awkward = CompanySnapshot::fromText(kAwkwardCompany, "awkward");
+  ASSERT_EQ(awkward->reportSpans("GeneralDetailReportQueryRs").size(), 1u);
+  StoredReport journal(*awkward, awkward->reportSpans("GeneralDetailReportQueryRs").front());
+  EXPECT_STREQ(journal.ret().child_value("ReportTitle"), "Journal");
+
+  // The company opens; a fault inside a report's head or its rows is named
+  // when the report is read.
+  const auto broken = CompanySnapshot::fromText(
+      "<QBXML><QBXMLMsgsRs>\n<GeneralDetailReportQueryRs>\n<ReportRet>\n<ReportTitle a=b>Journal</ReportTitle>"
+      "</ReportRet></GeneralDetailReportQueryRs>\n<CustomDetailReportQueryRs><ReportRet><ReportData>"
+      "<DataRow/>\n<!-- <DataRow> -->\n<TextRow value=b/></ReportData></ReportRet>"
+      "</CustomDetailReportQueryRs></QBXMLMsgsRs></QBXML>",
+      "broken report");
+  EXPECT_NE(storedReportFault(broken, "GeneralDetailReportQueryRs").find("line 4, element <ReportTitle>"),
+            std::string::npos);
+  EXPECT_NE(storedReportFault(broken, "CustomDetailReportQueryRs").find("line 7"), std::string::npos);
+}
+
+// A report query reads only the stored reports of its own kind: a broken
+// payroll report keeps no journal from being read, and is named each time
+// the payroll report is asked for.
 TEST(SnapshotOutline, AReportQueryReadsOnlyTheReportsOfItsKind) {
   const auto company = CompanySnapshot::fromText(
       "<QBXML><QBXMLMsgsRs>\n"
@@ -269,19 +282,13 @@ TEST(SnapshotOutline, AReportQueryReadsOnlyTheReportsOfItsKind) {
       "<PayrollDetailReportQueryRs>\n<ReportRet>\n<ReportTitle a=b>Payroll</ReportTitle></ReportRet>"
       "</PayrollDetailReportQueryRs></QBXMLMsgsRs></QBXML>",
       "one broken report");
-  const std::vector<pugi::xml_node> journals = company->reports("GeneralDetailReportQueryRs");
+  const std::vector<ByteSpan> journals = company->reportSpans("GeneralDetailReportQueryRs");
   ASSERT_EQ(journals.size(), 1u);
-  EXPECT_STREQ(journals.front().child("ReportRet").child_value("ReportTitle"), "Journal");
-  EXPECT_TRUE(company->reports("CustomDetailReportQueryRs").empty());
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    try {
-      company->reports("PayrollDetailReportQueryRs");
-      ADD_FAILURE() << "the broken report was read";
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.number(), qberr::BadSnapshot);
-      EXPECT_NE(e.description().find("line 5, element <ReportTitle>"), std::string::npos) << e.description();
-    }
-  }
+  EXPECT_STREQ(StoredReport(*company, journals.front()).ret().child_value("ReportTitle"), "Journal");
+  EXPECT_TRUE(company->reportSpans("CustomDetailReportQueryRs").empty());
+  for (int attempt = 0; attempt < 2; ++attempt)
+    EXPECT_NE(storedReportFault(company, "PayrollDetailReportQueryRs").find("line 5, element <ReportTitle>"),
+              std::string::npos);
 }
 
 TEST(SnapshotOutline, ARecordLongerThanOneReadOfTheFileIsReadWhole) {

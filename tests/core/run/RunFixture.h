@@ -41,6 +41,8 @@ struct RunFixture : WindowFixture {
   ListBox lstClasses{ListBox::Options{.sorted = true, .checkBoxes = true}};
   ListBox lstItems{ListBox::Options{.sorted = true, .checkBoxes = true}};
   OptionGroup optBasis{{"Accrual", "Cash"}, 0};
+  // The regional settings the run formats cells by.
+  Locale locale = Locale::enUS();
 
   bool gUseAccountNumbers = false;
   std::string gPaidStatus = "before";
@@ -142,7 +144,7 @@ struct RunFixture : WindowFixture {
                    lookups,
                    clock,
                    routines,
-                   Locale::enUS(),
+                   locale,
                    &optBasis};
     return cmdRetrieveTxns_Click(r);
   }

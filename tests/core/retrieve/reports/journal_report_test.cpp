@@ -27,11 +27,11 @@ TEST(JournalReport, RowsWithoutAnAccountGoAndTheHeaderComesDown) {
   EXPECT_EQ(x.captions(), (std::vector<std::string>{"Trans #", "Type", "Date", "Num", "Name", "Memo", "Class",
                                                     "Account", "Debit", "Credit"}));
   const test::Table expected = {
-      {"7", "Invoice", "01/10/2024", "1007", "Acme", "Rush job", "", "1200 · Accounts Receivable", "300.00", ""},
+      {"7", "Invoice", "1/10/2024", "1007", "Acme", "Rush job", "", "1200 · Accounts Receivable", "300.00", ""},
       // The line's own name gives way to the transaction's, as every carried cell does.
-      {"7", "Invoice", "01/10/2024", "1007", "Acme", "Labor", "Retail", "4000 · Sales", "", "200.00"},
-      {"7", "Invoice", "01/10/2024", "1007", "Acme", "Freight", "", "6100 · Supplies", "100.00", ""},
-      {"8", "Bill", "01/12/2024", "B-8", "Beta", "", "", "2000 · Accounts Payable", "", "50.00"},
+      {"7", "Invoice", "1/10/2024", "1007", "Acme", "Labor", "Retail", "4000 · Sales", "", "200.00"},
+      {"7", "Invoice", "1/10/2024", "1007", "Acme", "Freight", "", "6100 · Supplies", "100.00", ""},
+      {"8", "Bill", "1/12/2024", "B-8", "Beta", "", "", "2000 · Accounts Payable", "", "50.00"},
   };
   EXPECT_EQ(x.rows(), expected);
   EXPECT_EQ(x.sta.panelText(1), "Retrieving Journal");

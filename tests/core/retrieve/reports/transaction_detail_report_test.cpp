@@ -30,10 +30,10 @@ TEST(TransactionDetailReport, OneRowPerPostingLineWithItsDebitOrCredit) {
   EXPECT_EQ(x.captions(), (std::vector<std::string>{"TxnId", "Type", "Date", "Num", "Name", "Memo", "Account", "Class",
                                                     "Clr", "Debit/Credit"}));
   const test::Table expected = {
-      {"1A-7", "Invoice", "01/10/2024", "1007", "Acme", "Rush job", "1200 · Accounts Receivable", "", "", "100.00"},
-      {"1A-7", "Invoice", "01/10/2024", "1007", "Acme", "Rush job", "4000 · Sales", "Retail", "X", "75.50-"},
-      {"1A-7", "Invoice", "01/10/2024", "1007", "Acme", "Rush job", "4010 · Services", "", "", "-"},
-      {"1A-7", "Invoice", "01/10/2024", "1007", "Acme", "Rush job", "2200 · Sales Tax", "", "", "24.50-"},
+      {"1A-7", "Invoice", "1/10/2024", "1007", "Acme", "Rush job", "1200 · Accounts Receivable", "", "", "100.00"},
+      {"1A-7", "Invoice", "1/10/2024", "1007", "Acme", "Rush job", "4000 · Sales", "Retail", "X", "75.50-"},
+      {"1A-7", "Invoice", "1/10/2024", "1007", "Acme", "Rush job", "4010 · Services", "", "", "-"},
+      {"1A-7", "Invoice", "1/10/2024", "1007", "Acme", "Rush job", "2200 · Sales Tax", "", "", "24.50-"},
   };
   EXPECT_EQ(x.rows(), expected);
   EXPECT_EQ(x.fg.ColDataType(9), coltype::Currency);

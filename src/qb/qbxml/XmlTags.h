@@ -1,0 +1,39 @@
+#pragma once
+// The tags of XML text found one after another without building a
+// document, so that a long run of elements (the rows of a report) can be
+// cut into pieces and each piece parsed on its own, a piece at a time.
+//
+// The scan passes over text, comments, CDATA sections and processing
+// instructions whole and reads a tag to its ">" with its quoted attribute
+// values; it checks nothing else. Start and end tags are matched by
+// counting them: the parse of each piece checks names and everything else.
+
+#include <cstddef>
+#include <string_view>
+
+namespace vxe::qb {
+
+struct XmlTag {
+  enum Kind {
+    Start,  // <name ...>
+    Empty,  // <name .../>
+    End,    // </name>
+    More,   // the text ends first: what is left from begin is fed again with more
+    Bad,    // markup that is no tag, comment, CDATA section or instruction
+  };
+  Kind kind = More;
+  std::size_t begin = 0;  // its "<"
+  std::size_t end = 0;    // just past its ">"
+  std::string_view name;
+};
+
+// The first tag at or after pos.
+XmlTag nextXmlTag(std::string_view text, std::size_t pos);
+
+// The whole element whose start tag is the first tag at or after start:
+// an XmlTag of kind Empty from its "<" to just past its end tag (the
+// elements inside it counted); More or Bad when the text ends first or holds
+// no markup where a tag should be, and the End tag when there is none.
+XmlTag xmlElementEnd(std::string_view text, std::size_t start);
+
+}  // namespace vxe::qb
