@@ -10,6 +10,7 @@
 #include "qb/qbxml/QbErrors.h"
 #include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/QueryRequest.h"
+#include "qb/qbxml/XmlRead.h"
 #include "qb/qbxml/XmlReadOptions.h"
 #include "qb/qbxml/XmlTags.h"
 
@@ -317,11 +318,9 @@ std::unique_ptr<ReportRows::Batch> ReportRows::parseBatch(std::size_t batch) con
   const std::size_t next = std::min(first + kBatchRows, starts_.size());
   const std::size_t from = starts_[first], to = next < starts_.size() ? starts_[next] : end_;
   parsed->text.assign(text_, from, to - from);
-  const pugi::xml_parse_result result = parsed->doc.load_buffer_inplace(
-      parsed->text.data(), parsed->text.size(), kTextKeepingParse | pugi::parse_embed_pcdata | pugi::parse_fragment,
-      pugi::encoding_utf8);
-  if (!result) {
-    parsed->fault = std::string("the response is not XML (") + result.description() + ")";
+  if (const auto fault = readXmlInPlace(parsed->doc, parsed->text.data(), parsed->text.size(),
+                                        kTextKeepingParse | pugi::parse_embed_pcdata | pugi::parse_fragment)) {
+    parsed->fault = "the response is not XML (" + fault->what + ")";
     return parsed;
   }
   for (pugi::xml_node r = parsed->doc.first_child(); r; r = r.next_sibling())

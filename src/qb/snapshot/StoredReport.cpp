@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/parallel/ComputedAhead.h"
+#include "qb/qbxml/XmlRead.h"
 #include "qb/qbxml/XmlReadOptions.h"
 #include "qb/qbxml/XmlTags.h"
 #include "qb/snapshot/CompanySnapshot.h"
@@ -83,9 +84,9 @@ StoredReport::StoredReport(const CompanySnapshot& snapshot, ByteSpan span)
     pos = element.end;
     tag = nextXmlTag(buffer_, pos);
   }
-  std::string head = buffer_.substr(retBegin, pos - retBegin) + closing;
-  const pugi::xml_parse_result parsed = head_.load_buffer(head.data(), head.size(), kParse, pugi::encoding_utf8);
-  if (!parsed) notXml(retBegin + std::min<std::size_t>(parsed.offset, pos - retBegin), parsed.description());
+  headText_ = buffer_.substr(retBegin, pos - retBegin) + closing;
+  if (const auto fault = readXmlInPlace(head_, headText_.data(), headText_.size(), kParse))
+    notXml(retBegin + std::min<std::size_t>(fault->offset, pos - retBegin), fault->what);
   dropBefore(pos);
 }
 
@@ -149,11 +150,9 @@ std::unique_ptr<RowPiece> readRowPiece(const CompanySnapshot& snapshot, ByteSpan
   piece->readTo = readTo;
   text.resize(pos);
   if (!text.empty()) {
-    const pugi::xml_parse_result parsed =
-        piece->doc.load_buffer_inplace(text.data(), text.size(), kParse | pugi::parse_fragment, pugi::encoding_utf8);
-    if (!parsed) {
-      piece->faultAt = carryAt + static_cast<std::uint64_t>(parsed.offset);
-      piece->fault = parsed.description();
+    if (const auto fault = readXmlInPlace(piece->doc, text.data(), text.size(), kParse | pugi::parse_fragment)) {
+      piece->faultAt = carryAt + static_cast<std::uint64_t>(fault->offset);
+      piece->fault = fault->what;
     }
   }
   return piece;

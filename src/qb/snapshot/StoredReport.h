@@ -48,6 +48,7 @@ class StoredReport {
   std::uint64_t bufferAt_;    // where in the snapshot the buffer starts
   std::uint64_t readTo_;      // how far the container was read
   std::uint64_t rowsAt_ = 0;  // just past the ReportData start tag; 0: no rows
+  std::string headText_;      // what head_ is parsed in place from
   pugi::xml_document head_;
 };
 

@@ -269,6 +269,20 @@ TEST(SnapshotOutline, StoredReportsAreReadWhenFirstAskedFor) {
   EXPECT_NE(storedReportFault(broken, "GeneralDetailReportQueryRs").find("line 4, element <ReportTitle>"),
             std::string::npos);
   EXPECT_NE(storedReportFault(broken, "CustomDetailReportQueryRs").find("line 7"), std::string::npos);
+
+  // References XML does not allow are refused in a report as in a record.
+  const auto refs = CompanySnapshot::fromText(
+      "<QBXML><QBXMLMsgsRs>\n<GeneralDetailReportQueryRs>\n<ReportRet>\n<ReportTitle>Jo&nosuch;</ReportTitle>"
+      "</ReportRet></GeneralDetailReportQueryRs>\n<CustomDetailReportQueryRs><ReportRet><ReportData>"
+      "<DataRow/>\n\n<TextRow value=\"a&#0;b\"/></ReportData></ReportRet>"
+      "</CustomDetailReportQueryRs></QBXMLMsgsRs></QBXML>",
+      "references in reports");
+  const std::string head = storedReportFault(refs, "GeneralDetailReportQueryRs");
+  EXPECT_NE(head.find("line 4"), std::string::npos) << head;
+  EXPECT_NE(head.find("\"&nosuch;\" is an entity XML does not define"), std::string::npos) << head;
+  const std::string rows = storedReportFault(refs, "CustomDetailReportQueryRs");
+  EXPECT_NE(rows.find("line 7"), std::string::npos) << rows;
+  EXPECT_NE(rows.find("\"&#0;\" refers to a character XML does not allow"), std::string::npos) << rows;
 }
 
 // A report query reads only the stored reports of its own kind: a broken
