@@ -35,9 +35,10 @@
 // The company is written by the snapshot generator into the temporary
 // folder, in a child process, the first time; later runs reuse it.
 // VXE_BENCH_REPEAT sets the repetitions of each measurement (3).
-// VXE_BENCH_TYPE sets the export type: "Invoice" (the default) or "Bill"
+// VXE_BENCH_TYPE sets the export type: "Invoice" (the default), "Bill"
 // (100,000 bills of 10 expense and 10 item lines side by side: the same
-// million rows).
+// million rows) or "Statement Charge" (a million charges, a row each,
+// sorted on their ids).
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
@@ -117,6 +118,12 @@ const BenchType& benchType() {
          o.bills = kInvoices;
          o.linesPerBill = 2 * kLinesPerInvoice;
          o.billExpenseLines = kLinesPerInvoice;
+         o.reports = false;
+       }},
+      {"Statement Charge", "records-charges-",
+       [](qbgen::GeneratorOptions& o) {
+         o.invoices = 0;
+         o.charges = kInvoices * kLinesPerInvoice;
          o.reports = false;
        }},
   };

@@ -25,14 +25,15 @@ long statusKb(const char* key);
 // machine slows a run of many threads more than a run of one.
 std::string loadAverage();
 
-// Tells the allocator to keep what is freed, to serve even large blocks from
-// its heap and to serve every thread from that one heap, so that memory
-// freed once is handed out again on pages already touched, on whichever
-// thread asks.
+// Tells the allocator to keep what is freed and to serve even large blocks
+// from its heaps, so that memory freed once is handed out again on pages
+// already touched.
 void keepFreedMemory();
-// Touches `bytes` of heap and frees them, kept (keepFreedMemory first): the
-// allocations after it land on pages already touched, so a clock started
-// then sees the work and not the first touch of each page.
+// Touches `bytes` of this thread's heap, and a share of them in the heaps of
+// threads side by side, and frees them, kept (keepFreedMemory first): the
+// allocations after it, on this thread or on threads started later, land on
+// pages already touched, so a clock started then sees the work and not the
+// first touch of each page.
 void touchMemory(std::size_t bytes);
 
 // VXE_BENCH_REPEAT, else 3.
