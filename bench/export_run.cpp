@@ -15,11 +15,12 @@
 //    and the unattended export to CSV.
 // Cold: the child's memory is fresh, so the first touch of every page counts.
 // Warm: each side finds its own peak's pages touched before its clock. The
-// export's child first touches 1.1 times the cold export's peak and hands
-// it back to the allocator, which keeps it (no trimming, no separate
-// mappings, one heap for every thread: the export parses on several); the
-// floor's child runs the floor twice and times the second. The clock sees
-// the work and not the first touch.
+// export's child first touches 1.1 times the cold export's peak, and a
+// share of it in the heaps of threads side by side (the export parses on
+// several), and hands it back to the allocator, which keeps it (no
+// trimming, no separate mappings; see bench::touchMemory); the floor's
+// child runs the floor twice and times the second. The clock sees the work
+// and not the first touch.
 // Printed: the medians, ratio_warm and ratio_cold (export over floor), each
 // with the machine's load average, the CSV's records as the floor counts
 // them (quoted cells hold line breaks, so lines would overstate them), and
