@@ -6,20 +6,24 @@
 //
 // The export against its floor, each measured in a fresh child process of
 // its own, several times, both in the same run:
-//  - the floor: read the snapshot file, parse it once in place with pugixml
-//    (the flags the library reads qbXML with) and write the same CSV bytes
-//    the export wrote (taken before the clock): the same work the export
-//    does, at the least it can cost;
+//  - the floor (support/ExportFloor.h): read the snapshot file, parse it
+//    once in place with pugixml and write the same CSV bytes the export
+//    wrote: the same work the export does, at the least it can cost;
 //  - the export: open the company (load and index the snapshot), the
 //    retrieval run (fresh connection, the invoice retrieval walking the
 //    query record by record and line by line into grid rows, keys, sizing)
 //    and the unattended export to CSV.
 // Cold: the child's memory is fresh, so the first touch of every page counts.
-// Warm: the child first touches as much memory as the export needs at its
-// peak and hands it back to the allocator, which keeps it (no trimming, no
-// separate mappings, one heap for every thread: the export parses on
-// several), so the clock sees the work and not the first touch.
-// Printed: the medians, ratio_warm and ratio_cold (export over floor), and
+// Warm: each side finds its own peak's pages touched before its clock. The
+// export's child first touches 1.1 times the cold export's peak, and a
+// share of it in the heaps of threads side by side (the export parses on
+// several), and hands it back to the allocator, which keeps it (no
+// trimming, no separate mappings; see bench::touchMemory); the floor's
+// child runs the floor twice and times the second. The clock sees the work
+// and not the first touch.
+// Printed: the medians, ratio_warm and ratio_cold (export over floor), each
+// with the machine's load average, the CSV's records as the floor counts
+// them (quoted cells hold line breaks, so lines would overstate them), and
 // the cold export's peak resident size over the snapshot's size.
 //
 // Then, in this process, on that grid retrieved once:
@@ -32,14 +36,14 @@
 // The company is written by the snapshot generator into the temporary
 // folder, in a child process, the first time; later runs reuse it.
 // VXE_BENCH_REPEAT sets the repetitions of each measurement (3).
-// VXE_BENCH_TYPE sets the export type: "Invoice" (the default) or "Bill"
+// VXE_BENCH_TYPE sets the export type: "Invoice" (the default), "Bill"
 // (100,000 bills of 10 expense and 10 item lines side by side: the same
-// million rows).
+// million rows) or "Statement Charge" (a million charges, a row each,
+// sorted on their ids).
 
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,10 +53,8 @@
 #include <cstring>
 
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -69,17 +71,18 @@
 #include "platform/files/FileHelpers.h"
 #include "platform/grid/GridNumbers.h"
 #include "qb/QBGlobals.h"
-#include "qb/qbxml/XmlReadOptions.h"
 #include "qbgen/CompanyGenerator.h"
 #include "run/export/ExportFormat.h"
 #include "run/export/ExportToFile.h"
 #include "support/BenchCompany.h"
+#include "support/ExportFloor.h"
 #include "support/FakePlatform.h"
 #include "support/Measuring.h"
 
 namespace {
 
 using namespace vxe;
+using bench::loadAverage;
 using bench::median;
 using bench::repetitions;
 using bench::statusKb;
@@ -116,6 +119,12 @@ const BenchType& benchType() {
          o.bills = kInvoices;
          o.linesPerBill = 2 * kLinesPerInvoice;
          o.billExpenseLines = kLinesPerInvoice;
+         o.reports = false;
+       }},
+      {"Statement Charge", "records-charges-",
+       [](qbgen::GeneratorOptions& o) {
+         o.invoices = 0;
+         o.charges = kInvoices * kLinesPerInvoice;
          o.reports = false;
        }},
   };
@@ -214,28 +223,15 @@ double threadCpuSeconds() {
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Touches `bytes` of heap and hands them back to an allocator told to keep
-// them, to serve even large blocks from the heap and to serve every thread
-// from that one heap, so later allocations, on whichever thread, land on
-// pages already touched.
-void touchMemory(std::size_t bytes) {
-  mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_MAX, 0);
-  mallopt(M_TRIM_THRESHOLD, INT_MAX);
-  mallopt(M_TOP_PAD, 64 << 20);
-  char* block = static_cast<char*>(std::malloc(bytes));
-  if (!block) return;
-  for (std::size_t i = 0; i < bytes; i += 4096) block[i] = 1;
-  benchmark::DoNotOptimize(block);
-  std::free(block);
-}
-
 // Runs `work` in a fresh child process, which reports its time and its peak
 // resident size; the memory touched before the clock is not in the time.
 Sample inChild(std::size_t warmBytes, const std::function<void()>& prepare, const std::function<void()>& work) {
   return bench::inChildProcess<Sample>([&] {
     prepare();
-    if (warmBytes > 0) touchMemory(warmBytes);
+    if (warmBytes > 0) {
+      bench::keepFreedMemory();
+      bench::touchMemory(warmBytes);
+    }
     const auto start = std::chrono::steady_clock::now();
     gStart = start;
     const double cpuBefore = threadCpuSeconds();
@@ -250,50 +246,23 @@ Sample inChild(std::size_t warmBytes, const std::function<void()>& prepare, cons
   });
 }
 
-std::unique_ptr<char[]> readFile(const std::string& path, std::size_t& size) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  size = static_cast<std::size_t>(in.tellg());
-  std::unique_ptr<char[]> bytes(new char[size + 1]);
-  in.seekg(0);
-  in.read(bytes.get(), static_cast<std::streamsize>(size));
-  if (!in) throw std::runtime_error("cannot read " + path);
-  return bytes;
-}
-
 void exportCsvOnce() {
   Program p;
   gOpened = secondsSince(gStart);
   p.exportTo(outputPath("csv"), ExportFormat::CSV);
 }
 
-// The floor: the snapshot read and parsed once, the export's CSV written.
-std::string gCsv;
-void floorOnce() {
-  std::size_t size = 0;
-  std::unique_ptr<char[]> text = readFile(companyPath(), size);
-  pugi::xml_document doc;
-  const pugi::xml_parse_result parsed =
-      doc.load_buffer_inplace(text.get(), size, qb::kTextKeepingParse | pugi::parse_embed_pcdata, pugi::encoding_utf8);
-  if (!parsed) throw std::runtime_error("the snapshot does not parse");
-  benchmark::DoNotOptimize(doc.first_child());
-  std::ofstream out(outputPath("floor.csv"), std::ios::binary);
-  out.write(gCsv.data(), static_cast<std::streamsize>(gCsv.size()));
-  if (!out.flush()) throw std::runtime_error("cannot write the floor's CSV");
-}
-
 void measureAgainstFloor() {
   const double snapshotBytes = static_cast<double>(std::filesystem::file_size(companyPath()));
-  // The export once, cold, for its output (the floor's cells) and its peak.
+  const std::string floorOut = outputPath("floor.csv");
+  // The export once, cold, for its output (the floor's bytes) and its peak.
   const Sample first = inChild(
       0, [] {}, exportCsvOnce);
   const std::size_t warmBytes = static_cast<std::size_t>(first.peakBytes * 1.1);
-  auto loadCsv = [] {
-    std::size_t size = 0;
-    std::unique_ptr<char[]> bytes = readFile(outputPath("csv"), size);
-    gCsv.assign(bytes.get(), size);
-  };
-  std::vector<double> exportCold, floorCold, exportWarm, floorWarm, peaks{first.peakBytes};
+  std::vector<double> exportCold, floorCold, exportWarm, floorWarm, peaks{first.peakBytes}, floorPeaks;
+  double records = 0;
   exportCold.push_back(first.seconds);
+  const std::string loadBefore = loadAverage();
   for (int i = 0; i < repetitions(); ++i) {
     if (i > 0) {
       const Sample s = inChild(
@@ -301,28 +270,34 @@ void measureAgainstFloor() {
       exportCold.push_back(s.seconds);
       peaks.push_back(s.peakBytes);
     }
-    floorCold.push_back(inChild(0, loadCsv, floorOnce).seconds);
+    floorCold.push_back(bench::measureFloor(companyPath(), outputPath("csv"), floorOut, false).seconds);
     const Sample warm = inChild(
         warmBytes, [] {}, exportCsvOnce);
     exportWarm.push_back(warm.seconds);
-    floorWarm.push_back(inChild(warmBytes, loadCsv, floorOnce).seconds);
-    std::fprintf(stderr, "  run %d: export cold %.2f s, floor cold %.2f s, export warm %.2f s, floor warm %.2f s\n",
-                 i + 1, exportCold.back(), floorCold.back(), exportWarm.back(), floorWarm.back());
+    const bench::FloorSample floor = bench::measureFloor(companyPath(), outputPath("csv"), floorOut, true);
+    floorWarm.push_back(floor.seconds);
+    floorPeaks.push_back(floor.peakBytes);
+    records = floor.records;
+    std::fprintf(stderr,
+                 "  run %d: export cold %.2f s, floor cold %.2f s, export warm %.2f s, floor warm %.2f s "
+                 "(ratio_warm %.2f; load %s)\n",
+                 i + 1, exportCold.back(), floorCold.back(), exportWarm.back(), floorWarm.back(),
+                 exportWarm.back() / floorWarm.back(), loadAverage().c_str());
     std::fprintf(stderr,
                  "         warm export: opened at %.2f s, grid filled at %.2f s, file written at %.2f s; "
                  "its own thread busy %.2f s\n",
                  warm.opened, warm.retrieved, warm.seconds, warm.mainThreadCpu);
   }
   const double peak = median(peaks);
-  std::printf("unattended CSV export of %s (%.0f MB), medians of %d runs:\n", companyPath().c_str(),
-              snapshotBytes / 1e6, repetitions());
-  std::printf("  warm: export %.2f s, floor %.2f s, ratio_warm %.2f\n", median(exportWarm), median(floorWarm),
-              median(exportWarm) / median(floorWarm));
+  std::printf("unattended CSV export of %s (%.0f MB, %.0f CSV records), medians of %d runs:\n", companyPath().c_str(),
+              snapshotBytes / 1e6, records, repetitions());
+  std::printf("  warm: export %.2f s, floor %.2f s, ratio_warm %.2f (load before %s, after %s)\n", median(exportWarm),
+              median(floorWarm), median(exportWarm) / median(floorWarm), loadBefore.c_str(), loadAverage().c_str());
   std::printf("  cold: export %.2f s, floor %.2f s, ratio_cold %.2f\n", median(exportCold), median(floorCold),
               median(exportCold) / median(floorCold));
-  std::printf("  peak resident %.0f MB, rss_x_snapshot %.2f\n", peak / 1e6, peak / snapshotBytes);
+  std::printf("  peak resident %.0f MB, rss_x_snapshot %.2f (the floor's %.0f MB)\n", peak / 1e6, peak / snapshotBytes,
+              median(floorPeaks) / 1e6);
   std::fflush(stdout);
-  std::filesystem::remove(outputPath("floor.csv"));
 }
 
 // ---- the workbook: the writer alone and the export ------------------------------

@@ -9,9 +9,21 @@
 // no window, the switches /AUTORUN /TXN=<type> /FILENAME=<file>
 // /EXPORTFORMAT=CSV, a date range holding every record for the transaction
 // types - runs in a fresh child, its clock from the start until the run has
-// written its file (the closing pause left out). Printed: a Markdown table
-// of rows, seconds, peak resident memory and seconds per million rows, and
-// the machine's load average before and after.
+// written its file (the closing pause left out): cold, in a fresh child's
+// memory, which gives the type's peak; then warm, its child first touching
+// 1.1 times that peak and keeping it (see bench::touchMemory), so the
+// clock sees the work and not the first touch of each page.
+//
+// Beside it the type's floor (support/ExportFloor.h), warm: the snapshot
+// read and parsed once in place, the export's bytes written, on one thread,
+// the second of two runs in one child. It needs about three times the
+// snapshot's size, more than any export.
+//
+// Printed: a Markdown table of rows, the file's records (as the floor
+// counts them: row ends outside quotes), seconds cold and warm, the floor's
+// seconds, the export's warm time over the floor's, peak resident memory,
+// the peak over the snapshot's size, seconds per million rows, and the
+// machine's load average before and after each type.
 //
 // usage: bench_scale_table [--types "Invoice,Bill,..."] [--rows N] [--entries N]
 //                          [--repeat N] [--folder DIR] [--keep] [--list]
@@ -52,6 +64,7 @@
 #include "qb/QBGlobals.h"
 #include "qbgen/CompanyGenerator.h"
 #include "support/BenchCompany.h"
+#include "support/ExportFloor.h"
 #include "support/FakeClock.h"
 #include "support/FakeFolders.h"
 #include "support/FakeSettingsStore.h"
@@ -63,6 +76,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace vxe;
+using bench::loadAverage;
 
 struct Settings {
   std::vector<std::string> types;  // empty: all
@@ -286,13 +300,6 @@ std::string describe(const qbgen::GeneratorOptions& o) {
   return text.str();
 }
 
-std::string loadAverage() {
-  std::ifstream in("/proc/loadavg");
-  std::string one, five, fifteen;
-  in >> one >> five >> fifteen;
-  return one + " " + five + " " + fifteen;
-}
-
 struct Sample {
   double seconds = 0;
   double peakBytes = 0;
@@ -358,16 +365,21 @@ Sample runUnattended(const ExportRun& run, const fs::path& company, const fs::pa
 
 struct Row {
   std::string exportType;
-  double rows = 0, seconds = 0, peakMb = 0, snapshotMb = 0;
-  std::string load;
+  double rows = 0, records = 0, seconds = 0, warmSeconds = 0, floorSeconds = 0, peakMb = 0, snapshotMb = 0;
+  std::string loadBefore, loadAfter;
 };
 
 void printTable(const std::vector<Row>& rows, const Settings& s) {
-  std::printf("\n| export type | rows | seconds | peak MB | s per 1M rows | snapshot MB | load before |\n");
-  std::printf("|---|---:|---:|---:|---:|---:|---|\n");
+  std::printf(
+      "\n| export type | rows | records | seconds | warm s | floor warm s | warm / floor | peak MB | snapshot MB "
+      "| peak / snapshot | s per 1M rows | load before | load after |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|---|\n");
   for (const Row& r : rows)
-    std::printf("| %s | %.0f | %.2f | %.0f | %.2f | %.0f | %s |\n", r.exportType.c_str(), r.rows, r.seconds, r.peakMb,
-                r.rows > 0 ? r.seconds / r.rows * 1e6 : 0.0, r.snapshotMb, r.load.c_str());
+    std::printf("| %s | %.0f | %.0f | %.2f | %.2f | %.2f | %.2f | %.0f | %.0f | %.2f | %.2f | %s | %s |\n",
+                r.exportType.c_str(), r.rows, r.records, r.seconds, r.warmSeconds, r.floorSeconds,
+                r.floorSeconds > 0 ? r.warmSeconds / r.floorSeconds : 0.0, r.peakMb, r.snapshotMb,
+                r.snapshotMb > 0 ? r.peakMb / r.snapshotMb : 0.0, r.rows > 0 ? r.seconds / r.rows * 1e6 : 0.0,
+                r.loadBefore.c_str(), r.loadAfter.c_str());
   std::printf("\n(medians of %d run%s; load average after: %s)\n", s.repeat, s.repeat == 1 ? "" : "s",
               loadAverage().c_str());
   std::fflush(stdout);
@@ -455,18 +467,40 @@ int main(int argc, char** argv) {
       const auto generating = std::chrono::steady_clock::now();
       bench::ensureCompany(company.string(), options);
       const double generated = std::chrono::duration<double>(std::chrono::steady_clock::now() - generating).count();
-      Row row{run.exportType, 0, 0, 0, static_cast<double>(fs::file_size(company)) / 1e6, loadAverage()};
-      std::vector<double> rows, seconds, peaks;
+      Row row;
+      row.exportType = run.exportType;
+      row.snapshotMb = static_cast<double>(fs::file_size(company)) / 1e6;
+      row.loadBefore = loadAverage();
+      std::vector<double> rows, records, seconds, warmSeconds, floorSeconds, peaks;
       for (int attempt = 0; attempt < s.repeat; ++attempt) {
-        const Sample sample = bench::inChildProcess<Sample>([&] { return runUnattended(run, company, out, home); });
-        if (!sample.ok) throw std::runtime_error(sample.message);
-        rows.push_back(sample.rows);
-        seconds.push_back(sample.seconds);
-        peaks.push_back(sample.peakBytes / 1e6);
+        const Sample cold = bench::inChildProcess<Sample>([&] { return runUnattended(run, company, out, home); });
+        if (!cold.ok) throw std::runtime_error(cold.message);
+        const Sample warm = bench::inChildProcess<Sample>([&] {
+          bench::keepFreedMemory();
+          bench::touchMemory(static_cast<std::size_t>(cold.peakBytes * 1.1));
+          return runUnattended(run, company, out, home);
+        });
+        if (!warm.ok) throw std::runtime_error(warm.message);
+        const bench::FloorSample floor =
+            bench::measureFloor(company.string(), out.string(), out.string() + ".floor", true);
+        rows.push_back(cold.rows);
+        records.push_back(floor.records);
+        seconds.push_back(cold.seconds);
+        warmSeconds.push_back(warm.seconds);
+        floorSeconds.push_back(floor.seconds);
+        peaks.push_back(cold.peakBytes / 1e6);
+        std::fprintf(stderr,
+                     "  %s run %d: cold %.2f s, warm %.2f s, floor warm %.2f s (%.0f MB), warm / floor %.2f; load %s\n",
+                     run.exportType, attempt + 1, cold.seconds, warm.seconds, floor.seconds, floor.peakBytes / 1e6,
+                     warm.seconds / floor.seconds, loadAverage().c_str());
       }
       row.rows = bench::median(rows);
+      row.records = bench::median(records);
       row.seconds = bench::median(seconds);
+      row.warmSeconds = bench::median(warmSeconds);
+      row.floorSeconds = bench::median(floorSeconds);
       row.peakMb = bench::median(peaks);
+      row.loadAfter = loadAverage();
       std::fprintf(stderr, "  %s: %.0f rows in %.2f s, peak %.0f MB (company %.0f MB written in %.1f s)\n",
                    run.exportType, row.rows, row.seconds, row.peakMb, row.snapshotMb, generated);
       table.push_back(row);

@@ -1,15 +1,18 @@
 #pragma once
 // What the benchmarks that measure in child processes share: a sample taken
-// in a fresh child process, the process's peak resident size, the number of
-// samples asked for and their median.
+// in a fresh child process, the process's peak resident size, memory
+// touched before a clock starts, the machine's load, the number of samples
+// asked for and their median.
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -17,6 +20,22 @@ namespace vxe::bench {
 
 // A figure of this process's /proc/self/status ("VmHWM", ...), in kB.
 long statusKb(const char* key);
+// The load average over 1, 5 and 15 minutes, as /proc/loadavg gives it
+// ("3.02 2.87 2.10"): every figure is printed beside it, since a loaded
+// machine slows a run of many threads more than a run of one.
+std::string loadAverage();
+
+// Tells the allocator to keep what is freed and to serve even large blocks
+// from its heaps, so that memory freed once is handed out again on pages
+// already touched.
+void keepFreedMemory();
+// Touches `bytes` of this thread's heap, and a share of them in the heaps of
+// threads side by side, and frees them, kept (keepFreedMemory first): the
+// allocations after it, on this thread or on threads started later, land on
+// pages already touched, so a clock started then sees the work and not the
+// first touch of each page.
+void touchMemory(std::size_t bytes);
+
 // VXE_BENCH_REPEAT, else 3.
 int repetitions();
 double median(std::vector<double> values);

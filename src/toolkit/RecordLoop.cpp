@@ -22,8 +22,11 @@ void forEachRecord(RetrievalContext& context, qb::QueryCollection& query,
 }
 
 void sortOnFirstColumn(Grid& fg) {
+  // A generic sort before the string sort would change nothing: both sorts
+  // keep equal cells in order, and cells equal byte for byte are equal in
+  // the generic order too, so the string sort alone decides every pair --
+  // and a million rows are sorted once instead of twice.
   fg.setCol(0);
-  fg.Sort(sortset::GenericAscending);
   fg.Sort(sortset::StringAscending);
 }
 

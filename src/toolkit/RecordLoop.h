@@ -35,9 +35,9 @@ class LoadingProgress {
 void forEachRecord(RetrievalContext& context, qb::QueryCollection& query,
                    const std::function<void(const qb::Record& record)>& body);
 
-// The rows in ascending order of column 0: first by the generic order
-// (numbers by value, then texts), then by each column's own order, which
-// settles the texts that read alike.
+// The data rows in ascending byte order of column 0, rows with equal cells
+// in the order they were added: the order the grid's generic sort followed
+// by its string sort leaves, in one sort.
 void sortOnFirstColumn(Grid& fg);
 
 // After the last record: every column fitted, drawing on.

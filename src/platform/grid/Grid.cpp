@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <cstdint>
 
 #include "platform/RuntimeError.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridNumbers.h"
 #include "platform/parallel/ForEachRange.h"
 #include "platform/parallel/MachineThreads.h"
+#include "platform/parallel/StableSortSideBySide.h"
 #include "platform/values/TextCase.h"
 
 namespace vxe {
@@ -383,28 +384,44 @@ void Grid::Sort(int setting) {
   const std::size_t first = 1;  // the caption row stays on top
   if (rows_.size() < first + 2) return;
 
-  const auto cellOf = [&](std::size_t row) { return rows_[row].cells.cell(col_); };
-  std::vector<std::size_t> order(rows_.size() - first);
-  std::iota(order.begin(), order.end(), first);
+  // Each row's cell is taken out once, beside the row's index, and (but for
+  // the string order) the number it reads as, NaN for a cell that is no
+  // number, so that comparing two rows reads neither row's block. Sixteen
+  // bytes a row: a million rows are sorted with two copies of the list.
+  struct Keyed {
+    const char* text;
+    std::uint32_t size;
+    std::uint32_t row;
+    std::string_view cell() const { return {text, size}; }
+  };
+  std::vector<Keyed> order(rows_.size() - first);
+  std::vector<double> number(setting == StringAscending ? 0 : rows_.size());
+  forEachRange(
+      first, rows_.size(), threadsFor(order.size(), 16384), [&](std::size_t, std::size_t begin, std::size_t end) {
+        for (std::size_t row = begin; row < end; ++row) {
+          const std::string_view cell = rows_[row].cells.cell(col_);
+          order[row - first] = {cell.data(), static_cast<std::uint32_t>(cell.size()), static_cast<std::uint32_t>(row)};
+          if (number.empty()) continue;
+          const auto value = readGridNumber(cell);
+          number[row] = value ? *value : std::nan("");
+        }
+      });
 
   if (setting == StringAscending) {
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return cellOf(a) < cellOf(b); });
+    stableSortSideBySide(order, [](const Keyed& a, const Keyed& b) { return a.cell() < b.cell(); });
   } else {
-    // Read every cell as a number once; NaN marks a cell that is no number.
-    std::vector<double> number(rows_.size(), std::nan(""));
-    for (std::size_t row = first; row < rows_.size(); ++row)
-      if (const auto value = readGridNumber(cellOf(row))) number[row] = *value;
-    const auto ascending = [&](std::size_t a, std::size_t b) {
-      const bool aNumber = !std::isnan(number[a]);
-      const bool bNumber = !std::isnan(number[b]);
-      if (aNumber && bNumber) return number[a] < number[b];
+    const auto ascending = [&](const Keyed& a, const Keyed& b) {
+      const double x = number[a.row], y = number[b.row];
+      const bool aNumber = !std::isnan(x);
+      const bool bNumber = !std::isnan(y);
+      if (aNumber && bNumber) return x < y;
       if (aNumber != bNumber) return aNumber;  // numbers before texts
-      return setting != NumericAscending && compareNoCase(cellOf(a), cellOf(b)) < 0;
+      return setting != NumericAscending && compareNoCase(a.cell(), b.cell()) < 0;
     };
     if (setting == GenericDescending) {
-      std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return ascending(b, a); });
+      stableSortSideBySide(order, [&](const Keyed& a, const Keyed& b) { return ascending(b, a); });
     } else {
-      std::stable_sort(order.begin(), order.end(), ascending);
+      stableSortSideBySide(order, ascending);
     }
   }
 
@@ -415,9 +432,9 @@ void Grid::Sort(int setting) {
     sorted.push_back(std::move(rows_[i]));
     newIndex[i] = static_cast<int>(i);
   }
-  for (std::size_t row : order) {
-    newIndex[row] = static_cast<int>(sorted.size());
-    sorted.push_back(std::move(rows_[row]));
+  for (const Keyed& keyed : order) {
+    newIndex[keyed.row] = static_cast<int>(sorted.size());
+    sorted.push_back(std::move(rows_[keyed.row]));
   }
   rows_.swap(sorted);
   // The selection follows its rows.

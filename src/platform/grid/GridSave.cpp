@@ -231,8 +231,13 @@ void Grid::saveText(const std::string& file, int kind, bool captions) const {
   const std::size_t total = rows_.size() - first;
   // A large grid's rows are made into text in batches side by side, and the
   // batches written in their order as they come; a small one on this thread.
-  constexpr std::size_t kRowsPerBatch = 8192;
-  const std::size_t batches = (total + kRowsPerBatch - 1) / kRowsPerBatch;
+  // A batch holds about a megabyte of text, whatever the rows' width: two
+  // windows of batches are in hand at a time, and at a fixed 8,192 rows a
+  // batch, a million rows of fifty cells held a tenth of a gigabyte.
+  constexpr std::size_t kBatchBytes = 1 << 20;
+  const std::size_t rowBytes = std::max<std::size_t>(1, arena_.liveBytes() / rows_.size());
+  const std::size_t rowsPerBatch = std::clamp<std::size_t>(kBatchBytes / rowBytes, 256, 8192);
+  const std::size_t batches = (total + rowsPerBatch - 1) / rowsPerBatch;
   const std::size_t threads = std::min(WorkerPool::defaultThreads(), batches > 1 ? batches - 1 : 0);
   if (threads < 2) {
     DelimitedWriter writer(separators, &out);
@@ -247,7 +252,7 @@ void Grid::saveText(const std::string& file, int kind, bool captions) const {
   const int cols = Cols();
   auto batch = [&](std::size_t p) {
     DelimitedWriter writer(separators);
-    const std::size_t begin = first + p * kRowsPerBatch, end = std::min(begin + kRowsPerBatch, rows_.size());
+    const std::size_t begin = first + p * rowsPerBatch, end = std::min(begin + rowsPerBatch, rows_.size());
     std::size_t bytes = 0;  // the rows' text and separators, quotes aside
     for (std::size_t r = begin; r < end; ++r)
       bytes += rows_[r].cells.textOfFirst(cols).size() + static_cast<std::size_t>(cols) * separators.column.size() +
@@ -260,7 +265,7 @@ void Grid::saveText(const std::string& file, int kind, bool captions) const {
   // window while this one is written. Declared after what its work reads:
   // on a failed write it waits for the window in hand before those go.
   using Texts = std::vector<std::optional<DelimitedWriter>>;
-  const std::size_t window = 2 * threads;  // batches in hand at most, each a few megabytes
+  const std::size_t window = 2 * threads;  // batches made at once, each about a megabyte
   const std::size_t windows = (batches + window - 1) / window;
   auto make = [&](std::size_t w) {
     const std::size_t begin = w * window, count = std::min(window, batches - begin);
@@ -274,7 +279,7 @@ void Grid::saveText(const std::string& file, int kind, bool captions) const {
     if (w + 1 < windows) coming = ComputedAhead<Texts>([&make, w] { return make(w + 1); });
     for (std::size_t i = 0; i < texts.size(); ++i) {
       out.write(texts[i]->text());
-      reportProgress(std::min((w * window + i + 1) * kRowsPerBatch, total), total);
+      reportProgress(std::min((w * window + i + 1) * rowsPerBatch, total), total);
     }
   }
   out.commit();

@@ -9,9 +9,10 @@
 //    threads are started once, not per query.
 //  - Everything else that works side by side borrows threads for its own
 //    duration and joins them before it returns: a grid counting its column
-//    widths or rebuilding its rows (forEachRange, forEachPiece), a workbook
-//    surveying its cells (forEachRange) and compressing its sheet
-//    (deflatePieces, a pool of its own for the one save). Each takes up to
+//    widths, sorting or rebuilding its rows (forEachRange, forEachPiece,
+//    stableSortSideBySide), a workbook surveying its cells (forEachRange)
+//    and compressing its sheet (deflatePieces, a pool of its own for the
+//    one save). Each takes up to
 //    one thread per core, and only for work of thousands of rows, so
 //    starting the threads costs little beside it.
 //  - A value computed ahead (the next stretch of a file, the next slab of a

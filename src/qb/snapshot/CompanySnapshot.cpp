@@ -448,6 +448,9 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
       for (auto& block : job->texts.take()) kind.texts.push_back(std::move(block));
     }
     for (const auto& kind : kinds_) {
+      // Room for every record's id at once: a million statement charges
+      // grew the table through some twenty rehashes.
+      kind->byId.reserve(kind->records.size());
       for (std::uint32_t position = 0; position < kind->records.size(); ++position) {
         const SnapshotRecord& r = kind->records[position];
         if (!r.id.empty()) kind->byId.emplace(r.id, position);

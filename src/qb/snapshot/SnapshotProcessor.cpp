@@ -479,22 +479,39 @@ std::vector<std::uint32_t> SnapshotProcessor::select(const SnapshotKind& index, 
 
 void SnapshotProcessor::readAhead(Iterator& iterator, const SnapshotKind& index, const QueryKind* kind,
                                   std::size_t pageSize) const {
-  const std::size_t end = std::min(iterator.matches.size(), iterator.next + pageSize);
-  std::vector<std::uint32_t> page(iterator.matches.begin() + static_cast<std::ptrdiff_t>(iterator.next),
-                                  iterator.matches.begin() + static_cast<std::ptrdiff_t>(end));
-  // A small page is parsed faster than a thread starts.
-  std::uint64_t bytes = 0;
-  for (std::uint32_t i : page) bytes += index.records[i].span.size();
-  if (bytes < snapshot_->scale().pageAheadBytes) return;
-  iterator.ahead.from = iterator.next;
-  iterator.ahead.count = page.size();
-  // The parse owns what it reads: the iterator may be stopped meanwhile.
-  auto parse = [snapshot = snapshot_, &index, kind, query = iterator.query, page = std::move(page)] {
-    const RecordWriteRules rules = rulesOf(kind, query);
-    return snapshot->parse(index, page, &rules);
-  };
-  // Without a thread to spare, the page is parsed when asked for.
-  iterator.ahead.records = ComputedAhead<std::shared_ptr<const ParsedRecords>>(std::move(parse));
+  // A page of a few hundred small records (statement charges, time entries)
+  // is parsed on one thread in about the time the client takes to read
+  // one: the client would wait for each page, so pages are parsed ahead
+  // side by side until a megabyte or so of text is on its way. A page of
+  // large records is that much alone.
+  constexpr std::size_t kMostPagesAhead = 4;
+  const std::uint64_t enough = 4 * snapshot_->scale().pageAheadBytes;
+  std::uint64_t coming = 0;
+  for (const PageAhead& page : iterator.ahead) coming += page.bytes;
+  std::size_t from = iterator.ahead.empty() ? iterator.next : iterator.ahead.back().from + iterator.ahead.back().count;
+  while (from < iterator.matches.size() && iterator.ahead.size() < kMostPagesAhead &&
+         (iterator.ahead.empty() || coming < enough)) {
+    const std::size_t end = std::min(iterator.matches.size(), from + pageSize);
+    std::vector<std::uint32_t> page(iterator.matches.begin() + static_cast<std::ptrdiff_t>(from),
+                                    iterator.matches.begin() + static_cast<std::ptrdiff_t>(end));
+    // A small page is parsed faster than a thread starts.
+    std::uint64_t bytes = 0;
+    for (std::uint32_t i : page) bytes += index.records[i].span.size();
+    if (bytes < snapshot_->scale().pageAheadBytes) return;
+    PageAhead& ahead = iterator.ahead.emplace_back();
+    ahead.from = from;
+    ahead.count = page.size();
+    ahead.bytes = bytes;
+    // The parse owns what it reads: the iterator may be stopped meanwhile.
+    auto parse = [snapshot = snapshot_, &index, kind, query = iterator.query, page = std::move(page)] {
+      const RecordWriteRules rules = rulesOf(kind, query);
+      return snapshot->parse(index, page, &rules);
+    };
+    // Without a thread to spare, the page is parsed when asked for.
+    ahead.records = ComputedAhead<std::shared_ptr<const ParsedRecords>>(std::move(parse));
+    coming += bytes;
+    from = end;
+  }
 }
 
 void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kind, std::string_view kindName,
@@ -525,9 +542,14 @@ void SnapshotProcessor::answerQuery(pugi::xml_node request, const QueryKind* kin
       const std::size_t end = std::min(iterator.matches.size(), iterator.next + size);
       page.assign(iterator.matches.begin() + static_cast<std::ptrdiff_t>(iterator.next),
                   iterator.matches.begin() + static_cast<std::ptrdiff_t>(end));
-      PageAhead ahead = std::move(iterator.ahead);
-      if (ahead.records.valid() && ahead.from == iterator.next && ahead.count == page.size())
-        records = ahead.records.get();
+      if (!iterator.ahead.empty() && iterator.ahead.front().from == iterator.next &&
+          iterator.ahead.front().count == page.size()) {
+        PageAhead ahead = std::move(iterator.ahead.front());
+        iterator.ahead.pop_front();
+        if (ahead.records.valid()) records = ahead.records.get();
+      } else {
+        iterator.ahead.clear();  // pages of another size: parsed when asked for
+      }
       iterator.next = end;
       if (end < iterator.matches.size()) readAhead(iterator, *index, kind, size);
     } else {

@@ -17,6 +17,7 @@
 // One processor serves one session: it holds that session's iterators.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,10 +49,11 @@ class SnapshotProcessor : public QbTransport {
   std::size_t openIterators() const { return iterators_.size(); }
 
  private:
-  // The next page of an iterator, parsed while the client reads this one:
-  // the records it will ask for next, from `from`, so many of them.
+  // A page of an iterator parsed while the client reads an earlier one: the
+  // records it will ask for, from `from`, so many of them.
   struct PageAhead {
     std::size_t from = 0, count = 0;
+    std::uint64_t bytes = 0;  // the records' text
     ComputedAhead<std::shared_ptr<const ParsedRecords>> records;
   };
   struct Iterator {
@@ -59,7 +61,9 @@ class SnapshotProcessor : public QbTransport {
     std::vector<std::uint32_t> matches;
     std::size_t next = 0;
     ParsedQuery query;
-    PageAhead ahead;
+    // The next pages, in order, the first from `next`: as many as hold
+    // about a megabyte of text between them, and at least the next one.
+    std::deque<PageAhead> ahead;
   };
 
   // Appends the response to one request; false when it failed with an error status.

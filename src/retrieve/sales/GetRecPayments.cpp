@@ -142,9 +142,7 @@ void GetRecPayments(RetrievalContext& context) {
     });
 
     proc.at(9);
-    fg.setCol(0);
-    fg.Sort(sortset::GenericAscending);
-    fg.Sort(sortset::StringAscending);
+    sortOnFirstColumn(fg);
     proc.at(10);
     fillEnd(context);
   } catch (...) {

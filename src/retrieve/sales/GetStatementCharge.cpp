@@ -52,9 +52,7 @@ void GetStatementCharge(RetrievalContext& context) {
     row.addTo(fg);
   });
 
-  fg.setCol(0);
-  fg.Sort(sortset::GenericAscending);
-  fg.Sort(sortset::StringAscending);
+  sortOnFirstColumn(fg);
   fillEnd(context);
 }
 

@@ -159,37 +159,46 @@ TEST(GridTextSave, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
 }
 
 // A grid of tens of thousands of rows is made into text in batches side by
-// side: the file holds every row once, in order, quoted as a small grid's
-// rows are - at the batches' edges too - and progress reaches every row.
+// side, a batch about a megabyte of text, so fewer rows a batch the wider
+// they are: the file holds every row once, in order, quoted as a small
+// grid's rows are - at the batches' edges too - and progress reaches every
+// row.
 TEST(GridTextSave, ALargeGridIsWrittenInBatchesInRowOrder) {
-  constexpr int kRows = 3 * 8192 + 100;
-  const auto cellsOf = [](int r) -> std::vector<std::string> {
-    std::string odd;
-    if (r % 997 == 0 || r % 8192 <= 1 || r % 8192 == 8191) odd = r % 2 ? "a, \"b\"" : "line\r\nnext";
-    return {std::to_string(r), odd, r % 3 ? "Zoë" : ""};
+  struct Case {
+    int rows;
+    std::size_t width;  // of the last cell's padding
   };
-  const auto quoted = [](const std::string& cell) {
-    if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
-    std::string out = "\"";
-    for (char c : cell) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-  };
-  Grid grid;
-  test::Table table = {{"Row", "Odd", "Name"}};
-  for (int r = 1; r <= kRows; ++r) table.push_back(cellsOf(r));
-  test::fillGrid(grid, table);
-  std::string expected;
-  for (const auto& row : table) expected += quoted(row[0]) + "," + quoted(row[1]) + "," + quoted(row[2]) + "\r\n";
-  std::vector<std::size_t> progress;
-  grid.setProgressHandler([&progress](std::size_t done, std::size_t) { progress.push_back(done); });
+  for (const Case c : {Case{3 * 8192 + 100, 0}, Case{5000, 1500}}) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows, " + std::to_string(c.width) + " wide");
+    const auto cellsOf = [&c](int r) -> std::vector<std::string> {
+      std::string odd;
+      if (r % 997 == 0 || r % 8192 <= 1 || r % 8192 == 8191 || (c.width > 0 && r % 7 == 0))
+        odd = r % 2 ? "a, \"b\"" : "line\r\nnext";
+      return {std::to_string(r), odd, (r % 3 ? "Zo\u00eb" : "") + std::string(c.width, 'x')};
+    };
+    const auto quoted = [](const std::string& cell) {
+      if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
+      std::string out = "\"";
+      for (char ch : cell) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+      return out + "\"";
+    };
+    Grid grid;
+    test::Table table = {{"Row", "Odd", "Name"}};
+    for (int r = 1; r <= c.rows; ++r) table.push_back(cellsOf(r));
+    test::fillGrid(grid, table);
+    std::string expected;
+    for (const auto& row : table) expected += quoted(row[0]) + "," + quoted(row[1]) + "," + quoted(row[2]) + "\r\n";
+    std::vector<std::size_t> progress;
+    grid.setProgressHandler([&progress](std::size_t done, std::size_t) { progress.push_back(done); });
 
-  test::ScratchDir dir;
-  grid.SaveGrid(dir.file("big.csv"), savekind::CommaText, "fv");
+    test::ScratchDir dir;
+    grid.SaveGrid(dir.file("big.csv"), savekind::CommaText, "fv");
 
-  EXPECT_EQ(test::readFileBytes(dir.file("big.csv")), expected);
-  ASSERT_FALSE(progress.empty());
-  EXPECT_EQ(progress.back(), static_cast<std::size_t>(kRows + 1));
-  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(test::readFileBytes(dir.file("big.csv")), expected);
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), static_cast<std::size_t>(c.rows + 1));
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  }
 }
 
 // A quote, CR, LF or separator is found wherever it stands in a row's text

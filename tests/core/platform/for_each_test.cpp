@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "platform/parallel/ForEachPiece.h"
 #include "platform/parallel/ForEachRange.h"
 #include "platform/parallel/MachineThreads.h"
+#include "platform/parallel/StableSortSideBySide.h"
 
 namespace vxe {
 namespace {
@@ -138,6 +140,27 @@ TEST(ForEachPiece, AFailureSkipsTheLaterPiecesAndLeavesOnlyOnceEveryStartedPiece
     const int failed = started.load() - ended.load();
     EXPECT_TRUE(failed == 1 || failed == 2) << threads << " threads: a piece still ran when the failure left";
     EXPECT_LT(started.load(), 500) << threads << " threads: nothing was skipped";
+  }
+}
+
+TEST(StableSortSideBySide, SortsAsTheStableSortDoesWhateverTheNumberOfRuns) {
+  // Few keys among many items, so most items have equals; the second half
+  // of each item numbers it, which shows the order equals are left in.
+  // From one run on the caller's thread to runs on every core, with a last
+  // run left without a partner in a round of merges where the core count
+  // allows it.
+  using Item = std::pair<int, std::size_t>;
+  const auto byKey = [](const Item& a, const Item& b) { return a.first < b.first; };
+  std::mt19937 random(5);
+  for (const std::size_t count :
+       {std::size_t{0}, std::size_t{1}, std::size_t{1000}, std::size_t{3 * 32768 + 7}, std::size_t{400001}}) {
+    std::uniform_int_distribution<int> key(0, count < 1000 ? 3 : 500);
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < count; ++i) items.emplace_back(key(random), i);
+    std::vector<Item> expected = items;
+    std::stable_sort(expected.begin(), expected.end(), byKey);
+    stableSortSideBySide(items, byKey);
+    EXPECT_TRUE(items == expected) << count << " items";
   }
 }
 

@@ -391,11 +391,12 @@ TEST(SnapshotProcessor, IteratorsPageThroughAResultAndEnd) {
 }
 
 TEST(SnapshotProcessor, EachPageHoldsWhatItsRequestAsksForWhateverTheLastAskedFor) {
-  // The next page is read ahead at the size of the last (when it holds
-  // enough text to be worth a thread: these invoices carry long memos); a
-  // request of another size must still get its own.
+  // The next pages are read ahead at the size of the last, several of them
+  // while they hold little text (when a page holds enough to be worth a
+  // thread: these invoices carry long memos); a request of another size
+  // must still get its own, with pages of the old size on their way.
   std::string invoices;
-  for (int i = 1; i <= 5; ++i)
+  for (int i = 1; i <= 9; ++i)
     invoices += "<InvoiceRet><TxnID>" + std::to_string(i) + "-1</TxnID><TxnDate>2024-01-0" + std::to_string(i) +
                 "</TxnDate><RefNumber>" + std::to_string(i) + "</RefNumber><Memo>" + std::string(200000, 'm') +
                 "</Memo></InvoiceRet>";
@@ -405,11 +406,15 @@ TEST(SnapshotProcessor, EachPageHoldsWhatItsRequestAsksForWhateverTheLastAskedFo
     std::vector<int> sizes;
     std::vector<std::vector<std::string>> pages;
   } const cases[] = {
-      {{2, 2, 2}, {{"1-1", "2-1"}, {"3-1", "4-1"}, {"5-1"}}},
-      {{2, 1, 5}, {{"1-1", "2-1"}, {"3-1"}, {"4-1", "5-1"}}},
-      {{1, 3, 1}, {{"1-1"}, {"2-1", "3-1", "4-1"}, {"5-1"}}},
+      {{2, 2, 2, 2, 2}, {{"1-1", "2-1"}, {"3-1", "4-1"}, {"5-1", "6-1"}, {"7-1", "8-1"}, {"9-1"}}},
+      {{2, 1, 7}, {{"1-1", "2-1"}, {"3-1"}, {"4-1", "5-1", "6-1", "7-1", "8-1", "9-1"}}},
+      {{1, 3, 5}, {{"1-1"}, {"2-1", "3-1", "4-1"}, {"5-1", "6-1", "7-1", "8-1", "9-1"}}},
+      {{2, 2, 3, 2}, {{"1-1", "2-1"}, {"3-1", "4-1"}, {"5-1", "6-1", "7-1"}, {"8-1", "9-1"}}},
   };
   for (const Case& c : cases) {
+    std::string sizes;
+    for (int size : c.sizes) sizes.append(" ").append(std::to_string(size));
+    SCOPED_TRACE("sizes" + sizes);
     SnapshotProcessor processor(company);
     std::string id;
     for (std::size_t i = 0; i < c.sizes.size(); ++i) {
@@ -418,8 +423,7 @@ TEST(SnapshotProcessor, EachPageHoldsWhatItsRequestAsksForWhateverTheLastAskedFo
                                                : "<InvoiceQueryRq iterator=\"Continue\" iteratorID=\"" + id + "\">" +
                                                      max + "</InvoiceQueryRq>");
       if (i == 0) id = reply->answers.at(0).rs.attribute("iteratorID").value();
-      EXPECT_EQ(reply->answers.at(0).ids, c.pages[i])
-          << "page " << i + 1 << " of sizes " << c.sizes[0] << ", " << c.sizes[1] << ", " << c.sizes[2];
+      EXPECT_EQ(reply->answers.at(0).ids, c.pages[i]) << "page " << i + 1;
     }
     EXPECT_EQ(processor.openIterators(), 0u);
   }
