@@ -1,6 +1,7 @@
-// A saved filter-selections file of any content, applied to four filled
-// lists: the reader fails only with its one run-time error, and the file
-// saved from the checks it made applies the same checks again.
+// A saved filter-selections file of any bytes, decoded and applied to four
+// filled lists as the program does: the reader fails only with its one
+// run-time error, what it could not apply is said, and the file saved from
+// the checks it made applies the same checks again.
 
 #include <array>
 #include <string>
@@ -9,6 +10,7 @@
 #include "FuzzInput.h"
 #include "filters/FilterSelectionsFile.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/OldTextEncoding.h"
 
 namespace {
 
@@ -36,9 +38,12 @@ struct Lists {
   }
 };
 
-void applySaved(Lists& lists, const std::string& text) {
+void applySaved(Lists& lists, const std::string& bytes) {
   try {
-    checkSavedSelections(readFilterSelections(text), lists.lists());
+    const SavedSelections saved = readFilterSelections(utf8FromFileBytes(bytes));
+    const std::vector<SavedSelection> unapplied = checkSavedSelections(saved, lists.lists());
+    fuzz::require(unapplied.empty() || !unappliedSelectionsText("VXE Filter.txt", saved, unapplied).empty(),
+                  "every unapplied selection is said");
   } catch (const RuntimeError& e) {
     fuzz::require(e.number() == err::SubscriptOutOfRange, "the selections reader fails only with error 9");
   }

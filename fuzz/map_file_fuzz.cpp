@@ -7,6 +7,7 @@
 
 #include "FuzzInput.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/OldTextEncoding.h"
 #include "run/fieldmap/MapFileFormat.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::vector<FieldMapEntry> freshRows() {
 // The rows as the dialog has them after reading a file's bytes.
 std::vector<FieldMapEntry> readMap(std::string bytes) {
   std::vector<FieldMapEntry> rows = freshRows();
-  const std::string text = mapTextFromBytes(std::move(bytes));
+  const std::string text = utf8FromFileBytes(std::move(bytes));
   const MapFileBody body = mapFileBody(text);
   try {
     if (body.versioned)

@@ -231,7 +231,10 @@ void MainForm::LoadFilterSelections() {
     // lists still filter, by the entries the company still holds (a customer
     // removed since the save, say), and the box only warns.
     if (const std::string text = unappliedSelectionsText(path, saved, unapplied); !text.empty()) {
-      bool filterLost = false;
+      // A first line that is not the header holds entries that are not read
+      // (a file without its header, or one whose lines end in LF alone): what
+      // they would have checked is unknown, so it counts as a lost filter.
+      bool filterLost = saved.unreadFirstLine.has_value();
       for (const SavedSelection& line : unapplied) filterLost |= lists[line.kind].checkedCount() == 0;
       if (filterLost) platform_.dialogs.countErrorReport();
       platform_.dialogs.message("Line: " + std::to_string(proc.line()) + " " + text, MsgButtons::OK,

@@ -312,17 +312,27 @@ TEST_F(FilterFormTest, ASavedFileOfAnEarlierVersionIsReadInTheWindowsCodePage) {
 }
 
 TEST_F(FilterFormTest, AnUnattendedRunWhoseSavedFilterChecksLessThanSavedExportsNothing) {
-  // Left out, the entry would leave the names unfiltered: every customer's
+  // Left out, the entries would leave the names unfiltered: every customer's
   // invoices would go out.
-  writeFileBytes(selectionsFile(), "[VXE 5.0 Filter]\r\nName\tGone [C]\r\n");
-  const std::string out = f.scratch.file("out.csv");
-  MainForm& run = f.start({"/AUTORUN", "/TXN=Invoice", "/FILENAME=" + out});
-  run.Form_Activate();
-  EXPECT_EQ(run.autoRunResult(),
-            std::optional<std::string>("AutoRun - Start-up failed (filter selections). Nothing was exported."));
-  EXPECT_EQ(f.dialogs.boxes().front().title, "Error in frmMain: Sub LoadFilterSelections");
-  EXPECT_NE(run.exitStatus(), 0);
-  EXPECT_FALSE(fs::exists(out));
+  for (const char* file : {
+           "[VXE 5.0 Filter]\r\nName\tGone [C]\r\n",
+           // Lines ended by LF alone read as one first line, not read.
+           "[VXE 5.0 Filter]\nName\tSmith [C]\n",
+       }) {
+    SCOPED_TRACE(file);
+    writeFileBytes(selectionsFile(), file);
+    const std::string out = f.scratch.file("out.csv");
+    MainForm& run = f.start({"/AUTORUN", "/TXN=Invoice", "/FILENAME=" + out});
+    const std::size_t boxesBefore = f.dialogs.boxes().size();
+    run.Form_Activate();
+    EXPECT_EQ(run.autoRunResult(),
+              std::optional<std::string>("AutoRun - Start-up failed (filter selections). Nothing was exported."));
+    ASSERT_GT(f.dialogs.boxes().size(), boxesBefore);
+    EXPECT_EQ(f.dialogs.boxes()[boxesBefore].title, "Error in frmMain: Sub LoadFilterSelections");
+    EXPECT_EQ(f.dialogs.boxes()[boxesBefore].icon, MsgIcon::Critical);
+    EXPECT_NE(run.exitStatus(), 0);
+    EXPECT_FALSE(fs::exists(out));
+  }
 }
 
 TEST_F(FilterFormTest, AnEntryGoneBesideOneStillHeldOnlyWarnsAndTheListStillFilters) {
