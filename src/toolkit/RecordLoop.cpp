@@ -1,6 +1,7 @@
 #include "toolkit/RecordLoop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <string>
 #include <vector>
@@ -25,6 +26,36 @@ void forEachRecord(RetrievalContext& context, qb::QueryCollection& query,
   }
 }
 
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// Records fetched one after the other, and the rows built of them, chunk
+// by chunk.
+struct Stretch {
+  std::size_t first = 0;  // the index of its first record, from 0
+  std::vector<qb::Record> records;
+  // What fetching the record after its last raised, if it failed.
+  std::exception_ptr fetchFailure;
+  std::vector<PendingRows> rows;
+  // In each chunk, the record whose body failed (kNone when none did) and its failure.
+  std::vector<std::size_t> failedAt;
+  std::vector<std::exception_ptr> failures;
+
+  void fetch(qb::QueryCollection& query, std::size_t from, std::size_t count) {
+    first = from;
+    records.clear();
+    fetchFailure = nullptr;
+    try {
+      while (records.size() < count) records.push_back(query.Item(static_cast<int>(first + records.size() + 1)));
+    } catch (...) {
+      fetchFailure = std::current_exception();
+    }
+  }
+};
+
+}  // namespace
+
 void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& query, const RecordRowsBody& body) {
   Grid& fg = context.window.fg;
   fg.setRedraw(false);
@@ -38,58 +69,62 @@ void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& que
   const std::size_t stretchSize = threads * 4 * chunkSize;
 
   std::vector<RecordRowsBody> bodies(threads, body);
-  std::vector<qb::Record> stretch;
-  std::vector<PendingRows> rows;
-  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  std::vector<std::size_t> failedAt;  // in each chunk, the record whose body failed
-  // Declared after what its threads read: they are joined first.
+  Stretch stretches[2];
+  // Declared after what its threads read: they are joined first. With more
+  // than one thread, the pool's threads build the rows of one stretch while
+  // this one fetches the records of the next; with one, this thread builds
+  // them (the pool has no thread) before it fetches.
   WorkerPool pool(threads - 1);
+  const std::size_t builders = std::max<std::size_t>(pool.threads(), 1);
 
-  for (std::size_t first = 0; first < records; first += stretch.size()) {
-    // The records are fetched here, in order: a query's result reads its
-    // pages one after the other.
-    stretch.clear();
-    std::exception_ptr fetchFailure;
-    try {
-      while (stretch.size() < std::min(stretchSize, records - first))
-        stretch.push_back(query.Item(static_cast<int>(first + stretch.size() + 1)));
-    } catch (...) {
-      fetchFailure = std::current_exception();
-    }
+  stretches[0].fetch(query, 0, std::min(stretchSize, records));
+  for (std::size_t current = 0;; current = 1 - current) {
+    Stretch& stretch = stretches[current];
+    Stretch& next = stretches[1 - current];
+    if (stretch.records.empty() && !stretch.fetchFailure) break;
 
-    const std::size_t chunks = (stretch.size() + chunkSize - 1) / chunkSize;
-    rows.resize(std::max(rows.size(), chunks));
-    failedAt.assign(chunks, kNone);
-    std::exception_ptr bodyFailure;
-    try {
-      pool.forEach(chunks, [&](std::size_t chunk, std::size_t worker) {
-        const std::size_t end = std::min(stretch.size(), (chunk + 1) * chunkSize);
-        for (std::size_t r = chunk * chunkSize; r < end; ++r) {
-          try {
-            bodies[worker](stretch[r], rows[chunk]);
-          } catch (...) {
-            failedAt[chunk] = r;
-            throw;
+    const std::size_t chunks = (stretch.records.size() + chunkSize - 1) / chunkSize;
+    stretch.rows.resize(std::max(stretch.rows.size(), chunks));
+    stretch.failedAt.assign(chunks, kNone);
+    stretch.failures.assign(chunks, nullptr);
+    std::atomic<std::size_t> nextChunk{0}, firstFailed{kNone};
+    for (std::size_t builder = 0; builder < builders; ++builder) {
+      pool.submit([&, builder] {
+        for (std::size_t chunk = nextChunk++; chunk < chunks && chunk < firstFailed; chunk = nextChunk++) {
+          const std::size_t end = std::min(stretch.records.size(), (chunk + 1) * chunkSize);
+          for (std::size_t r = chunk * chunkSize; r < end; ++r) {
+            try {
+              bodies[builder](stretch.records[r], stretch.rows[chunk]);
+            } catch (...) {
+              stretch.failedAt[chunk] = r;
+              stretch.failures[chunk] = std::current_exception();
+              // The chunks after it need not be built.
+              for (std::size_t seen = firstFailed; chunk < seen && !firstFailed.compare_exchange_weak(seen, chunk);) {
+              }
+              break;
+            }
           }
         }
       });
-    } catch (...) {
-      // The failure of the first chunk that failed; the chunks before it
-      // have all been built.
-      bodyFailure = std::current_exception();
     }
+    const std::size_t after = stretch.first + stretch.records.size();
+    if (!stretch.fetchFailure && after < records)
+      next.fetch(query, after, std::min(stretchSize, records - after));
+    else
+      next.fetch(query, after, 0);
+    pool.wait();
 
+    // To the grid in record order, up to the first record that failed.
     for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
-      const std::size_t end =
-          failedAt[chunk] != kNone ? failedAt[chunk] + 1 : std::min(stretch.size(), (chunk + 1) * chunkSize);
-      for (std::size_t r = chunk * chunkSize; r < end; ++r) progress.at(static_cast<int>(first + r + 1));
-      rows[chunk].moveTo(fg);
-      if (failedAt[chunk] != kNone) std::rethrow_exception(bodyFailure);
+      const std::size_t failed = stretch.failedAt[chunk];
+      const std::size_t end = failed != kNone ? failed + 1 : std::min(stretch.records.size(), (chunk + 1) * chunkSize);
+      for (std::size_t r = chunk * chunkSize; r < end; ++r) progress.at(static_cast<int>(stretch.first + r + 1));
+      stretch.rows[chunk].moveTo(fg);
+      if (failed != kNone) std::rethrow_exception(stretch.failures[chunk]);
     }
-    if (bodyFailure) std::rethrow_exception(bodyFailure);
-    if (fetchFailure) {
-      progress.at(static_cast<int>(first + stretch.size() + 1));
-      std::rethrow_exception(fetchFailure);
+    if (stretch.fetchFailure) {
+      progress.at(static_cast<int>(after + 1));
+      std::rethrow_exception(stretch.fetchFailure);
     }
   }
 }

@@ -50,7 +50,7 @@ struct FilterSelections {
 
 // The records a thread builds the rows of at a time, where a retrieval
 // builds its rows on several threads (see forEachRecordSideBySide).
-inline constexpr std::size_t kRecordsPerChunk = 1024;
+inline constexpr std::size_t kRecordsPerChunk = 256;
 
 struct RetrievalContext {
   WindowParts window;
