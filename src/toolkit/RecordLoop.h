@@ -42,10 +42,11 @@ using RecordRowsBody = std::function<void(const qb::Record& record, PendingRows&
 // The walk of forEachRecord for a body that only makes the record's rows,
 // with the rows built on several threads: a million records took seconds
 // on one. The records are fetched here in order, a stretch of chunks
-// (context.recordsPerChunk records each) at a time; the threads take the
-// chunks one after the other, each thread running a copy of the body of
-// its own; then the chunks' rows go to the grid here in record order, with
-// the progress text forEachRecord gives. The grid gets the same rows.
+// (context.recordsPerChunk records each) at a time; threads borrowed for
+// the walk build the rows of one stretch, chunk after chunk, while this
+// thread fetches the next; then the stretch's rows go to the grid here in
+// record order, with the progress text forEachRecord gives. The grid gets
+// the same rows.
 //
 // The body is copied for each thread: what it holds by value (its
 // RowBuilder, its RecordCells) is that thread's own; what it reaches by
@@ -55,7 +56,8 @@ using RecordRowsBody = std::function<void(const qb::Record& record, PendingRows&
 // A failure ends the walk as it ends forEachRecord: the rows of the records
 // before the first record that failed, and those it added before it
 // failed, are in the grid, the progress text has come to it, and its
-// failure is raised here.
+// failure is raised here. (The records of the stretch after it may have
+// been fetched by then.)
 void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& query, const RecordRowsBody& body);
 
 // The data rows in ascending byte order of column 0, rows with equal cells
