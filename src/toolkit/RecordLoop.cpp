@@ -41,6 +41,8 @@ struct Stretch {
   // In each chunk, the record whose body failed (kNone when none did) and its failure.
   std::vector<std::size_t> failedAt;
   std::vector<std::exception_ptr> failures;
+  // The next chunk to build, and the first that failed (kNone while none has).
+  std::atomic<std::size_t> nextChunk{0}, firstFailed{kNone};
 
   void fetch(qb::QueryCollection& query, std::size_t from, std::size_t count) {
     first = from;
@@ -87,10 +89,16 @@ void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& que
     stretch.rows.resize(std::max(stretch.rows.size(), chunks));
     stretch.failedAt.assign(chunks, kNone);
     stretch.failures.assign(chunks, nullptr);
-    std::atomic<std::size_t> nextChunk{0}, firstFailed{kNone};
+    stretch.nextChunk = 0;
+    stretch.firstFailed = kNone;
     for (std::size_t builder = 0; builder < builders; ++builder) {
-      pool.submit([&, builder] {
-        for (std::size_t chunk = nextChunk++; chunk < chunks && chunk < firstFailed; chunk = nextChunk++) {
+      // Nothing the job reads lives in this loop: should handing over a
+      // job fail, the jobs handed over before are still running while the
+      // walk unwinds, until the pool (declared after their data) goes.
+      pool.submit([&stretch, &bodies, builder, chunks, chunkSize] {
+        std::atomic<std::size_t>& firstFailed = stretch.firstFailed;
+        for (std::size_t chunk = stretch.nextChunk++; chunk < chunks && chunk < firstFailed;
+             chunk = stretch.nextChunk++) {
           const std::size_t end = std::min(stretch.records.size(), (chunk + 1) * chunkSize);
           for (std::size_t r = chunk * chunkSize; r < end; ++r) {
             try {
