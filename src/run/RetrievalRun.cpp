@@ -81,6 +81,7 @@ void dispatch(RetrievalRun& run, const std::string& exportType, RetrievalOutcome
       .gShowGroup = run.gShowGroup,
       .gBillPayUseBillMemo = run.gBillPayUseBillMemo,
       .gIncludeInactive = run.gIncludeInactive,
+      .recordsPerChunk = run.recordsPerChunk,
       // The company's preference holds for the whole run: asked once, not once a line.
       .serialLotMode =
           [&run, mode = std::optional<std::string>()]() mutable {

@@ -6,6 +6,7 @@
 // retrieval routine, then keys, formats, filters and sizes the grid, saves
 // the settings and gives the buttons back.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "platform/values/Locale.h"
 #include "qb/lookups/Lookups.h"
 #include "run/RetrievalRoutines.h"
+#include "toolkit/RetrievalContext.h"
 #include "toolkit/WindowParts.h"
 
 namespace vxe {
@@ -109,6 +111,8 @@ struct RetrievalRun {
   const Locale& locale = Locale::enUS();
   // The report basis (optBasis: 0 Accrual, 1 Cash); none reads as Accrual.
   const OptionGroup* optBasis = nullptr;
+  // The records a thread builds the rows of at a time (see RetrievalContext).
+  std::size_t recordsPerChunk = kRecordsPerChunk;
 };
 
 struct RetrievalOutcome {

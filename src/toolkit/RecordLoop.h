@@ -6,6 +6,7 @@
 #include <string>
 
 #include "qb/Record.h"
+#include "toolkit/PendingRows.h"
 #include "toolkit/RetrievalContext.h"
 #include "toolkit/StatusProgress.h"
 
@@ -34,6 +35,30 @@ class LoadingProgress {
 // the body, with the progress text. Count is read once as the bound.
 void forEachRecord(RetrievalContext& context, qb::QueryCollection& query,
                    const std::function<void(const qb::Record& record)>& body);
+
+// The rows of one record, made by a body of forEachRecordSideBySide.
+using RecordRowsBody = std::function<void(const qb::Record& record, PendingRows& rows)>;
+
+// The walk of forEachRecord for a body that only makes the record's rows,
+// with the rows built on several threads: a million records took seconds
+// on one. The records are fetched here in order, a stretch of chunks
+// (context.recordsPerChunk records each) at a time; threads borrowed for
+// the walk build the rows of one stretch, chunk after chunk, while this
+// thread fetches the next; then the stretch's rows go to the grid here in
+// record order, with the progress text forEachRecord gives. The grid gets
+// the same rows.
+//
+// The body is copied for each thread: what it holds by value (its
+// RowBuilder, its RecordCells) is that thread's own; what it reaches by
+// reference (the context, the lookups) is read by several threads at once,
+// so it must only read, and must neither query the company nor report.
+//
+// A failure ends the walk as it ends forEachRecord: the rows of the records
+// before the first record that failed, and those it added before it
+// failed, are in the grid, the progress text has come to it, and its
+// failure is raised here. (The records of the stretch after it may have
+// been fetched by then.)
+void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& query, const RecordRowsBody& body);
 
 // The data rows in ascending byte order of column 0, rows with equal cells
 // in the order they were added: the order the grid's generic sort followed

@@ -6,6 +6,7 @@
 // says, through the two result fields, when it queried and whether it had
 // to report an error.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -47,6 +48,10 @@ struct FilterSelections {
   std::vector<std::string> classes;
 };
 
+// The records a thread builds the rows of at a time, where a retrieval
+// builds its rows on several threads (see forEachRecordSideBySide).
+inline constexpr std::size_t kRecordsPerChunk = 256;
+
 struct RetrievalContext {
   WindowParts window;
   qb::QBGlobals& library;
@@ -72,6 +77,10 @@ struct RetrievalContext {
   bool gShowGroup = false;
   bool gBillPayUseBillMemo = false;
   bool gIncludeInactive = false;
+
+  // The records a thread builds the rows of at a time where the rows are
+  // built side by side; fewer make a small company span several threads.
+  std::size_t recordsPerChunk = kRecordsPerChunk;
 
   // The company's serial/lot mode ("SerialNumber", "LotNumber" or "None"),
   // asked of the connection at every use.

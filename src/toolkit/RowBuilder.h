@@ -24,6 +24,7 @@
 
 #include "layout/ColumnLayout.h"
 #include "platform/grid/Grid.h"
+#include "toolkit/PendingRows.h"
 
 namespace vxe {
 
@@ -56,6 +57,8 @@ class RowBuilder {
 
   // Appends the row to the grid, one cell per column.
   void addTo(Grid& fg) const { fg.AddItem(std::span<const std::string>(cells_)); }
+  // Keeps the row for the grid (see PendingRows.h).
+  void addTo(PendingRows& rows) const { rows.add(cells_); }
 
  private:
   void noteLineCell(int slot);

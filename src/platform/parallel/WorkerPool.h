@@ -12,9 +12,10 @@
 //    widths, sorting or rebuilding its rows (forEachRange, forEachPiece,
 //    stableSortSideBySide), a workbook surveying its cells (forEachRange)
 //    and compressing its sheet (deflatePieces, a pool of its own for the
-//    one save). Each takes up to
-//    one thread per core, and only for work of thousands of rows, so
-//    starting the threads costs little beside it.
+//    one save), a retrieval building the rows of its records
+//    (forEachRecordSideBySide, a pool of its own for the walk). Each takes
+//    up to one thread per core, and only for work of hundreds of rows or
+//    more, so starting the threads costs little beside it.
 //  - A value computed ahead (the next stretch of a file, the next slab of a
 //    grid's memory, the next page of a query) gets one thread of its own,
 //    which its owner joins before it lets go of what the thread reads

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/RuntimeError.h"
+#include "platform/parallel/MachineThreads.h"
 #include "platform/values/TextCase.h"
 #include "qb/qbxml/QbErrors.h"
 #include "qb/qbxml/QbValues.h"
@@ -482,10 +483,11 @@ void SnapshotProcessor::readAhead(Iterator& iterator, const SnapshotKind& index,
   // A page of a few hundred small records (statement charges, time entries)
   // is parsed on one thread in about the time the client takes to read
   // one: the client would wait for each page, so pages are parsed ahead
-  // side by side until a megabyte or so of text is on its way. A page of
-  // large records is that much alone.
-  constexpr std::size_t kMostPagesAhead = 4;
-  const std::uint64_t enough = 4 * snapshot_->scale().pageAheadBytes;
+  // side by side, about one a core, until that many times the text of
+  // one page worth parsing ahead is on its way. A page of large records is
+  // that much alone.
+  const std::size_t kMostPagesAhead = std::max<std::size_t>(4, machineThreads());
+  const std::uint64_t enough = kMostPagesAhead * snapshot_->scale().pageAheadBytes;
   std::uint64_t coming = 0;
   for (const PageAhead& page : iterator.ahead) coming += page.bytes;
   std::size_t from = iterator.ahead.empty() ? iterator.next : iterator.ahead.back().from + iterator.ahead.back().count;

@@ -45,14 +45,15 @@ void GetStatementCharge(RetrievalContext& context) {
   qb::QueryCollection& charges = context.library.ChargeQuery();
   runTxnSearch(context, charges, chargeSearch(context), false);
 
-  Grid& fg = context.window.fg;
-  forEachRecord(context, charges, [&](const qb::Record& charge) {
-    row.beginRecord();
-    chargeCells.set(row, charge, context);
-    row.addTo(fg);
-  });
+  // Each thread fills a row of its own, from cells bound to it.
+  forEachRecordSideBySide(context, charges,
+                          [row, chargeCells, &context](const qb::Record& charge, PendingRows& rows) mutable {
+                            row.beginRecord();
+                            chargeCells.set(row, charge, context);
+                            row.addTo(rows);
+                          });
 
-  sortOnFirstColumn(fg);
+  sortOnFirstColumn(context.window.fg);
   fillEnd(context);
 }
 

@@ -52,6 +52,9 @@ struct RunFixture : WindowFixture {
   bool gBillPayUseBillMemo = false;
   bool gIncludeInactive = false;
 
+  // The records a thread builds the rows of at a time.
+  std::size_t recordsPerChunk = kRecordsPerChunk;
+
   std::string qbxmlVersion = "13.0";
   float interfaceVersion = 13.0f;
   std::string country = "US";
@@ -145,7 +148,8 @@ struct RunFixture : WindowFixture {
                    clock,
                    routines,
                    locale,
-                   &optBasis};
+                   &optBasis,
+                   recordsPerChunk};
     return cmdRetrieveTxns_Click(r);
   }
 };
