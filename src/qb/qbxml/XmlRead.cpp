@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "qb/qbxml/XmlTags.h"
+
 namespace vxe::qb {
 
 namespace {
@@ -43,23 +45,7 @@ std::size_t markupLength(std::string_view text) {
   if (text.starts_with("<![CDATA[")) return through("<![CDATA[", "]]>");
   // A document type: its internal subset may hold '>' inside its brackets
   // or quotes.
-  int brackets = 0;
-  char quote = 0;
-  for (std::size_t i = 2; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quote) {
-      if (c == quote) quote = 0;
-    } else if (c == '"' || c == '\'') {
-      quote = c;
-    } else if (c == '[') {
-      ++brackets;
-    } else if (c == ']') {
-      --brackets;
-    } else if (c == '>' && brackets <= 0) {
-      return i + 1;
-    }
-  }
-  return kNone;
+  return documentTypeEnd(text);
 }
 
 // Where the document's element starts: past a byte-order mark, the XML

@@ -103,4 +103,24 @@ XmlTag xmlElementEnd(std::string_view text, std::size_t start) {
   }
 }
 
+std::size_t documentTypeEnd(std::string_view text) {
+  int brackets = 0;
+  char quote = 0;
+  for (std::size_t i = 2; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else if (c == '[') {
+      ++brackets;
+    } else if (c == ']') {
+      --brackets;
+    } else if (c == '>' && brackets <= 0) {
+      return i + 1;
+    }
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace vxe::qb

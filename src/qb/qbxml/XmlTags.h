@@ -36,4 +36,9 @@ XmlTag nextXmlTag(std::string_view text, std::size_t pos);
 // no markup where a tag should be, and the End tag when there is none.
 XmlTag xmlElementEnd(std::string_view text, std::size_t start);
 
+// Where a document type declaration that starts at its "<!" ends: just past
+// its ">", passing over the '>'s of its internal subset (inside brackets or
+// quotes); std::string_view::npos when the text ends first.
+std::size_t documentTypeEnd(std::string_view text);
+
 }  // namespace vxe::qb

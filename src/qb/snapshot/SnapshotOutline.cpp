@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "qb/qbxml/XmlTags.h"
+
 namespace vxe::qb {
 
 namespace {
@@ -87,22 +89,9 @@ SnapshotOutliner::Step SnapshotOutliner::markup(std::string_view text, std::size
       if (rest.substr(0, 9) == "<![CDATA[") return through("<![CDATA[", "]]>", "Error parsing CDATA section");
       if (rest.substr(0, 9) == "<!DOCTYPE") {
         // An internal subset may hold '>' inside its brackets or quotes.
-        int brackets = 0;
-        char quote = 0;
-        for (std::size_t i = 9; i < rest.size(); ++i) {
-          const char c = rest[i];
-          if (quote) {
-            if (c == quote) quote = 0;
-          } else if (c == '"' || c == '\'') {
-            quote = c;
-          } else if (c == '[') {
-            ++brackets;
-          } else if (c == ']') {
-            --brackets;
-          } else if (c == '>' && brackets <= 0) {
-            pos += i + 1;
-            return Step::Done;
-          }
+        if (const std::size_t end = documentTypeEnd(rest); end != std::string_view::npos) {
+          pos += end;
+          return Step::Done;
         }
         if (!last) return Step::NeedMore;
         fail(offset + pos, "Error parsing document type declaration");
