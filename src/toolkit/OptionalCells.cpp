@@ -42,10 +42,16 @@ void ItemLineCells::setFrom(RowBuilder& row, std::span<const char* const> values
   if (unit_ != RowBuilder::kNoColumn) row.set(unit_, text(0));
   if (site_ != RowBuilder::kNoColumn) row.set(site_, text(1));
   if (serialLot_ != RowBuilder::kNoColumn) {
-    const bool serial = context.serialLotMode && context.serialLotMode() == "SerialNumber";
+    const bool serial =
+        serialNumbers_ ? *serialNumbers_ : context.serialLotMode && context.serialLotMode() == "SerialNumber";
     row.set(serialLot_, text(serial ? 2 : 3));
   }
   if (bin_ != RowBuilder::kNoColumn) row.set(bin_, text(4));
+}
+
+void ItemLineCells::askSerialLotMode(const RetrievalContext& context) {
+  if (serialLot_ != RowBuilder::kNoColumn)
+    serialNumbers_ = context.serialLotMode && context.serialLotMode() == "SerialNumber";
 }
 
 std::string nameTableCurrency(const std::string& name, RetrievalContext& context) {

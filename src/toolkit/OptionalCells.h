@@ -29,9 +29,13 @@ class ItemLineCells {
   // its own, and the cells from those values (in the paths' order).
   static std::span<const std::string_view> paths();
   void setFrom(RowBuilder& row, std::span<const char* const> values, const RetrievalContext& context) const;
+  // Asks the company's serial/lot mode now, where the cells show it, rather
+  // than at every line: rows built on several threads must not ask.
+  void askSerialLotMode(const RetrievalContext& context);
 
  private:
   int unit_, site_, serialLot_, bin_;
+  std::optional<bool> serialNumbers_;  // the answer of askSerialLotMode
   // The line's values read in one walk: unit, site, serial, lot, bin.
   qb::FieldPlan plan_;
   mutable std::vector<const char*> values_;

@@ -4,9 +4,10 @@
 // and kept until they are appended to the grid in their turn (see
 // forEachRecordSideBySide in RecordLoop.h).
 //
-// The cells of every row are kept back to back in one run of text, so
-// thousands of rows cost a few allocations, and the room stays from one
-// batch of rows to the next.
+// The rows are kept as the grid keeps them, block after block in memory
+// of their own that the grid then takes over: handing a million rows to
+// the grid copies no cell, and the thread handing them over only counts
+// them in.
 
 #include <cstddef>
 #include <span>
@@ -14,22 +15,29 @@
 #include <vector>
 
 #include "platform/grid/Grid.h"
+#include "platform/grid/RowArena.h"
 
 namespace vxe {
 
 class PendingRows {
  public:
   void add(std::span<const std::string> cells);
-  std::size_t size() const { return rowEnds_.size(); }
+  std::size_t size() const { return starts_.size(); }
 
   // Appends the rows to the grid in the order they were added and forgets
   // them.
   void moveTo(Grid& fg);
 
  private:
-  std::string text_;                   // every cell's text, back to back
-  std::vector<std::size_t> cellEnds_;  // where each cell's text ends in text_
-  std::vector<std::size_t> rowEnds_;   // where each row's cells end in cellEnds_
+  // Makes room for `bytes` more, moving the blocks when it must (rows are
+  // kept by where their block starts, so they move with them).
+  void reserve(std::size_t bytes);
+
+  RowArena::Slab blocks_;
+  std::size_t used_ = 0, capacity_ = 0;
+  // The room the last batch took: the next starts with that much.
+  std::size_t lastCapacity_ = 0;
+  std::vector<std::size_t> starts_;  // where each row's block starts, or Grid::kNoBlock
 };
 
 }  // namespace vxe

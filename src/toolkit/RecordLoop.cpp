@@ -38,9 +38,11 @@ struct Stretch {
   // What fetching the record after its last raised, if it failed.
   std::exception_ptr fetchFailure;
   std::vector<PendingRows> rows;
-  // In each chunk, the record whose body failed (kNone when none did) and its failure.
+  // In each chunk, the record whose body failed (kNone when none did) and
+  // its failure, and the line the body was at when the chunk ended.
   std::vector<std::size_t> failedAt;
   std::vector<std::exception_ptr> failures;
+  std::vector<int> lines;
   // The next chunk to build, and the first that failed (kNone while none has).
   std::atomic<std::size_t> nextChunk{0}, firstFailed{kNone};
 
@@ -58,7 +60,8 @@ struct Stretch {
 
 }  // namespace
 
-void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& query, const RecordRowsBody& body) {
+void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& query, const RecordRowsBody& body,
+                             Procedure* proc) {
   Grid& fg = context.window.fg;
   fg.setRedraw(false);
   const int count = query.Count();
@@ -71,6 +74,7 @@ void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& que
   const std::size_t stretchSize = threads * 4 * chunkSize;
 
   std::vector<RecordRowsBody> bodies(threads, body);
+  std::vector<Procedure> procedures(threads, proc ? *proc : Procedure(std::string()));
   Stretch stretches[2];
   // Declared after what its threads read: they are joined first. With more
   // than one thread, the pool's threads build the rows of one stretch while
@@ -89,20 +93,21 @@ void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& que
     stretch.rows.resize(std::max(stretch.rows.size(), chunks));
     stretch.failedAt.assign(chunks, kNone);
     stretch.failures.assign(chunks, nullptr);
+    stretch.lines.assign(chunks, 0);
     stretch.nextChunk = 0;
     stretch.firstFailed = kNone;
     for (std::size_t builder = 0; builder < builders; ++builder) {
       // Nothing the job reads lives in this loop: should handing over a
       // job fail, the jobs handed over before are still running while the
       // walk unwinds, until the pool (declared after their data) goes.
-      pool.submit([&stretch, &bodies, builder, chunks, chunkSize] {
+      pool.submit([&stretch, &bodies, &procedures, builder, chunks, chunkSize] {
         std::atomic<std::size_t>& firstFailed = stretch.firstFailed;
         for (std::size_t chunk = stretch.nextChunk++; chunk < chunks && chunk < firstFailed;
              chunk = stretch.nextChunk++) {
           const std::size_t end = std::min(stretch.records.size(), (chunk + 1) * chunkSize);
           for (std::size_t r = chunk * chunkSize; r < end; ++r) {
             try {
-              bodies[builder](stretch.records[r], stretch.rows[chunk]);
+              bodies[builder](stretch.records[r], stretch.rows[chunk], procedures[builder]);
             } catch (...) {
               stretch.failedAt[chunk] = r;
               stretch.failures[chunk] = std::current_exception();
@@ -112,6 +117,7 @@ void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& que
               break;
             }
           }
+          stretch.lines[chunk] = procedures[builder].line();
         }
       });
     }
@@ -128,6 +134,7 @@ void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& que
       const std::size_t end = failed != kNone ? failed + 1 : std::min(stretch.records.size(), (chunk + 1) * chunkSize);
       for (std::size_t r = chunk * chunkSize; r < end; ++r) progress.at(static_cast<int>(stretch.first + r + 1));
       stretch.rows[chunk].moveTo(fg);
+      if (proc) proc->at(stretch.lines[chunk]);
       if (failed != kNone) std::rethrow_exception(stretch.failures[chunk]);
     }
     if (stretch.fetchFailure) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/ErrorBox.h"
 #include "qb/Record.h"
 #include "toolkit/PendingRows.h"
 #include "toolkit/RetrievalContext.h"
@@ -36,8 +37,10 @@ class LoadingProgress {
 void forEachRecord(RetrievalContext& context, qb::QueryCollection& query,
                    const std::function<void(const qb::Record& record)>& body);
 
-// The rows of one record, made by a body of forEachRecordSideBySide.
-using RecordRowsBody = std::function<void(const qb::Record& record, PendingRows& rows)>;
+// The rows of one record, made by a body of forEachRecordSideBySide. The
+// body notes where it is in its thread's own copy of the routine's
+// procedure.
+using RecordRowsBody = std::function<void(const qb::Record& record, PendingRows& rows, Procedure& proc)>;
 
 // The walk of forEachRecord for a body that only makes the record's rows,
 // with the rows built on several threads: a million records took seconds
@@ -52,13 +55,18 @@ using RecordRowsBody = std::function<void(const qb::Record& record, PendingRows&
 // RowBuilder, its RecordCells) is that thread's own; what it reaches by
 // reference (the context, the lookups) is read by several threads at once,
 // so it must only read, and must neither query the company nor report.
+// Each thread has its own copy of the routine's procedure (when it reports
+// its own errors; a blank one otherwise); as the rows of a record go to
+// the grid, proc takes the line the body was at when it ended that record,
+// so an error report names the line a walk on one thread would have named.
 //
 // A failure ends the walk as it ends forEachRecord: the rows of the records
 // before the first record that failed, and those it added before it
 // failed, are in the grid, the progress text has come to it, and its
 // failure is raised here. (The records of the stretch after it may have
 // been fetched by then.)
-void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& query, const RecordRowsBody& body);
+void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& query, const RecordRowsBody& body,
+                             Procedure* proc = nullptr);
 
 // The data rows in ascending byte order of column 0, rows with equal cells
 // in the order they were added: the order the grid's generic sort followed

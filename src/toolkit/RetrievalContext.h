@@ -49,8 +49,11 @@ struct FilterSelections {
 };
 
 // The records a thread builds the rows of at a time, where a retrieval
-// builds its rows on several threads (see forEachRecordSideBySide).
-inline constexpr std::size_t kRecordsPerChunk = 256;
+// builds its rows on several threads (see forEachRecordSideBySide): a few
+// hundred rows for documents of ten lines. The walk holds two stretches of
+// records and their rows, so larger chunks cost memory (256 invoices a
+// chunk took a third more than the company) and gained nothing.
+inline constexpr std::size_t kRecordsPerChunk = 32;
 
 struct RetrievalContext {
   WindowParts window;

@@ -150,6 +150,19 @@ void Grid::appendRow(RowCells cells) {
   if (listener_) listener_->gridRowsAppended(row, row);
 }
 
+void Grid::appendRowBlocks(RowArena::Slab blocks, std::size_t bytes, std::span<const std::size_t> starts) {
+  char* const base = blocks.get();
+  arena_.adopt(std::move(blocks), bytes);
+  if (starts.empty()) return;
+  const int first = Rows();
+  for (const std::size_t start : starts) {
+    RowCells cells = start == kNoBlock ? RowCells() : RowCells::atBlock(base + start);
+    if (cells.size() > Cols()) cells.truncate(arena_, Cols());
+    rows_.push_back(RowData{std::move(cells), nullptr});
+  }
+  if (listener_) listener_->gridRowsAppended(first, Rows() - 1);
+}
+
 void Grid::AddItem(std::string_view tabSeparatedCells) {
   appendRow(RowCells::fromTabText(arena_, tabSeparatedCells, Cols()));
 }

@@ -100,6 +100,13 @@ class Grid {
   void AddItem(std::initializer_list<std::string_view> cells) {
     AddItem(std::span<const std::string_view>(cells.begin(), cells.size()));
   }
+  // Appends rows built away from the grid (on another thread, say), as
+  // AddItem would: `blocks` (`bytes` long) holds their blocks back to back
+  // (see RowCells::writeBlock), `starts` where each row's block starts
+  // (kNoBlock for a row of empty cells). The grid takes the memory over:
+  // no cell is copied.
+  static constexpr std::size_t kNoBlock = static_cast<std::size_t>(-1);
+  void appendRowBlocks(RowArena::Slab blocks, std::size_t bytes, std::span<const std::size_t> starts);
 
   // Removes one row; the rows below move up.
   void RemoveItem(int row);

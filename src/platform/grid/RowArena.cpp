@@ -99,6 +99,12 @@ void RowArena::adopt(RowArena&& other) {
   other.clear();
 }
 
+void RowArena::adopt(Slab memory, std::size_t bytes) {
+  if (!memory) return;
+  slabs_.push_back(std::move(memory));
+  used_ += bytes;
+}
+
 void RowArena::clear() noexcept {
   prepared_ = {};
   slabs_.clear();

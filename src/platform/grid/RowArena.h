@@ -42,15 +42,20 @@ class RowArena {
   // their addresses. Arenas filled side by side become one this way.
   void adopt(RowArena&& other);
 
-  std::size_t liveBytes() const noexcept { return used_ - dead_; }
-  std::size_t deadBytes() const noexcept { return dead_; }
-
- private:
+  // Memory from std::malloc, freed with std::free: a slab, or rows built
+  // away from the grid and handed over whole.
   struct FreeSlab {
     void operator()(char* memory) const noexcept;
   };
   using Slab = std::unique_ptr<char, FreeSlab>;
+  // Takes over `bytes` of memory filled with blocks as allocate lays them
+  // out (each padded to a 32-bit word); they count as handed out.
+  void adopt(Slab memory, std::size_t bytes);
 
+  std::size_t liveBytes() const noexcept { return used_ - dead_; }
+  std::size_t deadBytes() const noexcept { return dead_; }
+
+ private:
   // A slab of at least `size` bytes: the prepared one when it is large
   // enough (size then tells its size), else a new one.
   Slab takeSlab(std::size_t& size);

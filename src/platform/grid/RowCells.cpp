@@ -18,35 +18,54 @@ void putWord(char* at, std::size_t value) {
   std::memcpy(at, &v, sizeof v);
 }
 
-// Builds a block of n cells, cellAt(i) giving the text of cell i; nullptr
-// when every cell is empty. Trailing empty cells are not stored: they read as
-// empty anyway.
-template <class CellAt>
-char* buildBlock(RowArena& arena, std::size_t n, CellAt cellAt) {
-  while (n > 0 && cellAt(n - 1).empty()) --n;
-  if (n == 0) return nullptr;
+// The block of n cells, cellAt(i) giving the text of cell i: the cells it
+// stores, their text and the width of its offsets. Trailing empty cells are
+// not stored: they read as empty anyway.
+struct BlockShape {
+  std::size_t n = 0;
   std::size_t chars = 0;
-  for (std::size_t i = 0; i < n; ++i) chars += cellAt(i).size();
-  // Offsets are at most 32-bit; a row past 4 GB of text cannot be held.
-  if (chars > std::numeric_limits<std::uint32_t>::max() || n >= kWide) raise(err::Overflow);
-  const bool wide = chars > std::numeric_limits<std::uint16_t>::max();
-  const std::size_t offsetSize = wide ? 4 : 2;
+  bool wide = false;
+  std::size_t bytes() const { return 4 + (wide ? 4 : 2) * n + chars; }
+};
 
-  char* block = arena.allocate(4 + offsetSize * n + chars);
-  putWord<std::uint32_t>(block, n | (wide ? kWide : 0));
+template <class CellAt>
+BlockShape shapeOf(std::size_t n, CellAt cellAt) {
+  while (n > 0 && cellAt(n - 1).empty()) --n;
+  BlockShape shape;
+  shape.n = n;
+  for (std::size_t i = 0; i < n; ++i) shape.chars += cellAt(i).size();
+  // Offsets are at most 32-bit; a row past 4 GB of text cannot be held.
+  if (shape.chars > std::numeric_limits<std::uint32_t>::max() || n >= kWide) raise(err::Overflow);
+  shape.wide = shape.chars > std::numeric_limits<std::uint16_t>::max();
+  return shape;
+}
+
+template <class CellAt>
+void writeShaped(char* block, const BlockShape& shape, CellAt cellAt) {
+  const std::size_t n = shape.n;
+  putWord<std::uint32_t>(block, n | (shape.wide ? kWide : 0));
   char* offsets = block + 4;
-  char* text = offsets + offsetSize * n;
+  char* text = offsets + (shape.wide ? 4 : 2) * n;
   std::size_t end = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const std::string_view cell = cellAt(i);
     if (!cell.empty()) std::memcpy(text + end, cell.data(), cell.size());
     end += cell.size();
-    if (wide) {
+    if (shape.wide) {
       putWord<std::uint32_t>(offsets + 4 * i, end);
     } else {
       putWord<std::uint16_t>(offsets + 2 * i, end);
     }
   }
+}
+
+// Builds the block in the arena; nullptr when every cell is empty.
+template <class CellAt>
+char* buildBlock(RowArena& arena, std::size_t n, CellAt cellAt) {
+  const BlockShape shape = shapeOf(n, cellAt);
+  if (shape.n == 0) return nullptr;
+  char* block = arena.allocate(shape.bytes());
+  writeShaped(block, shape, cellAt);
   return block;
 }
 
@@ -64,6 +83,18 @@ RowCells RowCells::fromCells(RowArena& arena, std::span<const std::string> cells
   RowCells row;
   row.data_ = buildBlock(arena, n, [&](std::size_t i) { return std::string_view(cells[i]); });
   return row;
+}
+
+std::size_t RowCells::blockSizeOf(std::span<const std::string> cells) {
+  const BlockShape shape = shapeOf(cells.size(), [&](std::size_t i) { return std::string_view(cells[i]); });
+  // Padded to a word, as the arena pads its blocks.
+  return shape.n == 0 ? 0 : (shape.bytes() + 3) & ~std::size_t{3};
+}
+
+void RowCells::writeBlock(char* block, std::span<const std::string> cells) {
+  const auto cellAt = [&](std::size_t i) { return std::string_view(cells[i]); };
+  const BlockShape shape = shapeOf(cells.size(), cellAt);
+  if (shape.n > 0) writeShaped(block, shape, cellAt);
 }
 
 RowCells RowCells::fromTabText(RowArena& arena, std::string_view text, int limit) {

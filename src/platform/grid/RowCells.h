@@ -40,6 +40,18 @@ class RowCells {
   // The first `limit` cells of the list (cells beyond it are dropped).
   static RowCells fromCells(RowArena& arena, std::span<const std::string_view> cells, int limit);
   static RowCells fromCells(RowArena& arena, std::span<const std::string> cells, int limit);
+  // For rows built away from the grid, in memory the grid's arena later
+  // takes over (RowArena::adopt): the bytes the block of the cells takes,
+  // padded to a 32-bit word (0 for a row of empty cells, which has none),
+  // and that block written at `block` (word-aligned, that many bytes).
+  static std::size_t blockSizeOf(std::span<const std::string> cells);
+  static void writeBlock(char* block, std::span<const std::string> cells);
+  // The row whose block writeBlock wrote at `block`, once an arena holds it.
+  static RowCells atBlock(char* block) noexcept {
+    RowCells row;
+    row.data_ = block;
+    return row;
+  }
   // The text split at each TAB into cells; pieces beyond `limit` are dropped.
   static RowCells fromTabText(RowArena& arena, std::string_view text, int limit);
 

@@ -46,12 +46,12 @@ void GetStatementCharge(RetrievalContext& context) {
   runTxnSearch(context, charges, chargeSearch(context), false);
 
   // Each thread fills a row of its own, from cells bound to it.
-  forEachRecordSideBySide(context, charges,
-                          [row, chargeCells, &context](const qb::Record& charge, PendingRows& rows) mutable {
-                            row.beginRecord();
-                            chargeCells.set(row, charge, context);
-                            row.addTo(rows);
-                          });
+  forEachRecordSideBySide(
+      context, charges, [row, chargeCells, &context](const qb::Record& charge, PendingRows& rows, Procedure&) mutable {
+        row.beginRecord();
+        chargeCells.set(row, charge, context);
+        row.addTo(rows);
+      });
 
   sortOnFirstColumn(context.window.fg);
   fillEnd(context);

@@ -22,6 +22,8 @@ class SalesLineCells {
   SalesLineCells(const RowBuilder& row, const LayoutContext& layout);
 
   void set(RowBuilder& row, const qb::Record& line, RetrievalContext& context, bool taxEdition) const;
+  // See ItemLineCells::askSerialLotMode.
+  void askSerialLotMode(const RetrievalContext& context) { details_.askSerialLotMode(context); }
 
  private:
   RecordCells cells_;

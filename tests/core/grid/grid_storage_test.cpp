@@ -14,6 +14,7 @@
 
 #include "platform/grid/TextWidth.h"
 #include "support/GridTables.h"
+#include "toolkit/PendingRows.h"
 
 namespace vxe {
 namespace {
@@ -83,11 +84,25 @@ TEST(GridStorage, ManyEditsReadLikeAPlainTableAndStaySmall) {
       grid.setTextMatrix(r, c, text);
       reference[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = text;
     } else if (op < 80 || rows < 50) {
-      std::vector<std::string> cells;
-      for (int c = 0, n = pick(cols + 2); c < n; ++c) cells.push_back(someText());
-      grid.AddItem(cells);
-      cells.resize(static_cast<std::size_t>(cols));
-      reference.push_back(cells);
+      // Now and then a batch of rows built away from the grid, whose
+      // memory the grid takes over.
+      PendingRows batch;
+      for (int n = pick(3) == 0 ? 1 + pick(20) : 0; n > 0; --n) {
+        std::vector<std::string> cells;
+        for (int c = 0, k = pick(cols + 2); c < k; ++c) cells.push_back(someText());
+        batch.add(cells);
+        cells.resize(static_cast<std::size_t>(cols));
+        reference.push_back(cells);
+      }
+      if (batch.size() > 0) {
+        batch.moveTo(grid);
+      } else {
+        std::vector<std::string> cells;
+        for (int c = 0, n = pick(cols + 2); c < n; ++c) cells.push_back(someText());
+        grid.AddItem(cells);
+        cells.resize(static_cast<std::size_t>(cols));
+        reference.push_back(cells);
+      }
     } else if (op < 88) {
       const int r = 1 + pick(rows - 1);
       grid.RemoveItem(r);
@@ -150,6 +165,43 @@ TEST(GridStorage, ManyEditsReadLikeAPlainTableAndStaySmall) {
   // Far more than this was replaced over the run; the dead blocks were
   // reclaimed along the way.
   EXPECT_LT(largest, std::max<std::size_t>(3 * live, 40u << 20)) << "live bytes " << live;
+}
+
+TEST(GridStorage, RowsHandedOverInABatchReadAsAddedOneByOne) {
+  const std::string wide(70000, 'w');  // past 64 KB: the row's offsets take 32 bits
+  const std::vector<std::vector<std::string>> shapes = {
+      {"a", "b", "c"},
+      {},
+      {"", "", ""},               // every cell empty: no block at all
+      {"x", "", ""},              // trailing empty cells
+      {"1", "2", "3", "4", "5"},  // more cells than the grid has columns
+      {wide, "z"},
+      {"Zoë", "", "ü"},
+  };
+  for (const int rounds : {1, 3}) {
+    Grid added, handed;
+    test::fillGrid(added, {{"A", "B", "C"}});
+    test::fillGrid(handed, {{"A", "B", "C"}});
+    PendingRows batch;  // used again after each hand-over
+    for (int round = 0; round < rounds; ++round) {
+      for (const auto& cells : shapes) {
+        added.AddItem(cells);
+        batch.add(cells);
+      }
+      batch.moveTo(handed);
+      EXPECT_EQ(batch.size(), 0u);
+    }
+    ASSERT_EQ(test::tableOf(handed), test::tableOf(added));
+    // The rows handed over are the grid's own: edited, sorted and removed
+    // like any other.
+    for (Grid* grid : {&added, &handed}) {
+      grid->setTextMatrix(2, 1, "edited");
+      grid->setCol(0);
+      grid->Sort(sortset::StringAscending);
+      grid->RemoveItem(1);
+    }
+    EXPECT_EQ(test::tableOf(handed), test::tableOf(added));
+  }
 }
 
 }  // namespace
