@@ -84,10 +84,11 @@ TEST(GridStorage, ManyEditsReadLikeAPlainTableAndStaySmall) {
       grid.setTextMatrix(r, c, text);
       reference[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = text;
     } else if (op < 80 || rows < 50) {
-      // Now and then a batch of rows built away from the grid, whose
-      // memory the grid takes over.
+      // Now and then a few rows built away from the grid, whose memory the
+      // grid takes over (as many rows on average as one at a time would
+      // add, so the table keeps its size).
       PendingRows batch;
-      for (int n = pick(3) == 0 ? 1 + pick(20) : 0; n > 0; --n) {
+      for (int n = pick(4) == 0 ? 1 + pick(3) : 0; n > 0; --n) {
         std::vector<std::string> cells;
         for (int c = 0, k = pick(cols + 2); c < k; ++c) cells.push_back(someText());
         batch.add(cells);
