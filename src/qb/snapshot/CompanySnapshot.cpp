@@ -382,6 +382,28 @@ void CompanySnapshot::notXml(std::uint64_t offset, const std::string& what) cons
                          (element.empty() ? std::string() : ", element <" + element + ">") + ": " + what);
 }
 
+const std::unordered_map<std::string_view, std::uint32_t>& SnapshotKind::byId() const {
+  std::call_once(indexed_, [this] { index(); });
+  return byId_;
+}
+
+const std::unordered_map<std::string, std::uint32_t>& SnapshotKind::byName() const {
+  std::call_once(indexed_, [this] { index(); });
+  return byName_;
+}
+
+void SnapshotKind::index() const {
+  // Room for every record's id at once: a million statement charges grew
+  // the table through some twenty rehashes.
+  byId_.reserve(records.size());
+  for (std::uint32_t position = 0; position < records.size(); ++position) {
+    const SnapshotRecord& r = records[position];
+    if (!r.id.empty()) byId_.emplace(r.id, position);
+    if (!r.name.empty() && r.refNumber.empty() && r.txnDate == SnapshotRecord::kNone)
+      byName_.emplace(upperCase(r.name), position);
+  }
+}
+
 void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t size, Locator locate) {
   size_ = size;
   bytes_ = std::move(bytes);
@@ -446,17 +468,6 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
       SnapshotKind& kind = *job->kind;
       kind.records.insert(kind.records.end(), job->records.begin(), job->records.end());
       for (auto& block : job->texts.take()) kind.texts.push_back(std::move(block));
-    }
-    for (const auto& kind : kinds_) {
-      // Room for every record's id at once: a million statement charges
-      // grew the table through some twenty rehashes.
-      kind->byId.reserve(kind->records.size());
-      for (std::uint32_t position = 0; position < kind->records.size(); ++position) {
-        const SnapshotRecord& r = kind->records[position];
-        if (!r.id.empty()) kind->byId.emplace(r.id, position);
-        if (!r.name.empty() && r.refNumber.empty() && r.txnDate == SnapshotRecord::kNone)
-          kind->byName.emplace(upperCase(r.name), position);
-      }
     }
     return;
   }

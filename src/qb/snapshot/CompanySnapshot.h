@@ -63,10 +63,22 @@ struct SnapshotRecord {
 struct SnapshotKind {
   std::string name;  // "Invoice", "Item", "TxnDeleted", ...
   std::vector<SnapshotRecord> records;
-  std::unordered_map<std::string_view, std::uint32_t> byId;
-  std::unordered_map<std::string, std::uint32_t> byName;  // upper-cased name, first entry wins
-  std::vector<std::unique_ptr<char[]>> texts;             // what the records' views point into
-  std::vector<std::unique_ptr<std::string>> elements;     // the records' element names, each once
+  std::vector<std::unique_ptr<char[]>> texts;          // what the records' views point into
+  std::vector<std::unique_ptr<std::string>> elements;  // the records' element names, each once
+
+  // The records' positions by id, and by upper-cased name (the first entry
+  // of a name wins; transactions are not named). Made at the first lookup,
+  // on whichever thread asks: indexing a million statement charges took
+  // the opening half a second, and most exports never look one up.
+  const std::unordered_map<std::string_view, std::uint32_t>& byId() const;
+  const std::unordered_map<std::string, std::uint32_t>& byName() const;
+
+ private:
+  void index() const;
+
+  mutable std::once_flag indexed_;
+  mutable std::unordered_map<std::string_view, std::uint32_t> byId_;
+  mutable std::unordered_map<std::string, std::uint32_t> byName_;
 };
 
 // Records parsed for a query, in the order asked for.

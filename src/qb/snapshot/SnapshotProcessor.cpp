@@ -368,8 +368,8 @@ void SnapshotProcessor::answerReport(pugi::xml_node request, std::string& out) {
     std::vector<std::string> shown;
     for (const std::string& fullName : report.accounts) {
       shown.push_back(fullName);
-      auto it = accounts->byName.find(upperCase(fullName));
-      if (it == accounts->byName.end()) continue;
+      auto it = accounts->byName().find(upperCase(fullName));
+      if (it == accounts->byName().end()) continue;
       const auto parsed = snapshot_->parse(*accounts, {it->second});
       const pugi::xml_node account = parsed->records.front();
       const std::string number = account.child_value("AccountNumber");
@@ -423,8 +423,8 @@ std::vector<std::uint32_t> SnapshotProcessor::select(const SnapshotKind& index, 
   if (q.identity()) {
     const char* idField = family == Family::List ? "ListID" : "TxnID";
     for (const std::string& id : q.ids) {
-      auto it = index.byId.find(id);
-      if (it != index.byId.end() && ofKind(it->second)) {
+      auto it = index.byId().find(id);
+      if (it != index.byId().end() && ofKind(it->second)) {
         found.push_back(it->second);
       } else if (!isObjectID(id)) {
         throw StatusError{3000, "The given object ID \"" + id + "\" in the field \"" + idField + "\" is invalid."};
@@ -435,8 +435,8 @@ std::vector<std::uint32_t> SnapshotProcessor::select(const SnapshotKind& index, 
     for (const std::string& name : q.names) {
       bool any = false;
       if (family == Family::List) {
-        auto it = index.byName.find(upperCase(name));
-        if (it != index.byName.end() && ofKind(it->second)) {
+        auto it = index.byName().find(upperCase(name));
+        if (it != index.byName().end() && ofKind(it->second)) {
           found.push_back(it->second);
           any = true;
         }
