@@ -105,6 +105,9 @@ class SnapshotOutliner {
   std::size_t skimDepth_ = 0;
   Inside inside_ = Inside::Content;
   std::uint64_t insideFrom_ = 0;
+  // A record's end is first searched for as its end tag, once (see skim).
+  bool searchEnd_ = false;
+  std::string startTagOpen_, endTagOpen_;  // "<InvoiceRet", "</InvoiceRet"
   bool inRecord_ = false;
 };
 
