@@ -136,6 +136,8 @@ TEST(SnapshotOutline, ARecordEndsAtItsOwnEndTagWhateverItsTextHolds) {
       {"an attribute value that ends like a tag", "<Notes at='/>'>kept</Notes>", "kept"},
       {"an element of the record's own name", "<Notes>kept</Notes><InvoiceRet><Memo>inner</Memo></InvoiceRet>", "kept"},
       {"an empty element of the record's own name", "<InvoiceRet/><InvoiceRet a='/>' /><Notes>kept</Notes>", "kept"},
+      {"marks and a longer name beginning with the record's",
+       "<InvoiceRetx>a</InvoiceRetx><Notes>Hi! <Why>?</Why></Notes>", "Hi! "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
