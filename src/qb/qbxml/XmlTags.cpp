@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/values/FindText.h"
+
 namespace vxe::qb {
 
 namespace {
@@ -72,9 +74,35 @@ XmlTag nextXmlTag(std::string_view text, std::size_t pos) {
   }
 }
 
+std::size_t plainElementEnd(std::string_view text, std::size_t inside, std::string_view name) {
+  // "</name", and "<name" inside the element.
+  char endText[128], startText[128];
+  if (name.empty() || name.size() + 2 > sizeof endText) return npos;
+  endText[0] = '<';
+  endText[1] = '/';
+  std::memcpy(endText + 2, name.data(), name.size());
+  startText[0] = '<';
+  std::memcpy(startText + 1, name.data(), name.size());
+  const std::string_view endTag(endText, name.size() + 2), startTag(startText, name.size() + 1);
+  const std::size_t end = findText(text, endTag, inside);
+  const std::size_t close = end + endTag.size();
+  if (end == npos || close >= text.size() || text[close] != '>') return npos;
+  const std::string_view within = text.substr(inside, end - inside);
+  if (findText(within, startTag) != npos) return npos;
+  // "<!" or "<?": '!' and '?' are rare in an element's text, '<' is not.
+  for (const char mark : {'!', '?'})
+    for (const char* at = within.data(); (at = static_cast<const char*>(std::memchr(
+                                              at, mark, static_cast<std::size_t>(within.data() + within.size() - at))));
+         ++at)
+      if (at > within.data() && at[-1] == '<') return npos;
+  return close + 1;
+}
+
 XmlTag xmlElementEnd(std::string_view text, std::size_t start) {
   const XmlTag first = nextXmlTag(text, start);
   if (first.kind != XmlTag::Start) return first;
+  if (const std::size_t end = plainElementEnd(text, first.end, first.name); end != npos)
+    return XmlTag{XmlTag::Empty, start, end, first.name};
   // Inside the element only the depth counts: a tag's name is not read,
   // an end tag (which holds no quoted value) ends at its first ">".
   std::size_t depth = 1, pos = first.end;

@@ -36,6 +36,15 @@ XmlTag nextXmlTag(std::string_view text, std::size_t pos);
 // no markup where a tag should be, and the End tag when there is none.
 XmlTag xmlElementEnd(std::string_view text, std::size_t start);
 
+// Just past the end tag of the element named `name` whose inside begins
+// at `inside`, when its inside holds no comment, CDATA section,
+// instruction or tag of that name (nor of a longer name beginning with
+// it): that end tag is then its first "</name>", found in long strides
+// rather than tag by tag. npos when the inside may hold one of those, or
+// the text holds no such end tag; the element is then to be read tag by
+// tag.
+std::size_t plainElementEnd(std::string_view text, std::size_t inside, std::string_view name);
+
 // Where a document type declaration that starts at its "<!" ends: just past
 // its ">", passing over the '>'s of its internal subset (inside brackets or
 // quotes); std::string_view::npos when the text ends first.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/values/FindText.h"
 #include "qb/qbxml/XmlTags.h"
 
 namespace vxe::qb {
@@ -242,40 +241,7 @@ void SnapshotOutliner::startSkim(std::string_view name, std::uint64_t begin, boo
   recordElement_.assign(name);
   record_.pieced = false;
   searchEnd_ = record;
-  if (record) {
-    startTagOpen_ = '<';
-    startTagOpen_ += recordElement_;
-    endTagOpen_ = "</";
-    endTagOpen_ += recordElement_;
-  }
 }
-
-namespace {
-
-// Where a record's inside, from pos, ends just past its end tag, when it
-// holds no comment, CDATA section, instruction or tag of the record's name
-// (nor of a longer name beginning with it) before that tag: npos when it
-// may, or when the text holds no end tag. Searching for the end tag and
-// then for what would make it the wrong one reads the text a few times
-// over in long strides, where stopping at each of a record's hundreds of
-// tags took most of the opening.
-std::size_t plainRecordEnd(std::string_view text, std::size_t pos, std::string_view startTagOpen,
-                           std::string_view endTagOpen) {
-  const std::size_t end = findText(text, endTagOpen, pos);
-  const std::size_t close = end + endTagOpen.size();
-  if (end == std::string_view::npos || close >= text.size() || text[close] != '>') return std::string_view::npos;
-  const std::string_view inside = text.substr(pos, end - pos);
-  if (findText(inside, startTagOpen) != std::string_view::npos) return std::string_view::npos;
-  // "<!" or "<?": '!' and '?' are rare in a record's text, '<' is not.
-  for (const char mark : {'!', '?'})
-    for (const char* at = inside.data(); (at = static_cast<const char*>(std::memchr(
-                                              at, mark, static_cast<std::size_t>(inside.data() + inside.size() - at))));
-         ++at)
-      if (at > inside.data() && at[-1] == '<') return std::string_view::npos;
-  return close + 1;
-}
-
-}  // namespace
 
 // What is passed over is taken: only a construct that may run on past the
 // text (a tag, or the tail that may start a comment's end) is left for the
@@ -289,7 +255,7 @@ SnapshotOutliner::Step SnapshotOutliner::skim(std::string_view text, std::size_t
     // Once, from the start of the record's inside: tried again on every
     // feed, a record longer than the text would be searched over and over.
     searchEnd_ = false;
-    if (const std::size_t end = plainRecordEnd(text, pos, startTagOpen_, endTagOpen_); end != std::string_view::npos) {
+    if (const std::size_t end = plainElementEnd(text, pos, name); end != std::string_view::npos) {
       pos = end;
       skimming_ = false;
       finishRecord(skimBegin_, offset + pos);

@@ -107,7 +107,6 @@ class SnapshotOutliner {
   std::uint64_t insideFrom_ = 0;
   // A record's end is first searched for as its end tag, once (see skim).
   bool searchEnd_ = false;
-  std::string startTagOpen_, endTagOpen_;  // "<InvoiceRet", "</InvoiceRet"
   bool inRecord_ = false;
 };
 
