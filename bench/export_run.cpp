@@ -9,10 +9,10 @@
 //  - the floor (support/ExportFloor.h): read the snapshot file, parse it
 //    once in place with pugixml and write the same CSV bytes the export
 //    wrote: the same work the export does, at the least it can cost;
-//  - the export: open the company (load and index the snapshot), the
-//    retrieval run (fresh connection, the invoice retrieval walking the
-//    query record by record and line by line into grid rows, keys, sizing)
-//    and the unattended export to CSV.
+//  - the export: open the company (load and outline the snapshot), the
+//    retrieval run (fresh connection, the invoice retrieval building the
+//    query's records into grid rows, line by line, on several threads;
+//    keys, sizing) and the unattended export to CSV.
 // Cold: the child's memory is fresh, so the first touch of every page counts.
 // Warm: each side finds its own peak's pages touched before its clock. The
 // export's child first touches 1.1 times the cold export's peak, and a
