@@ -286,6 +286,24 @@ bool ReportRows::cut(std::string response, std::string& envelope) {
   return true;
 }
 
+namespace {
+
+ReportRow reportRowOf(pugi::xml_node r) {
+  ReportRow row;
+  const std::string_view name = r.name();
+  if (name == "TextRow") {
+    row.RowType = report::TextRow;
+    row.Text = r.attribute("value").value();
+  } else {
+    row.RowType = name == "DataRow" ? report::DataRow : name == "SubtotalRow" ? report::SubtotalRow : report::TotalRow;
+    for (pugi::xml_node c = r.child("ColData"); c; c = c.next_sibling("ColData"))
+      row.cells_.push_back(ReportCell{c.attribute("colID").as_int(), c.attribute("value").value()});
+  }
+  return row;
+}
+
+}  // namespace
+
 ReportRow ReportRows::row(std::size_t index) const {
   const std::size_t batch = index / kBatchRows;
   if (batch != batch_) {
@@ -298,18 +316,18 @@ ReportRow ReportRows::row(std::size_t index) const {
       ahead_ = ComputedAhead<std::unique_ptr<Batch>>([this, next = batch + 1] { return parseBatch(next); });
     }
   }
-  const pugi::xml_node r = current_->rows[index - batch * kBatchRows];
-  ReportRow row;
-  const std::string_view name = r.name();
-  if (name == "TextRow") {
-    row.RowType = report::TextRow;
-    row.Text = r.attribute("value").value();
-  } else {
-    row.RowType = name == "DataRow" ? report::DataRow : name == "SubtotalRow" ? report::SubtotalRow : report::TotalRow;
-    for (pugi::xml_node c = r.child("ColData"); c; c = c.next_sibling("ColData"))
-      row.cells_.push_back(ReportCell{c.attribute("colID").as_int(), c.attribute("value").value()});
-  }
-  return row;
+  return reportRowOf(current_->rows[index - batch * kBatchRows]);
+}
+
+std::size_t ReportRows::batchRows() { return kBatchRows; }
+
+std::vector<ReportRow> ReportRows::batch(std::size_t b) const {
+  const std::unique_ptr<Batch> parsed = parseBatch(b);
+  if (!parsed->fault.empty()) badResponse("a report request", parsed->fault);
+  std::vector<ReportRow> rows;
+  rows.reserve(parsed->rows.size());
+  for (const pugi::xml_node r : parsed->rows) rows.push_back(reportRowOf(r));
+  return rows;
 }
 
 std::unique_ptr<ReportRows::Batch> ReportRows::parseBatch(std::size_t batch) const {

@@ -111,6 +111,12 @@ class ReportRows {
   // Row index (from 0), of a count; raises the error of a response that
   // is not XML where the rows are not.
   ReportRow row(std::size_t index) const;
+  // The rows a batch at a time, for readers on several threads: the rows
+  // of batch b are rows b * batchRows() on, parsed by the caller; raises
+  // as row() does.
+  static std::size_t batchRows();
+  std::size_t batchCount() const { return (starts_.size() + batchRows() - 1) / batchRows(); }
+  std::vector<ReportRow> batch(std::size_t b) const;
 
  private:
   // The rows of one batch, parsed; or why they cannot be.
@@ -154,6 +160,8 @@ class ReportQuery {
   int RowCount() const { return rows_.count(); }
   // Row r, 1 to RowCount; raises error 9 outside.
   ReportRow Row(int r) const;
+  // The rows in batches (see ReportRows::batch).
+  const ReportRows& rows() const { return rows_; }
 
  private:
   QBGlobals& globals_;

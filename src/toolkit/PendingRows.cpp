@@ -29,7 +29,8 @@ void PendingRows::reserve(std::size_t bytes) {
   capacity_ = room;
 }
 
-void PendingRows::add(std::span<const std::string> cells) {
+template <class Cells>
+void PendingRows::addCells(Cells cells) {
   const std::size_t bytes = RowCells::blockSizeOf(cells);
   if (bytes == 0) {
     starts_.push_back(Grid::kNoBlock);
@@ -40,6 +41,9 @@ void PendingRows::add(std::span<const std::string> cells) {
   starts_.push_back(used_);
   used_ += bytes;
 }
+
+void PendingRows::add(std::span<const std::string> cells) { addCells(cells); }
+void PendingRows::add(std::span<const std::string_view> cells) { addCells(cells); }
 
 void PendingRows::moveTo(Grid& fg) {
   // The room left over goes back to the system rather than to the grid.

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/grid/Grid.h"
@@ -22,6 +23,7 @@ namespace vxe {
 class PendingRows {
  public:
   void add(std::span<const std::string> cells);
+  void add(std::span<const std::string_view> cells);
   std::size_t size() const { return starts_.size(); }
 
   // Appends the rows to the grid in the order they were added and forgets
@@ -29,6 +31,8 @@ class PendingRows {
   void moveTo(Grid& fg);
 
  private:
+  template <class Cells>
+  void addCells(Cells cells);
   // Makes room for `bytes` more, moving the blocks when it must (rows are
   // kept by where their block starts, so they move with them).
   void reserve(std::size_t bytes);

@@ -85,17 +85,28 @@ RowCells RowCells::fromCells(RowArena& arena, std::span<const std::string> cells
   return row;
 }
 
-std::size_t RowCells::blockSizeOf(std::span<const std::string> cells) {
+namespace {
+
+template <class Cells>
+std::size_t paddedBlockSize(Cells cells) {
   const BlockShape shape = shapeOf(cells.size(), [&](std::size_t i) { return std::string_view(cells[i]); });
   // Padded to a word, as the arena pads its blocks.
   return shape.n == 0 ? 0 : (shape.bytes() + 3) & ~std::size_t{3};
 }
 
-void RowCells::writeBlock(char* block, std::span<const std::string> cells) {
+template <class Cells>
+void writeCells(char* block, Cells cells) {
   const auto cellAt = [&](std::size_t i) { return std::string_view(cells[i]); };
   const BlockShape shape = shapeOf(cells.size(), cellAt);
   if (shape.n > 0) writeShaped(block, shape, cellAt);
 }
+
+}  // namespace
+
+std::size_t RowCells::blockSizeOf(std::span<const std::string> cells) { return paddedBlockSize(cells); }
+std::size_t RowCells::blockSizeOf(std::span<const std::string_view> cells) { return paddedBlockSize(cells); }
+void RowCells::writeBlock(char* block, std::span<const std::string> cells) { writeCells(block, cells); }
+void RowCells::writeBlock(char* block, std::span<const std::string_view> cells) { writeCells(block, cells); }
 
 RowCells RowCells::fromTabText(RowArena& arena, std::string_view text, int limit) {
   // Rows arrive by the million; reuse one list of pieces per thread.

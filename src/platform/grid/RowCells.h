@@ -45,7 +45,9 @@ class RowCells {
   // padded to a 32-bit word (0 for a row of empty cells, which has none),
   // and that block written at `block` (word-aligned, that many bytes).
   static std::size_t blockSizeOf(std::span<const std::string> cells);
+  static std::size_t blockSizeOf(std::span<const std::string_view> cells);
   static void writeBlock(char* block, std::span<const std::string> cells);
+  static void writeBlock(char* block, std::span<const std::string_view> cells);
   // The row whose block writeBlock wrote at `block`, once an arena holds it.
   static RowCells atBlock(char* block) noexcept {
     RowCells row;
