@@ -126,7 +126,6 @@ void copyRows(Grid& fg, const qb::ReportQuery& query, const Locale& locale) {
     });
     for (std::size_t i = 0; i < count; ++i) {
       if (!copied[i]) {
-        for (std::size_t rest = i; rest < count; ++rest) pending[rest] = PendingRows();
         fg.setRows(total + 1);
         copyRowsFrom(fg, query, static_cast<int>((first + i) * qb::ReportRows::batchRows()) + 1, texts.front());
         return;

@@ -315,6 +315,16 @@ TEST(MainFormRun, WhatTheDateBoxesShowIsWhatTheRetrievalAndTheSettingsTake) {
   }
 }
 
+// The program started on January's invoices, each retrieval counted.
+MainForm& startOnJanuaryInvoices(ProgramFixture& p, int& retrievals) {
+  MainForm& form = p.start({"/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2024", "/RANGETO=1/31/2024", "/NOEXCEL"});
+  form.routines.set("GetInvoices", [&retrievals](RetrievalContext& context) {
+    ++retrievals;
+    test::smallInvoices(context);
+  });
+  return form;
+}
+
 // A typed text that is no date is never replaced behind the user's back:
 // the retrieval or export that would read it stops before it changes
 // anything, the caret goes back into the box, one beep sounds, and the
@@ -345,12 +355,8 @@ TEST(MainFormRun, ATextThatIsNoDateStopsTheActionThatWouldReadIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramFixture p;
-    MainForm& form = p.start({"/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2024", "/RANGETO=1/31/2024", "/NOEXCEL"});
     int retrievals = 0;
-    form.routines.set("GetInvoices", [&retrievals](RetrievalContext& context) {
-      ++retrievals;
-      test::smallInvoices(context);
-    });
+    MainForm& form = startOnJanuaryInvoices(p, retrievals);
     form.cmdRetrieveTxns.click();
     ASSERT_EQ(retrievals, 1);
     const std::string savedFrom = p.settings.get("Settings", "DateFrom");
@@ -402,12 +408,8 @@ TEST(MainFormRun, ATextThatIsNoDateStopsTheActionThatWouldReadIt) {
 // that the chosen search leaves disabled keeps its text and stops nothing.
 TEST(MainFormRun, LeavingABoxSaysItHoldsNoDateAndADisabledBoxStopsNothing) {
   ProgramFixture p;
-  MainForm& form = p.start({"/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2024", "/RANGETO=1/31/2024", "/NOEXCEL"});
   int retrievals = 0;
-  form.routines.set("GetInvoices", [&retrievals](RetrievalContext& context) {
-    ++retrievals;
-    test::smallInvoices(context);
-  });
+  MainForm& form = startOnJanuaryInvoices(p, retrievals);
 
   form.dtpTo.type("abc");
   form.dtpTo.leave(p.locale);
