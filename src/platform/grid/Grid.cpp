@@ -297,38 +297,11 @@ void Grid::removeColumns(std::span<const int> cols) {
     removed[static_cast<std::size_t>(col)] = true;
   }
   if (cols.empty()) return;
-  std::vector<int> gone;  // right to left
-  for (int c = Cols() - 1; c >= 0; --c)
-    if (removed[static_cast<std::size_t>(c)]) gone.push_back(c);
-  const int first = gone.back();
-  // The counts follow their columns; rows not yet counted are counted
-  // later as they are then.
-  const int kept = Cols() - static_cast<int>(gone.size());
-  std::vector<std::string_view> cells;
-  for (RowData& row : rows_) {
-    if (row.cells.size() > first) {
-      cells.clear();
-      for (int c = 0; c < row.cells.size(); ++c)
-        if (c >= Cols() || !removed[static_cast<std::size_t>(c)]) cells.push_back(row.cells.cell(c));
-      RowCells rebuilt = RowCells::fromCells(arena_, cells, kept);
-      row.cells.release(arena_);
-      row.cells = std::move(rebuilt);
-    }
-    if (row.format) {
-      std::erase_if(*row.format, [&](const CellFormat& f) { return removed[static_cast<std::size_t>(f.col)]; });
-      for (CellFormat& f : *row.format)
-        f.col -= static_cast<int>(std::count_if(gone.begin(), gone.end(), [&f](int col) { return col < f.col; }));
-      if (row.format->empty()) row.format.reset();
-    }
-  }
-  for (int col : gone) {  // right to left: every index still names its column
-    widths_.moveColumn(col, Cols() - 1);
-    widths_.setColumns(Cols() - 1);
-    columns_.erase(columns_.begin() + col);
-  }
-  keepCurrentCellInside();
-  compactIfWasteful();
-  if (listener_) listener_->gridReset();
+  // The columns that stay, rebuilt in one pass over the rows.
+  std::vector<int> kept;
+  for (int c = 0; c < Cols(); ++c)
+    if (!removed[static_cast<std::size_t>(c)]) kept.push_back(c);
+  arrangeColumns(kept);
 }
 
 void Grid::AutoSize(int first, int last, bool equal, int extra) {

@@ -118,6 +118,25 @@ class Grid {
   // index is checked before anything is removed.
   int removeRows(std::span<const int> rows);
 
+  // A row as rewriteRows builds it: its cells (cells beyond the last column
+  // dropped, missing ones empty) view the grid's cells as they were, or
+  // `texts`, whose strings keep their place from row to row on one thread:
+  // size it once, then assign to its strings.
+  struct RewrittenRow {
+    std::vector<std::string_view> cells;
+    std::vector<std::string> texts;
+  };
+  using RowRewrite = std::function<void(int row, RewrittenRow& out)>;
+  // Rebuilds the data rows in one pass, on several threads: the rows listed
+  // in keep (ascending, no repeats, data rows only: 5 otherwise) stay, in
+  // order, each holding the cells rewrite(row, out) gives it; the others
+  // go, as with removeRows. Rewriting and removing rows one at a time
+  // stored each row anew and left the old one behind, many times over on a
+  // large grid. rewrite sees the grid as it was and runs on several threads
+  // at once, so it must only read. Formats and the selection follow their
+  // rows.
+  void rewriteRows(std::span<const int> keep, const RowRewrite& rewrite);
+
   // --- columns -----------------------------------------------------------
   std::string ColKey(int col) const;
   void setColKey(int col, std::string key);

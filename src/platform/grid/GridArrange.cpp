@@ -50,7 +50,10 @@ RowArena buildInPieces(std::size_t rows, const BuildRows& build, const std::func
 }  // namespace
 
 void Grid::arrangeColumns(std::span<const int> from, std::span<const std::optional<std::string>> fill) {
-  tallyPending();
+  // The counts move with their columns; rows not yet counted are counted
+  // later as they are then. A filled column is counted anew below, over
+  // every row, so every row must be counted first.
+  if (!fill.empty()) tallyPending();
   // New index of each present column, -1 when it is dropped.
   std::vector<int> to(columns_.size(), -1);
   for (std::size_t i = 0; i < from.size(); ++i) {
@@ -110,6 +113,52 @@ void Grid::arrangeColumns(std::span<const int> from, std::span<const std::option
     widths_.addCell(col, rows_[0].cells.cell(col));
     widths_.addCell(col, *text, static_cast<std::uint32_t>(rows_.size() - 1));
   }
+  keepCurrentCellInside();
+  if (listener_) listener_->gridReset();
+}
+
+void Grid::rewriteRows(std::span<const int> keep, const RowRewrite& rewrite) {
+  for (std::size_t i = 0; i < keep.size(); ++i) {
+    checkRow(keep[i]);
+    if (keep[i] == 0 || (i > 0 && keep[i] <= keep[i - 1])) raise(err::InvalidProcedureCall);
+  }
+  // As in arrangeColumns, the rows go to fresh arenas and the old one is
+  // dropped whole afterwards. Row 0 is copied along, as the old arena goes.
+  const int cols = Cols();
+  std::vector<RowCells> rebuilt(keep.size() + 1);
+  auto rebuild = [&](RowArena& arena, std::size_t begin, std::size_t end) {
+    RewrittenRow row;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (i == 0) {
+        row.cells.resize(static_cast<std::size_t>(cols));
+        for (int c = 0; c < cols; ++c) row.cells[static_cast<std::size_t>(c)] = rows_[0].cells.cell(c);
+      } else {
+        row.cells.clear();
+        rewrite(keep[i - 1], row);
+      }
+      rebuilt[i] = RowCells::fromCells(arena, row.cells, cols);
+    }
+  };
+  RowArena arena = buildInPieces(rebuilt.size(), rebuild, [](std::size_t) {});
+
+  std::vector<int> newIndex(rows_.size(), -1);
+  std::vector<RowData> rows(rebuilt.size());
+  rows[0] = RowData{std::move(rebuilt[0]), std::move(rows_[0].format)};
+  newIndex[0] = 0;
+  for (std::size_t i = 0; i < keep.size(); ++i) {
+    const auto from = static_cast<std::size_t>(keep[i]);
+    rows[i + 1] = RowData{std::move(rebuilt[i + 1]), std::move(rows_[from].format)};
+    newIndex[from] = static_cast<int>(i + 1);
+  }
+  rows_ = std::move(rows);
+  arena_ = std::move(arena);
+  // Every row is counted again, on every core, when next asked.
+  widths_.clear();
+  untallied_ = 0;
+  std::vector<int> selected;
+  for (int row : selected_)
+    if (newIndex[static_cast<std::size_t>(row)] >= 0) selected.push_back(newIndex[static_cast<std::size_t>(row)]);
+  selected_.swap(selected);
   keepCurrentCellInside();
   if (listener_) listener_->gridReset();
 }

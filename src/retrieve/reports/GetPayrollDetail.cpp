@@ -47,37 +47,54 @@ bool selectPayroll(RetrievalContext& context, qb::ReportQuery& query) {
   return query.Filter().Entity.Count() > 0;
 }
 
+// The payroll report flattened: the label column dropped, the header cells
+// (date, number, type) carried down onto the lines without a number, the
+// rows without a source name removed, and each row's accounts filled in
+// (the payroll item's expense and liability accounts; the split account's
+// number where the company numbers its accounts).
 void tidyPayroll(RetrievalContext& context, Grid& fg) {
   dropColumn(fg, 0);
-  carryHeaderDown(fg, kNum, kDate, kType);
-  // The rows without a source name go first: what follows rewrites cells of
-  // the rows that stay, each row stored once with its new cells. A grid
-  // without the account columns raises its error before any.
-  removeRowsWithoutCell(fg, kSourceName);
-  if (fg.Rows() > 1) fg.cellView(1, kLiabilityAccount);
-  Dialogs& dialogs = context.window.dialogs;
-  std::vector<std::string_view> cells;
-  std::string expense, liability, number;
-  for (int r = 1; r < fg.Rows(); ++r) {
-    const bool item = !fg.cellView(r, kPayrollItem).empty();
-    if (item) {
-      const std::string name(trimBlanks(fg.cellView(r, kPayrollItem)));
-      expense = GetPayrollItemWageAccount(name, payrollaccount::Expense, context.gUseAccountNumbers, context.lookups,
-                                          dialogs);
-      liability = GetPayrollItemWageAccount(name, payrollaccount::Liability, context.gUseAccountNumbers,
-                                            context.lookups, dialogs);
-    }
-    number = context.gUseAccountNumbers ? returnAccountNumber(fg.cellView(r, kSplit), context.lookups, dialogs) : "";
-    if (!item && number.empty()) continue;
-    cells.resize(static_cast<std::size_t>(fg.Cols()));
-    for (int c = 0; c < fg.Cols(); ++c) cells[static_cast<std::size_t>(c)] = fg.cellView(r, c);
-    if (item) {
-      cells[kExpenseAccount] = expense;
-      cells[kLiabilityAccount] = liability;
-    }
-    if (!number.empty()) cells[kSplit] = number;
-    fg.setRowCells(r, cells);
+  if (fg.Cols() <= kLiabilityAccount) {
+    // Without the account columns the grid raises its error once the rows
+    // are carried down and trimmed.
+    carryHeaderDown(fg, kNum, kDate, kType);
+    removeRowsWithoutCell(fg, kSourceName);
+    if (fg.Rows() > 1) fg.cellView(1, kLiabilityAccount);
+    return;
   }
+  // Each row's header row (the last row up to it with a number; 0 before
+  // the first) and the rows that stay are found first, in one read of two
+  // columns; then every row that stays is rebuilt once, on several threads.
+  std::vector<int> headerOf(static_cast<std::size_t>(fg.Rows()), 0), keep;
+  for (int r = 1, header = 0; r < fg.Rows(); ++r) {
+    if (!fg.cellView(r, kNum).empty()) header = r;
+    headerOf[static_cast<std::size_t>(r)] = header;
+    if (!fg.cellView(r, kSourceName).empty()) keep.push_back(r);
+  }
+  // The lookups read tables filled before the retrieval, in columns they
+  // always have: they raise nothing, and so show no box from a thread.
+  const Lookups& lookups = context.lookups;
+  const bool numbers = context.gUseAccountNumbers;
+  Dialogs& dialogs = context.window.dialogs;
+  enum Text { Expense, Liability, Number, kTexts };
+  fg.rewriteRows(keep, [&](int r, Grid::RewrittenRow& row) {
+    row.texts.resize(kTexts);
+    for (int c = 0; c < fg.Cols(); ++c) row.cells.push_back(fg.cellView(r, c));
+    const int header = headerOf[static_cast<std::size_t>(r)];
+    if (header != r)
+      for (int c = kDate; c <= kType; ++c) row.cells[c] = header > 0 ? fg.cellView(header, c) : std::string_view();
+    if (const std::string_view item = fg.cellView(r, kPayrollItem); !item.empty()) {
+      const std::string_view name = trimBlanks(item);
+      row.texts[Expense] = GetPayrollItemWageAccount(name, payrollaccount::Expense, numbers, lookups, dialogs);
+      row.texts[Liability] = GetPayrollItemWageAccount(name, payrollaccount::Liability, numbers, lookups, dialogs);
+      row.cells[kExpenseAccount] = row.texts[Expense];
+      row.cells[kLiabilityAccount] = row.texts[Liability];
+    }
+    if (numbers) {
+      row.texts[Number] = returnAccountNumber(fg.cellView(r, kSplit), lookups, dialogs);
+      if (!row.texts[Number].empty()) row.cells[kSplit] = row.texts[Number];
+    }
+  });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A row stored whole and columns removed in one pass leave the grid exactly
-// as the cell-by-cell and column-by-column edits they stand for would:
+// A row stored whole, rows rewritten and columns removed in one pass leave
+// the grid exactly as the cell-by-cell, row-by-row and column-by-column
+// edits they stand for would:
 // cells, column keys, types, fitted widths, cell formats and the current
 // cell.
 
@@ -121,6 +122,61 @@ TEST(GridRowEdits, RowsNotYetCountedAreCountedAfterTheEditsBetween) {
   EXPECT_EQ(widths(grid), fresh(grid));
 }
 
+// The rewrite of a carried-down report: a row takes its cells from itself
+// and from an earlier row, and a text of its own in column 2; rows whose
+// first cell ends in "x" go.
+void carryRewrite(const Grid& grid, int row, Grid::RewrittenRow& out) {
+  out.texts.resize(1);
+  for (int c = 0; c < grid.Cols(); ++c) out.cells.push_back(grid.cellView(row, c));
+  out.cells[1] = grid.cellView(std::max(row - 3, 1), 0);
+  out.texts[0] = "made for row " + std::to_string(row);
+  if (row % 5 == 0) out.cells[2] = out.texts[0];
+}
+
+// Many rows (several pieces on several threads) and the awkward few, a
+// selection and formats among them.
+TEST(GridRowEdits, RewritingRowsIsStoringEachWholeAndRemovingTheRest) {
+  const struct {
+    const char* name;
+    int extraRows;
+    std::function<bool(int row)> keep;
+  } cases[] = {{"every row", 0, [](int) { return true; }},
+               {"none", 0, [](int) { return false; }},
+               {"the first and last", 0, [](int row) { return row == 1 || row == 4; }},
+               {"two in three of many", 20000, [](int row) { return row % 3 != 0; }},
+               {"the last of many", 20000, [](int row) { return row == 20004; }}};
+  for (const auto& c : cases) {
+    Grid rewritten, reference;
+    for (Grid* g : {&rewritten, &reference}) {
+      fillAwkward(*g);
+      for (int i = 0; i < c.extraRows; ++i) g->AddItem({"row " + std::to_string(i), "b", std::string(i % 40, 'w')});
+      g->setSelectedRows(std::vector<int>{1, 2, 4, g->Rows() - 1});
+      g->setRow(g->Rows() - 1);
+      g->AutoSize(0, g->Cols() - 1);  // every row counted before the edit
+    }
+    std::vector<int> keep;
+    for (int r = 1; r < rewritten.Rows(); ++r)
+      if (c.keep(r)) keep.push_back(r);
+    rewritten.rewriteRows(keep, [&rewritten](int row, Grid::RewrittenRow& out) { carryRewrite(rewritten, row, out); });
+
+    // Row by row, bottom up so that the rows each reads are still as they were.
+    Grid::RewrittenRow out;
+    for (auto r = keep.rbegin(); r != keep.rend(); ++r) {
+      out.cells.clear();
+      carryRewrite(reference, *r, out);
+      reference.setRowCells(*r, out.cells);
+    }
+    reference.removeRows([&c](int row) { return !c.keep(row); });
+
+    for (Grid* g : {&rewritten, &reference}) g->AutoSize(0, g->Cols() - 1);
+    expectSame(rewritten, reference, c.name);
+    std::vector<int> selected[2];
+    for (int i = 0; i < rewritten.SelectedRows(); ++i) selected[0].push_back(rewritten.SelectedRow(i));
+    for (int i = 0; i < reference.SelectedRows(); ++i) selected[1].push_back(reference.SelectedRow(i));
+    EXPECT_EQ(selected[0], selected[1]) << c.name;
+  }
+}
+
 TEST(GridRowEdits, AColumnOrRowThatIsNotThereRaisesTheGridsErrors) {
   Grid grid;
   fillAwkward(grid);
@@ -139,6 +195,27 @@ TEST(GridRowEdits, AColumnOrRowThatIsNotThereRaisesTheGridsErrors) {
   }
   const std::vector<std::string_view> cells = {"x"};
   EXPECT_THROW(grid.setRowCells(grid.Rows(), cells), RuntimeError);
+
+  // Rows to keep: each a data row, ascending, none twice; a wrong list
+  // changes nothing.
+  const test::Table before = test::tableOf(grid);
+  const struct {
+    std::vector<int> keep;
+    int number;
+  } rowCases[] = {{{1, 5}, err::InvalidRowValue},
+                  {{-1}, err::InvalidRowValue},
+                  {{0, 1}, err::InvalidProcedureCall},
+                  {{2, 1}, err::InvalidProcedureCall},
+                  {{2, 2}, err::InvalidProcedureCall}};
+  for (const auto& c : rowCases) {
+    try {
+      grid.rewriteRows(c.keep, [](int, Grid::RewrittenRow& out) { out.cells.push_back("rewritten"); });
+      ADD_FAILURE() << "rewrote from " << c.keep.front();
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), c.number);
+    }
+    EXPECT_EQ(test::tableOf(grid), before);
+  }
 }
 
 }  // namespace
