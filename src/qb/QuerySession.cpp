@@ -42,9 +42,26 @@ std::string QuerySession::exchange(const std::string& request) {
   }
 }
 
-std::string QuerySession::sendForText(const std::string& body) {
-  const std::string version = host_.qbxmlVersion.empty() ? std::string("1.0") : host_.qbxmlVersion;
-  return exchange(writeRequestDocument(body, version));
+std::string QuerySession::documentOf(const std::string& body) const {
+  return writeRequestDocument(body, host_.qbxmlVersion.empty() ? std::string("1.0") : host_.qbxmlVersion);
+}
+
+std::string QuerySession::sendForText(const std::string& body) { return exchange(documentOf(body)); }
+
+bool QuerySession::sendForReport(const std::string& body, std::string& text, PackedReportRows& rows) {
+  const std::string document = documentOf(body);
+  // A logged session keeps the answers as text, so the log shows them.
+  if (logFile_.empty()) {
+    ParsedAnswer answer;
+    if (transport_->processRequestParsed(document, answer)) {
+      text = std::move(answer.envelope);
+      if (!answer.reportRowsHandedOver) return false;
+      rows = std::move(answer.reportRows);
+      return true;
+    }
+  }
+  text = exchange(document);
+  return false;
 }
 
 std::shared_ptr<const ResponsePage> QuerySession::send(const std::string& body, std::string_view expectedResponse,

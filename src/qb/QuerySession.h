@@ -54,6 +54,11 @@ class QuerySession : public std::enable_shared_from_this<QuerySession> {
   // around it) and returns the response text, for an answer too large to be
   // parsed whole.
   std::string sendForText(const std::string& body);
+  // Sends a report request document of the body. An unlogged session takes
+  // the rows apart where the transport hands them over unwritten: true,
+  // `text` holding the answer without them. Otherwise `text` is the whole
+  // answer (false).
+  bool sendForReport(const std::string& body, std::string& text, PackedReportRows& rows);
   // Sends a request document whose single answer is expectedResponse.
   std::shared_ptr<const ResponsePage> send(const std::string& body, std::string_view expectedResponse,
                                            const QueryKind* kind = nullptr);
@@ -67,6 +72,9 @@ class QuerySession : public std::enable_shared_from_this<QuerySession> {
   void log(const std::string& text) const;
 
  private:
+  // The request document of a body, in the host's qbXML version.
+  std::string documentOf(const std::string& body) const;
+
   std::shared_ptr<QbTransport> transport_;
   std::string logFile_;
   HostInfo host_;

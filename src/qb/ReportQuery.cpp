@@ -210,7 +210,12 @@ void ReportQuery::Run() {
   columns_.reportColumns_ = 0;
   columns_.dataTypes_.clear();
   std::string envelope;
-  const bool cut = rows_.cut(globals_.activeSession()->sendForText(body), envelope);
+  PackedReportRows packed;
+  bool cut = globals_.activeSession()->sendForReport(body, envelope, packed);
+  if (cut)
+    rows_.take(std::move(packed));
+  else
+    cut = rows_.cut(std::move(envelope), envelope);
   const auto page = ResponsePage::parse(std::move(envelope), response, nullptr);
   const pugi::xml_node ret = page->responseElement().child("ReportRet");
   if (!ret) return;
@@ -233,13 +238,26 @@ ReportRow ReportQuery::Row(int r) const {
   return rows_.row(static_cast<std::size_t>(r - 1));
 }
 
-bool ReportRows::cut(std::string response, std::string& envelope) {
-  text_ = std::move(response);
-  starts_.clear();
-  end_ = 0;
-  ahead_ = {};
+void ReportRows::clear() {
+  ahead_ = {};  // first: it reads the text
   batch_ = static_cast<std::size_t>(-1);
   current_.reset();
+  text_.clear();
+  starts_.clear();
+  end_ = 0;
+  packed_ = false;
+  packedRows_ = PackedReportRows();
+}
+
+void ReportRows::take(PackedReportRows rows) {
+  clear();
+  packed_ = true;
+  packedRows_ = std::move(rows);
+}
+
+bool ReportRows::cut(std::string response, std::string& envelope) {
+  clear();
+  text_ = std::move(response);
   auto whole = [&] {
     starts_.clear();
     envelope = std::move(text_);
@@ -302,9 +320,30 @@ ReportRow reportRowOf(pugi::xml_node r) {
   return row;
 }
 
+ReportRow reportRowOf(const PackedReportRows::Row& packed) {
+  ReportRow row;
+  switch (packed.kind) {
+    case PackedReportRows::Kind::Text:
+      row.RowType = report::TextRow;
+      row.Text = packed.text;
+      return row;
+    case PackedReportRows::Kind::Data: row.RowType = report::DataRow; break;
+    case PackedReportRows::Kind::Subtotal: row.RowType = report::SubtotalRow; break;
+    case PackedReportRows::Kind::Total: row.RowType = report::TotalRow; break;
+  }
+  row.cells_.reserve(packed.cells.size());
+  for (const PackedReportRows::Cell& c : packed.cells) row.cells_.push_back(ReportCell{c.column, std::string(c.value)});
+  return row;
+}
+
 }  // namespace
 
 ReportRow ReportRows::row(std::size_t index) const {
+  if (packed_) {
+    PackedReportRows::Row packed;
+    packedRows_.read(index, packed);
+    return reportRowOf(packed);
+  }
   const std::size_t batch = index / kBatchRows;
   if (batch != batch_) {
     std::unique_ptr<Batch> parsed = ahead_.valid() && aheadBatch_ == batch ? ahead_.get() : parseBatch(batch);
@@ -322,6 +361,15 @@ ReportRow ReportRows::row(std::size_t index) const {
 std::size_t ReportRows::batchRows() { return kBatchRows; }
 
 std::vector<ReportRow> ReportRows::batch(std::size_t b) const {
+  if (packed_) {
+    std::vector<ReportRow> rows;
+    PackedReportRows::Row packed;
+    for (std::size_t i = b * kBatchRows; i < std::min((b + 1) * kBatchRows, packedRows_.count()); ++i) {
+      packedRows_.read(i, packed);
+      rows.push_back(reportRowOf(packed));
+    }
+    return rows;
+  }
   const std::unique_ptr<Batch> parsed = parseBatch(b);
   if (!parsed->fault.empty()) badResponse("a report request", parsed->fault);
   std::vector<ReportRow> rows;

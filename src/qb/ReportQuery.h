@@ -13,6 +13,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/parallel/ComputedAhead.h"
+#include "qb/qbxml/PackedReportRows.h"
 
 namespace vxe::qb {
 
@@ -99,7 +100,8 @@ class ReportRow {
 // The rows of a report's answer, read from its text a batch at a time as
 // they are asked for (the next batch parsed ahead while this one is read):
 // a report of a million rows is held as the answer's text and where each
-// row starts, never parsed whole.
+// row starts, never parsed whole. Rows the transport handed over packed
+// are read from there.
 class ReportRows {
  public:
   // Cuts the rows (the children of ReportRet/ReportData) out of a response;
@@ -107,7 +109,9 @@ class ReportRows {
   // False when the response holds no such rows (the envelope is then the
   // whole response) or cannot be cut (it is then read whole, and raises).
   bool cut(std::string response, std::string& envelope);
-  int count() const { return static_cast<int>(starts_.size()); }
+  // The rows as the transport handed them over, apart from the response.
+  void take(PackedReportRows rows);
+  int count() const { return static_cast<int>(packed_ ? packedRows_.count() : starts_.size()); }
   // Row index (from 0), of a count; raises the error of a response that
   // is not XML where the rows are not.
   ReportRow row(std::size_t index) const;
@@ -115,7 +119,7 @@ class ReportRows {
   // of batch b are rows b * batchRows() on, parsed by the caller; raises
   // as row() does.
   static std::size_t batchRows();
-  std::size_t batchCount() const { return (starts_.size() + batchRows() - 1) / batchRows(); }
+  std::size_t batchCount() const { return (static_cast<std::size_t>(count()) + batchRows() - 1) / batchRows(); }
   std::vector<ReportRow> batch(std::size_t b) const;
 
  private:
@@ -127,7 +131,10 @@ class ReportRows {
     std::string fault;
   };
   std::unique_ptr<Batch> parseBatch(std::size_t batch) const;
+  void clear();
 
+  bool packed_ = false;  // the rows are packedRows_, not text_
+  PackedReportRows packedRows_;
   std::string text_;
   std::vector<std::size_t> starts_;  // where each row starts in text_
   std::size_t end_ = 0;              // where the last ends

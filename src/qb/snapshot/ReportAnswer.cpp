@@ -164,8 +164,11 @@ class Answer {
     period_ = request_.from || request_.to;
   }
 
-  void write(std::string& out, StoredReport& stored) {
+  // The rows go into the text, or into `packed` when given (the ReportRet
+  // then has no ReportData).
+  void write(std::string& out, StoredReport& stored, PackedReportRows* packed) {
     out_ = &out;
+    packed_ = packed;
     out += "<ReportRet><ReportTitle>";
     appendXmlEscaped(out, ret_.child_value("ReportTitle"));
     out += "</ReportTitle><ReportSubtitle>";
@@ -185,9 +188,10 @@ class Answer {
     endTransaction();
     releaseHeld();
 
-    if (written_ > 0) head += "<ReportData>";
+    const bool data = written_ > 0 && !packed_;
+    if (data) head += "<ReportData>";
     out.insert(countAt, std::to_string(written_) + head);
-    if (written_ > 0) out += "</ReportData>";
+    if (data) out += "</ReportData>";
     out += "</ReportRet>";
   }
 
@@ -373,6 +377,10 @@ class Answer {
   // Written piece by piece into the answer: a million rows make no
   // temporary texts.
   void write(const Row& row) {
+    if (packed_) {
+      pack(row);
+      return;
+    }
     std::string& out = *out_;
     out += '<';
     out += row.kind;
@@ -401,6 +409,17 @@ class Answer {
     out += '>';
   }
 
+  void pack(const Row& row) {
+    ++written_;
+    if (row.kind == "TextRow") {
+      packed_->addText(row.text);
+      return;
+    }
+    packed_->addRow(PackedReportRows::kindOf(row.kind));
+    for (const Cell& c : row.cells)
+      if (const int id = answerColumn(c.column); id != 0) packed_->addCell(id, c.value);
+  }
+
   pugi::xml_node ret_;
   const ReportRequest& request_;
   std::vector<StoredColumn> columns_;
@@ -409,6 +428,7 @@ class Answer {
   bool period_ = false;
 
   std::string* out_ = nullptr;
+  PackedReportRows* packed_ = nullptr;
   long long written_ = 0;
   Row incoming_;
   std::vector<Row> transaction_;  // its first lines_ rows are the transaction's
@@ -468,9 +488,9 @@ std::string reportTitleOf(const std::string& type) {
   return type;
 }
 
-void writeReportAnswer(std::string& out, StoredReport* stored, const ReportRequest& request) {
+void writeReportAnswer(std::string& out, StoredReport* stored, const ReportRequest& request, PackedReportRows* packed) {
   if (stored && stored->ret()) {
-    Answer(stored->ret(), request).write(out, *stored);
+    Answer(stored->ret(), request).write(out, *stored, packed);
     return;
   }
   out += "<ReportRet><ReportTitle>";

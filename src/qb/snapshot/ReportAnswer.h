@@ -22,6 +22,7 @@
 #include <pugixml.hpp>
 
 #include "platform/DateTime.h"
+#include "qb/qbxml/PackedReportRows.h"
 #include "qb/snapshot/StoredReport.h"
 
 namespace vxe::qb {
@@ -51,7 +52,9 @@ std::string reportTitleOf(const std::string& type);
 
 // Appends the ReportRet answering the request from the stored report, its
 // rows read as they are written; with none stored (null, or a container
-// without a ReportRet), the requested columns without rows.
-void writeReportAnswer(std::string& out, StoredReport* stored, const ReportRequest& request);
+// without a ReportRet), the requested columns without rows. Given `packed`,
+// the rows go there rather than into the text.
+void writeReportAnswer(std::string& out, StoredReport* stored, const ReportRequest& request,
+                       PackedReportRows* packed = nullptr);
 
 }  // namespace vxe::qb

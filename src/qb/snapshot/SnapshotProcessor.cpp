@@ -400,8 +400,16 @@ void SnapshotProcessor::answerReport(pugi::xml_node request, std::string& out) {
     if (basis) break;
   }
   // The answer is about as long as the stored report: room for it at once
-  // (what is not written is never touched).
-  out.reserve(out.size() + chosenSize + chosenSize / 4 + 4096);
+  // (what is not written is never touched). A client that takes the rows
+  // apart gets them packed.
+  ParsedAnswer* parsed = takeParsed();
+  PackedReportRows* packed = parsed ? &parsed->reportRows : nullptr;
+  if (parsed) {
+    parsed->reportRowsHandedOver = true;
+    packed->reserve(chosenSize);
+  } else {
+    out.reserve(out.size() + chosenSize + chosenSize / 4 + 4096);
+  }
   if (report.notApplied.empty())
     openResponse(out, request, 0, "Info", "Status OK");
   else
@@ -409,7 +417,7 @@ void SnapshotProcessor::answerReport(pugi::xml_node request, std::string& out) {
                  "The query request has not been fully completed: \"" + report.notApplied.front() +
                      "\" is not supported by this implementation and was not applied.");
   out += '>';
-  writeReportAnswer(out, chosen ? &*chosen : nullptr, report);
+  writeReportAnswer(out, chosen ? &*chosen : nullptr, report, packed);
   closeResponse(out, request);
 }
 

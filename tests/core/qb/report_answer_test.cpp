@@ -66,6 +66,16 @@ std::vector<std::string> rowsOf(const ReportQuery& report) {
   return rows;
 }
 
+// Each case twice: answered in text, and with the rows handed over packed
+// as the program's own sessions take them. Both must read the same.
+template <class Case, std::size_t N>
+std::vector<std::pair<const Case&, bool>> casesBothWays(const Case (&cases)[N]) {
+  std::vector<std::pair<const Case&, bool>> both;
+  for (const Case& c : cases)
+    for (bool parsed : {false, true}) both.emplace_back(c, parsed);
+  return both;
+}
+
 constexpr int kJournalColumns[] = {column::TransNumber, column::Type,  column::Date,    column::Num,   column::Name,
                                    column::Memo,        column::Class, column::Account, column::Debit, column::Credit};
 
@@ -138,9 +148,10 @@ TEST(ReportAnswer, PeriodFiltersAndBasisNarrowTheStoredReport) {
        "Cash",
        {"D 2=8|3=Bill|4=02/20/2024|5=B-8|6=Beta|9=1000 · Checking|11=50.00"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  for (const auto& [c, parsed] : casesBothWays(cases)) {
+    SCOPED_TRACE(std::string(c.what) + (parsed ? ", rows handed over" : ", rows in text"));
     test::OpenLibrary library(reportCompany());
+    if (parsed) library.answerParsed();
     ReportQuery report(library.globals);
     report.SetReportKind(report::Journal);
     for (int code : kJournalColumns) report.Columns().Add(code);
@@ -212,15 +223,17 @@ std::string awkwardRows() {
                      dataRow({"2=2", "3=Bill", "4=01/03/2024", "6=Beta", "9=2000 · Accounts Payable", "11=2.00"}) +
                      dataRow({"1=Sub", "11=2.00"}, "SubtotalRow");
   for (int i = 0; i < 5000; ++i)
-    rows += dataRow({"2=" + std::to_string(100 + i), "3=Check", "4=01/04/2024", "6=Cole", "7=Memo " + std::to_string(i),
-                     "9=1000 · Checking", "10=" + std::to_string(i) + ".25"}) +
+    rows += dataRow({"2=" + std::to_string(100 + i), "3=Check", "4=01/04/2024", "6=Cole",
+                     // A line break and a tab, which the answer's text must keep.
+                     "7=Memo " + std::to_string(i) + (i == 4095 ? "&#13;&#10;and&#9;more" : ""), "9=1000 · Checking",
+                     "10=" + std::to_string(i) + ".25"}) +
             "\n";
   return rows + dataRow({"1=TOTAL", "10=1.00", "11=2.00"}, "TotalRow");
 }
 
 // Read in pieces of a few bytes or of megabytes, the stored report gives
 // the same answer, and its rows come back whole across the client's
-// batches.
+// batches, in text or handed over.
 TEST(ReportAnswer, AStoredReportReadInPiecesOfAnySizeAnswersTheSame) {
   const std::string company = vxe::test::TestCompany().withSection(journal("Accrual", awkwardRows())).text();
   const std::string request = test::requestDocument(
@@ -240,20 +253,50 @@ TEST(ReportAnswer, AStoredReportReadInPiecesOfAnySizeAnswersTheSame) {
   }
   EXPECT_NE(first.find("<NumRows>5006</NumRows>"), std::string::npos);
 
-  test::OpenLibrary library(vxe::test::TestCompany().withSection(journal("Accrual", awkwardRows())).snapshot());
-  ReportQuery report(library.globals);
-  report.SetReportKind(report::Journal);
-  for (int code : {column::TransNumber, column::Date, column::Name, column::Memo, column::Debit, column::Credit})
-    report.Columns().Add(code);
-  report.Run();
-  ASSERT_EQ(report.RowCount(), 5006);
-  const std::vector<std::string> rows = rowsOf(report);
-  EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 5),
-            (std::vector<std::string>{"D 2=1|3=01/02/2024|4=Acme & Sons|6=1.00", "T Lead \">\"", "Total 1=TOTAL|6=1.00",
-                                      "D 2=2|3=01/03/2024|4=Beta|7=2.00", "D 1=Sub|7=2.00"}));
-  EXPECT_EQ(rows[4096 + 4], "D 2=4195|3=01/04/2024|4=Cole|5=Memo 4095|6=4095.25");
-  // 1.00 and 0.25 to 4999.25 make 12,498,751.00.
-  EXPECT_EQ(rows.back(), "Total 1=TOTAL|6=12498751.00|7=2.00");
+  // Handed over, the rows are left out of the text.
+  ParsedAnswer handed;
+  SnapshotProcessor processor(CompanySnapshot::fromText(company, "handed over"));
+  ASSERT_TRUE(processor.processRequestParsed(request, handed));
+  EXPECT_TRUE(handed.reportRowsHandedOver);
+  EXPECT_EQ(handed.reportRows.count(), 5006u);
+  EXPECT_NE(handed.envelope.find("<NumRows>5006</NumRows>"), std::string::npos);
+  EXPECT_EQ(handed.envelope.find("ReportData"), std::string::npos);
+
+  for (bool parsed : {false, true}) {
+    SCOPED_TRACE(parsed ? "rows handed over" : "rows in text");
+    test::OpenLibrary library(vxe::test::TestCompany().withSection(journal("Accrual", awkwardRows())).snapshot());
+    if (parsed) library.answerParsed();
+    ReportQuery report(library.globals);
+    report.SetReportKind(report::Journal);
+    for (int code : {column::TransNumber, column::Date, column::Name, column::Memo, column::Debit, column::Credit})
+      report.Columns().Add(code);
+    report.Run();
+    ASSERT_EQ(report.RowCount(), 5006);
+    EXPECT_EQ(report.Title(), "Journal");
+    EXPECT_EQ(report.Columns().Count(), 7);
+    EXPECT_EQ(report.Columns().DataType(3), "DATETYPE");
+    const std::vector<std::string> rows = rowsOf(report);
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + 5),
+              (std::vector<std::string>{"D 2=1|3=01/02/2024|4=Acme & Sons|6=1.00", "T Lead \">\"",
+                                        "Total 1=TOTAL|6=1.00", "D 2=2|3=01/03/2024|4=Beta|7=2.00", "D 1=Sub|7=2.00"}));
+    EXPECT_EQ(rows[4096 + 4], "D 2=4195|3=01/04/2024|4=Cole|5=Memo 4095\r\nand\tmore|6=4095.25");
+    // 1.00 and 0.25 to 4999.25 make 12,498,751.00.
+    EXPECT_EQ(rows.back(), "Total 1=TOTAL|6=12498751.00|7=2.00");
+    // Batches read the same rows as rows read one at a time.
+    std::size_t batched = 0;
+    for (std::size_t b = 0; b < report.rows().batchCount(); ++b)
+      for (const ReportRow& row : report.rows().batch(b)) {
+        const ReportRow single = report.Row(static_cast<int>(++batched));
+        ASSERT_EQ(row.RowType, single.RowType);
+        ASSERT_EQ(row.Text, single.Text);
+        ASSERT_EQ(row.ColumnCount(), single.ColumnCount());
+        for (int c = 1; c <= row.ColumnCount(); ++c) {
+          ASSERT_EQ(row.Column(c).ID, single.Column(c).ID);
+          ASSERT_EQ(row.Column(c).Text, single.Column(c).Text);
+        }
+      }
+    EXPECT_EQ(batched, 5006u);
+  }
 }
 
 }  // namespace
