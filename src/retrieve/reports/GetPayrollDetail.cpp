@@ -82,7 +82,8 @@ void tidyPayroll(RetrievalContext& context, Grid& fg) {
     for (int c = 0; c < fg.Cols(); ++c) row.cells.push_back(fg.cellView(r, c));
     const int header = headerOf[static_cast<std::size_t>(r)];
     if (header != r)
-      for (int c = kDate; c <= kType; ++c) row.cells[c] = header > 0 ? fg.cellView(header, c) : std::string_view();
+      for (int c = kDate; c <= kType; ++c)
+        row.cells[static_cast<std::size_t>(c)] = header > 0 ? fg.cellView(header, c) : std::string_view();
     if (const std::string_view item = fg.cellView(r, kPayrollItem); !item.empty()) {
       const std::string_view name = trimBlanks(item);
       row.texts[Expense] = GetPayrollItemWageAccount(name, payrollaccount::Expense, numbers, lookups, dialogs);
