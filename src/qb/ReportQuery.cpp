@@ -209,13 +209,15 @@ void ReportQuery::Run() {
   title_.clear();
   columns_.reportColumns_ = 0;
   columns_.dataTypes_.clear();
-  std::string envelope;
+  std::string text, envelope;
   PackedReportRows packed;
-  bool cut = globals_.activeSession()->sendForReport(body, envelope, packed);
-  if (cut)
+  bool cut = globals_.activeSession()->sendForReport(body, text, packed);
+  if (cut) {
     rows_.take(std::move(packed));
-  else
-    cut = rows_.cut(std::move(envelope), envelope);
+    envelope = std::move(text);
+  } else {
+    cut = rows_.cut(std::move(text), envelope);
+  }
   const auto page = ResponsePage::parse(std::move(envelope), response, nullptr);
   const pugi::xml_node ret = page->responseElement().child("ReportRet");
   if (!ret) return;
