@@ -18,6 +18,11 @@ class SettingsStore {
   // Where the values are kept, for a message that sends the user there: a
   // file's path or a registry key; "" when the store has no such place.
   virtual std::string location() const { return {}; }
+  // Why the values set so far did not all reach the place they are kept
+  // ("" when they did, or are held and not yet written out). A store that
+  // cannot write keeps the values for this run only; a caller for whom that
+  // matters (the last-export time) asks after its write.
+  virtual std::string writeFailure() const { return {}; }
 
   // While writes are held a store may keep the values it is given and write
   // them out together when the last hold is released, so a save of many

@@ -7,8 +7,10 @@
 #include "run/DispatchTable.h"
 #include "run/FormatGridContents.h"
 #include "toolkit/Editions.h"
+#include "toolkit/LastExportTime.h"
 #include "toolkit/OptionalCells.h"
 #include "toolkit/RetrievalContext.h"
+#include "toolkit/StoredMoment.h"
 
 namespace vxe {
 namespace {
@@ -23,7 +25,7 @@ bool load(RetrievalRun& run, const TableLoad& table) {
   return run.host.LoadPayrollItems();
 }
 
-SearchPanel searchPanelOf(const RetrievalRun& run) {
+SearchPanel searchPanelOf(const RetrievalRun& run, const std::string& exportType) {
   SearchPanel panel;
   panel.option = run.optFilter.selected();
   panel.refNoFrom = run.txtRefNoFrom.text();
@@ -32,6 +34,10 @@ SearchPanel searchPanelOf(const RetrievalRun& run) {
   panel.dateTo = run.dtpTo.value();
   panel.useDateModified = run.chkUseDateModified.value();
   panel.lastDate = run.lblLastDate.caption();
+  if (run.settings) {
+    panel.lastInstant = storedMoment(run.settings->get(kLastExportInstantSection, exportType), panel.lastDate);
+    panel.settingsFile = run.settings->location();
+  }
   panel.suppress = run.chkSuppress.value();
   return panel;
 }
@@ -71,7 +77,7 @@ void dispatch(RetrievalRun& run, const std::string& exportType, RetrievalOutcome
       .clock = run.clock,
       .locale = run.locale,
       .exportType = exportType,
-      .search = searchPanelOf(run),
+      .search = searchPanelOf(run, exportType),
       .gUseAccountNumbers = run.gUseAccountNumbers,
       .gPaidStatus = run.gPaidStatus,
       .checked = {.names = checkedEntries(run.lstNames, FilterKind::Names),

@@ -13,6 +13,7 @@
 #include "layout/LayoutContext.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
+#include "platform/SettingsStore.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/DatePicker.h"
@@ -113,6 +114,9 @@ struct RetrievalRun {
   const OptionGroup* optBasis = nullptr;
   // The records a thread builds the rows of at a time (see RetrievalContext).
   std::size_t recordsPerChunk = kRecordsPerChunk;
+  // Where the last export's time is kept, read beside lblLastDate; none
+  // reads that time from lblLastDate's text alone.
+  const SettingsStore* settings = nullptr;
 };
 
 struct RetrievalOutcome {

@@ -2,15 +2,23 @@
 
 #include "platform/RuntimeError.h"
 #include "platform/values/LocalTime.h"
+#include "toolkit/StoredMoment.h"
 
 namespace vxe {
 
 DateTime lastExportFrom(const RetrievalContext& context, const DateTime& now) {
-  const std::string& stored = context.search.lastDate;
-  const auto last = context.locale.readDateTime(stored);
-  if (!last)
-    throw RuntimeError(err::TypeMismatch, "Type mismatch: the last export time \"" + stored + "\" is not a date");
-  if (instantOfLocal(*last) <= instantOfLocal(now)) return *last;
+  const SearchPanel& panel = context.search;
+  const std::string& stored = panel.lastDate;
+  std::int64_t last = 0;
+  if (panel.lastInstant) {
+    last = *panel.lastInstant;
+  } else if (const auto text = context.locale.readCalendarDateTime(stored)) {
+    last = instantOfLocal(*text);
+  } else {
+    throw RuntimeError(err::TypeMismatch,
+                       storedNotADate(kLastExportSection, context.exportType, stored, panel.settingsFile));
+  }
+  if (last <= instantOfLocal(now)) return localOfInstant(last);
   context.window.dialogs.message("The last export time " + stored + " is later than the present time " +
                                      context.locale.dateTimeText(now) +
                                      ". Records are retrieved from the present time.",

@@ -6,10 +6,19 @@
 
 namespace vxe {
 
-// The stored time of the last export (lblLastDate); a text that reads as no
-// date is a type mismatch (error 13). A time later than `now` (the clock was
-// put back since, or ran ahead then) would make every such search fail until
-// the clock passed it: the search starts at `now` instead, and a box says so.
+// The settings sections of the export times, keyed by export type: the text
+// lblLastDate shows, and its invariant form (see StoredMoment.h).
+inline constexpr const char* kLastExportSection = "FilterLastDate";
+inline constexpr const char* kLastExportInstantSection = "FilterLastInstant";
+
+// The stored time of the last export (lblLastDate), read from its invariant
+// form while that was stored with the same text, else from the text in the
+// machine's zone and regional settings. A text that names no calendar day
+// (a time alone, which would reach back to 1899 and export everything, or
+// no date at all) is a type mismatch (error 13) naming the setting and the
+// settings file. A time later than `now` (the clock was put back since, or
+// ran ahead then) would make every such search fail until the clock passed
+// it: the search starts at `now` instead, and a box says so.
 DateTime lastExportFrom(const RetrievalContext& context, const DateTime& now);
 
 }  // namespace vxe

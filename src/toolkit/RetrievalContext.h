@@ -7,6 +7,7 @@
 // to report an error.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,7 +35,14 @@ struct SearchPanel {
   Date dateTo;              // dtpTo
   int useDateModified = 0;  // chkUseDateModified: 0, 1 or 2 (greyed)
   std::string lastDate;     // lblLastDate: the last export's time as text
-  int suppress = 0;         // chkSuppress ("Suppress Transaction Lines"): 1 gives one row per transaction
+  // The same moment from its invariant form, when that was stored with the
+  // text lblLastDate shows: it names the instant in any zone and regional
+  // settings, where the text names it only in those it was written in.
+  std::optional<std::int64_t> lastInstant;
+  // Where the last export's time is kept, for a message that sends the user
+  // there ("" when the store has no such place).
+  std::string settingsFile;
+  int suppress = 0;  // chkSuppress ("Suppress Transaction Lines"): 1 gives one row per transaction
 };
 
 // The checked entries of the filter lists in their order: names without

@@ -56,11 +56,14 @@ before_run() {
   mkdir -p "$user/.config/KWT_VXE7"
   printf '[settings]\ndatefrom=garbage\n' >"$user/.config/KWT_VXE7/KWT_VXE7.ini"
 }
-attempt "${invoices[@]}" "/FILENAME=$home/garbage.csv"
+attempt /TXN=Invoice /FILTER=DATE /RANGETO=12/31/2030 /EXPORTFORMAT=CSV "/FILENAME=$home/garbage.csv"
 [ "$status" -ne 0 ] || fail "a stored date that does not read ended with status 0"
+[ ! -e "$home/garbage.csv" ] || fail "a stored date that does not read let the run export"
 grep -q "the setting \"DateFrom\" in section \"Settings\" holds \"garbage\"" "$home/stderr.txt" ||
   fail "the message does not name the setting"
 grep -qF "$user/.config/KWT_VXE7/KWT_VXE7.ini" "$home/stderr.txt" || fail "the message does not name the settings file"
+# Given both dates, the run needs neither stored one.
+export_to "$home/both-dates.csv" "${invoices[@]}"
 unset -f before_run
 
 # --- an export target that is no file ------------------------------------------

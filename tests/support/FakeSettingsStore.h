@@ -23,6 +23,11 @@ class FakeSettingsStore : public SettingsStore {
   std::string get(const std::string& section, const std::string& key) const override;
   void set(const std::string& section, const std::string& key, const std::string& value) override;
   std::string location() const override { return "/fake/KWT_VXE7.ini"; }
+  std::string writeFailure() const override { return failure; }
+
+  // What writeFailure reports: a test sets it to stand for a store that
+  // cannot write (the values are still kept, as the real store keeps them).
+  std::string failure;
 
   // Every stored value, by lower-cased section and key.
   const std::map<Name, std::string>& entries() const { return entries_; }

@@ -33,6 +33,7 @@ void MainForm::cmdExportTxns_Click() {
                 .locale = platform_.locale,
                 .headless = platform_.headless};
   lastExport_ = vxe::cmdExportTxns_Click(job);
+  lastExportTimeNotStored_ = job.timeNotStored;
 }
 
 void MainForm::fg_KeyDown(int keyCode, int shift) { vxe::fg_KeyDown(windowParts(), keyCode, shift); }

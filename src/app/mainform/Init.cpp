@@ -117,6 +117,17 @@ void MainForm::Init() {
 
 bool MainForm::runsUnattended() const { return commandLine().upperText().find("/AUTORUN") != std::string::npos; }
 
+bool MainForm::commandLineGivesDates() const {
+  bool from = false;
+  bool to = false;
+  for (const std::string& part : commandLine().parts()) {
+    if (!platform_.locale.readsAsDate(CommandSwitch::value(part))) continue;
+    from = from || CommandSwitch::names(part, "RANGEFROM");
+    to = to || CommandSwitch::names(part, "RANGETO");
+  }
+  return from && to;
+}
+
 bool MainForm::runsWithFieldMap() const { return commandLine().upperText().find("/AUTORUN 1") != std::string::npos; }
 
 void MainForm::refuseAutoRun(std::string reason) {

@@ -112,6 +112,13 @@ std::string MainForm::AutoRun(int iType) {
       cmdExportTxns_Click();
       // An export that wrote no file is no success, whether it failed or
       // had no file name to write.
+      // A file whose time could not be stored would be exported again by
+      // every later incremental run: the scheduler must hear of it.
+      if (lastExport_ == ExportResult::WrittenTimeNotStored) {
+        sta.setSimpleText("AutoRun - Export time not stored");
+        autoRunResult_ = "AutoRun - " + lastExportTimeNotStored_;
+        return *autoRunResult_;
+      }
       if (lastExport_ != ExportResult::Written) {
         sta.setSimpleText("AutoRun - Export failed");
         autoRunResult_ = lastExport_ == ExportResult::NotWritten ? kNoFileName : kExportFailed;

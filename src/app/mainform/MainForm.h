@@ -321,6 +321,8 @@ class MainForm : public LayoutTarget {
   // that applies the saved field map.
   bool runsUnattended() const;
   bool runsWithFieldMap() const;
+  // Both range switches name dates: the stored dates are not needed.
+  bool commandLineGivesDates() const;
   // Under the unattended run, keeps the first reason why the run must not go
   // on: a switch it does not understand, or a start-up step that failed.
   void refuseAutoRun(std::string reason);
@@ -357,6 +359,7 @@ class MainForm : public LayoutTarget {
   bool startupFailed_ = false;
   std::optional<std::string> autoRunResult_;
   ExportResult lastExport_ = ExportResult::NotWritten;
+  std::string lastExportTimeNotStored_;  // why the last export's time was not stored
   // Why the unattended run refuses to run, once known (see refuseAutoRun).
   std::optional<std::string> autoRunRefusal_;
   // The error reports counted at the last start-up checkpoint, and the

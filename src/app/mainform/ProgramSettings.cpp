@@ -4,9 +4,9 @@
 
 #include "app/mainform/MainForm.h"
 #include "platform/RuntimeError.h"
-#include "platform/values/ClippedText.h"
 #include "platform/values/Locale.h"
 #include "product/ProductInfo.h"
+#include "toolkit/StoredMoment.h"
 
 namespace vxe {
 namespace {
@@ -17,18 +17,22 @@ std::string checkText(const CheckBox& box) { return std::to_string(box.value());
 
 int checkValue(const std::string& stored) { return stored == "1" ? CheckBox::Checked : CheckBox::Unchecked; }
 
-// A stored date as the picker takes it; a text that reads as no date is a
-// type mismatch. Its message names the setting and where it is kept: the
-// user can mend or remove that one value, and an unattended run that it
-// stopped tells the reader where to look.
-Date storedDate(const std::string& text, const char* key, const SettingsStore& store, const Locale& locale) {
-  const auto value = locale.readDateTime(text);
-  if (value) return value->date;
-  std::string description = std::string("Type mismatch: the setting \"") + key + "\" in section \"" + kSettings +
-                            "\" holds \"" + clippedText(text) + "\", which is not a date";
-  if (const std::string location = store.location(); !location.empty())
-    description += " (settings file: " + location + ")";
-  throw RuntimeError(err::TypeMismatch, description);
+// The key of a stored date's invariant form (see StoredMoment.h).
+std::string invariantKey(const char* key) { return std::string(key) + "Invariant"; }
+
+// A stored date as the picker takes it: from its invariant form while that
+// was stored with this text (the text may be in other regional settings),
+// else from the text. A text that reads as no date is a type mismatch whose
+// message names the setting and where it is kept: the user can mend or
+// remove that one value, and an unattended run that it stopped tells the
+// reader where to look. Nothing when the text does not read and the command
+// line gives the date anyway.
+std::optional<Date> storedDate(const std::string& text, const char* key, const SettingsStore& store,
+                               const Locale& locale, bool commandLineGivesIt) {
+  if (const auto day = storedDay(store.get(kSettings, invariantKey(key)), text)) return day;
+  if (const auto value = locale.readDateTime(text)) return value->date;
+  if (commandLineGivesIt) return std::nullopt;
+  throw RuntimeError(err::TypeMismatch, storedNotADate(kSettings, key, text, store.location()));
 }
 
 std::string checkedEntries(const ListBox& list) {
@@ -62,11 +66,14 @@ void MainForm::GetProgramSettings() {
       }
     }
 
+    // A run given both dates on its command line never needs the stored
+    // ones, so one that no longer reads does not stop it.
+    const bool datesGiven = commandLineGivesDates();
     if (const std::string from = get("DateFrom"); !from.empty())
-      dtpFrom.setValue(storedDate(from, "DateFrom", store, platform_.locale));
+      if (const auto date = storedDate(from, "DateFrom", store, platform_.locale, datesGiven)) dtpFrom.setValue(*date);
     // Saved as "Dateto": names compare without letter case.
     if (const std::string to = get("DateTo"); !to.empty())
-      dtpTo.setValue(storedDate(to, "DateTo", store, platform_.locale));
+      if (const auto date = storedDate(to, "DateTo", store, platform_.locale, datesGiven)) dtpTo.setValue(*date);
 
     if (const std::string from = get("RefFrom"); !from.empty()) txtRefNoFrom.setText(from);
     if (const std::string to = get("RefTo"); !to.empty()) txtRefNoTo.setText(to);
@@ -143,8 +150,12 @@ void MainForm::SaveSettings() {
     }
 
     const Locale& locale = platform_.locale;
-    save("DateFrom", locale.dateText(dtpFrom.value()), "DateFrom", locale.dateText(dtpFrom.value()));
-    save("Dateto", locale.dateText(dtpTo.value()), "DateTo", locale.dateText(dtpTo.value()));
+    const std::string from = locale.dateText(dtpFrom.value());
+    const std::string to = locale.dateText(dtpTo.value());
+    save("DateFrom", from, "DateFrom", from);
+    store.set(kSettings, invariantKey("DateFrom"), invariantDay(dtpFrom.value(), from));
+    save("Dateto", to, "DateTo", to);
+    store.set(kSettings, invariantKey("DateTo"), invariantDay(dtpTo.value(), to));
     save("RefFrom", txtRefNoFrom.text(), "RefFrom", txtRefNoFrom.text());
     save("RefTo", txtRefNoTo.text(), "RefTo", txtRefNoTo.text());
 

@@ -108,7 +108,8 @@ void MainForm::cmdRetrieveTxns_Click() {
                    .clock = platform_.clock,
                    .routines = routines,
                    .locale = platform_.locale,
-                   .optBasis = &optBasis};
+                   .optBasis = &optBasis,
+                   .settings = &platform_.settings};
   // The report routines name what they retrieve in the right-hand panel;
   // once the run is over, however it ended, that is no longer so.
   struct PanelReset {

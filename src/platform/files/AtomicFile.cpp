@@ -112,6 +112,20 @@ fs::path resolvedTarget(const fs::path& target) {
 // Takes the writer's lock on an open temporary file; false when another
 // process holds it.
 bool lockFile(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
+
+// Syncs the folder that holds path, so that a rename in it is on the disk.
+void syncFolderOf(const std::string& path) {
+  const fs::path parent = fs::path(path).parent_path();
+  const std::string folder = parent.empty() ? std::string(".") : parent.string();
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) raiseFileError(errno, path);
+  const bool synced = ::fsync(fd) == 0;
+  const int syncError = errno;
+  ::close(fd);
+  // Some file systems cannot sync a folder at all; they have nothing more
+  // to write either.
+  if (!synced && syncError != EINVAL && syncError != ENOTSUP) raiseFileError(syncError, path);
+}
 #endif
 
 // Removes the temporary files of this target that dead writers left behind.
@@ -249,6 +263,12 @@ void AtomicFile::commit() {
   if (ec) raiseFor(ec, target_);
   committed_ = true;
   releaseLock();
+#ifndef _WIN32
+  // The new name reaches the disk too: until the folder is synced a power
+  // loss can bring the old file back, and whoever records that the file was
+  // written (the last-export time) must not outlive it.
+  syncFolderOf(real_);
+#endif
 }
 
 }  // namespace vxe

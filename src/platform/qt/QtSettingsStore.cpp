@@ -1,6 +1,7 @@
 #include "platform/qt/QtSettingsStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include "platform/RuntimeError.h"
@@ -10,6 +11,20 @@ namespace {
 
 QString settingsPath(const std::string& section, const std::string& key) {
   return QtSettingsStore::storedName(section) + QLatin1Char('/') + QtSettingsStore::storedName(key);
+}
+
+// QSettings says only that the file could not be written; what stands in
+// the way is told from the file and its folder, so the user knows what to
+// mend. What they do not show (a full disk, a quota) is named as possible.
+std::string whyNotWritten(const QString& path) {
+  const QFileInfo file(path);
+  const QFileInfo folder(file.absolutePath());
+  if (file.isDir()) return "the settings file's name is taken by a folder";
+  if (!folder.exists()) return "its folder " + folder.absoluteFilePath().toStdString() + " cannot be made";
+  if (!folder.isDir()) return "the place of its folder is taken by a file";
+  if (!folder.isWritable()) return "its folder " + folder.absoluteFilePath().toStdString() + " is read-only";
+  if (file.exists() && !file.isWritable()) return "the file is read-only";
+  return "the file could not be written (the disk may be full)";
 }
 
 }  // namespace
@@ -68,9 +83,12 @@ void QtSettingsStore::releaseWrites() {
   writeOut();
 }
 
+std::string QtSettingsStore::writeFailure() const { return failure_; }
+
 void QtSettingsStore::writeOut() {
   unwritten_ = false;
   settings_->sync();
+  failure_ = settings_->status() == QSettings::NoError ? std::string() : whyNotWritten(settings_->fileName());
   // The store holds the access code: only its owner may read it. Every
   // write makes the file anew, so its permissions are set after each.
   if (settings_->format() == QSettings::IniFormat)

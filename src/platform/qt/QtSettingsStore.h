@@ -25,6 +25,7 @@ class QtSettingsStore : public SettingsStore {
   std::string get(const std::string& section, const std::string& key) const override;
   void set(const std::string& section, const std::string& key, const std::string& value) override;
   std::string location() const override;
+  std::string writeFailure() const override;
   void holdWrites() override;
   void releaseWrites() override;
 
@@ -37,6 +38,7 @@ class QtSettingsStore : public SettingsStore {
   std::unique_ptr<QSettings> settings_;
   int holds_ = 0;
   bool unwritten_ = false;
+  std::string failure_;  // why the last write-out failed
 };
 
 }  // namespace vxe

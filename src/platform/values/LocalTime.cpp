@@ -31,6 +31,12 @@ std::int64_t zoneOffsetAt(std::int64_t instant) {
 
 }  // namespace
 
+DateTime localOfInstant(std::int64_t instant) {
+  return dateTimeFromSeconds(instant + zoneOffsetAt(instant) + kEpochSeconds);
+}
+
+int localOffsetMinutes(std::int64_t instant) { return static_cast<int>(zoneOffsetAt(instant) / 60); }
+
 std::int64_t instantAtOffset(const DateTime& wallClock, int offsetMinutes) {
   return asIfUtc(wallClock) - std::int64_t{offsetMinutes} * 60;
 }

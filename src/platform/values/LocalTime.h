@@ -22,4 +22,11 @@ std::int64_t instantAtOffset(const DateTime& wallClock, int offsetMinutes);
 // they go forward, it is read at the offset before the change.
 std::int64_t instantOfLocal(const DateTime& local);
 
+// The machine's local time at an instant. In the hour the clocks go back
+// both passes read alike: instantOfLocal gives the earlier one back.
+DateTime localOfInstant(std::int64_t instant);
+
+// The local zone's offset east of UTC at an instant, in minutes.
+int localOffsetMinutes(std::int64_t instant);
+
 }  // namespace vxe

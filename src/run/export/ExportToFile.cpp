@@ -2,11 +2,14 @@
 
 #include "platform/ErrorBox.h"
 #include "platform/files/FileHelpers.h"
+#include "platform/values/LocalTime.h"
 #include "run/export/ExportFormat.h"
 #include "run/export/FormatRemoveCRLF.h"
 #include "run/export/FormatStrings.h"
 #include "run/export/WriteABAFile.h"
+#include "toolkit/LastExportTime.h"
 #include "toolkit/StatusProgress.h"
+#include "toolkit/StoredMoment.h"
 
 namespace vxe {
 namespace {
@@ -52,6 +55,25 @@ void showInTextEditor(const ExportJob& job, const std::string& file, int line) {
   job.window.dialogs.message(
       "Line: " + std::to_string(line) + " The text editor could not be started. The file was written to:\r\n" + file,
       MsgButtons::OK, MsgIcon::Exclamation, job.window.appTitle);
+}
+
+// Stores the time the written file reaches up to, as the text lblLastDate
+// shows and in its invariant form, written out together. Returns why that
+// could not be stored ("" when it was): the file is right and stays, but
+// the next "Since Last Export" would start from the time before it.
+std::string storeLastExportTime(const ExportJob& job, const DateTime& exportedUpTo) {
+  const std::string text = job.locale.dateTimeText(exportedUpTo);
+  {
+    const HeldSettingsWrites held(job.settings);
+    job.settings.set(kLastExportSection, job.exportType, text);
+    job.settings.set(kLastExportInstantSection, job.exportType, invariantMoment(instantOfLocal(exportedUpTo), text));
+  }
+  const std::string failure = job.settings.writeFailure();
+  if (failure.empty()) return {};
+  std::string message =
+      "The file was written, but the last export time (" + text + ") could not be stored: " + failure + ".";
+  if (const std::string file = job.settings.location(); !file.empty()) message += " Settings file: " + file + ".";
+  return message + " Until it can be, \"Since Last Export\" exports these records again.";
 }
 
 }  // namespace
@@ -135,9 +157,16 @@ ExportResult cmdExportTxns_Click(ExportJob& job) {
 
       proc.at(13);
       const DateTime exportedUpTo = job.retrievedAt.value_or(job.clock.now());
-      job.settings.set(kLastExportSection, job.exportType, job.locale.dateTimeText(exportedUpTo));
+      job.timeNotStored = storeLastExportTime(job, exportedUpTo);
       job.lblLastDate.setCaption(job.settings.get(kLastExportSection, job.exportType));
       job.optFilter.setEnabled(2, true);
+      if (!job.timeNotStored.empty()) {
+        // Under AutoRun the run's own report says it, once.
+        if (!job.gAutoRun)
+          window.dialogs.message(job.timeNotStored, MsgButtons::OK, MsgIcon::Exclamation, window.appTitle);
+        window.status("Idle");
+        return ExportResult::WrittenTimeNotStored;
+      }
     }
 
     proc.at(14);

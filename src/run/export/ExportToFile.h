@@ -17,6 +17,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionGroup.h"
 #include "platform/values/Locale.h"
+#include "toolkit/LastExportTime.h"
 #include "toolkit/WindowParts.h"
 
 namespace vxe {
@@ -50,17 +51,20 @@ struct ExportJob {
   std::function<bool()> SaveSettings;
   const Locale& locale = Locale::enUS();
   bool headless = false;  // no display: open nothing after writing
+
+  // Set by the export: why the export time could not be stored after the
+  // file was written ("" when it was).
+  std::string timeNotStored = {};
 };
 
 enum class ExportResult {
   NoData,      // the grid held its caption row alone
   NotWritten,  // the save dialog was cancelled, or no file name was given
   Written,
+  // Written, but the export time could not be stored (ExportJob::timeNotStored).
+  WrittenTimeNotStored,
   Failed,  // reported in the export's error box
 };
-
-// The settings section of the export times, keyed by export type.
-inline constexpr const char* kLastExportSection = "FilterLastDate";
 
 // The export, step by step:
 //  - with no data row: the critical box "No data to export!", nothing else;
@@ -80,7 +84,10 @@ inline constexpr const char* kLastExportSection = "FilterLastDate";
 //  - the text editor on every "Deposit ABA" file, when there is a display;
 //    a text editor that does not start is told in a box naming the file;
 //  - the export time (retrievedAt) stored under the export type, shown in
-//    lblLastDate, and "Since Last Export" enabled;
+//    lblLastDate, and "Since Last Export" enabled. The file and its folder
+//    are on the disk by then. When the store cannot write it, a box (not
+//    under AutoRun, whose report says it) tells why and where, and the
+//    result is WrittenTimeNotStored;
 //  - "Idle".
 // Nothing after the passes happens when no file was written. A run-time
 // error shows the error box "Error in frmMain: Sub cmdExportTxns_Click" and

@@ -70,11 +70,13 @@ TEST(SettingsTest, KeysAreWrittenInOrderAndTheEndDateReadsBackWhateverItsCase) {
     EXPECT_EQ(write.section, "Settings");
     keys.push_back(write.key);
   }
-  EXPECT_EQ(keys, (std::vector<std::string>{"TxnType", "FilterBy", "DateFrom", "Dateto", "RefFrom", "RefTo",
-                                            "ExportFormat", "Suppress", "PaidStatus", "UseModifiedDate", "OpenExcel",
-                                            "SuppressHeader", "FormatDateCurrency", "IncludeAcctNo",
-                                            "WarnSaveFilterSelections", "WarnSaveIncludeAcctNo"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"TxnType", "FilterBy", "DateFrom", "DateFromInvariant", "Dateto",
+                                      "DateToInvariant", "RefFrom", "RefTo", "ExportFormat", "Suppress", "PaidStatus",
+                                      "UseModifiedDate", "OpenExcel", "SuppressHeader", "FormatDateCurrency",
+                                      "IncludeAcctNo", "WarnSaveFilterSelections", "WarnSaveIncludeAcctNo"}));
   EXPECT_EQ(f.settings.get("Settings", "DateTo"), "1/15/2024");
+  EXPECT_EQ(f.settings.get("Settings", "DateToInvariant"), "2024-01-15 1/15/2024");
 }
 
 TEST(SettingsTest, TheDumpListsTheSettingsButNoSecret) {
