@@ -22,4 +22,18 @@ std::int64_t instantAtOffset(const DateTime& wallClock, int offsetMinutes);
 // they go forward, it is read at the offset before the change.
 std::int64_t instantOfLocal(const DateTime& local);
 
+// The machine's clock reading at an instant.
+DateTime localReadingAt(std::int64_t instant);
+
+// The first instant of a day on the machine's clock: its midnight, the
+// first time it is read where the clocks go back over it, the moment they
+// jump where they skip it.
+std::int64_t startOfLocalDay(const Date& day);
+
+// The last second of a day: the second before the next day begins. Where
+// the clocks go back at midnight, the day's last hour is read twice and the
+// day ends in its second pass, not at 23:59:59 read the first time, so a
+// range ending that day and one starting the next leave no second out.
+std::int64_t endOfLocalDay(const Date& day);
+
 }  // namespace vxe
