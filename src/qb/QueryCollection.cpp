@@ -63,16 +63,16 @@ void QueryCollection::RunRefRange(const std::string& from, const std::string& to
   run(kind_, std::move(r), 0);
 }
 
-void QueryCollection::RunDateRange(const DateTime& from, const DateTime& to, bool useDateModified, bool includeLines,
-                                   PaidStatus paid) {
+void QueryCollection::RunDateRange(const QbDateTime& from, const QbDateTime& to, bool useDateModified,
+                                   bool includeLines, PaidStatus paid) {
   if (!useDateModified) requireFamily(static_cast<int>(Family::Txn), "transaction date");
   QueryRequest r = baseRequest();
   if (useDateModified) {
     r.fromModified = from;
     r.toModified = to;
   } else {
-    r.fromTxnDate = from.date;
-    r.toTxnDate = to.date;
+    r.fromTxnDate = from.local.date;
+    r.toTxnDate = to.local.date;
   }
   r.includeLineItems = includeLines;
   r.paid = paid;

@@ -44,8 +44,9 @@ class QueryCollection {
   // Transactions whose RefNumber lies in from..to (an empty end is open).
   void RunRefRange(const std::string& from, const std::string& to, bool includeLines = false,
                    PaidStatus paid = PaidStatus::All);
-  // Transactions dated from..to, or modified from..to when useDateModified.
-  void RunDateRange(const DateTime& from, const DateTime& to, bool useDateModified, bool includeLines = false,
+  // Transactions dated from..to (the dates of the two), or modified from..to
+  // when useDateModified, both ends included.
+  void RunDateRange(const QbDateTime& from, const QbDateTime& to, bool useDateModified, bool includeLines = false,
                     PaidStatus paid = PaidStatus::All);
   // Active list entries whose name lies in from..to (an empty end is open).
   // For the item list an item type code other than 0 runs the query of that

@@ -18,7 +18,7 @@ DateTime lastExportFrom(const RetrievalContext& context, const DateTime& now) {
     throw RuntimeError(err::TypeMismatch,
                        storedNotADate(kLastExportSection, context.exportType, stored, panel.settingsFile));
   }
-  if (last <= instantOfLocal(now)) return localOfInstant(last);
+  if (last <= instantOfLocal(now)) return localReadingAt(last);
   context.window.dialogs.message("The last export time " + stored + " is later than the present time " +
                                      context.locale.dateTimeText(now) +
                                      ". Records are retrieved from the present time.",

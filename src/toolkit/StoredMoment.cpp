@@ -25,7 +25,7 @@ std::string invariantMoment(std::int64_t instant, const std::string& text) {
   const int magnitude = std::abs(offset);
   char zone[8];
   std::snprintf(zone, sizeof zone, "%c%02d:%02d", offset < 0 ? '-' : '+', (magnitude / 60) % 100, magnitude % 60);
-  return qb::formatQbDateTime(localOfInstant(instant)) + zone + ' ' + text;
+  return qb::formatQbDateTime(localReadingAt(instant)) + zone + ' ' + text;
 }
 
 std::optional<std::int64_t> storedMoment(const std::string& invariant, const std::string& text) {

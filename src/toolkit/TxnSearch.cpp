@@ -1,7 +1,9 @@
 #include "toolkit/TxnSearch.h"
 
 #include "platform/RuntimeError.h"
+#include "platform/values/LocalTime.h"
 #include "qb/QueryCollection.h"
+#include "qb/qbxml/QbValues.h"
 #include "toolkit/LastExportTime.h"
 
 namespace vxe {
@@ -24,13 +26,19 @@ TxnSearch selectTxnSearch(const RetrievalContext& context, bool usesPaidStatus) 
   } else if (panel.option == 1) {
     search.kind = TxnSearch::Kind::DateRange;
     search.useDateModified = panel.useDateModified != 0;
-    search.from = DateTime{panel.dateFrom};
-    search.to = search.useDateModified ? DateTime{panel.dateTo, 23, 59, 59} : DateTime{panel.dateTo};
+    if (search.useDateModified) {
+      search.from = qb::localQbDateTime(startOfLocalDay(panel.dateFrom));
+      search.to = qb::localQbDateTime(endOfLocalDay(panel.dateTo));
+    } else {
+      search.from = DateTime{panel.dateFrom};
+      search.to = DateTime{panel.dateTo};
+    }
   } else {
     search.kind = TxnSearch::Kind::DateRange;
     search.useDateModified = true;
-    search.to = context.clock.now();
-    search.from = lastExportFrom(context, search.to);
+    const DateTime now = context.clock.now();
+    search.to = now;
+    search.from = lastExportFrom(context, now);
   }
   return search;
 }
@@ -54,7 +62,7 @@ void runTxnSearch(RetrievalContext& context, qb::QueryCollection& query, const T
   if (customFieldCells && context.layout.customFieldsLoaded) query.SetIncludeCustomFields(true);
   // Since Last Export asks up to the moment it chose; every other search
   // sees the company as it is now.
-  context.queryTime = context.search.option == 2 ? search.to : context.clock.now();
+  context.queryTime = context.search.option == 2 ? search.to.local : context.clock.now();
   if (search.kind == TxnSearch::Kind::RefRange) {
     query.RunRefRange(search.refFrom, search.refTo, search.includeLines, search.paid);
   } else {

@@ -19,7 +19,7 @@ struct TxnSearch {
   enum class Kind { RefRange, DateRange };
   Kind kind = Kind::RefRange;
   std::string refFrom, refTo;  // RefRange
-  DateTime from, to;           // DateRange
+  qb::QbDateTime from, to;     // DateRange
   bool useDateModified = false;
   bool includeLines = true;
   qb::PaidStatus paid = qb::PaidStatus::All;
@@ -36,9 +36,14 @@ inline bool headerMode(const RetrievalContext& context) { return context.search.
 // The query of the search mode:
 //  - Ref No: the reference numbers from txtRefNoFrom to txtRefNoTo;
 //  - Date: the days dtpFrom to dtpTo, by date modified whenever "Use Date
-//    Modified" is not unticked (greyed counts as ticked); a modified date
-//    may fall anywhere in the last day, so the run ends at 23:59:59 of it;
+//    Modified" is not unticked (greyed counts as ticked); a modified time
+//    may fall anywhere in those days, so the run reaches from the first
+//    day's start to the last second before the day after the last begins
+//    (startOfLocalDay, endOfLocalDay);
 //  - Since Last Export: modified from the time in lblLastDate to now.
+// Both ends of a modified range are included: times have whole seconds, so
+// a change made in the second a run asks, before or after it asked, is in
+// that run's range and the next one's: exported twice rather than lost.
 // Lines are asked for unless in header mode. The paid status is passed only
 // by routines that pass it (usesPaidStatus); the others ask for all.
 // A last-export text that is no date raises type mismatch (13).

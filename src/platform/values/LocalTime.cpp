@@ -16,23 +16,20 @@ std::int64_t asIfUtc(const DateTime& wallClock) { return secondsSinceZero(wallCl
 // The local zone's offset east of UTC, in seconds, at an instant. Worked out
 // from the broken-down local time rather than tm_gmtoff, which not every C
 // library has.
-std::int64_t zoneOffsetAt(std::int64_t instant) {
-  const auto t = static_cast<std::time_t>(instant);
-  std::tm local{};
-#ifdef _WIN32
-  if (localtime_s(&local, &t) != 0) return 0;
-#else
-  if (!localtime_r(&t, &local)) return 0;
-#endif
-  const DateTime reading{Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min,
-                         local.tm_sec > 59 ? 59 : local.tm_sec};
-  return asIfUtc(reading) - instant;
-}
+std::int64_t zoneOffsetAt(std::int64_t instant) { return asIfUtc(localReadingAt(instant)) - instant; }
 
 }  // namespace
 
-DateTime localOfInstant(std::int64_t instant) {
-  return dateTimeFromSeconds(instant + zoneOffsetAt(instant) + kEpochSeconds);
+DateTime localReadingAt(std::int64_t instant) {
+  const auto t = static_cast<std::time_t>(instant);
+  std::tm local{};
+#ifdef _WIN32
+  if (localtime_s(&local, &t) != 0) return dateTimeFromSeconds(instant + kEpochSeconds);
+#else
+  if (!localtime_r(&t, &local)) return dateTimeFromSeconds(instant + kEpochSeconds);
+#endif
+  return DateTime{Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, local.tm_hour, local.tm_min,
+                  local.tm_sec > 59 ? 59 : local.tm_sec};
 }
 
 int localOffsetMinutes(std::int64_t instant) { return static_cast<int>(zoneOffsetAt(instant) / 60); }
@@ -60,6 +57,17 @@ std::int64_t instantOfLocal(const DateTime& local) {
     found = true;
   }
   return found ? earliest : reading - before;
+}
+
+std::int64_t startOfLocalDay(const Date& day) {
+  // Midnight read the first time, or, where the clocks skip it, read at the
+  // offset before the jump: the jump itself, as zones skip from midnight on.
+  return instantOfLocal(DateTime{day});
+}
+
+std::int64_t endOfLocalDay(const Date& day) {
+  const Date next = dateTimeFromSeconds(secondsSinceZero(DateTime{day}) + 86400).date;
+  return startOfLocalDay(next) - 1;
 }
 
 }  // namespace vxe

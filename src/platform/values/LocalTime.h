@@ -22,11 +22,22 @@ std::int64_t instantAtOffset(const DateTime& wallClock, int offsetMinutes);
 // they go forward, it is read at the offset before the change.
 std::int64_t instantOfLocal(const DateTime& local);
 
-// The machine's local time at an instant. In the hour the clocks go back
-// both passes read alike: instantOfLocal gives the earlier one back.
-DateTime localOfInstant(std::int64_t instant);
+// The machine's clock reading at an instant. In the hour the clocks go
+// back both passes read alike: instantOfLocal gives the earlier one back.
+DateTime localReadingAt(std::int64_t instant);
 
 // The local zone's offset east of UTC at an instant, in minutes.
 int localOffsetMinutes(std::int64_t instant);
+
+// The first instant of a day on the machine's clock: its midnight, the
+// first time it is read where the clocks go back over it, the moment they
+// jump where they skip it.
+std::int64_t startOfLocalDay(const Date& day);
+
+// The last second of a day: the second before the next day begins. Where
+// the clocks go back at midnight, the day's last hour is read twice and the
+// day ends in its second pass, not at 23:59:59 read the first time, so a
+// range ending that day and one starting the next leave no second out.
+std::int64_t endOfLocalDay(const Date& day);
 
 }  // namespace vxe

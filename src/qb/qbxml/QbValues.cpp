@@ -175,6 +175,16 @@ std::string formatQbDateTime(const DateTime& dateTime) {
   return formatQbDate(dateTime.date) + buffer;
 }
 
+std::string formatQbDateTime(const QbDateTime& dateTime) {
+  std::string text = formatQbDateTime(dateTime.local);
+  if (!dateTime.offsetMinutes) return text;
+  const int offset = *dateTime.offsetMinutes;
+  const int minutes = offset < 0 ? -offset : offset;
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", offset < 0 ? '-' : '+', minutes / 60 % 100, minutes % 60);
+  return text + buffer;
+}
+
 std::int64_t dayNumber(const Date& date) {
   // Days from civil (proleptic Gregorian), 1970-01-01 = 0.
   const std::int64_t y = date.year - (date.month <= 2 ? 1 : 0);
@@ -188,6 +198,12 @@ std::int64_t dayNumber(const Date& date) {
 
 std::int64_t instantOf(const QbDateTime& value) {
   return value.offsetMinutes ? instantAtOffset(value.local, *value.offsetMinutes) : instantOfLocal(value.local);
+}
+
+QbDateTime localQbDateTime(std::int64_t instant) {
+  const DateTime reading = localReadingAt(instant);
+  if (instantOfLocal(reading) == instant) return reading;
+  return QbDateTime(reading, static_cast<int>((instantAtOffset(reading, 0) - instant) / 60));
 }
 
 void appendXmlEscaped(std::string& out, std::string_view text, bool attribute) {

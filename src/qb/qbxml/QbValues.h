@@ -13,10 +13,16 @@
 namespace vxe::qb {
 
 // A date-time as qbXML carries it: the local wall-clock time and, when the
-// text has one, its offset from UTC ("2022-03-04T00:24:19-08:00").
+// text has one, its offset from UTC ("2022-03-04T00:24:19-08:00"). A plain
+// DateTime is one without an offset: the machine's local time.
 struct QbDateTime {
+  QbDateTime() = default;
+  QbDateTime(const DateTime& wallClock, std::optional<int> offset = std::nullopt)
+      : local(wallClock), offsetMinutes(offset) {}
   DateTime local;
   std::optional<int> offsetMinutes;
+  // Written alike: the same reading and offset (not merely the same instant).
+  bool operator==(const QbDateTime&) const = default;
 };
 
 // "YYYY-MM-DD"; nullopt for anything else (including an impossible date).
@@ -48,10 +54,18 @@ std::optional<QbDuration> parseQbDuration(std::string_view text);
 
 std::string formatQbDate(const Date& date);              // 2024-01-31
 std::string formatQbDateTime(const DateTime& dateTime);  // 2024-01-31T23:59:59
+// With the offset when it has one: 2026-10-24T23:59:59+02:00.
+std::string formatQbDateTime(const QbDateTime& dateTime);
 
 // The moment a date-time names, in seconds since 1970-01-01 00:00 UTC: at
 // its offset, or in the machine's zone when it carries none.
 std::int64_t instantOf(const QbDateTime& value);
+
+// An instant as the machine's clock reads it, carrying its offset only where
+// the reading alone would name another instant: in the second pass of an
+// hour the clocks go back over, which a reading without an offset names the
+// first time. Read back with instantOf, it gives the same instant.
+QbDateTime localQbDateTime(std::int64_t instant);
 
 // Days since 1 January 1970 (negative before), for comparing dates.
 std::int64_t dayNumber(const Date& date);

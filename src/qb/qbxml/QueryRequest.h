@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/QueryKinds.h"
 
 namespace vxe::qb {
@@ -30,7 +31,8 @@ struct QueryRequest {
   std::vector<std::string> refNumbers;
   int maxReturned = 0;  // 0: no limit
   std::optional<ActiveStatus> activeStatus;
-  std::optional<DateTime> fromModified, toModified;
+  // With an offset where the local reading alone would name another instant.
+  std::optional<QbDateTime> fromModified, toModified;
   std::optional<Date> fromTxnDate, toTxnDate;
   std::string fromName, toName;  // NameRangeFilter; empty ends are left open
   std::string fromRef, toRef;    // RefNumberRangeFilter; empty ends are left open

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/RuntimeError.h"
+#include "platform/values/LocalTime.h"
 #include "qb/qbxml/QbErrors.h"
 
 namespace vxe::qb {
@@ -177,8 +178,8 @@ void readAttributes(ParsedQuery& q, pugi::xml_node request, const QueryKind* kin
 std::int64_t fromBoundOf(pugi::xml_node from) { return instantOf(dateTimeOf(from)); }
 
 std::int64_t toBoundOf(pugi::xml_node to) {
-  QbDateTime bound = dateTimeOf(to);
-  if (std::strlen(to.child_value()) == 10) bound.local.hour = 23, bound.local.minute = 59, bound.local.second = 59;
+  const QbDateTime bound = dateTimeOf(to);
+  if (std::strlen(to.child_value()) == 10) return endOfLocalDay(bound.local.date);
   return instantOf(bound);
 }
 

@@ -66,8 +66,9 @@ struct ParsedQuery {
 };
 
 // A bound of a modified-date (or deleted-date) range as an instant; a To
-// that is a date alone takes in that whole day, to its last second. A value
-// that is no date and time fails its request (3020).
+// that is a date alone takes in that whole day, to the second before the
+// next day begins (the second pass of its last hour where the clocks go back
+// at midnight). A value that is no date and time fails its request (3020).
 std::int64_t fromBoundOf(pugi::xml_node from);
 std::int64_t toBoundOf(pugi::xml_node to);
 

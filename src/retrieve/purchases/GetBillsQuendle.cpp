@@ -8,6 +8,7 @@
 #include "qb/EnumNames.h"
 #include "qb/QBGlobals.h"
 #include "qb/QueryCollection.h"
+#include "qb/qbxml/QbValues.h"
 #include "retrieve/purchases/PurchaseLineCells.h"
 #include "retrieve/purchases/VendorAddresses.h"
 #include "toolkit/CellText.h"
@@ -71,15 +72,17 @@ void GetBillsQuendle(RetrievalContext& context) {
   try {
     const bool header = headerMode(context);
     const SearchPanel& panel = context.search;
-    const DateTime from{panel.dateFrom};
-    const DateTime to{panel.dateTo, 23, 59, 59};
+    // The days of the date pickers, from the first one's start to the last
+    // second before the day after the last begins.
+    const std::int64_t fromInstant = startOfLocalDay(panel.dateFrom);
+    const std::int64_t toInstant = endOfLocalDay(panel.dateTo);
 
     qb::QueryCollection& bills = context.library.BillQuery();
     context.queryTime = context.clock.now();
     if (panel.option == 0)
       bills.RunRefRange(panel.refNoFrom, panel.refNoTo, !header);
     else
-      bills.RunDateRange(from, to, true, !header);
+      bills.RunDateRange(qb::localQbDateTime(fromInstant), qb::localQbDateTime(toInstant), true, !header);
 
     Grid& fg = context.window.fg;
     fg.setRedraw(false);
@@ -108,8 +111,6 @@ void GetBillsQuendle(RetrievalContext& context) {
     qb::DeletedTxnQuery deleted(context.library);
     deleted.Run(0);
     std::vector<std::string> cells(static_cast<std::size_t>(columns), "DELETED");
-    const std::int64_t fromInstant = instantOfLocal(from);
-    const std::int64_t toInstant = instantOfLocal(to);
     for (int i = 1; i <= deleted.Count(); ++i) {
       const qb::DeletedTxnRecord& txn = deleted.Item(i);
       if (txn.TxnType != kBillTxnType || txn.deletedAt < fromInstant || txn.deletedAt > toInstant) continue;

@@ -38,6 +38,57 @@ TEST(LocalTime, ALocalReadingIsTheInstantAtItsZonesOffsetOnThatDate) {
   }
 }
 
+// A day runs from its first instant to the second before the next day
+// begins, so that ranges of adjacent days meet with no second between them
+// and none in both, however long the day is on the machine's clock.
+TEST(LocalTime, ADayRunsFromItsFirstInstantToTheSecondBeforeTheNextDayBegins) {
+  const struct {
+    std::string zone;
+    const char* what;
+    Date day;
+    DateTime startUtc, endUtc;
+  } cases[] = {
+      {test::kIndiaZone, "an ordinary day", {2026, 7, 15}, {{2026, 7, 14}, 18, 30, 0}, {{2026, 7, 15}, 18, 29, 59}},
+      {test::losAngelesZone(),
+       "25 hours, the clocks going back at 2:00",
+       {2026, 11, 1},
+       {{2026, 11, 1}, 7, 0, 0},
+       {{2026, 11, 2}, 7, 59, 59}},
+      {test::beirutZone(),
+       "25 hours, the last read twice: ends in its second pass",
+       {2026, 10, 24},
+       {{2026, 10, 23}, 21, 0, 0},
+       {{2026, 10, 24}, 21, 59, 59}},
+      {test::beirutZone(), "the day after", {2026, 10, 25}, {{2026, 10, 24}, 22, 0, 0}, {{2026, 10, 25}, 21, 59, 59}},
+      {test::beirutZone(),
+       "23 hours, starting at 1:00",
+       {2026, 3, 29},
+       {{2026, 3, 28}, 22, 0, 0},
+       {{2026, 3, 29}, 20, 59, 59}},
+      {test::santiagoZone(),
+       "25 hours, the last read twice",
+       {2026, 4, 4},
+       {{2026, 4, 4}, 3, 0, 0},
+       {{2026, 4, 5}, 3, 59, 59}},
+      {test::santiagoZone(),
+       "23 hours, starting at 1:00",
+       {2026, 9, 6},
+       {{2026, 9, 6}, 4, 0, 0},
+       {{2026, 9, 7}, 2, 59, 59}},
+      {test::havanaZone(),
+       "25 hours, midnight read twice: starts in its first pass",
+       {2026, 11, 1},
+       {{2026, 11, 1}, 4, 0, 0},
+       {{2026, 11, 2}, 4, 59, 59}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zone + ", " + c.what);
+    const test::ScopedTimeZone machine(c.zone);
+    EXPECT_EQ(startOfLocalDay(c.day), instantAtOffset(c.startUtc, 0));
+    EXPECT_EQ(endOfLocalDay(c.day), instantAtOffset(c.endUtc, 0));
+  }
+}
+
 TEST(LocalTime, AnOffsetReadingIsCountedFromTheStartOf1970InUtc) {
   EXPECT_EQ(instantAtOffset({{1970, 1, 1}, 0, 0, 0}, 0), 0);
   EXPECT_EQ(instantAtOffset({{1969, 12, 31}, 16, 0, 0}, -480), 0);

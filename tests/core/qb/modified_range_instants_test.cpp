@@ -1,6 +1,7 @@
 // A modified-date range and the times it is compared with are instants: a
 // bound without an offset, and a record's time without one, are the
-// machine's local time; a date alone as To takes in that local day whole.
+// machine's local time; a date alone as To takes in that local day whole,
+// to the second before the next day begins.
 // The same range over the same company selects differently in another zone,
 // and its From may not be later than its To as instants, whatever the clock
 // readings say.
@@ -12,6 +13,8 @@
 #include <pugixml.hpp>
 
 #include "core/qb/QbFixtures.h"
+#include "platform/values/LocalTime.h"
+#include "qb/qbxml/QbValues.h"
 #include "qb/snapshot/CompanySnapshot.h"
 #include "qb/snapshot/SnapshotProcessor.h"
 #include "support/ScopedTimeZone.h"
@@ -41,8 +44,8 @@ struct Selected {
 };
 
 // The company is read in the zone set, as the program reads it at start.
-Selected select(const std::string& from, const std::string& to) {
-  SnapshotProcessor processor(CompanySnapshot::fromText(kCompany, "offsets"));
+Selected select(const std::string& from, const std::string& to, const std::string& company = kCompany) {
+  SnapshotProcessor processor(CompanySnapshot::fromText(company, "offsets"));
   const std::string reply = processor.processRequest(test::requestDocument(
       "<InvoiceQueryRq><ModifiedDateRangeFilter><FromModifiedDate>" + from + "</FromModifiedDate><ToModifiedDate>" +
       to + "</ToModifiedDate></ModifiedDateRangeFilter></InvoiceQueryRq>"));
@@ -124,6 +127,52 @@ TEST(ModifiedRangeInstants, SelectsAndChecksTheRangeByInstantInTheMachinesZone) 
       EXPECT_EQ(s.status, c.pacificStatus) << "Los Angeles";
       EXPECT_EQ(s.ids, c.pacificIds) << "Los Angeles";
     }
+  }
+}
+
+TEST(ModifiedRangeInstants, ADateAloneAsToEndsTheSecondBeforeTheNextDayBegins) {
+  // In Beirut the clocks go back from midnight to 23:00 at the end of 24
+  // October 2026: 23:30 is read first at +03:00, then at +02:00.
+  const std::string company =
+      "<?xml version=\"1.0\"?><?qbxml version=\"13.0\"?><QBXML><QBXMLMsgsRs>"
+      "<InvoiceQueryRs statusCode=\"0\" statusSeverity=\"Info\" statusMessage=\"Status OK\">" +
+      invoice("first-pass", "2026-10-24T23:30:00+03:00") + invoice("second-pass", "2026-10-24T23:59:59+02:00") +
+      invoice("next-day", "2026-10-25T00:00:00+02:00") + "</InvoiceQueryRs></QBXMLMsgsRs></QBXML>";
+  const vxe::test::ScopedTimeZone machine(vxe::test::beirutZone());
+  EXPECT_EQ(select("2026-10-24", "2026-10-24", company).ids, (std::vector<std::string>{"first-pass", "second-pass"}));
+  EXPECT_EQ(select("2026-10-25", "2026-10-25", company).ids, (std::vector<std::string>{"next-day"}));
+}
+
+// A bound the program works out as an instant is written as the machine's
+// clock reads it, with the offset only where that reading alone would name
+// another instant; either way it reads back as the instant it was.
+TEST(ModifiedRangeInstants, ABoundWrittenFromAnInstantReadsBackAsThatInstant) {
+  const struct {
+    std::string zone;
+    const char* what;
+    DateTime utc;
+    const char* text;
+  } cases[] = {
+      {vxe::test::kIndiaZone, "an ordinary time", {{2026, 7, 15}, 18, 29, 59}, "2026-07-15T23:59:59"},
+      {vxe::test::beirutZone(),
+       "the first pass of an hour read twice",
+       {{2026, 10, 24}, 20, 59, 59},
+       "2026-10-24T23:59:59"},
+      {vxe::test::beirutZone(), "its second pass", {{2026, 10, 24}, 21, 59, 59}, "2026-10-24T23:59:59+02:00"},
+      {vxe::test::santiagoZone(), "a second pass west of UTC", {{2026, 4, 5}, 3, 59, 59}, "2026-04-04T23:59:59-04:00"},
+      {vxe::test::santiagoZone(), "the jump over a skipped midnight", {{2026, 9, 6}, 4, 0, 0}, "2026-09-06T01:00:00"},
+      {vxe::test::zoneNamed("America/St_Johns", "NST3:30NDT,M3.2.0,M11.1.0"),
+       "a second pass half an hour off",
+       {{2026, 11, 1}, 5, 0, 0},
+       "2026-11-01T01:30:00-03:30"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zone + ", " + c.what);
+    const vxe::test::ScopedTimeZone machine(c.zone);
+    const std::int64_t instant = instantAtOffset(c.utc, 0);
+    const QbDateTime bound = localQbDateTime(instant);
+    EXPECT_EQ(formatQbDateTime(bound), c.text);
+    EXPECT_EQ(instantOf(*parseQbDateTime(c.text)), instant);
   }
 }
 

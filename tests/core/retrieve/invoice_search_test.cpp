@@ -98,6 +98,29 @@ TEST(InvoiceSearch, SinceLastExportListsWhatChangedFromTheStoredTimeWhateverUseD
   }
 }
 
+TEST(InvoiceSearch, AChangeInTheVerySecondARunAsksIsInThatRunAndTheNext) {
+  // Times have whole seconds: "B" was changed in the second the first run
+  // asks (9:30:00), before or after it asked. The run includes it, and the
+  // next, starting from where this one's data ends, includes it again.
+  const std::string invoices =
+      document(kType.kind, "A", "1", kType.line("1", "Labor", ""), "Acme", "2024-01-15T09:29:59") +
+      document(kType.kind, "B", "2", kType.line("2", "Labor", ""), "Acme", "2024-01-15T09:30:00") +
+      document(kType.kind, "C", "3", kType.line("3", "Labor", ""), "Acme", "2024-01-15T09:30:01");
+  SalesRun first(kType, invoices);
+  first.optFilter.select(2);
+  first.lblLastDate.setCaption("1/15/2024 9:00:00 AM");
+  const RetrievalOutcome asked = first.run();
+  EXPECT_EQ(first.column("TxnId"), (Cells{"A", "B"}));
+  ASSERT_EQ(asked.retrievedAt, (DateTime{{2024, 1, 15}, 9, 30, 0}));
+
+  SalesRun next(kType, invoices);
+  next.optFilter.select(2);
+  next.lblLastDate.setCaption("1/15/2024 9:30:00 AM");
+  next.clock.setNow(DateTime{{2024, 1, 15}, 10, 0, 0});
+  next.run();
+  EXPECT_EQ(next.column("TxnId"), (Cells{"B", "C"}));
+}
+
 TEST(InvoiceSearch, ALastExportTimeAheadOfTheClockStartsAtThePresentAndSaysSo) {
   // Stored while the clock ran ahead: the search must not fail until the
   // clock catches up.
