@@ -67,6 +67,7 @@
 #include "support/ExportFloor.h"
 #include "support/FakeClock.h"
 #include "support/FakeFolders.h"
+#include "support/FakeRunLocks.h"
 #include "support/FakeSettingsStore.h"
 #include "support/FakeShell.h"
 #include "support/FakeSystemInfo.h"
@@ -333,6 +334,7 @@ Sample runUnattended(const ExportRun& run, const fs::path& company, const fs::pa
   test::FakeShell shell;
   test::FakeClock clock;
   test::FakeSystemInfo systemInfo;
+  test::FakeRunLocks runLocks;
   qb::QBGlobals globals;
   QbConnectionMaker connections(globals);
   Platform platform{dialogs,
@@ -341,6 +343,7 @@ Sample runUnattended(const ExportRun& run, const fs::path& company, const fs::pa
                     folders,
                     clock,
                     systemInfo,
+                    runLocks,
                     folders.programFolderPath,
                     "varnley-exporter",
                     CommandLine::fromArguments(arguments),

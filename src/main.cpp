@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "app/mainform/MainForm.h"
 #include "platform/ConsoleDialogs.h"
 #include "platform/SystemClock.h"
+#include "platform/files/FolderRunLocks.h"
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFolders.h"
@@ -111,6 +113,8 @@ int main(int argc, char** argv) {
   QtFolders folders;
   SystemClock clock;
   QtSystemInfo systemInfo;
+  // The export types' locks live beside the settings that hold their times.
+  FolderRunLocks runLocks(std::filesystem::path(settings.location()).parent_path().string());
   ConsoleDialogs consoleDialogs;
   QtDialogs windowDialogs;
   Dialogs& dialogs = headless ? static_cast<Dialogs&>(consoleDialogs) : windowDialogs;
@@ -121,6 +125,7 @@ int main(int argc, char** argv) {
                     folders,
                     clock,
                     systemInfo,
+                    runLocks,
                     folders.programFolder(),
                     QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString(),
                     commandLine,

@@ -54,6 +54,7 @@
 #include "app/mainform/MainForm.h"
 #include "platform/ConsoleDialogs.h"
 #include "platform/SystemClock.h"
+#include "platform/files/FolderRunLocks.h"
 #include "platform/qt/QtFolders.h"
 #include "platform/qt/QtLocale.h"
 #include "platform/qt/QtSettingsStore.h"
@@ -140,6 +141,7 @@ Sample runProgram(const std::string& company, char* programName) {
   QtFolders folders;
   SystemClock clock;
   QtSystemInfo systemInfo;
+  FolderRunLocks runLocks(std::filesystem::path(settings.location()).parent_path().string());
   ConsoleDialogs dialogs;
   Platform platform{dialogs,
                     settings,
@@ -147,6 +149,7 @@ Sample runProgram(const std::string& company, char* programName) {
                     folders,
                     clock,
                     systemInfo,
+                    runLocks,
                     folders.programFolder(),
                     QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString(),
                     CommandLine::fromArguments({"/QB_COMPANY_PATH=" + company}),

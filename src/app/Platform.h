@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Folders.h"
+#include "platform/RunLocks.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 #include "platform/SystemInfo.h"
@@ -22,6 +23,9 @@ struct Platform {
   Folders& folders;
   Clock& clock;
   SystemInfo& systemInfo;
+  // The locks of the export types, which an unattended run holds so that no
+  // two runs of one type overlap.
+  RunLocks& runLocks;
   // The folder of the installed files (fields.vxe, the help file, the log).
   std::string programFolder;
   // The executable's file name without its extension; it names the edition.

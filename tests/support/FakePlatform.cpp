@@ -19,6 +19,7 @@ Platform FakePlatform::platformFor(CommandLine commandLine, bool headless, Local
                   folders,
                   clock,
                   systemInfo,
+                  runLocks,
                   folders.programFolderPath,
                   "varnley-exporter",
                   std::move(commandLine),

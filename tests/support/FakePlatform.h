@@ -1,8 +1,8 @@
 #pragma once
 // The program's surroundings, scripted: dialogs, settings, a shell, the
 // standard folders inside a scratch folder (the program folder holding the
-// field-type file), a clock the test moves and the machine's facts, handed
-// to the main form as its Platform.
+// field-type file), a clock the test moves, the machine's facts and the
+// export types' run locks, handed to the main form as its Platform.
 
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeFolders.h"
+#include "support/FakeRunLocks.h"
 #include "support/FakeSettingsStore.h"
 #include "support/FakeShell.h"
 #include "support/FakeSystemInfo.h"
@@ -32,6 +33,7 @@ struct FakePlatform {
   FakeFolders folders;
   FakeClock clock;
   FakeSystemInfo systemInfo;
+  FakeRunLocks runLocks;
 };
 
 }  // namespace vxe::test

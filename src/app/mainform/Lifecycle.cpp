@@ -2,8 +2,10 @@
 // unattended run, the unload, and the command buttons around a retrieval.
 
 #include <algorithm>
+#include <string>
 
 #include "app/mainform/MainForm.h"
+#include "platform/RunLocks.h"
 #include "platform/RuntimeError.h"
 #include "product/InstallationSettings.h"
 #include "run/fieldmap/ExportOptionsForm.h"
@@ -16,6 +18,16 @@ constexpr const char* kRetrievalFailed = "AutoRun - The retrieval reported an er
 constexpr const char* kExportFailed = "AutoRun - The export reported an error. The file was not written.";
 constexpr const char* kNoFileName = "AutoRun - No file name was given (/FILENAME=...). Nothing was exported.";
 constexpr const char* kFieldMapRefused = "AutoRun - The saved field map could not be applied. Nothing was exported.";
+
+// Why a run that did not get the lock of its type stops.
+std::string runLockRefusal(const std::string& type, const RunLockAttempt& attempt) {
+  if (attempt.outcome == RunLockAttempt::Outcome::Busy) {
+    return "AutoRun - An export of " + type + " is running (lock file: " + attempt.where + "). Nothing was exported.";
+  }
+  const std::string where = attempt.where.empty() ? std::string() : "lock file: " + attempt.where + ": ";
+  return "AutoRun - The lock of the " + type + " exports could not be taken (" + where + attempt.cause +
+         "). Nothing was exported.";
+}
 
 }  // namespace
 
@@ -72,6 +84,18 @@ std::string MainForm::AutoRun(int iType) {
         autoRunResult_ = std::move(refusal);
         return *autoRunResult_;
       }
+    }
+    // Runs of one type that overlap lose changes: each exports from the time
+    // stored before it, the later file replaces the earlier one, and the time
+    // stored last passes over what only the replaced file held. So a run of
+    // a type runs alone from its retrieval until its time is stored; a run
+    // that cannot take the lock cannot tell that it is alone, and stops too.
+    const RunLockAttempt typeLock = platform_.runLocks.tryLock(lstTxn.text());
+    if (typeLock.outcome != RunLockAttempt::Outcome::Taken) {
+      sta.setSimpleText(typeLock.outcome == RunLockAttempt::Outcome::Busy ? "AutoRun - Export already running"
+                                                                          : "AutoRun - Export lock failed");
+      autoRunResult_ = runLockRefusal(lstTxn.text(), typeLock);
+      return *autoRunResult_;
     }
     const unsigned long errorsBefore = platform_.dialogs.errorReports();
     proc.at(7045);

@@ -23,6 +23,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeDialogs.h"
 #include "support/FakeFolders.h"
+#include "support/FakeRunLocks.h"
 #include "support/FakeSettingsStore.h"
 #include "support/FakeShell.h"
 #include "support/FakeSystemInfo.h"
@@ -142,7 +143,7 @@ class ShellFixture {
                      const std::string& executableName = "varnley-exporter") {
     form.reset();
     platform = std::make_unique<Platform>(Platform{dialogs, store ? *store : settings, shell, folders, clock,
-                                                   systemInfo, folders.programFolderPath, executableName,
+                                                   systemInfo, runLocks, folders.programFolderPath, executableName,
                                                    CommandLine::fromArguments(arguments)});
     form = std::make_unique<MainForm>(*platform, connections);
     return *form;
@@ -191,6 +192,7 @@ class ShellFixture {
   FakeFolders folders;
   FakeClock clock;
   FakeSystemInfo systemInfo;
+  FakeRunLocks runLocks;
   FakeConnectionMaker connections;
   SplashForm splash;
   std::unique_ptr<Platform> platform;

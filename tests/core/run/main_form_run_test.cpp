@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "ProgramFixture.h"
@@ -120,6 +121,76 @@ TEST(MainFormRun, AnUnattendedRunThatExportsNothingIsNoSuccess) {
     EXPECT_TRUE(form.cmdExportTxns.enabled());
     EXPECT_TRUE(form.fg.Redraw());
     EXPECT_EQ(form.frm.mousePointer(), MousePointer::Default);
+  }
+}
+
+// An unattended run holds the lock of its type from its retrieval until its
+// time is stored; other types' locks are none of its business.
+TEST(MainFormRun, TheUnattendedRunHoldsTheLockOfItsType) {
+  ProgramFixture p;
+  p.runLocks.busy = {"Sales Receipt", "Check"};
+  const std::string out = p.file("out.csv");
+  MainForm& form = p.start(unattended(out));
+  std::multiset<std::string> heldWhileRetrieving;
+  form.routines.set("GetInvoices", [&](RetrievalContext& context) {
+    heldWhileRetrieving = p.runLocks.held();
+    test::smallInvoices(context);
+  });
+
+  form.Form_Activate();
+
+  ASSERT_EQ(form.autoRunResult(), std::optional<std::string>("OK")) << p.dialogs.lastBox().text;
+  EXPECT_EQ(p.runLocks.asked, std::vector<std::string>{"Invoice"});
+  EXPECT_EQ(heldWhileRetrieving, std::multiset<std::string>{"Invoice"});
+  EXPECT_TRUE(p.runLocks.held().empty()) << "the lock is let go when the run ends";
+  EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), "1/15/2024 9:30:00 AM");
+}
+
+// A run that cannot be sure it is the only one of its type touches nothing:
+// no retrieval, no file, the stored time as it was, and it says why.
+TEST(MainFormRun, AnUnattendedRunWithoutTheLockOfItsTypeExportsNothing) {
+  struct Case {
+    const char* name;
+    bool busy;
+    const char* cause;  // why the lock could not be tried, when not busy
+    const char* status;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"another run holds it", true, "", "AutoRun - Export already running",
+       "AutoRun - An export of Invoice is running (lock file: /fake/locks/Invoice.lock). Nothing was exported."},
+      {"it cannot be tried", false, "Permission denied", "AutoRun - Export lock failed",
+       "AutoRun - The lock of the Invoice exports could not be taken (lock file: /fake/locks/Invoice.lock: "
+       "Permission denied). Nothing was exported."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramFixture p;
+    if (c.busy) {
+      p.runLocks.busy = {"Invoice"};
+    } else {
+      p.runLocks.failures = {{"Invoice", c.cause}};
+    }
+    const std::string out = p.file("out.csv");
+    std::vector<std::string> arguments = unattended(out);
+    arguments[2] = "/FILTER=SINCELASTEXPORT";
+    p.settings.set("FilterLastDate", "Invoice", "1/1/2020");
+    MainForm& form = p.start(arguments);
+    bool retrieved = false;
+    form.routines.set("GetInvoices", [&retrieved](RetrievalContext&) { retrieved = true; });
+
+    form.Form_Activate();
+
+    EXPECT_EQ(form.autoRunResult(), std::optional<std::string>(c.result));
+    EXPECT_NE(form.exitStatus(), 0);
+    EXPECT_EQ(form.sta.simpleText(), c.status);
+    EXPECT_FALSE(retrieved);
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), "1/1/2020");
+    EXPECT_TRUE(p.clock.pauses().empty());
+    ASSERT_EQ(p.dialogs.boxes().size(), 1u);
+    EXPECT_EQ(p.dialogs.lastBox().text, c.result);
+    EXPECT_EQ(p.dialogs.lastBox().title, "VXE AutoRun");
   }
 }
 
@@ -243,6 +314,7 @@ TEST(MainFormRun, AnInteractiveSessionRetrievesDeletesRowsAndExports) {
   EXPECT_TRUE(form.optFilter.enabled(2));
   EXPECT_TRUE(p.shell.calls.empty()) << "NOEXCEL";
   EXPECT_EQ(p.settings.get("Settings", "TxnType"), "Invoice");
+  EXPECT_TRUE(p.runLocks.asked.empty()) << "a session at the window takes no lock";
 }
 
 // The ABA deposit list takes what was modified since its last export, as the

@@ -1,0 +1,130 @@
+// The export types' locks as flock'd files in the settings folder: one lock
+// per type whoever holds it, free again once its holder lets go, never kept
+// by a program the holder started, and a clear cause when it cannot be
+// tried at all.
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/files/FolderRunLocks.h"
+#include "support/TestSupport.h"
+
+extern char** environ;
+
+namespace vxe {
+namespace {
+
+namespace fs = std::filesystem;
+using Outcome = RunLockAttempt::Outcome;
+
+TEST(FolderRunLocks, EveryTypeMakesAPlainFileNameOfItsOwn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Invoice", "export-Invoice.lock"},         {"Sales Receipt", "export-Sales%20Receipt.lock"},
+      {"A/R Aging", "export-A%2FR%20Aging.lock"}, {"..", "export-%2E%2E.lock"},
+      {"A%2FR", "export-A%252FR.lock"},  // not the name of "A/R"
+      {"Caf\xC3\xA9", "export-Caf%C3%A9.lock"},   {"", "export-.lock"},
+  };
+  for (const auto& [type, name] : cases) {
+    SCOPED_TRACE(type);
+    EXPECT_EQ(FolderRunLocks::fileNameFor(type), name);
+  }
+}
+
+TEST(FolderRunLocks, ATypeIsLockedOnceUntilItsHolderLetsGo) {
+  test::ScratchDir scratch;
+  // A first run: the settings folder is not there yet.
+  const fs::path folder = scratch.path() / "config" / "KWT_VXE7";
+  FolderRunLocks first(folder.string());
+  FolderRunLocks second(folder.string());
+  const std::string invoiceFile = (folder / "export-Invoice.lock").string();
+
+  RunLockAttempt held = first.tryLock("Invoice");
+  ASSERT_EQ(held.outcome, Outcome::Taken) << held.cause;
+  ASSERT_NE(held.lock, nullptr);
+  EXPECT_EQ(held.where, invoiceFile);
+  EXPECT_TRUE(fs::is_regular_file(invoiceFile));
+
+  // Another open of the same file, as another process would make it.
+  for (FolderRunLocks* locks : {&first, &second}) {
+    const RunLockAttempt again = locks->tryLock("Invoice");
+    EXPECT_EQ(again.outcome, Outcome::Busy);
+    EXPECT_EQ(again.lock, nullptr);
+    EXPECT_EQ(again.where, invoiceFile);
+  }
+  const RunLockAttempt otherType = second.tryLock("Sales Receipt");
+  EXPECT_EQ(otherType.outcome, Outcome::Taken) << "another type runs side by side";
+
+  held.lock.reset();
+  EXPECT_TRUE(fs::exists(invoiceFile)) << "the file stays; only the lock counted";
+  EXPECT_EQ(second.tryLock("Invoice").outcome, Outcome::Taken);
+}
+
+// A program the run starts (the text editor, say) outlives it; were the
+// lock's descriptor handed down to it, the next run would find the type busy
+// for as long as that program stays open.
+TEST(FolderRunLocks, AProgramTheHolderStartsDoesNotKeepTheLock) {
+  test::ScratchDir scratch;
+  FolderRunLocks locks(scratch.path().string());
+  RunLockAttempt held = locks.tryLock("Invoice");
+  ASSERT_EQ(held.outcome, Outcome::Taken) << held.cause;
+
+  // "cat" reading a pipe that stays open: it lives until the test closes it.
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+  char cat[] = "cat";
+  char* argv[] = {cat, nullptr};
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawnp(&child, "cat", &actions, nullptr, argv, environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeFds[0]);
+
+  held.lock.reset();
+  const RunLockAttempt next = locks.tryLock("Invoice");
+
+  ::close(pipeFds[1]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(next.outcome, Outcome::Taken) << "the started program still holds the lock";
+}
+
+TEST(FolderRunLocks, ALockThatCannotBeTriedSaysWhereAndWhy) {
+  struct Case {
+    const char* name;
+    const char* folder;    // under the scratch folder
+    const char* fileAt;    // a regular file made there first, or ""
+    const char* folderAt;  // a folder made there first, or ""
+  };
+  const Case cases[] = {
+      {"the settings folder is a file", "settings", "settings", ""},
+      {"the lock file is a folder", "settings", "", "settings/export-Invoice.lock"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::ScratchDir scratch;
+    if (*c.fileAt) test::writeFileBytes(scratch.file(c.fileAt), "x");
+    if (*c.folderAt) fs::create_directories(scratch.file(c.folderAt));
+    FolderRunLocks locks(scratch.file(c.folder));
+
+    const RunLockAttempt attempt = locks.tryLock("Invoice");
+
+    EXPECT_EQ(attempt.outcome, Outcome::Failed);
+    EXPECT_EQ(attempt.lock, nullptr);
+    EXPECT_EQ(attempt.where, (fs::path(scratch.file(c.folder)) / "export-Invoice.lock").string());
+    EXPECT_FALSE(attempt.cause.empty());
+  }
+  const RunLockAttempt noFolder = FolderRunLocks("").tryLock("Invoice");
+  EXPECT_EQ(noFolder.outcome, Outcome::Failed);
+  EXPECT_FALSE(noFolder.cause.empty());
+}
+
+}  // namespace
+}  // namespace vxe
