@@ -115,9 +115,9 @@ void MainForm::Init() {
   }
 }
 
-bool MainForm::runsUnattended() const { return commandLine().upperText().find("/AUTORUN") != std::string::npos; }
+bool MainForm::runsUnattended() const { return commandLine().holds("/AUTORUN"); }
 
-bool MainForm::runsWithFieldMap() const { return commandLine().upperText().find("/AUTORUN 1") != std::string::npos; }
+bool MainForm::runsWithFieldMap() const { return commandLine().holds("/AUTORUN 1"); }
 
 void MainForm::refuseAutoRun(std::string reason) {
   if (runsUnattended() && !autoRunRefusal_) autoRunRefusal_ = std::move(reason);
