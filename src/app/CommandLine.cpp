@@ -9,6 +9,7 @@ CommandLine CommandLine::fromArguments(const std::vector<std::string>& arguments
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (i > 0) line.text_ += ' ';
+    line.switchStarts_.push_back(line.text_.size());
     line.text_ += argument;
     if (!argument.empty() && argument.front() == '/') {
       line.parts_.push_back(argument.substr(1));
@@ -29,13 +30,28 @@ CommandLine CommandLine::fromRawText(std::string text) {
     const auto slash = rest.find('/');
     line.parts_.emplace_back(rest.substr(0, slash));
     if (slash == std::string_view::npos) break;
+    line.switchStarts_.push_back(static_cast<std::size_t>(rest.data() - text.data()) + slash);
     rest.remove_prefix(slash + 1);
   }
   line.text_ = std::move(text);
   return line;
 }
 
-std::string CommandLine::upperText() const { return upperCase(text_); }
+bool CommandLine::holds(std::string_view switchText, LetterCase letterCase) const {
+  const std::string_view text = text_;
+  for (const std::size_t start : switchStarts_) {
+    const std::string_view rest = text.substr(start);
+    if (letterCase == LetterCase::AsTyped) {
+      if (rest.starts_with(switchText)) return true;
+      continue;
+    }
+    // Every character folds to at least one byte and none is longer than
+    // four, so this many bytes always fold to at least the switch's length
+    // (the folded form may be shorter or longer than the typed one).
+    if (upperCase(rest.substr(0, 4 * switchText.size())).starts_with(switchText)) return true;
+  }
+  return false;
+}
 
 std::string argumentsOfRawCommandLine(std::string_view rawLine) {
   std::size_t i = 0;

@@ -10,6 +10,12 @@
 // stays one part), and a "/" inside an argument belongs to the value
 // ("/FILENAME=/home/me/out.csv", "/RANGEFROM=1/1/2024"). Either way the text
 // before the first switch is a part of its own.
+//
+// A few switches are looked for in the whole line instead ("/AUTORUN",
+// "/AUTORUN 1", "/LOG_ERROR"). On Windows no path holds "/", so any "/" in
+// the line begins a switch. Where paths use "/" they are found only where an
+// argument begins: "/FILENAME=/srv/autorun/out.csv" must not start an
+// unattended run.
 
 #include <string>
 #include <string_view>
@@ -18,6 +24,9 @@
 #include "platform/values/TextCase.h"
 
 namespace vxe {
+
+// Whether a whole-line test reads the line in capitals or as it was typed.
+enum class LetterCase { Ignored, AsTyped };
 
 class CommandLine {
  public:
@@ -30,13 +39,18 @@ class CommandLine {
 
   // The whole line: the raw text, or the arguments joined by single blanks.
   const std::string& text() const { return text_; }
-  // The whole line upper-cased, for the tests on "/AUTORUN" and "/AUTORUN 1".
-  std::string upperText() const;
   const std::vector<std::string>& parts() const { return parts_; }
+
+  // Whether the whole line holds `switchText` (its "/" included, in capitals
+  // unless letter case counts) beginning where a switch may begin. It may run
+  // on over later arguments: "/AUTORUN" "1" holds "/AUTORUN 1".
+  bool holds(std::string_view switchText, LetterCase letterCase = LetterCase::Ignored) const;
 
  private:
   std::string text_;
   std::vector<std::string> parts_;
+  // Where in the text a switch may begin, in ascending order.
+  std::vector<std::size_t> switchStarts_;
 };
 
 // The raw command line of a Windows process without the program's path (the

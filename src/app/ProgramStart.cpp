@@ -38,7 +38,7 @@ void Main(MainForm& form, SplashForm& splash, StartupWindows& windows) {
 }
 
 std::optional<std::string> headlessStartRefusal(const CommandLine& line) {
-  if (line.upperText().find("/AUTORUN") != std::string::npos) return std::nullopt;
+  if (line.holds("/AUTORUN")) return std::nullopt;
   std::string text = std::string(kApplicationTitle) +
                      ": the window needs a display, and there is none (neither DISPLAY nor WAYLAND_DISPLAY names "
                      "one that can be reached). An unattended run needs /AUTORUN and the switches of its export.";

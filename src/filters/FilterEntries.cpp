@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/values/TextCase.h"
+
 namespace vxe {
 
 namespace {
@@ -46,8 +48,9 @@ bool contains(const std::array<std::string_view, N>& set, std::string_view text)
 std::string_view filterKindWord(FilterKind kind) { return kKindWords[static_cast<std::size_t>(kind)]; }
 
 std::optional<FilterKind> filterKindOfWord(std::string_view word) {
+  word = trimBlanks(word);
   for (const FilterKind kind : kFilterKinds)
-    if (filterKindWord(kind) == word) return kind;
+    if (equalsNoCase(filterKindWord(kind), word)) return kind;
   return std::nullopt;
 }
 

@@ -25,7 +25,9 @@ inline constexpr FilterKind kFilterKinds[] = {FilterKind::Names, FilterKind::Acc
 
 // The word that marks a saved entry's list: "Name", "Account", "Class", "Item".
 std::string_view filterKindWord(FilterKind kind);
-// The list a saved line's word names; none for any other text (case counts).
+// The list a saved line's word names, in any letter case and with blanks
+// around it (a hand-edited or foreign file writes "NAME " as well); none for
+// any other text.
 std::optional<FilterKind> filterKindOfWord(std::string_view word);
 
 // The kinds of the names list.

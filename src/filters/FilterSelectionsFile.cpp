@@ -2,8 +2,12 @@
 
 #include <unordered_map>
 
+#include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/FileHelpers.h"
+#include "platform/files/OldTextEncoding.h"
 #include "platform/values/ClippedText.h"
+#include "platform/values/TextCase.h"
 
 namespace vxe {
 
@@ -19,6 +23,19 @@ std::string filterSelectionsText(const FilterLists& lists) {
   return text;
 }
 
+std::string readFilterSelectionsFile(const std::string& path) {
+  std::string bytes;
+  try {
+    bytes = readTextFile(path);
+  } catch (...) {
+    // The bare "Path/File access error" leaves the user guessing which file.
+    const RuntimeError error = asRuntimeError(std::current_exception());
+    throw RuntimeError(error.number(),
+                       "The saved filter selections in \"" + path + "\" cannot be read: " + error.description());
+  }
+  return utf8FromFileLines(bytes);
+}
+
 SavedSelections readFilterSelections(std::string_view fileText) {
   SavedSelections saved;
   for (const FilterKind kind : kFilterKinds) {
@@ -26,23 +43,23 @@ SavedSelections readFilterSelections(std::string_view fileText) {
     saved.fill[static_cast<std::size_t>(kind)] = fileText.find(marker) != std::string_view::npos;
   }
 
-  bool first = true;
+  std::size_t number = 0;
   for (;;) {
+    ++number;
     const auto end = fileText.find("\r\n");
     const std::string_view line = fileText.substr(0, end);
-    if (first) {
-      first = false;
+    if (number == 1) {
       if (line != kFilterSelectionsHeader && line.find('\t') != std::string_view::npos)
         saved.unreadFirstLine = std::string(line);
-    } else if (!line.empty()) {
+    } else if (!trimBlanks(line, " \t").empty()) {
       const auto tab = line.find('\t');
-      if (const auto kind = filterKindOfWord(line.substr(0, tab))) {
-        SavedSelection selection{*kind, std::nullopt};
-        if (tab != std::string_view::npos) {
-          const std::string_view rest = line.substr(tab + 1);
-          selection.entry = std::string(rest.substr(0, rest.find('\t')));
-        }
-        saved.lines.push_back(std::move(selection));
+      const auto kind = tab == std::string_view::npos ? std::nullopt : filterKindOfWord(line.substr(0, tab));
+      if (kind) {
+        const std::string_view rest = line.substr(tab + 1);
+        saved.lines.push_back({*kind, std::string(rest.substr(0, rest.find('\t')))});
+        saved.fill[static_cast<std::size_t>(*kind)] = true;
+      } else {
+        saved.unplaced.push_back({number, std::string(line)});
       }
     }
     if (end == std::string_view::npos) break;
@@ -59,18 +76,15 @@ std::vector<SavedSelection> checkSavedSelections(const SavedSelections& saved, c
   for (const SavedSelection& selection : saved.lines) {
     ListBox& list = lists[selection.kind];
     if (list.listCount() == 0) {
-      // A line without its entry names nothing to leave out.
-      if (selection.entry) unapplied.push_back(selection);
+      unapplied.push_back(selection);
       continue;
     }
-    if (!selection.entry) raise(err::SubscriptOutOfRange);
-
     auto& index = positions[static_cast<std::size_t>(selection.kind)];
     if (!index) {
       index.emplace();
       for (int i = 0; i < list.listCount(); ++i) index->try_emplace(list.list(i), i);
     }
-    const auto found = index->find(*selection.entry);
+    const auto found = index->find(selection.entry);
     if (found != index->end()) {
       list.setChecked(found->second, true);
     } else {
@@ -80,9 +94,20 @@ std::vector<SavedSelection> checkSavedSelections(const SavedSelections& saved, c
   return unapplied;
 }
 
+namespace {
+
+std::string unplacedLineText(const UnplacedLine& line) {
+  std::string text = "line " + std::to_string(line.number) + ", \"" + clippedText(line.text) + "\", is not read: ";
+  const auto tab = line.text.find('\t');
+  if (tab == std::string::npos) return text + "it has no TAB between the list's word and the entry";
+  return text + "\"" + clippedText(line.text.substr(0, tab)) + "\" is none of the words Name, Account, Class, Item";
+}
+
+}  // namespace
+
 std::string unappliedSelectionsText(const std::string& path, const SavedSelections& saved,
                                     const std::vector<SavedSelection>& unapplied) {
-  if (unapplied.empty() && !saved.unreadFirstLine) return {};
+  if (unapplied.empty() && saved.unplaced.empty() && !saved.unreadFirstLine) return {};
   // Enough to recognise the file's trouble by; the rest is "and n more".
   constexpr std::size_t kShown = 10;
   std::string text = "The saved filter selections in \"" + path + "\" were not all applied:";
@@ -90,11 +115,17 @@ std::string unappliedSelectionsText(const std::string& path, const SavedSelectio
     text += "\r- the first line is not the header " + std::string(kFilterSelectionsHeader) + " and is not read: \"" +
             clippedText(*saved.unreadFirstLine) + "\"";
   }
-  for (std::size_t i = 0; i < unapplied.size() && i < kShown; ++i) {
-    text += "\r- " + std::string(filterKindWord(unapplied[i].kind)) + " \"" + clippedText(*unapplied[i].entry) +
-            "\" matches no entry of the list";
+  const std::size_t count = saved.unplaced.size() + unapplied.size();
+  for (std::size_t i = 0; i < count && i < kShown; ++i) {
+    if (i < saved.unplaced.size()) {
+      text += "\r- " + unplacedLineText(saved.unplaced[i]);
+    } else {
+      const SavedSelection& entry = unapplied[i - saved.unplaced.size()];
+      text += "\r- " + std::string(filterKindWord(entry.kind)) + " \"" + clippedText(entry.entry) +
+              "\" matches no entry of the list";
+    }
   }
-  if (unapplied.size() > kShown) text += "\r- and " + std::to_string(unapplied.size() - kShown) + " more";
+  if (count > kShown) text += "\r- and " + std::to_string(count - kShown) + " more";
   return text;
 }
 

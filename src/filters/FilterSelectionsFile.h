@@ -8,14 +8,16 @@
 // escaped or enciphered.
 //
 // Reading is forgiving in the ways the file has always been read: the first
-// line is skipped whatever it holds, lines are split at CR LF only, empty
-// lines and lines of an unknown word (letter case counts) are ignored. The
-// file's bytes are read as UTF-8, or, when they are not valid UTF-8, as the
-// Windows code page the program's earlier versions wrote it in.
+// line is skipped whatever it holds, lines are split at CR LF only, and lines
+// that are empty or blank are passed by. A list's word is read in any letter case and with
+// blanks around it. Each line is read as UTF-8 when it is valid UTF-8, else
+// in the Windows code page the program's earlier versions wrote it in: a
+// file partly rewritten by a newer program holds both.
 //
-// A saved entry that checks nothing is never passed over in silence: the
-// lists would then filter less than the user chose, or not at all, and an
-// export would carry records the user meant to leave out.
+// A saved entry that checks nothing, and a line that names no entry, are
+// never passed over in silence: the lists would then filter less than the
+// user chose, or not at all, and an export would carry records the user
+// meant to leave out.
 
 #include <array>
 #include <optional>
@@ -35,18 +37,31 @@ inline constexpr const char* kFilterSelectionsHeader = "[VXE 5.0 Filter]";
 // ends the file (the file writer adds it).
 std::string filterSelectionsText(const FilterLists& lists);
 
+// The file's text: its bytes read line by line as UTF-8 or Windows-1252. A
+// file that cannot be read raises its error, with the file named.
+std::string readFilterSelectionsFile(const std::string& path);
+
 // One saved entry line. The entry is the text after the first TAB, up to a
-// second TAB if there is one; none when the line has no TAB at all.
+// second TAB if there is one.
 struct SavedSelection {
   FilterKind kind;
-  std::optional<std::string> entry;
+  std::string entry;
+};
+
+// A line after the first that names no entry: it has no TAB, or its word is
+// none of the lists' words. Numbered from 1, the header being line 1.
+struct UnplacedLine {
+  std::size_t number;
+  std::string text;
 };
 
 struct SavedSelections {
-  // The lists to fill before the lines are applied: those whose word
-  // followed by a TAB occurs anywhere in the file, the first line included.
+  // The lists to fill before the lines are applied: those of the entry
+  // lines, and those whose word followed by a TAB occurs anywhere in the
+  // file, the first line included.
   std::array<bool, 4> fill{};
   std::vector<SavedSelection> lines;
+  std::vector<UnplacedLine> unplaced;
   // The first line when it is not the header but holds a TAB: entries the
   // skip of the first line would lose (a file without its header, or one
   // whose lines end in LF alone and so are all one line).
@@ -55,19 +70,17 @@ struct SavedSelections {
   bool needsFill(FilterKind kind) const { return fill[static_cast<std::size_t>(kind)]; }
 };
 
-// The file's text: its bytes as UTF-8 (see utf8FromFileBytes).
 SavedSelections readFilterSelections(std::string_view fileText);
 
 // Checks, for every saved line, the first entry of its list whose text
 // equals the saved text exactly, and returns the saved lines that checked
-// nothing: no entry equals their text, or their list is empty. A line
-// without an entry text, met while its list has entries, raises error 9:
-// the file is damaged, and the lines after it are not applied.
+// nothing: no entry equals their text, or their list is empty.
 std::vector<SavedSelection> checkSavedSelections(const SavedSelections& saved, const FilterLists& lists);
 
 // The message for saved selections that checked nothing, or "" when every
-// one was applied: the file's path, then each unapplied entry as its list's
-// word and its text (the first ones only, when there are many).
+// one was applied: the file's path, then each line not read, with its number
+// and why, and each unapplied entry as its list's word and its text (the
+// first ones only, when there are many).
 std::string unappliedSelectionsText(const std::string& path, const SavedSelections& saved,
                                     const std::vector<SavedSelection>& unapplied);
 

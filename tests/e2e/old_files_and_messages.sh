@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Files an earlier version or another system left, and the messages of a
 # start that cannot go on, on the real program: a saved filter in the
-# Windows code page, a user folder in other letter case, a stored setting
-# that does not read, an export target that is no file, a switch of any
-# length, and a start without a display that is not unattended.
+# Windows code page or partly rewritten, a user folder in other letter case,
+# a stored setting that does not read, an export target that is no file, a
+# switch of any length, and a start without a display that is not
+# unattended (also where a path holds "/autorun").
 # $1: the binary folder.
 source "$(dirname "$0")/lib.sh"
 e2e_begin old_files_and_messages "$1"
@@ -25,6 +26,39 @@ before_run() {
 export_to "$home/cp1252.csv" "${invoices[@]}"
 [ "$(rows_of "$home/cp1252.csv")" = 3 ] || fail "the Windows-1252 filter gave $(rows_of "$home/cp1252.csv") rows, not 3"
 only_cafe "$home/cp1252.csv" || fail "the Windows-1252 filter let other customers through"
+
+# customers_of <file>: how many records each customer has, one "<count> <name>"
+# a line, the names sorted (a value may hold a line end, so rows are read as CSV).
+customers_of() {
+  python3 -c 'import csv, collections, sys
+rows = list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))[1:]
+for name, count in sorted(collections.Counter(row[1] for row in rows).items()): print(count, name)' "$1"
+}
+mueller=$'M\xc3\xbcller & S\xc3\xb6hne GmbH'
+
+# A file partly rewritten by another program: one line in UTF-8, one still
+# in Windows-1252, the list's word in other letter case and with a blank.
+before_run() {
+  mkdir -p "$user/Documents/$folder"
+  printf '[VXE 5.0 Filter]\r\nNAME \t%s [C]\r\nname\tM\xfcller & S\xf6hne GmbH [C]\r\n' "$cafe" \
+    >"$user/Documents/$folder/VXE Filter.txt"
+}
+export_to "$home/mixed.csv" "${invoices[@]}"
+[ "$(customers_of "$home/mixed.csv")" = "3 $cafe"$'\n'"2 $mueller" ] ||
+  fail "the mixed filter file exported $(customers_of "$home/mixed.csv")"
+
+# A line that names no list is named; the entries beside it still filter.
+before_run() {
+  mkdir -p "$user/Documents/$folder"
+  printf '[VXE 5.0 Filter]\r\nName\t%s [C]\r\nCustomer\tHarbor Marine\r\n' "$cafe" \
+    >"$user/Documents/$folder/VXE Filter.txt"
+}
+attempt "${invoices[@]}" "/FILENAME=$home/unplaced.csv"
+[ "$status" -eq 0 ] || fail "a filter beside a line not read ended with status $status"
+[ "$(customers_of "$home/unplaced.csv")" = "3 $cafe" ] ||
+  fail "a filter beside a line not read exported $(customers_of "$home/unplaced.csv")"
+grep -qF "line 3, \"Customer"$'\t'"Harbor Marine\", is not read" "$home/stderr.txt" ||
+  fail "the line not read was not named"
 
 # A saved entry that matches nothing is named, and nothing is exported
 # rather than every customer's invoices.
@@ -91,6 +125,17 @@ status=$?
 [ "$status" -ne 0 ] || fail "a start without a display or /AUTORUN ended with status 0"
 grep -q "the window needs a display" "$home/stderr.txt" || fail "a start without a display said nothing"
 grep -q "An unattended run needs /AUTORUN" "$home/stderr.txt" || fail "the message does not point to /AUTORUN"
+
+# "/autorun" inside a path is no /AUTORUN: the start stays interactive.
+mkdir -p "$home/autorun"
+cp "$bin/sample-company.qbxml" "$home/autorun/company.qbxml"
+for path_switch in "/FILENAME=$home/autorun/out.csv" "/QB_COMPANY_PATH=$home/autorun/company.qbxml"; do
+  program "$path_switch" "${invoices[@]}" "/FILENAME=$home/autorun/out.csv"
+  status=$?
+  [ "$status" -eq 2 ] || fail "$path_switch without /AUTORUN ended with status $status, not 2"
+  grep -q "the window needs a display" "$home/stderr.txt" || fail "$path_switch was taken for /AUTORUN"
+  [ ! -e "$home/autorun/out.csv" ] || fail "$path_switch without /AUTORUN exported"
+done
 
 program -AUTORUN -TXN=Invoice "-FILENAME=$home/dash.csv"
 status=$?

@@ -76,7 +76,7 @@ bool MainForm::IsQuickBooksRunning() {
     proc.at(3702);
     gConn = connections_.newConnection();
     proc.at(3703);
-    if (contains(commandLine().text(), "/LOG_ERROR")) {
+    if (commandLine().holds("/LOG_ERROR", LetterCase::AsTyped)) {
       proc.at(3704);
       connection().setLogFile(inFolder(platform_.programFolder, kDebugLogFile));
     }

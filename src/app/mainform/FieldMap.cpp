@@ -31,7 +31,7 @@ void MainForm::cmdSelectFields_Click() {
                              if (gFieldMapApplied) fg.showFirstCell();
                            }});
   frmExportOptions->Form_Load();
-  const bool modal = commandLine().upperText().find("/AUTORUN") == std::string::npos;
+  const bool modal = !commandLine().holds("/AUTORUN");
   if (!showExportOptions) return;
   if (!modal) {
     showExportOptions(*frmExportOptions, false);

@@ -11,7 +11,6 @@
 #include "filters/FilterSelectionsFile.h"
 #include "filters/GridFilter.h"
 #include "layout/ExportTypes.h"
-#include "platform/files/OldTextEncoding.h"
 
 namespace vxe {
 
@@ -197,7 +196,7 @@ void MainForm::LoadFilterSelections() {
   try {
     const std::string path = inFolder(app.userFolder, kFilterSelectionsFileName);
     if (!FileExists(path)) return;
-    const SavedSelections saved = readFilterSelections(utf8FromFileBytes(readTextFile(path)));
+    const SavedSelections saved = readFilterSelections(readFilterSelectionsFile(path));
 
     // Every list the file needs is filled whole before any check is made, so
     // the checks follow what the company holds now: an entry renamed or
@@ -236,6 +235,13 @@ void MainForm::LoadFilterSelections() {
       // they would have checked is unknown, so it counts as a lost filter.
       bool filterLost = saved.unreadFirstLine.has_value();
       for (const SavedSelection& line : unapplied) filterLost |= lists[line.kind].checkedCount() == 0;
+      // A line not read may have belonged to any list: only when no list
+      // filters at all is it sure that it leaves everything to the export.
+      if (!saved.unplaced.empty()) {
+        bool anyChecked = false;
+        for (const FilterKind kind : kFilterKinds) anyChecked |= lists[kind].checkedCount() > 0;
+        filterLost |= !anyChecked;
+      }
       if (filterLost) platform_.dialogs.countErrorReport();
       platform_.dialogs.message("Line: " + std::to_string(proc.line()) + " " + text, MsgButtons::OK,
                                 filterLost ? MsgIcon::Critical : MsgIcon::Exclamation, proc.title());

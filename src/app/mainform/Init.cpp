@@ -115,7 +115,7 @@ void MainForm::Init() {
   }
 }
 
-bool MainForm::runsUnattended() const { return commandLine().upperText().find("/AUTORUN") != std::string::npos; }
+bool MainForm::runsUnattended() const { return commandLine().holds("/AUTORUN"); }
 
 bool MainForm::commandLineGivesDates() const {
   bool from = false;
@@ -128,7 +128,7 @@ bool MainForm::commandLineGivesDates() const {
   return from && to;
 }
 
-bool MainForm::runsWithFieldMap() const { return commandLine().upperText().find("/AUTORUN 1") != std::string::npos; }
+bool MainForm::runsWithFieldMap() const { return commandLine().holds("/AUTORUN 1"); }
 
 void MainForm::refuseAutoRun(std::string reason) {
   if (runsUnattended() && !autoRunRefusal_) autoRunRefusal_ = std::move(reason);

@@ -44,11 +44,10 @@ void MainForm::Form_Activate() {
     startupCheckpoint("filter selections");
 
     proc.at(766);
-    const std::string line = commandLine().upperText();
-    if (line.find("/AUTORUN") == std::string::npos) return;
+    if (!commandLine().holds("/AUTORUN")) return;
     proc.at(767);
     std::string result;
-    if (line.find("/AUTORUN 1") != std::string::npos) {
+    if (commandLine().holds("/AUTORUN 1")) {
       proc.at(768);
       result = AutoRun(1);
     } else {

@@ -76,4 +76,24 @@ std::string utf8FromFileBytes(std::string bytes) {
   return bytes;
 }
 
+std::string utf8FromFileLines(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 8);
+  bool first = true;
+  while (!bytes.empty()) {
+    // LF is one byte in both encodings, so a line is found before it is decoded.
+    const auto end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end == std::string_view::npos ? bytes.size() : end + 1);
+    bytes.remove_prefix(line.size());
+    if (!isValidUtf8(line)) {
+      out += utf8FromCp1252(line);
+    } else {
+      if (first && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+      out += line;
+    }
+    first = false;
+  }
+  return out;
+}
+
 }  // namespace vxe

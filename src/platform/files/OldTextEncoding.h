@@ -4,6 +4,7 @@
 // wrote them in the Windows code page, and such files are still read.
 
 #include <string>
+#include <string_view>
 
 namespace vxe {
 
@@ -11,5 +12,11 @@ namespace vxe {
 // leading byte-order mark dropped), else read as Windows-1252. Every byte
 // sequence gives a text: nothing is dropped.
 std::string utf8FromFileBytes(std::string bytes);
+
+// The same for a file of separate lines, read line by line (a line ends
+// after its LF): each line that is valid UTF-8 stays as it is, any other is
+// read as Windows-1252. A newer program that rewrote some lines of an older
+// file leaves both kinds in it, and each line must still read as written.
+std::string utf8FromFileLines(std::string_view bytes);
 
 }  // namespace vxe

@@ -56,6 +56,45 @@ TEST(CommandLineTest, RawTextIsSplitAtEverySlash) {
   }
 }
 
+TEST(CommandLineTest, AWholeLineSwitchIsFoundOnlyWhereASwitchMayBegin) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string switchText;
+    LetterCase letterCase;
+    bool holds;
+  };
+  const Case cases[] = {
+      {{"/AUTORUN"}, "/AUTORUN", LetterCase::Ignored, true},
+      {{"/autorun"}, "/AUTORUN", LetterCase::Ignored, true},
+      {{"/TXN=Bill", "/AutoRun"}, "/AUTORUN", LetterCase::Ignored, true},
+      // The text may run on over the next argument, or sit in one quoted argument.
+      {{"/AUTORUN", "1"}, "/AUTORUN 1", LetterCase::Ignored, true},
+      {{"/AUTORUN 1"}, "/AUTORUN 1", LetterCase::Ignored, true},
+      {{"/AUTORUN", "/TXN=Bill", "1"}, "/AUTORUN 1", LetterCase::Ignored, false},
+      // A "/" inside a path begins no switch.
+      {{"/FILENAME=/srv/autorun/out.csv"}, "/AUTORUN", LetterCase::Ignored, false},
+      {{"/QB_COMPANY_PATH=/srv/AUTORUN 1/co.qbw"}, "/AUTORUN", LetterCase::Ignored, false},
+      {{"/FILENAME=/srv/x", "/autorun 1/out.csv"}, "/AUTORUN 1", LetterCase::Ignored, true},
+      {{"/FILENAME=/tmp/x /AUTORUN"}, "/AUTORUN", LetterCase::Ignored, false},
+      {{"AUTORUN"}, "/AUTORUN", LetterCase::Ignored, false},
+      {{"/MAP_FILE=/srv/LOG_ERROR.dat"}, "/LOG_ERROR", LetterCase::AsTyped, false},
+      {{"/LOG_ERROR"}, "/LOG_ERROR", LetterCase::AsTyped, true},
+      {{"/log_error"}, "/LOG_ERROR", LetterCase::AsTyped, false},
+      // A letter whose capital is shorter or longer in UTF-8 moves nothing.
+      {{"/FILENAME=\xC4\xB1\xC4\xB1", "/\xC5\xBFHOW_GROUP"}, "/SHOW_GROUP", LetterCase::Ignored, true},
+      {{}, "/AUTORUN", LetterCase::Ignored, false},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = CommandLine::fromArguments(c.arguments);
+    EXPECT_EQ(line.holds(c.switchText, c.letterCase), c.holds) << line.text() << " / " << c.switchText;
+  }
+
+  // On Windows no path holds "/": every "/" of the raw line begins a switch.
+  EXPECT_TRUE(CommandLine::fromRawText("/FILENAME=C:\\out.csv/autorun 1").holds("/AUTORUN 1"));
+  EXPECT_TRUE(CommandLine::fromRawText("x/AUTORUN").holds("/AUTORUN"));
+  EXPECT_FALSE(CommandLine::fromRawText("AUTORUN /log_error").holds("/LOG_ERROR", LetterCase::AsTyped));
+}
+
 TEST(CommandLineTest, ArgumentsOfARawCommandLineLeaveOutTheProgram) {
   EXPECT_EQ(argumentsOfRawCommandLine(R"("C:\Program Files\VXE\vxe.exe" /AUTORUN /TXN=Bill)"), "/AUTORUN /TXN=Bill");
   EXPECT_EQ(argumentsOfRawCommandLine(R"(vxe.exe   /AUTORUN 1)"), "/AUTORUN 1");

@@ -135,6 +135,7 @@ TEST(ConnectionTest, OnlyTheExactLogSwitchHandsOverTheLogFile) {
       {{"/LOG_ERROR"}, true},
       {{"/LOG_ERRORS"}, true},
       {{"/log_error"}, false},
+      {{"/FILENAME=/srv/LOG_ERROR/out.csv"}, false},
       {{"/TXN=Bill", "/LOG_ERROR", "/AUTORUN"}, true},
       {{}, false},
   };

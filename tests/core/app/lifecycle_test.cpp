@@ -61,7 +61,7 @@ TEST(LifecycleTest, AnUnattendedRunWithoutRecordsWritesNothingAndEndsOK) {
 
 TEST(LifecycleTest, TheUnattendedRunNeedsTheSwitchWithItsSlash) {
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{}, {"AUTORUN"}, {"/TXN=Bill", "AUTORUN"}}) {
+       {std::vector<std::string>{}, {"AUTORUN"}, {"/TXN=Bill", "AUTORUN"}, {"/FILENAME=/srv/autorun/out.csv"}}) {
     ShellFixture f;
     MainForm& form = f.start(arguments);
     form.Form_Activate();

@@ -299,16 +299,26 @@ TEST_F(FilterFormTest, ASavedAccountNumberMatchesNothingOnceNumbersAreOff) {
                                           "\" were not all applied:\r- Account \"1000\" matches no entry of the list");
 }
 
-TEST_F(FilterFormTest, ASavedFileOfAnEarlierVersionIsReadInTheWindowsCodePage) {
+TEST_F(FilterFormTest, ASavedFileIsReadInTheEncodingAndWordsEachLineWasWrittenIn) {
   f.company().lists[CompanyList::Customers].push_back({"Caf\xC3\xA9 Zo\xC3\xAB", "", 0});
   f.company().lists[CompanyList::Classes].push_back({"\xC3\x89st", "", 0});
-  // "Café Zoë [C]" and "Ést" as Windows-1252 bytes.
-  writeFileBytes(selectionsFile(), "[VXE 5.0 Filter]\r\nName\tCaf\xE9 Zo\xEB [C]\r\nClass\t\xC9st\r\n");
-  MainForm& next = restart();
-  next.Form_Activate();
-  EXPECT_TRUE(f.dialogs.boxes().empty());
-  EXPECT_EQ(checked(next.lstNames), std::vector<std::string>{"Caf\xC3\xA9 Zo\xC3\xAB [C]"});
-  EXPECT_EQ(checked(next.lstClasses), std::vector<std::string>{"\xC3\x89st"});
+  for (const char* file : {
+           // "Café Zoë [C]" and "Ést" as an earlier version wrote them, in Windows-1252.
+           "[VXE 5.0 Filter]\r\nName\tCaf\xE9 Zo\xEB [C]\r\nClass\t\xC9st\r\n",
+           // One line rewritten in UTF-8 by a newer program, the other left.
+           "[VXE 5.0 Filter]\r\nName\tCaf\xC3\xA9 Zo\xC3\xAB [C]\r\nClass\t\xC9st\r\n",
+           // Words as another program writes them.
+           "[VXE 5.0 Filter]\r\nNAME \tCaf\xC3\xA9 Zo\xC3\xAB [C]\r\n class\t\xC3\x89st\r\n",
+       }) {
+    SCOPED_TRACE(file);
+    writeFileBytes(selectionsFile(), file);
+    MainForm& next = restart();
+    const std::size_t boxesBefore = f.dialogs.boxes().size();
+    next.Form_Activate();
+    EXPECT_EQ(f.dialogs.boxes().size(), boxesBefore);
+    EXPECT_EQ(checked(next.lstNames), std::vector<std::string>{"Caf\xC3\xA9 Zo\xC3\xAB [C]"});
+    EXPECT_EQ(checked(next.lstClasses), std::vector<std::string>{"\xC3\x89st"});
+  }
 }
 
 TEST_F(FilterFormTest, AnUnattendedRunWhoseSavedFilterChecksLessThanSavedExportsNothing) {
@@ -318,6 +328,8 @@ TEST_F(FilterFormTest, AnUnattendedRunWhoseSavedFilterChecksLessThanSavedExports
            "[VXE 5.0 Filter]\r\nName\tGone [C]\r\n",
            // Lines ended by LF alone read as one first line, not read.
            "[VXE 5.0 Filter]\nName\tSmith [C]\n",
+           // A line that names no list, and no list left filtering.
+           "[VXE 5.0 Filter]\r\nCustomer\tSmith\r\n",
        }) {
     SCOPED_TRACE(file);
     writeFileBytes(selectionsFile(), file);
@@ -359,11 +371,12 @@ TEST_F(FilterFormTest, WithoutASavedFileTheRestoreDoesNothing) {
   EXPECT_TRUE(f.dialogs.boxes().empty());
 }
 
-TEST_F(FilterFormTest, ADamagedSavedFileIsReportedAndKeepsWhatWasRestoredBeforeIt) {
+TEST_F(FilterFormTest, ADamagedSavedFileIsReportedNamingTheFileAndLosesNoEntry) {
   struct Case {
     const char* what;
     std::function<void(const std::string& path)> make;
-    std::string error;  // "" when no box is expected
+    std::string text;  // what the box says after the file's path
+    MsgIcon icon;
     std::vector<std::string> names;
   };
   const Case cases[] = {
@@ -371,34 +384,36 @@ TEST_F(FilterFormTest, ADamagedSavedFileIsReportedAndKeepsWhatWasRestoredBeforeI
        [](const std::string& path) {
          writeFileBytes(path, "[VXE 5.0 Filter]\r\nName\tSmith [C]\r\nName\r\nName\tZed [O]\r\n");
        },
-       "(Error #9)",
-       {"Smith [C]"}},
+       "\" were not all applied:\r- line 3, \"Name\", is not read: it has no TAB between the list's word and the entry",
+       MsgIcon::Exclamation,
+       {"Smith [C]", "Zed [O]"}},
       {"a folder in the file's place",
        [](const std::string& path) { fs::create_directories(path); },
-       "(Error #75)",
+       "\" cannot be read: Path/File access error\r\r(Error #75)",
+       MsgIcon::Critical,
        {}},
+      // Nothing is checked, and the line may have been meant for any list.
       {"bytes that are no text at all",
        [](const std::string& path) { writeFileBytes(path, std::string("\0\xff\xfe\r\n\x01\x02\tName", 12)); },
-       "",
+       "\" were not all applied:\r- line 2, \"\x01\x02\tName\", is not read: \"\x01\x02\" is none of the words "
+       "Name, Account, Class, Item",
+       MsgIcon::Critical,
        {}},
   };
   for (const Case& c : cases) {
     ShellFixture fresh;
     fresh.company().lists = f.company().lists;
     MainForm& made = fresh.start();
-    c.make((fs::path(fresh.userFolder()) / "VXE Filter.txt").string());
+    const std::string path = (fs::path(fresh.userFolder()) / "VXE Filter.txt").string();
+    c.make(path);
 
     made.Form_Activate();
 
-    if (c.error.empty()) {
-      EXPECT_TRUE(fresh.dialogs.boxes().empty()) << c.what;
-    } else {
-      ASSERT_EQ(fresh.dialogs.boxes().size(), 1u) << c.what;
-      EXPECT_EQ(fresh.dialogs.lastBox().title, "Error in frmMain: Sub LoadFilterSelections");
-      EXPECT_NE(fresh.dialogs.lastBox().text.find(c.error), std::string::npos) << fresh.dialogs.lastBox().text;
-      // A failed restore sets no current entry.
-      EXPECT_EQ(made.lstNames.listIndex(), ListControl::None) << c.what;
-    }
+    ASSERT_EQ(fresh.dialogs.boxes().size(), 1u) << c.what;
+    const auto& box = fresh.dialogs.lastBox();
+    EXPECT_EQ(box.title, "Error in frmMain: Sub LoadFilterSelections");
+    EXPECT_EQ(box.text, "Line: 0 The saved filter selections in \"" + path + c.text) << c.what;
+    EXPECT_EQ(box.icon, c.icon) << c.what;
     EXPECT_EQ(checked(made.lstNames), c.names) << c.what;
     EXPECT_EQ(made.frm.mousePointer(), MousePointer::Default);
   }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "filters/FilterSelectionsFile.h"
-#include "platform/RuntimeError.h"
 
 namespace vxe {
 namespace {
@@ -17,7 +16,7 @@ using Fill = std::array<bool, 4>;
 
 struct Line {
   FilterKind kind;
-  std::optional<std::string> entry;
+  std::string entry;
   bool operator==(const Line&) const = default;
 };
 
@@ -34,6 +33,7 @@ TEST(FilterSelectionsReadTest, FillsAndLinesOfAFile) {
     Fill fill;
     std::vector<Line> lines;
     std::optional<std::string> unreadFirstLine = std::nullopt;
+    std::vector<std::size_t> unplaced = {};
   };
   const Case cases[] = {
       {"header alone", "[VXE 5.0 Filter]\r\n", {}, {}},
@@ -58,13 +58,25 @@ TEST(FilterSelectionsReadTest, FillsAndLinesOfAFile) {
        "VXE Filter\r\nName\tA [C]\r\n",
        {true, false, false, false},
        {{FilterKind::Names, "A [C]"}}},
-      {"kinds differing in case or unknown are ignored", "[VXE 5.0 Filter]\r\nname\tA [C]\r\nVendor\tB\r\n", {}, {}},
+      {"a list's word in any case and with blanks around it",
+       "[VXE 5.0 Filter]\r\nname\tA [C]\r\n NAME \tB [V]\r\nclass  \tEast\r\niTeM\tBolt [Service]\r\n",
+       {true, false, true, true},
+       {{FilterKind::Names, "A [C]"},
+        {FilterKind::Names, "B [V]"},
+        {FilterKind::Classes, "East"},
+        {FilterKind::Items, "Bolt [Service]"}}},
+      {"lines that name no list are kept by their number",
+       "[VXE 5.0 Filter]\r\nVendor\tB\r\nName\tA [C]\r\nClass\r\n\tWest\r\nNa me\tC [C]\r\n",
+       {true, false, false, false},
+       {{FilterKind::Names, "A [C]"}},
+       std::nullopt,
+       {2, 4, 5, 6}},
+      {"blank lines hold nothing", "[VXE 5.0 Filter]\r\n  \r\n\t\r\n \t \r\n", {}, {}},
       {"lines ended by LF alone are one line",
        "[VXE 5.0 Filter]\nName\tA [C]\nClass\tEast\n",
        {true, false, true, false},
        {},
        "[VXE 5.0 Filter]\nName\tA [C]\nClass\tEast\n"},
-      {"a known kind without a TAB", "[VXE 5.0 Filter]\r\nClass\r\n", {}, {{FilterKind::Classes, std::nullopt}}},
       {"the entry ends at a second TAB",
        "[VXE 5.0 Filter]\r\nClass\tEast\tWest\r\n",
        {false, false, true, false},
@@ -76,6 +88,9 @@ TEST(FilterSelectionsReadTest, FillsAndLinesOfAFile) {
     EXPECT_EQ(saved.fill, c.fill) << c.what;
     EXPECT_EQ(linesOf(saved.lines), c.lines) << c.what;
     EXPECT_EQ(saved.unreadFirstLine, c.unreadFirstLine) << c.what;
+    std::vector<std::size_t> unplaced;
+    for (const UnplacedLine& line : saved.unplaced) unplaced.push_back(line.number);
+    EXPECT_EQ(unplaced, c.unplaced) << c.what;
   }
 }
 
@@ -124,6 +139,7 @@ TEST(FilterSelectionsCheckTest, TheMessageNamesTheFileAndEveryEntryNotApplied) {
     std::optional<std::string> unreadFirstLine;
     std::vector<SavedSelection> unapplied;
     std::string text;
+    std::vector<UnplacedLine> unplaced = {};
   };
   const Case cases[] = {
       {"everything applied", {}, {}, ""},
@@ -144,6 +160,19 @@ TEST(FilterSelectionsCheckTest, TheMessageNamesTheFileAndEveryEntryNotApplied) {
            text.append("\r- Class \"C").append(std::to_string(i)).append("\" matches no entry of the list");
          return text + "\r- and 2 more";
        }()},
+      {"lines not read, before the entries, within the ten shown",
+       {},
+       std::vector<SavedSelection>(many.begin(), many.begin() + 9),
+       [&] {
+         std::string text = head +
+                            "\r- line 2, \"Customer\tAcme\", is not read: \"Customer\" is none of the words Name, "
+                            "Account, Class, Item" +
+                            "\r- line 7, \"Class\", is not read: it has no TAB between the list's word and the entry";
+         for (int i = 1; i <= 8; ++i)
+           text.append("\r- Class \"C").append(std::to_string(i)).append("\" matches no entry of the list");
+         return text + "\r- and 1 more";
+       }(),
+       {{2, "Customer\tAcme"}, {7, "Class"}}},
       {"a long entry quoted in part",
        {},
        {{FilterKind::Accounts, std::string(250, 'a')}},
@@ -152,31 +181,22 @@ TEST(FilterSelectionsCheckTest, TheMessageNamesTheFileAndEveryEntryNotApplied) {
   for (const Case& c : cases) {
     SavedSelections saved;
     saved.unreadFirstLine = c.unreadFirstLine;
+    saved.unplaced = c.unplaced;
     EXPECT_EQ(unappliedSelectionsText(path, saved, c.unapplied), c.text) << c.what;
   }
 }
 
-TEST(FilterSelectionsCheckTest, ALineWithoutItsEntryStopsTheRestoreOnlyWhereItsListHasEntries) {
+TEST(FilterSelectionsCheckTest, ALineWithoutItsEntryIsPassedByAndTheRestStillApplies) {
   Lists lists;
   lists.classes.addItem("East");
   lists.classes.addItem("West");
-  lists.names.addItem("A [C]");
 
-  const SavedSelections broken = readFilterSelections("[VXE 5.0 Filter]\r\nClass\tEast\r\nClass\r\nClass\tWest\r\n");
-  try {
-    checkSavedSelections(broken, lists.all());
-    FAIL() << "a class line without its entry was applied";
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.number(), err::SubscriptOutOfRange);
-  }
-  EXPECT_EQ(checked(lists.classes), std::vector<std::string>{"East"});
-
-  // An empty list has nothing to look the missing entry up in: the line is passed by.
-  const SavedSelections passed = readFilterSelections("[VXE 5.0 Filter]\r\nItem\r\nName\tA [C]\r\n");
-  std::vector<SavedSelection> unapplied;
-  EXPECT_NO_THROW(unapplied = checkSavedSelections(passed, lists.all()));
-  EXPECT_TRUE(unapplied.empty());
-  EXPECT_EQ(checked(lists.names), std::vector<std::string>{"A [C]"});
+  const SavedSelections saved = readFilterSelections("[VXE 5.0 Filter]\r\nClass\tEast\r\nClass\r\nClass\tWest\r\n");
+  EXPECT_TRUE(checkSavedSelections(saved, lists.all()).empty());
+  EXPECT_EQ(checked(lists.classes), (std::vector<std::string>{"East", "West"}));
+  ASSERT_EQ(saved.unplaced.size(), 1u);
+  EXPECT_EQ(saved.unplaced[0].number, 3u);
+  EXPECT_EQ(saved.unplaced[0].text, "Class");
 }
 
 }  // namespace

@@ -18,11 +18,31 @@ TEST(OldTextEncoding, BytesThatAreNotUtf8AreReadInTheWindowsCodePage) {
       {"N/A\xAF none", "N/A\xC2\xAF none"},              // the comma escape of older map files
       {"Caf\xE9 \x80\x93\x81", "Caf\xC3\xA9 \xE2\x82\xAC\xE2\x80\x9C\xC2\x81"},
       {"\xC3", "\xC3\x83"},  // a sequence cut short
-      // A filter line of an older file: one byte that is no UTF-8 turns the
-      // whole file over to the code page, the UTF-8-looking bytes included.
+      // One byte that is no UTF-8 turns the whole file over to the code
+      // page, the UTF-8-looking bytes included.
       {"Name\tCaf\xE9 Zo\xEB [C]\r\nName\tA\xC3\xA9", "Name\tCaf\xC3\xA9 Zo\xC3\xAB [C]\r\nName\tA\xC3\x83\xC2\xA9"},
   };
   for (const Case& c : cases) EXPECT_EQ(utf8FromFileBytes(c.bytes), c.text) << c.bytes;
+}
+
+TEST(OldTextEncoding, AFileOfLinesIsReadLineByLine) {
+  struct Case {
+    std::string bytes, text;
+  };
+  const std::vector<Case> cases = {
+      // A file rewritten in part: each line in its own encoding.
+      {"[VXE 5.0 Filter]\r\nName\tCaf\xE9 [C]\r\nName\tA\xC3\xA9 [C]\r\n",
+       "[VXE 5.0 Filter]\r\nName\tCaf\xC3\xA9 [C]\r\nName\tA\xC3\xA9 [C]\r\n"},
+      // A line ends at LF alone too; the last one needs no end.
+      {"\xC3\xA9\n\xE9\n\xC3\xA9", "\xC3\xA9\n\xC3\xA9\n\xC3\xA9"},
+      // A character is never split: a sequence cut at its line's end is the code page's.
+      {"a\xC3\nb", "a\xC3\x83\nb"},
+      // The byte-order mark only where it begins a UTF-8 first line.
+      {"\xEF\xBB\xBFName\r\n\xEF\xBB\xBF", "Name\r\n\xEF\xBB\xBF"},
+      {"\xEF\xBB\xBF\xE9\n", "\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xA9\n"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(utf8FromFileLines(c.bytes), c.text) << c.bytes;
 }
 
 }  // namespace
