@@ -67,10 +67,18 @@ void MainForm::bindHandlers() {
       if (how == DatePicker::Refusal::Enter) platform_.dialogs.beep();
     });
     dateBoxWatch_[which] = box.observe([this, which, &box](const ControlChange& change) {
+      if (change.aspect != Aspect::Value && change.aspect != Aspect::BackColor) return;
       std::string& complaint = dateComplaints_[which];
-      if (change.aspect != Aspect::BackColor || box.marked() || complaint.empty()) return;
-      if (sta.simpleText() == complaint) sta.setSimpleText("Idle");
-      complaint.clear();
+      if (complaint.empty()) return;
+      // A complaint the status line no longer shows is not brought back.
+      const bool standing = sta.simpleText() == complaint;
+      if (!box.marked()) {
+        if (standing) sta.setSimpleText("Idle");
+        complaint.clear();
+      } else if (standing && change.aspect == Aspect::Value) {
+        // The user types on and the text is still no date: quote it as it is now.
+        complainOfDate(which);
+      }
     });
   }
 }

@@ -201,8 +201,9 @@ class MainForm : public LayoutTarget {
 
   // ---- handlers of the search panel and the layout ---------------------
   // A text typed into a date box that is no date stays there, marked, and
-  // the status bar says which box holds it (a refused Enter beeps too) until
-  // the text is corrected or given up.
+  // the status bar says which box holds it (a refused Enter beeps too),
+  // quoting the text as the user types on, until the text is a date, is
+  // given up, or the box is disabled.
   // Commits what the date boxes show before the settings are saved: a typed
   // date becomes the box's date; a text that is no date stays, and the date
   // saved is the one the box had.

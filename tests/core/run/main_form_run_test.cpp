@@ -292,8 +292,8 @@ TEST(MainFormRun, WhatTheDateBoxesShowIsWhatTheRetrievalAndTheSettingsTake) {
     if (c.byExport) form.cmdRetrieveTxns.click();
     searched.reset();
 
-    if (*c.typedFrom) form.dtpFrom.type(c.typedFrom);
-    if (*c.typedTo) form.dtpTo.type(c.typedTo);
+    if (*c.typedFrom) form.dtpFrom.type(c.typedFrom, p.locale);
+    if (*c.typedTo) form.dtpTo.type(c.typedTo, p.locale);
     if (c.byExport) {
       p.dialogs.chooseFileNext(p.file("out.csv"));
       form.cmdExportTxns.click();
@@ -364,8 +364,8 @@ TEST(MainFormRun, ATextThatIsNoDateStopsTheActionThatWouldReadIt) {
     const int rows = form.fg.Rows();
     ASSERT_GT(rows, 1);
 
-    if (*c.typedFrom) form.dtpFrom.type(c.typedFrom);
-    if (*c.typedTo) form.dtpTo.type(c.typedTo);
+    if (*c.typedFrom) form.dtpFrom.type(c.typedFrom, p.locale);
+    if (*c.typedTo) form.dtpTo.type(c.typedTo, p.locale);
     DatePicker& refused = std::string(c.box) == "From" ? form.dtpFrom : form.dtpTo;
     if (c.before == Before::Enter) refused.enter(p.locale);
     if (c.before == Before::Leave) refused.leave(p.locale);
@@ -411,17 +411,17 @@ TEST(MainFormRun, LeavingABoxSaysItHoldsNoDateAndADisabledBoxStopsNothing) {
   int retrievals = 0;
   MainForm& form = startOnJanuaryInvoices(p, retrievals);
 
-  form.dtpTo.type("abc");
+  form.dtpTo.type("abc", p.locale);
   form.dtpTo.leave(p.locale);
   EXPECT_EQ(form.sta.simpleText(), "To: \"abc\" is not a date. Correct it, or press Esc for 1/31/2024.");
   EXPECT_EQ(p.dialogs.beeps(), 0);
   form.dtpTo.enter(p.locale);
   EXPECT_EQ(p.dialogs.beeps(), 1);
   // Correcting the other box leaves this box's complaint standing.
-  form.dtpFrom.type("abc");
+  form.dtpFrom.type("abc", p.locale);
   form.dtpFrom.leave(p.locale);
   form.dtpTo.leave(p.locale);
-  form.dtpFrom.type("1/2/2024");
+  form.dtpFrom.type("1/2/2024", p.locale);
   form.dtpFrom.leave(p.locale);
   EXPECT_EQ(form.sta.simpleText(), "To: \"abc\" is not a date. Correct it, or press Esc for 1/31/2024.");
 
