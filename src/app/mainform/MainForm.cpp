@@ -97,10 +97,12 @@ void MainForm::commitTypedDates() {
 }
 
 bool MainForm::typedDatesTaken() {
+  const bool datesRead = retrievalSearch().readsDates();
   for (std::size_t which = 0; which < 2; ++which) {
     DatePicker& box = dateBox(which);
-    // A box the search does not use (disabled) keeps its text for later.
-    if (box.commitTyped(platform_.locale) || !box.enabled()) continue;
+    // A box the search does not read keeps its text for later; its value,
+    // the last date it held, is what the settings keep meanwhile.
+    if (box.commitTyped(platform_.locale) || !box.enabled() || !datesRead) continue;
     box.setFocus();
     platform_.dialogs.beep();
     complainOfDate(which);
