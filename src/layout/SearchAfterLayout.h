@@ -13,6 +13,10 @@ namespace vxe {
 struct SearchAfterLayout {
   int selected = 0;  // the option the retrieval reads: 0 Ref No, 1 Date, 2 Since Last Export
   std::array<bool, 3> enabled{true, true, true};
+
+  // The search reads the date range: "Date" is selected and enabled. A list
+  // greys "Date" and, left selected, still searches its names.
+  bool readsDates() const { return selected == 1 && enabled[1]; }
 };
 
 // The search after the type's layout, from the option selected before it.

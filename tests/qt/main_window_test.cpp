@@ -373,6 +373,67 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // The yellow mark and the complaint stay as the user types on over a text
+  // that is still no date; greyed with its search, the box shows no mark,
+  // and a type whose search reads no date (a list) retrieves past it.
+  void aWrongDateStaysMarkedAsTheUserTypesOnAndStopsOnlyASearchByDate() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    int retrievals = 0;
+    for (const char* name : {"GetInvoices", "GetCustomerList", "GetCustomerListActiveInactive"})
+      form.routines.set(name, [&retrievals](RetrievalContext&) { ++retrievals; });
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto* from = child<DateBox>(window.get(), "dtpFrom");
+    auto* refNo = child<QRadioButton>(window.get(), "optFilter0");
+    auto* byDate = child<QRadioButton>(window.get(), "optFilter1");
+    QLabel* status = child<QStatusBar>(window.get(), "sta")->findChildren<QLabel*>().front();
+    auto complaint = [](const char* typed) {
+      return QStringLiteral("From: \"%1\" is not a date. Correct it, or press Esc for 1/15/2024.")
+          .arg(QString::fromLatin1(typed));
+    };
+
+    from->setFocus();
+    from->lineEdit()->selectAll();
+    QTest::keyClicks(from->lineEdit(), "2/30/2023");
+    QTest::keyClick(from->lineEdit(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(f.dialogs.beeps(), 1);
+    QVERIFY(from->marked());
+
+    from->lineEdit()->end(false);
+    QTest::keyClicks(from->lineEdit(), "X");
+    QVERIFY(from->marked());
+    QCOMPARE(status->text(), complaint("2/30/2023X"));
+    QTest::keyClick(from->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(from->lineEdit()->text(), QStringLiteral("2/30/2023"));
+    QVERIFY(from->marked());
+    QCOMPARE(status->text(), complaint("2/30/2023"));
+
+    // Ref No greys the box and takes its mark and complaint away; Date
+    // brings the mark back, for the text is still there.
+    // On the button itself: the option's cell is wider than its caption.
+    const QPoint onButton(4, refNo->height() / 2);
+    QTest::mouseClick(refNo, Qt::LeftButton, {}, onButton);
+    QVERIFY(!from->isEnabled());
+    QVERIFY(!from->marked());
+    QCOMPARE(status->text(), QStringLiteral("Idle"));
+    QTest::mouseClick(byDate, Qt::LeftButton, {}, onButton);
+    QVERIFY(from->isEnabled());
+    QVERIFY(from->marked());
+
+    // Customer List greys "Date", left selected, and searches its names.
+    f.selectType("Customer List");
+    QVERIFY(!byDate->isEnabled() && byDate->isChecked());
+    QTest::keyClick(window.get(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(retrievals, 1);
+    QCOMPARE(f.dialogs.beeps(), 1);
+    QCOMPARE(from->lineEdit()->text(), QStringLiteral("2/30/2023"));
+    QVERIFY(from->marked());
+  }
+
   // Tab and Shift+Tab leave a grid that holds rows for the controls beside
   // it; the arrow keys, Home, End and the page keys move within it.
   void tabLeavesTheGridAndTheArrowsMoveWithinIt() {

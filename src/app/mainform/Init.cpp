@@ -9,7 +9,6 @@
 
 #include "app/mainform/MainForm.h"
 #include "layout/ExportTypes.h"
-#include "layout/SearchAfterLayout.h"
 #include "platform/RuntimeError.h"
 #include "platform/values/Locale.h"
 #include "product/ProductInfo.h"
@@ -451,13 +450,18 @@ void MainForm::readValueSwitches(Procedure& proc) {
   applyingPart_.reset();
 }
 
+SearchAfterLayout MainForm::retrievalSearch() {
+  const std::string type = lstTxn.text();
+  const bool lastExportStored = !platform_.settings.get("FilterLastDate", type).empty();
+  return searchAfterLayout(type, optFilter.selected(), lastExportStored);
+}
+
 void MainForm::checkSearchSwitches() {
   // The retrieval lays the type out afresh and searches as that leaves the
   // options; a switch is weighed against that search, not the one selected
   // when it came.
   const std::string type = lstTxn.text();
-  const bool lastExportStored = !platform_.settings.get("FilterLastDate", type).empty();
-  const SearchAfterLayout search = searchAfterLayout(type, optFilter.selected(), lastExportStored);
+  const SearchAfterLayout search = retrievalSearch();
   auto noSearch = [&](int option) {
     return "applies nowhere: " + type + " has no " + optFilter.caption(option) + " search";
   };
@@ -478,7 +482,7 @@ void MainForm::checkSearchSwitches() {
   }
   if (!search.enabled[0])
     for (const std::size_t part : refNoRangeParts_) switchUse_.refuse(part, noSearch(0));
-  if (search.selected == 1 && search.enabled[1] && dtpFrom.value() > dtpTo.value()) {
+  if (search.readsDates() && dtpFrom.value() > dtpTo.value()) {
     const Locale& locale = platform_.locale;
     if (dateFromPart_) {
       switchUse_.refuse(*dateFromPart_,

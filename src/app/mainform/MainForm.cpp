@@ -67,10 +67,18 @@ void MainForm::bindHandlers() {
       if (how == DatePicker::Refusal::Enter) platform_.dialogs.beep();
     });
     dateBoxWatch_[which] = box.observe([this, which, &box](const ControlChange& change) {
+      if (change.aspect != Aspect::Value && change.aspect != Aspect::BackColor) return;
       std::string& complaint = dateComplaints_[which];
-      if (change.aspect != Aspect::BackColor || box.marked() || complaint.empty()) return;
-      if (sta.simpleText() == complaint) sta.setSimpleText("Idle");
-      complaint.clear();
+      if (complaint.empty()) return;
+      // A complaint the status line no longer shows is not brought back.
+      const bool standing = sta.simpleText() == complaint;
+      if (!box.marked()) {
+        if (standing) sta.setSimpleText("Idle");
+        complaint.clear();
+      } else if (standing && change.aspect == Aspect::Value) {
+        // The user types on and the text is still no date: quote it as it is now.
+        complainOfDate(which);
+      }
     });
   }
 }
@@ -89,10 +97,12 @@ void MainForm::commitTypedDates() {
 }
 
 bool MainForm::typedDatesTaken() {
+  const bool datesRead = retrievalSearch().readsDates();
   for (std::size_t which = 0; which < 2; ++which) {
     DatePicker& box = dateBox(which);
-    // A box the search does not use (disabled) keeps its text for later.
-    if (box.commitTyped(platform_.locale) || !box.enabled()) continue;
+    // A box the search does not read keeps its text for later; its value,
+    // the last date it held, is what the settings keep meanwhile.
+    if (box.commitTyped(platform_.locale) || !box.enabled() || !datesRead) continue;
     box.setFocus();
     platform_.dialogs.beep();
     complainOfDate(which);

@@ -33,6 +33,7 @@
 #include "filters/FilterLists.h"
 #include "layout/LayoutContext.h"
 #include "layout/LayoutTarget.h"
+#include "layout/SearchAfterLayout.h"
 #include "platform/ErrorBox.h"
 #include "platform/files/FileHelpers.h"
 #include "platform/forms/Button.h"
@@ -201,17 +202,20 @@ class MainForm : public LayoutTarget {
 
   // ---- handlers of the search panel and the layout ---------------------
   // A text typed into a date box that is no date stays there, marked, and
-  // the status bar says which box holds it (a refused Enter beeps too) until
-  // the text is corrected or given up.
+  // the status bar says which box holds it (a refused Enter beeps too),
+  // quoting the text as the user types on, until the text is a date, is
+  // given up, or the box is disabled.
   // Commits what the date boxes show before the settings are saved: a typed
   // date becomes the box's date; a text that is no date stays, and the date
   // saved is the one the box had.
   void commitTypedDates();
   // Before an action that reads the dates (a retrieval, the export): as
-  // commitTypedDates, and when an enabled box holds a text that is no date
-  // the caret goes back into it, a beep sounds, the status bar says which
-  // date is wrong, and false tells the action to stop before it changes
-  // anything, the status bar included.
+  // commitTypedDates, and when a box the retrieval reads (enabled, and its
+  // search is "Date") holds a text that is no date the caret goes back into
+  // it, a beep sounds, the status bar says which date is wrong, and false
+  // tells the action to stop before it changes anything, the status bar
+  // included. A box it does not read keeps its text, and its last date is
+  // the one saved.
   bool typedDatesTaken();
   void lstTxn_Click();
   void chkSuppress_Click();
@@ -338,6 +342,9 @@ class MainForm : public LayoutTarget {
   // nowhere for the type the run retrieves, and the map file switches of a
   // run that applies no map.
   void checkSearchSwitches();
+  // The search the retrieval of the selected type runs with, once it has
+  // laid the type out afresh.
+  SearchAfterLayout retrievalSearch();
   void checkMapFileSwitches();
   // The unattended run with the field map needs a saved map to apply.
   std::optional<std::string> fieldMapRefusal() const;

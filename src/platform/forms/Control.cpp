@@ -6,6 +6,7 @@ void Control::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   notify(Aspect::Enabled);
+  enabledChanged();
 }
 
 void Control::setVisible(bool visible) {

@@ -33,6 +33,9 @@ class Control {
 
  protected:
   void notify(Aspect aspect, int index = -1) const { observers_.notify({aspect, index}); }
+  // After the observers heard of a new enabled state: for a control whose
+  // look also depends on it.
+  virtual void enabledChanged() {}
 
  private:
   ChangeObservers observers_;

@@ -18,6 +18,12 @@ bool acceptable(const Date& d) {
   if (d.month < 1 || d.month > 12 || d.day < 1 || d.day > daysInMonth(d.year, d.month)) return false;
   return d >= DatePicker::MinDate && d <= DatePicker::MaxDate;
 }
+
+std::optional<Date> typedDate(std::string_view typed, const Locale& locale) {
+  const std::optional<DateTime> read = locale.readCalendarDateTime(typed);
+  if (!read || !acceptable(read->date)) return std::nullopt;
+  return read->date;
+}
 }  // namespace
 
 DatePicker::DatePicker(Date value) {
@@ -42,16 +48,16 @@ void DatePicker::setValue(Date value) {
 std::string DatePicker::text(const Locale& locale) const { return locale.dateText(value_); }
 
 bool DatePicker::setText(std::string_view typed, const Locale& locale) {
-  const std::optional<DateTime> read = locale.readCalendarDateTime(typed);
-  if (!read || !acceptable(read->date)) return false;
-  setValue(read->date);
+  const std::optional<Date> date = typedDate(typed, locale);
+  if (!date) return false;
+  setValue(*date);
   return true;
 }
 
-void DatePicker::type(std::string text) {
+void DatePicker::type(std::string text, const Locale& locale) {
   if (typed_ == text) return;
   typed_ = std::move(text);
-  setMarked(false);
+  if (marked_ && typedDate(*typed_, locale)) setMarked(false);
   notify(Aspect::Value);
 }
 
@@ -66,6 +72,9 @@ bool DatePicker::commitTyped(const Locale& locale) {
 
 bool DatePicker::commitOrReport(const Locale& locale, Refusal how) {
   if (commitTyped(locale)) return true;
+  // A disabled box shows no mark, so nobody is told to correct it (the
+  // focus leaves a box as it is disabled).
+  if (!enabled()) return false;
   const std::string refused = *typed_;
   runHandler(onRefused_, refused, how);
   return false;
@@ -85,7 +94,11 @@ void DatePicker::endTyping() {
 void DatePicker::setMarked(bool marked) {
   if (marked_ == marked) return;
   marked_ = marked;
-  notify(Aspect::BackColor);
+  if (enabled()) notify(Aspect::BackColor);
+}
+
+void DatePicker::enabledChanged() {
+  if (marked_) notify(Aspect::BackColor);
 }
 
 }  // namespace vxe

@@ -9,7 +9,8 @@
 // first), so the date used is always the one the box shows. A text that is
 // no date is never replaced: it stays in the box, marked, and the refused
 // handler is told, until the user corrects it, gives it up with Esc, or a
-// date is picked or set. An action that reads the date stops while it is
+// date is picked or set. The mark stays while the user types on and the
+// text is still no date. An action that reads the date stops while it is
 // there.
 
 #include <functional>
@@ -48,8 +49,10 @@ class DatePicker : public Control {
   bool setText(std::string_view typed, const Locale& locale);
 
   // ---- what the user types over the box ----------------------------------
-  // The box's text as the user types it; the value stays as it was.
-  void type(std::string text);
+  // The box's text as the user types it; the value stays as it was. A
+  // marked text keeps its mark until the text reads as a date: a half-typed
+  // date is not marked, but one found wrong is not forgiven by a keystroke.
+  void type(std::string text, const Locale& locale);
   // The typed text not yet committed, if any.
   const std::optional<std::string>& typed() const { return typed_; }
   // What the box shows: the typed text, else the date.
@@ -60,19 +63,24 @@ class DatePicker : public Control {
   // Nothing typed: true.
   bool commitTyped(const Locale& locale);
   // Enter, and the user leaving the box: as commitTyped, and a text that is
-  // no date is reported to the refused handler, with how the user met it.
+  // no date in an enabled box is reported to the refused handler, with how
+  // the user met it.
   enum class Refusal { Enter, Leave };
   bool enter(const Locale& locale) { return commitOrReport(locale, Refusal::Enter); }
   bool leave(const Locale& locale) { return commitOrReport(locale, Refusal::Leave); }
   // Esc: the typed text is given up without a word.
   void cancelTyped();
-  // The box holds a typed text found to be no date; typing on takes the
-  // mark away.
-  bool marked() const { return marked_; }
+  // The box holds a typed text found to be no date. A disabled box shows no
+  // mark: the user cannot correct it there, and no action reads it; enabled
+  // again while the text is still there, the box is marked again.
+  bool marked() const { return marked_ && enabled(); }
 
   void setChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
   using RefusedHandler = std::function<void(const std::string& typed, Refusal how)>;
   void setRefusedHandler(RefusedHandler handler) { onRefused_ = std::move(handler); }
+
+ protected:
+  void enabledChanged() override;
 
  private:
   bool commitOrReport(const Locale& locale, Refusal how);
@@ -81,7 +89,7 @@ class DatePicker : public Control {
 
   Date value_{};
   std::optional<std::string> typed_;
-  bool marked_ = false;
+  bool marked_ = false;  // the text was found to be no date; shown only while enabled
   std::function<void()> onChange_;
   RefusedHandler onRefused_;
 };

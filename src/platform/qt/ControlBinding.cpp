@@ -335,8 +335,8 @@ ControlBinding* bindControl(DatePicker& control, DateBox* widget, const Locale& 
   ControlBinding* binding = attach(control, widget, mirror, withCommon({{Aspect::Value}, {Aspect::BackColor}}));
   // What the user types stays in the box and in the control until it is
   // committed; the control decides what a text that is no date costs.
-  QObject::connect(widget, &DateBox::edited, binding, [binding, &control](const QString& text) {
-    fromUser(binding, [&] { control.type(text.toStdString()); });
+  QObject::connect(widget, &DateBox::edited, binding, [binding, &control, &locale](const QString& text) {
+    fromUser(binding, [&] { control.type(text.toStdString(), locale); });
   });
   QObject::connect(widget, &DateBox::committed, binding,
                    [binding, &control, &locale] { fromUser(binding, [&] { control.enter(locale); }); });

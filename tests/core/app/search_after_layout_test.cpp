@@ -31,6 +31,11 @@ TEST(SearchAfterLayoutTest, ForeseesTheOptionsEveryTypesLayoutLeaves) {
         EXPECT_EQ(search.selected, form.optFilter.selected());
         for (int k = 0; k < 3; ++k)
           EXPECT_EQ(search.enabled[static_cast<std::size_t>(k)], form.optFilter.enabled(k)) << k;
+        // A search that reads the dates leaves their boxes open to correct a
+        // wrong one it refuses.
+        if (search.readsDates()) {
+          EXPECT_TRUE(form.dtpFrom.enabled() && form.dtpTo.enabled());
+        }
       }
     }
   }

@@ -186,7 +186,7 @@ TEST(ControlValues, ATypedTextIsTheDateOnceCommittedAndIsNeverSilentlyReplaced) 
       refused.push_back((how == DatePicker::Refusal::Enter ? "Enter " : "Leave ") + typed);
     });
 
-    date.type(c.typed);
+    date.type(c.typed, us);
     // Typing is not yet the date.
     EXPECT_EQ(date.value(), before);
     EXPECT_EQ(date.shownText(us), c.typed);
@@ -206,16 +206,13 @@ TEST(ControlValues, ATypedTextIsTheDateOnceCommittedAndIsNeverSilentlyReplaced) 
     EXPECT_EQ(refused, c.refused);
   }
 
-  // A marked text loses its mark as the user types on; committing it again
-  // marks it again, without a word to the handler, and Esc gives it up.
+  // Committing a marked text again marks it again without a word to the
+  // handler; Esc gives it up.
   DatePicker date(before);
   int refusals = 0;
   date.setRefusedHandler([&refusals](const std::string&, DatePicker::Refusal) { ++refusals; });
-  date.type("13/45/2023");
+  date.type("13/45/2023", us);
   EXPECT_FALSE(date.leave(us));
-  EXPECT_TRUE(date.marked());
-  date.type("13/4/2023");
-  EXPECT_FALSE(date.marked());
   EXPECT_FALSE(date.commitTyped(us));
   EXPECT_TRUE(date.marked());
   EXPECT_EQ(refusals, 1);
@@ -223,6 +220,84 @@ TEST(ControlValues, ATypedTextIsTheDateOnceCommittedAndIsNeverSilentlyReplaced) 
   EXPECT_EQ(date.typed(), std::nullopt);
   EXPECT_FALSE(date.marked());
   EXPECT_EQ(date.value(), before);
+}
+
+// The mark says the box holds a text found to be no date: typing on keeps it
+// until the text reads as a date, and a disabled box shows none. A view
+// hears of every change of the mark (BackColor), so it never shows a stale
+// one.
+TEST(ControlValues, TheMarkStaysWhileTheTextIsNoDateAndOnlyOnAnEnabledBox) {
+  const Locale& us = Locale::enUS();
+  enum class Op { Type, Enter, Leave, Escape, Disable, Enable, SetByCode };
+  struct Step {
+    Op op;
+    const char* text = "";  // for Type
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    const char* marks;  // after each step: '+' marked, '-' not
+    int refusals;
+  };
+  const Case cases[] = {
+      {"a half-typed date is no mistake yet",
+       {{Op::Type, "2/3"}, {Op::Type, "2/30"}, {Op::Type, "2/30/2023"}},
+       "---",
+       0},
+      {"typing on and back over a wrong text keeps the mark",
+       {{Op::Type, "2/30/2023"}, {Op::Enter}, {Op::Type, "2/30/2023X"}, {Op::Type, "2/30/2023"}, {Op::Type, ""}},
+       "-++++",
+       1},
+      {"a text that reads as a date takes it away, before it is committed",
+       {{Op::Type, "abc"}, {Op::Leave}, {Op::Type, "2/3/2023"}, {Op::Type, "2/3/2023X"}},
+       "-+--",
+       1},
+      {"typing the box's own date takes it away",
+       {{Op::Type, "2/30/2023"}, {Op::Enter}, {Op::Type, "12/14/2026"}},
+       "-+-",
+       1},
+      {"Esc and a date set by code take it away",
+       {{Op::Type, "abc"}, {Op::Enter}, {Op::Escape}, {Op::Type, "abc"}, {Op::Leave}, {Op::SetByCode}},
+       "-+--+-",
+       2},
+      {"disabled, the box shows none; enabled again, the same text shows it again",
+       {{Op::Type, "abc"}, {Op::Leave}, {Op::Disable}, {Op::Enable}},
+       "-+-+",
+       1},
+      {"a wrong text replaced by code while disabled is no mistake when enabled",
+       {{Op::Type, "abc"}, {Op::Leave}, {Op::Disable}, {Op::SetByCode}, {Op::Enable}},
+       "-+---",
+       1},
+      // The focus leaves a box as it is disabled: nobody is told to correct
+      // what cannot be corrected there.
+      {"leaving a disabled box says nothing", {{Op::Type, "abc"}, {Op::Disable}, {Op::Leave}, {Op::Enable}}, "---+", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DatePicker date(Date{2026, 12, 14});
+    int refusals = 0;
+    date.setRefusedHandler([&refusals](const std::string&, DatePicker::Refusal) { ++refusals; });
+    bool shown = false;  // the mark as a view mirroring BackColor shows it
+    const Subscription view = date.observe([&](const ControlChange& change) {
+      if (change.aspect == Aspect::BackColor) shown = date.marked();
+    });
+    std::string marks;
+    for (const Step& step : c.steps) {
+      switch (step.op) {
+        case Op::Type: date.type(step.text, us); break;
+        case Op::Enter: date.enter(us); break;
+        case Op::Leave: date.leave(us); break;
+        case Op::Escape: date.cancelTyped(); break;
+        case Op::Disable: date.setEnabled(false); break;
+        case Op::Enable: date.setEnabled(true); break;
+        case Op::SetByCode: date.setValue({2020, 2, 2}); break;
+      }
+      marks += date.marked() ? '+' : '-';
+      EXPECT_EQ(shown, date.marked()) << "after step " << marks.size();
+    }
+    EXPECT_EQ(marks, c.marks);
+    EXPECT_EQ(refusals, c.refusals);
+  }
 }
 
 TEST(ControlProperties, EachPropertyIsToldOnceWhenItChangesAndNeverWhenItDoesNot) {

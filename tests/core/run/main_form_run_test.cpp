@@ -364,8 +364,8 @@ TEST(MainFormRun, WhatTheDateBoxesShowIsWhatTheRetrievalAndTheSettingsTake) {
     if (c.byExport) form.cmdRetrieveTxns.click();
     searched.reset();
 
-    if (*c.typedFrom) form.dtpFrom.type(c.typedFrom);
-    if (*c.typedTo) form.dtpTo.type(c.typedTo);
+    if (*c.typedFrom) form.dtpFrom.type(c.typedFrom, p.locale);
+    if (*c.typedTo) form.dtpTo.type(c.typedTo, p.locale);
     if (c.byExport) {
       p.dialogs.chooseFileNext(p.file("out.csv"));
       form.cmdExportTxns.click();
@@ -436,8 +436,8 @@ TEST(MainFormRun, ATextThatIsNoDateStopsTheActionThatWouldReadIt) {
     const int rows = form.fg.Rows();
     ASSERT_GT(rows, 1);
 
-    if (*c.typedFrom) form.dtpFrom.type(c.typedFrom);
-    if (*c.typedTo) form.dtpTo.type(c.typedTo);
+    if (*c.typedFrom) form.dtpFrom.type(c.typedFrom, p.locale);
+    if (*c.typedTo) form.dtpTo.type(c.typedTo, p.locale);
     DatePicker& refused = std::string(c.box) == "From" ? form.dtpFrom : form.dtpTo;
     if (c.before == Before::Enter) refused.enter(p.locale);
     if (c.before == Before::Leave) refused.leave(p.locale);
@@ -483,17 +483,17 @@ TEST(MainFormRun, LeavingABoxSaysItHoldsNoDateAndADisabledBoxStopsNothing) {
   int retrievals = 0;
   MainForm& form = startOnJanuaryInvoices(p, retrievals);
 
-  form.dtpTo.type("abc");
+  form.dtpTo.type("abc", p.locale);
   form.dtpTo.leave(p.locale);
   EXPECT_EQ(form.sta.simpleText(), "To: \"abc\" is not a date. Correct it, or press Esc for 1/31/2024.");
   EXPECT_EQ(p.dialogs.beeps(), 0);
   form.dtpTo.enter(p.locale);
   EXPECT_EQ(p.dialogs.beeps(), 1);
   // Correcting the other box leaves this box's complaint standing.
-  form.dtpFrom.type("abc");
+  form.dtpFrom.type("abc", p.locale);
   form.dtpFrom.leave(p.locale);
   form.dtpTo.leave(p.locale);
-  form.dtpFrom.type("1/2/2024");
+  form.dtpFrom.type("1/2/2024", p.locale);
   form.dtpFrom.leave(p.locale);
   EXPECT_EQ(form.sta.simpleText(), "To: \"abc\" is not a date. Correct it, or press Esc for 1/31/2024.");
 
@@ -506,6 +506,110 @@ TEST(MainFormRun, LeavingABoxSaysItHoldsNoDateAndADisabledBoxStopsNothing) {
   EXPECT_EQ(form.dtpTo.typed(), std::optional<std::string>("abc"));
   EXPECT_EQ(p.settings.get("Settings", "DateTo"), "1/31/2024");
   EXPECT_EQ(p.dialogs.beeps(), 1);
+}
+
+// What the user meets in the From box, step by step: the mark and the
+// complaint stay while its text is no date, whatever is typed on, and a
+// retrieval or export refuses only when its search reads the box (a list
+// greys "Date" and reads names; "Ref No" disables the box and hides the mark).
+TEST(MainFormRun, AWrongDateIsMarkedWhileItStandsAndStopsOnlyTheSearchThatReadsIt) {
+  enum class Op { Type, Retrieve, Export, SelectType, SelectOption };
+  struct Step {
+    Op op;
+    const char* arg;     // the text typed, the export type, the option
+    bool marked;         // From shows the mark afterwards
+    const char* status;  // the status line afterwards; nullptr: no complaint, whatever it says
+    int retrievals;      // retrievals run so far
+    int beeps;           // beeps so far
+  };
+  auto complaint = [](const char* typed) {
+    return std::string("From: \"") + typed + "\" is not a date. Correct it, or press Esc for 1/1/2024.";
+  };
+  const std::string wrong = complaint("2/30/2023");
+  const std::string wrongX = complaint("2/30/2023X");
+  const std::string wrongEmpty = complaint("");
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"typing on and back keeps the mark and the complaint, which quotes the text",
+       {{Op::Type, "2/30/2023", false, "Idle", 0, 0},
+        {Op::Retrieve, "", true, wrong.c_str(), 0, 1},
+        {Op::Type, "2/30/2023X", true, wrongX.c_str(), 0, 1},
+        {Op::Type, "2/30/2023", true, wrong.c_str(), 0, 1},
+        {Op::Type, "", true, wrongEmpty.c_str(), 0, 1},
+        {Op::Retrieve, "", true, wrongEmpty.c_str(), 0, 2}}},
+      {"a date typed over it takes both away, and the retrieval takes it",
+       {{Op::Type, "2/30/2023", false, "Idle", 0, 0},
+        {Op::Retrieve, "", true, wrong.c_str(), 0, 1},
+        {Op::Type, "2/28/2023", false, "Idle", 0, 1},
+        {Op::Retrieve, "", false, nullptr, 1, 1}}},
+      {"Ref No disables the box: no mark, no complaint, no refusal; Date brings the mark back",
+       {{Op::Type, "2/30/2023", false, "Idle", 0, 0},
+        {Op::Retrieve, "", true, wrong.c_str(), 0, 1},
+        {Op::SelectOption, "0", false, "Idle", 0, 1},
+        {Op::Retrieve, "", false, nullptr, 1, 1},
+        {Op::SelectOption, "1", true, nullptr, 1, 1},
+        {Op::Retrieve, "", true, wrong.c_str(), 1, 2}}},
+      {"a list greys Date and reads no date: it retrieves, the export saves",
+       {{Op::Type, "2/30/2023", false, "Idle", 0, 0},
+        {Op::SelectType, "Customer List", false, nullptr, 0, 0},
+        {Op::Retrieve, "", true, nullptr, 1, 0},
+        {Op::Export, "", true, nullptr, 1, 0},
+        {Op::SelectType, "Invoice", true, nullptr, 1, 0},
+        {Op::Retrieve, "", true, wrong.c_str(), 1, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramFixture p;
+    MainForm& form = p.start({"/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2024", "/RANGETO=1/31/2024", "/NOEXCEL"});
+    form.txtRefNoFrom.setText("1");
+    form.txtRefNoTo.setText("ZZZZ");
+    int retrievals = 0;
+    std::optional<Date> from;
+    form.routines.set("GetInvoices", [&](RetrievalContext& context) {
+      ++retrievals;
+      from = context.search.dateFrom;
+      test::smallInvoices(context);
+    });
+    for (const char* name : {"GetCustomerList", "GetCustomerListActiveInactive"})
+      form.routines.set(name, [&](RetrievalContext& context) {
+        ++retrievals;
+        context.window.fg.AddItem({"80000001-1", "True", "Acme"});
+      });
+
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      const Step& step = c.steps[i];
+      SCOPED_TRACE("step " + std::to_string(i + 1));
+      switch (step.op) {
+        case Op::Type: form.dtpFrom.type(step.arg, p.locale); break;
+        case Op::Retrieve: form.cmdRetrieveTxns.click(); break;
+        case Op::Export:
+          p.dialogs.chooseFileNext(p.file("out.csv"));
+          form.cmdExportTxns.click();
+          EXPECT_TRUE(fs::exists(p.file("out.csv")));
+          // The box it did not read keeps its text; the settings keep its last date.
+          EXPECT_EQ(p.settings.get("Settings", "DateFrom"), "1/1/2024");
+          break;
+        case Op::SelectType:
+          for (int t = 0; t < form.lstTxn.listCount(); ++t)
+            if (form.lstTxn.list(t) == step.arg) form.lstTxn.setListIndex(t);
+          ASSERT_EQ(form.lstTxn.text(), step.arg);
+          break;
+        case Op::SelectOption: form.optFilter.select(std::stoi(step.arg)); break;
+      }
+      EXPECT_EQ(form.dtpFrom.marked(), step.marked);
+      if (step.status)
+        EXPECT_EQ(form.sta.simpleText(), step.status);
+      else
+        EXPECT_EQ(form.sta.simpleText().find("is not a date"), std::string::npos) << form.sta.simpleText();
+      EXPECT_EQ(retrievals, step.retrievals);
+      EXPECT_EQ(p.dialogs.beeps(), step.beeps);
+    }
+    EXPECT_EQ(form.dtpFrom.value(), from.value_or(Date{2024, 1, 1})) << "a retrieval took the date the box held";
+    EXPECT_TRUE(p.dialogs.boxes().empty()) << "no box: " << p.dialogs.texts().front();
+  }
 }
 
 TEST(MainFormRun, AReportNamesItselfInTheRightHandPanelOnlyWhileItRuns) {
