@@ -87,7 +87,7 @@ void QueryCollection::RunNameRange(const std::string& from, const std::string& t
   run(kindFor(itemType), std::move(r), 0);
 }
 
-void QueryCollection::RunModifiedDateRange(const DateTime& from, const DateTime& to, int itemType,
+void QueryCollection::RunModifiedDateRange(const QbDateTime& from, const QbDateTime& to, int itemType,
                                            bool includeInactive) {
   QueryRequest r = baseRequest();
   if (includeInactive && kind_.family == Family::List) r.activeStatus = ActiveStatus::All;

@@ -54,7 +54,8 @@ class QueryCollection {
   void RunNameRange(const std::string& from, const std::string& to, int itemType = 0);
   // Active list entries (or transactions) modified from..to; with
   // includeInactive, inactive list entries too.
-  void RunModifiedDateRange(const DateTime& from, const DateTime& to, int itemType = 0, bool includeInactive = false);
+  void RunModifiedDateRange(const QbDateTime& from, const QbDateTime& to, int itemType = 0,
+                            bool includeInactive = false);
 
   int Count() const;
   // Record i of the last run, 1 to Count; raises error 9 outside.

@@ -6,7 +6,7 @@
 
 namespace vxe {
 
-DateTime lastExportFrom(const RetrievalContext& context, const DateTime& now) {
+qb::QbDateTime lastExportFrom(const RetrievalContext& context, const DateTime& now) {
   const SearchPanel& panel = context.search;
   const std::string& stored = panel.lastDate;
   std::int64_t last = 0;
@@ -18,7 +18,7 @@ DateTime lastExportFrom(const RetrievalContext& context, const DateTime& now) {
     throw RuntimeError(err::TypeMismatch,
                        storedNotADate(kLastExportSection, context.exportType, stored, panel.settingsFile));
   }
-  if (last <= instantOfLocal(now)) return localReadingAt(last);
+  if (last <= instantOfLocal(now)) return qb::localQbDateTime(last);
   context.window.dialogs.message("The last export time " + stored + " is later than the present time " +
                                      context.locale.dateTimeText(now) +
                                      ". Records are retrieved from the present time.",

@@ -2,6 +2,7 @@
 // The lower bound of a "Since Last Export" search.
 
 #include "platform/DateTime.h"
+#include "qb/qbxml/QbValues.h"
 #include "toolkit/RetrievalContext.h"
 
 namespace vxe {
@@ -18,7 +19,9 @@ inline constexpr const char* kLastExportInstantSection = "FilterLastInstant";
 // no date at all) is a type mismatch (error 13) naming the setting and the
 // settings file. A time later than `now` (the clock was put back since, or
 // ran ahead then) would make every such search fail until the clock passed
-// it: the search starts at `now` instead, and a box says so.
-DateTime lastExportFrom(const RetrievalContext& context, const DateTime& now);
+// it: the search starts at `now` instead, and a box says so. The bound
+// carries its offset where the clock's reading alone would name another
+// instant (the second pass of the hour the clocks go back over).
+qb::QbDateTime lastExportFrom(const RetrievalContext& context, const DateTime& now);
 
 }  // namespace vxe

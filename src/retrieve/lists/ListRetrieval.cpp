@@ -27,7 +27,7 @@ void runQuery(RetrievalContext& context, const ListRoutine& routine, qb::QueryCo
   }
   if (panel.option == 2) {
     const DateTime now = context.clock.now();
-    const DateTime last = lastExportFrom(context, now);
+    const qb::QbDateTime last = lastExportFrom(context, now);
     context.queryTime = now;
     query.RunModifiedDateRange(last, now, routine.itemType, routine.wholeList);
     return;
