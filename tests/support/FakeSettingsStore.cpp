@@ -24,6 +24,7 @@ void FakeSettingsStore::set(const std::string& section, const std::string& key, 
   if (section.empty() || key.empty()) raise(err::InvalidProcedureCall);
   entries_[{folded(section), folded(key)}] = value;
   writes_.push_back({section, key, value});
+  if (onWrite) onWrite(writes_.back());
 }
 
 void FakeSettingsStore::clear() {

@@ -3,6 +3,7 @@
 // case, as in the real store; every write is also logged as given, so a test
 // can check the order and the spelling a caller used.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -28,6 +29,9 @@ class FakeSettingsStore : public SettingsStore {
   // What writeFailure reports: a test sets it to stand for a store that
   // cannot write (the values are still kept, as the real store keeps them).
   std::string failure;
+  // Called with every write as it is made, to see what else had happened
+  // by then.
+  std::function<void(const Write&)> onWrite;
 
   // Every stored value, by lower-cased section and key.
   const std::map<Name, std::string>& entries() const { return entries_; }

@@ -1,0 +1,296 @@
+// The last-export time from the run that stores it to the next one: the
+// next run may be in another time zone or other regional settings, the
+// store may fail to write it, and what is stored may have been edited by
+// hand or written by an older program. A change made after the stored
+// moment is exported by the next "Since Last Export" and one made before it
+// is not (one made in the very second of the query goes into both runs).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProgramFixture.h"
+#include "platform/values/DateSerial.h"
+#include "platform/values/LocalTime.h"
+#include "qb/qbxml/QbValues.h"
+#include "support/ScopedTimeZone.h"
+
+namespace vxe {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ProgramFixture;
+using test::ScopedTimeZone;
+
+Locale enGB() { return Locale::fromRegionalSettings("dd/MM/yyyy", "HH:mm:ss t", '.', ',', "am", "pm", "£"); }
+Locale deDE() { return Locale::fromRegionalSettings("dd.MM.yy", "HH:mm:ss t", ',', '.', "AM", "PM", "€"); }
+std::string berlinZone() { return test::zoneNamed("Europe/Berlin", "CET-1CEST,M3.5.0,M10.5.0/3"); }
+
+struct Machine {
+  const char* name;
+  std::string zone;
+  Locale locale;
+};
+
+// 1970-01-01 counted from the program's zero date.
+constexpr std::int64_t kEpoch = std::int64_t{25569} * 86400;
+
+std::int64_t instantOfUtc(const DateTime& utc) { return secondsSinceZero(utc) - kEpoch; }
+
+// An invoice changed at an instant, its time written in UTC.
+std::string invoice(const std::string& id, std::int64_t modified) {
+  const std::string time = qb::formatQbDateTime(dateTimeFromSeconds(modified + kEpoch)) + "Z";
+  return "<InvoiceRet><TxnID>" + id + "</TxnID><TimeCreated>2020-01-05T10:00:00Z</TimeCreated><TimeModified>" + time +
+         "</TimeModified><EditSequence>1</EditSequence><CustomerRef><FullName>Acme</FullName></CustomerRef>"
+         "<TxnDate>2020-01-05</TxnDate><RefNumber>" +
+         id + "</RefNumber><IsPaid>false</IsPaid><InvoiceLineRet><TxnLineID>" + id +
+         "-1</TxnLineID><Desc>Changed</Desc></InvoiceLineRet></InvoiceRet>\n";
+}
+
+// The small company with invoices changed a second before, in and a second
+// after the moment, and an hour after it, in place of its own.
+std::shared_ptr<const qb::CompanySnapshot> changesAround(std::int64_t moment) {
+  std::string text = qb::test::kSmallCompany;
+  const std::size_t open = text.find('>', text.find("<InvoiceQueryRs")) + 1;
+  const std::size_t close = text.find("</InvoiceQueryRs>");
+  text.replace(open, close - open,
+               "\n" + invoice("before", moment - 1) + invoice("at", moment) + invoice("after", moment + 1) +
+                   invoice("later", moment + 3600));
+  return qb::CompanySnapshot::fromText(text, "changes");
+}
+
+// The ids of the rows of an exported file, its caption row left out.
+std::vector<std::string> exportedIds(const std::string& file) {
+  std::vector<std::string> ids;
+  const std::string bytes = test::readFileBytes(file);
+  for (std::size_t row = bytes.find("\r\n"); row != std::string::npos && row + 2 < bytes.size();
+       row = bytes.find("\r\n", row + 2))
+    ids.push_back(bytes.substr(row + 2, bytes.find(',', row + 2) - row - 2));
+
+  return ids;
+}
+
+// A run of the program on a machine, at an instant.
+MainForm& startOn(ProgramFixture& p, const Machine& machine, std::int64_t at, std::vector<std::string> arguments) {
+  p.locale = machine.locale;
+  p.clock.setNow(localReadingAt(at));
+  return p.start(arguments);
+}
+
+// The first run: a date search whose query runs at the moment. It stores
+// the moment as the last export's time, and the search's dates.
+void exportByDate(ProgramFixture& p, const Machine& machine, std::int64_t moment) {
+  const std::string from = machine.locale.dateText(Date{2000, 1, 1});
+  const std::string to = machine.locale.dateText(Date{2030, 12, 31});
+  MainForm& form = startOn(p, machine, moment,
+                           {"/AUTORUN", "/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=" + from, "/RANGETO=" + to,
+                            "/EXPORTFORMAT=CSV", "/FILENAME=" + p.file("first.csv")});
+  form.Form_Activate();
+  ASSERT_EQ(form.autoRunResult(), std::optional<std::string>("OK")) << p.dialogs.lastBox().text;
+}
+
+std::vector<std::string> sinceLastExport(const std::string& file) {
+  return {"/AUTORUN", "/TXN=Invoice", "/FILTER=SINCELASTEXPORT", "/EXPORTFORMAT=CSV", "/FILENAME=" + file};
+}
+
+TEST(LastExportTime, NoChangeIsLostOrRepeatedWhenTheZoneOrTheRegionalSettingsChange) {
+  const Machine berlinUS{"Berlin en-US", berlinZone(), Locale::enUS()};
+  const Machine berlinGB{"Berlin en-GB", berlinZone(), enGB()};
+  const Machine losAngelesUS{"Los Angeles en-US", test::losAngelesZone(), Locale::enUS()};
+  const Machine indiaDE{"India de-DE", test::kIndiaZone, deDE()};
+  const Machine beirutUS{"Beirut en-US", test::beirutZone(), Locale::enUS()};
+  struct Case {
+    Machine stored, next;
+    DateTime utc;  // the stored moment
+  };
+  const Case cases[] = {
+      // 17:00 in Berlin; the next run at 9:00 in Los Angeles reads 5:00 PM
+      // as later than its present.
+      {berlinUS, losAngelesUS, {{2026, 12, 10}, 16, 0, 0}},
+      {losAngelesUS, berlinUS, {{2026, 12, 10}, 16, 0, 0}},
+      {losAngelesUS, losAngelesUS, {{2026, 12, 10}, 16, 0, 0}},
+      // "1/12/2026" is 12 January stored, 1 December read under en-GB.
+      {berlinUS, berlinGB, {{2026, 1, 12}, 15, 0, 0}},
+      {berlinGB, berlinUS, {{2026, 1, 12}, 15, 0, 0}},
+      {indiaDE, losAngelesUS, {{2026, 6, 1}, 8, 0, 0}},
+      {losAngelesUS, indiaDE, {{2026, 6, 1}, 8, 0, 0}},
+      // 23:30 of 24 October in Beirut, the first time it is read; the next
+      // run is after the hour read twice.
+      {beirutUS, beirutUS, {{2026, 10, 24}, 20, 30, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored.name) + " then " + c.next.name);
+    const std::int64_t moment = instantOfUtc(c.utc);
+    ProgramFixture first(changesAround(moment));
+    {
+      const ScopedTimeZone zone(c.stored.zone);
+      exportByDate(first, c.stored, moment);
+    }
+
+    ProgramFixture next(changesAround(moment));
+    next.settings = first.settings;
+    const ScopedTimeZone zone(c.next.zone);
+    const std::string out = next.file("next.csv");
+    MainForm& form = startOn(next, c.next, moment + 7200, sinceLastExport(out));
+    form.Form_Activate();
+
+    ASSERT_EQ(form.autoRunResult(), std::optional<std::string>("OK")) << next.dialogs.lastBox().text;
+    EXPECT_TRUE(next.dialogs.boxes().empty()) << next.dialogs.lastBox().text;
+    EXPECT_EQ(exportedIds(out), (std::vector<std::string>{"at", "after", "later"}));
+  }
+}
+
+TEST(LastExportTime, ATimeStoredWithoutItsInvariantFormOrEditedByHandIsReadFromItsText) {
+  const Machine losAngeles{"Los Angeles en-US", test::losAngelesZone(), Locale::enUS()};
+  const ScopedTimeZone zone(losAngeles.zone);
+  const std::int64_t moment = instantOfUtc({{2026, 12, 10}, 16, 0, 0});  // 8:00 AM there
+  struct Case {
+    const char* what;
+    const char* text;
+    const char* invariant;  // "" for none, as an older program stored it
+    std::vector<std::string> exported;
+  };
+  const Case cases[] = {
+      {"an older program's", "12/10/2026 8:00:00 AM", "", {"at", "after", "later"}},
+      {"edited to an hour later",
+       "12/10/2026 9:00:00 AM",
+       "2026-12-10T08:00:00-08:00 12/10/2026 8:00:00 AM",
+       {"later"}},
+      {"edited in another form",
+       "2026-12-10 8:00:01",
+       "2026-12-10T08:00:00-08:00 12/10/2026 8:00:00 AM",
+       {"after", "later"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramFixture p(changesAround(moment));
+    p.settings.set("FilterLastDate", "Invoice", c.text);
+    if (*c.invariant) p.settings.set("FilterLastInstant", "Invoice", c.invariant);
+    const std::string out = p.file("out.csv");
+    MainForm& form = startOn(p, losAngeles, moment + 7200, sinceLastExport(out));
+    form.Form_Activate();
+
+    ASSERT_EQ(form.autoRunResult(), std::optional<std::string>("OK")) << p.dialogs.lastBox().text;
+    EXPECT_EQ(exportedIds(out), c.exported);
+  }
+}
+
+TEST(LastExportTime, AStoredTimeThatNamesNoDayStopsTheRunNamingTheSettingAndTheFile) {
+  const std::string garbage(20'000, 'x');
+  for (const std::string& stored : {std::string("10:00:00 AM"), std::string("soon"), garbage}) {
+    SCOPED_TRACE(stored.substr(0, 20));
+    ProgramFixture p;
+    p.settings.set("FilterLastDate", "Invoice", stored);
+    const std::string out = p.file("out.csv");
+    MainForm& form = p.start(sinceLastExport(out));
+    form.Form_Activate();
+
+    EXPECT_NE(form.autoRunResult(), std::optional<std::string>("OK"));
+    EXPECT_EQ(form.exitStatus(), 1);
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), stored);
+    const std::string said = p.dialogs.boxes().empty() ? std::string() : p.dialogs.boxes().front().text;
+    EXPECT_NE(said.find("the setting \"Invoice\" in section \"FilterLastDate\" holds \"" + stored.substr(0, 11)),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("(settings file: /fake/KWT_VXE7.ini)"), std::string::npos) << said;
+    EXPECT_LT(said.size(), 600u);
+  }
+}
+
+// The stored dates of the search are read in any regional settings, and a
+// run given both dates does not need them.
+TEST(LastExportTime, TheStoredSearchDatesSurviveAChangeOfRegionalSettings) {
+  ProgramFixture first;
+  first.locale = deDE();
+  MainForm& stored = first.start({"/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=31.01.2024", "/RANGETO=29.02.2024"});
+  stored.SaveSettings();
+  ASSERT_EQ(first.settings.get("Settings", "DateFrom"), "31.01.2024") << "a text en-US reads as no date";
+
+  ProgramFixture next;
+  next.settings = first.settings;
+  MainForm& form = next.start({"/TXN=Invoice"});
+  EXPECT_TRUE(next.dialogs.boxes().empty()) << next.dialogs.lastBox().text;
+  EXPECT_EQ(form.dtpFrom.value(), (Date{2024, 1, 31}));
+  EXPECT_EQ(form.dtpTo.value(), (Date{2024, 2, 29}));
+
+  // A date edited by hand into no date stops a run that would read it, and
+  // no run that is given both dates.
+  ProgramFixture edited;
+  edited.settings = first.settings;
+  edited.settings.set("Settings", "DateFrom", "31.13.24");
+  const std::string out = edited.file("out.csv");
+  MainForm& given = edited.start({"/AUTORUN", "/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2000",
+                                  "/RANGETO=12/31/2030", "/EXPORTFORMAT=CSV", "/FILENAME=" + out});
+  given.Form_Activate();
+  EXPECT_EQ(given.autoRunResult(), std::optional<std::string>("OK")) << edited.dialogs.lastBox().text;
+
+  ProgramFixture refused;
+  refused.settings = first.settings;
+  refused.settings.set("Settings", "DateFrom", "31.13.24");
+  MainForm& notGiven = refused.start({"/AUTORUN", "/TXN=Invoice", "/FILTER=DATE", "/RANGETO=12/31/2030",
+                                      "/EXPORTFORMAT=CSV", "/FILENAME=" + refused.file("out.csv")});
+  notGiven.Form_Activate();
+  EXPECT_EQ(notGiven.exitStatus(), 1);
+  EXPECT_FALSE(fs::exists(refused.file("out.csv")));
+}
+
+TEST(LastExportTime, ATimeTheStoreCannotWriteIsNoSuccessButTheFileStays) {
+  for (const bool unattended : {true, false}) {
+    SCOPED_TRACE(unattended ? "unattended" : "at the window");
+    ProgramFixture p;
+    p.settings.set("FilterLastDate", "Invoice", "1/1/2024 8:00:00 AM");
+    p.settings.failure = "its folder /fake is read-only";
+    const std::string out = p.file("out.csv");
+    MainForm& form = unattended ? p.start(sinceLastExport(out)) : p.start({"/TXN=Invoice", "/NOEXCEL"});
+    if (unattended) {
+      form.Form_Activate();
+    } else {
+      form.optFilter.select(2);
+      form.cmdRetrieveTxns.click();
+      p.dialogs.chooseFileNext(out);
+      form.cmdExportTxns.click();
+    }
+
+    EXPECT_FALSE(exportedIds(out).empty()) << "the written file stays";
+    const std::string expected =
+        "The file was written, but the last export time (1/15/2024 9:30:00 AM) could not be stored: its folder /fake "
+        "is read-only. Settings file: /fake/KWT_VXE7.ini. Until it can be, \"Since Last Export\" exports these "
+        "records again.";
+    if (unattended) {
+      EXPECT_EQ(form.autoRunResult(), std::optional<std::string>("AutoRun - " + expected));
+      EXPECT_EQ(form.exitStatus(), 1);
+      EXPECT_EQ(p.dialogs.texts(), std::vector<std::string>{"AutoRun - " + expected});
+    } else {
+      EXPECT_EQ(p.dialogs.texts(), std::vector<std::string>{expected});
+      EXPECT_EQ(form.sta.simpleText(), "Idle");
+    }
+  }
+}
+
+// By the time the export's time is stored, the file is complete under its
+// name; the time and its invariant form are written together.
+TEST(LastExportTime, TheTimeIsStoredAfterTheFileIsInPlace) {
+  ProgramFixture p;
+  const std::string out = p.file("out.csv");
+  std::vector<std::string> seen;
+  std::string inPlace;  // the file under its name when the time was stored
+  p.settings.onWrite = [&](const test::FakeSettingsStore::Write& write) {
+    if (write.section.starts_with("FilterLast")) seen.push_back(write.section + ": " + write.value);
+    if (write.section == "FilterLastDate") inPlace = test::readFileBytes(out);
+  };
+  MainForm& form = p.start({"/AUTORUN", "/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030",
+                            "/EXPORTFORMAT=CSV", "/FILENAME=" + out});
+  form.Form_Activate();
+
+  ASSERT_EQ(form.autoRunResult(), std::optional<std::string>("OK"));
+  EXPECT_EQ(inPlace, test::readFileBytes(out));
+  EXPECT_EQ(seen, (std::vector<std::string>{"FilterLastDate: 1/15/2024 9:30:00 AM",
+                                            "FilterLastInstant: 2024-01-15T09:30:00-05:00 1/15/2024 9:30:00 AM"}));
+}
+
+}  // namespace
+}  // namespace vxe
