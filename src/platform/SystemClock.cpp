@@ -19,6 +19,10 @@ DateTime SystemClock::now() const {
                   std::min(local.tm_sec, 59)};  // a leap second reads as :59
 }
 
+std::int64_t SystemClock::instantNow() const {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 void SystemClock::sleep(int milliseconds) {
   if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -61,7 +61,7 @@ void dispatch(RetrievalRun& run, const std::string& exportType, RetrievalOutcome
   conditions.tableCurrencyEdition = [&run] { return isTableCurrencyEdition(run.layout.qbxmlVersion()); };
   conditions.isTaxCodeEdition = [&run] { return isTaxCodeEdition(run.layout); };
 
-  const DateTime calledAt = run.clock.now();
+  const qb::QbDateTime calledAt = queryMoment(run.clock);
   const std::optional<Dispatch> plan = dispatchFor(exportType, conditions);
   if (!plan) return;
   for (const TableLoad& table : plan->loads)

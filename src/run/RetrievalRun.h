@@ -129,7 +129,7 @@ struct RetrievalOutcome {
   bool errorReported = false;
   // When the routine queried the company (else when it was called): the
   // time the retrieved data reaches up to, which the export stores.
-  std::optional<DateTime> retrievedAt;
+  std::optional<qb::QbDateTime> retrievedAt;
 };
 
 // The run, step by step:

@@ -6,7 +6,9 @@
 
 namespace vxe {
 
-qb::QbDateTime lastExportFrom(const RetrievalContext& context, const DateTime& now) {
+qb::QbDateTime queryMoment(const Clock& clock) { return qb::localQbDateTime(clock.instantNow()); }
+
+qb::QbDateTime lastExportFrom(const RetrievalContext& context, std::int64_t now) {
   const SearchPanel& panel = context.search;
   const std::string& stored = panel.lastDate;
   std::int64_t last = 0;
@@ -18,12 +20,12 @@ qb::QbDateTime lastExportFrom(const RetrievalContext& context, const DateTime& n
     throw RuntimeError(err::TypeMismatch,
                        storedNotADate(kLastExportSection, context.exportType, stored, panel.settingsFile));
   }
-  if (last <= instantOfLocal(now)) return qb::localQbDateTime(last);
+  if (last <= now) return qb::localQbDateTime(last);
   context.window.dialogs.message("The last export time " + stored + " is later than the present time " +
-                                     context.locale.dateTimeText(now) +
+                                     context.locale.dateTimeText(localReadingAt(now)) +
                                      ". Records are retrieved from the present time.",
                                  MsgButtons::OK, MsgIcon::Exclamation, context.window.appTitle);
-  return now;
+  return qb::localQbDateTime(now);
 }
 
 }  // namespace vxe

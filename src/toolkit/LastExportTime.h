@@ -1,6 +1,9 @@
 #pragma once
 // The lower bound of a "Since Last Export" search.
 
+#include <cstdint>
+
+#include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "qb/qbxml/QbValues.h"
 #include "toolkit/RetrievalContext.h"
@@ -22,6 +25,11 @@ inline constexpr const char* kLastExportInstantSection = "FilterLastInstant";
 // it: the search starts at `now` instead, and a box says so. The bound
 // carries its offset where the clock's reading alone would name another
 // instant (the second pass of the hour the clocks go back over).
-qb::QbDateTime lastExportFrom(const RetrievalContext& context, const DateTime& now);
+qb::QbDateTime lastExportFrom(const RetrievalContext& context, std::int64_t now);
+
+// The present as a query's bound and the time its data reaches up to: the
+// clock's reading, with its offset where the clock reads it twice (so the
+// stored time and the next run's bound name this pass of that hour).
+qb::QbDateTime queryMoment(const Clock& clock);
 
 }  // namespace vxe

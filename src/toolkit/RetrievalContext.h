@@ -18,6 +18,7 @@
 #include "platform/DateTime.h"
 #include "platform/values/Locale.h"
 #include "qb/lookups/Lookups.h"
+#include "qb/qbxml/QbValues.h"
 #include "toolkit/WindowParts.h"
 
 namespace vxe {
@@ -102,7 +103,8 @@ struct RetrievalContext {
 
   // ---- what the routine reports back --------------------------------------
   // The moment its query ran: the upper bound of the data it retrieved.
-  std::optional<DateTime> queryTime;
+  // Where the clock reads the same twice, it carries its offset.
+  std::optional<qb::QbDateTime> queryTime;
   // The routine (or one it called) showed an error report.
   bool errorReported = false;
 };

@@ -36,8 +36,8 @@ TxnSearch selectTxnSearch(const RetrievalContext& context, bool usesPaidStatus) 
   } else {
     search.kind = TxnSearch::Kind::DateRange;
     search.useDateModified = true;
-    const DateTime now = context.clock.now();
-    search.to = now;
+    const std::int64_t now = context.clock.instantNow();
+    search.to = qb::localQbDateTime(now);
     search.from = lastExportFrom(context, now);
   }
   return search;
@@ -62,7 +62,7 @@ void runTxnSearch(RetrievalContext& context, qb::QueryCollection& query, const T
   if (customFieldCells && context.layout.customFieldsLoaded) query.SetIncludeCustomFields(true);
   // Since Last Export asks up to the moment it chose; every other search
   // sees the company as it is now.
-  context.queryTime = context.search.option == 2 ? search.to.local : context.clock.now();
+  context.queryTime = context.search.option == 2 ? search.to : queryMoment(context.clock);
   if (search.kind == TxnSearch::Kind::RefRange) {
     query.RunRefRange(search.refFrom, search.refTo, search.includeLines, search.paid);
   } else {

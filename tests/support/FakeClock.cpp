@@ -1,6 +1,7 @@
 #include "support/FakeClock.h"
 
 #include "platform/values/DateSerial.h"
+#include "platform/values/LocalTime.h"
 
 namespace vxe::test {
 
@@ -18,8 +19,26 @@ void FakeClock::sleep(int milliseconds) {
   if (milliseconds > 0) advanceMilliseconds(milliseconds);
 }
 
-void FakeClock::setNow(const DateTime& value) { millisecondsSinceZero_ = secondsSinceZero(value) * 1000; }
+std::int64_t FakeClock::instantNow() const {
+  if (!instantMilliseconds_) return instantOfLocal(now());
+  std::int64_t seconds = *instantMilliseconds_ / 1000;
+  if (*instantMilliseconds_ % 1000 < 0) --seconds;
+  return seconds;
+}
 
-void FakeClock::advanceMilliseconds(std::int64_t milliseconds) { millisecondsSinceZero_ += milliseconds; }
+void FakeClock::setNow(const DateTime& value) {
+  millisecondsSinceZero_ = secondsSinceZero(value) * 1000;
+  instantMilliseconds_.reset();
+}
+
+void FakeClock::setInstant(std::int64_t instant) {
+  millisecondsSinceZero_ = secondsSinceZero(localReadingAt(instant)) * 1000;
+  instantMilliseconds_ = instant * 1000;
+}
+
+void FakeClock::advanceMilliseconds(std::int64_t milliseconds) {
+  millisecondsSinceZero_ += milliseconds;
+  if (instantMilliseconds_) *instantMilliseconds_ += milliseconds;
+}
 
 }  // namespace vxe::test

@@ -4,6 +4,7 @@
 // and for how long.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -19,13 +20,20 @@ class FakeClock : public Clock {
   DateTime now() const override;
   void sleep(int milliseconds) override;
 
+  std::int64_t instantNow() const override;
+
+  // The clock set by its local reading; in the hour the clocks go back over,
+  // the first pass. setInstant names the instant (and so the pass).
   void setNow(const DateTime& value);
+  void setInstant(std::int64_t instant);
   void advanceMilliseconds(std::int64_t milliseconds);
   // The length of every pause asked for, in order.
   const std::vector<int>& pauses() const { return pauses_; }
 
  private:
   std::int64_t millisecondsSinceZero_ = 0;
+  // Set by setInstant: the instant in milliseconds, moved with the reading.
+  std::optional<std::int64_t> instantMilliseconds_;
   std::vector<int> pauses_;
 };
 

@@ -154,7 +154,7 @@ class MainForm : public LayoutTarget {
   bool gRunReportedError = false;
   // When the last retrieval queried the company: the time its data reaches
   // up to, which the export stores as the time of the export.
-  std::optional<DateTime> gRetrievedAt;
+  std::optional<qb::QbDateTime> gRetrievedAt;
   // The lookup tables of the retrieval run (gAccountTable, gCustomerTable,
   // gVendorTable, gPayrollItemTable); emptied at the start of every run.
   Lookups lookups;

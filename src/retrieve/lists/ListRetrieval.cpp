@@ -21,18 +21,18 @@ void runQuery(RetrievalContext& context, const ListRoutine& routine, qb::QueryCo
   // An incremental export must see every change, inactive entries' too: a
   // name range there would keep nothing and lose the changes for good.
   if (routine.wholeList && panel.option != 2) {
-    context.queryTime = context.clock.now();
+    context.queryTime = queryMoment(context.clock);
     query.RunWholeList();
     return;
   }
   if (panel.option == 2) {
-    const DateTime now = context.clock.now();
+    const std::int64_t now = context.clock.instantNow();
     const qb::QbDateTime last = lastExportFrom(context, now);
-    context.queryTime = now;
-    query.RunModifiedDateRange(last, now, routine.itemType, routine.wholeList);
+    context.queryTime = qb::localQbDateTime(now);
+    query.RunModifiedDateRange(last, *context.queryTime, routine.itemType, routine.wholeList);
     return;
   }
-  context.queryTime = context.clock.now();
+  context.queryTime = queryMoment(context.clock);
   query.RunNameRange(panel.refNoFrom, panel.refNoTo, routine.itemType);
 }
 

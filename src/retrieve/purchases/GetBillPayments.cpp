@@ -111,7 +111,7 @@ void GetBillPayments(RetrievalContext& context) {
     qb::QueryCollection& checks = context.library.BillPaymentCheckQuery();
     qb::QueryCollection& cards = context.library.BillPaymentCreditCardQuery();
     runTxnSearch(context, checks, search, false);
-    const std::optional<DateTime> queried = context.queryTime;
+    const std::optional<qb::QbDateTime> queried = context.queryTime;
     runTxnSearch(context, cards, search, false);
     // The data reaches up to the first of the two queries.
     context.queryTime = queried;

@@ -12,6 +12,7 @@
 #include "retrieve/purchases/PurchaseLineCells.h"
 #include "retrieve/purchases/VendorAddresses.h"
 #include "toolkit/CellText.h"
+#include "toolkit/LastExportTime.h"
 #include "toolkit/PayeeAddressCells.h"
 #include "toolkit/RecordLoop.h"
 #include "toolkit/RoutineError.h"
@@ -78,7 +79,7 @@ void GetBillsQuendle(RetrievalContext& context) {
     const std::int64_t toInstant = endOfLocalDay(panel.dateTo);
 
     qb::QueryCollection& bills = context.library.BillQuery();
-    context.queryTime = context.clock.now();
+    context.queryTime = queryMoment(context.clock);
     if (panel.option == 0)
       bills.RunRefRange(panel.refNoFrom, panel.refNoTo, !header);
     else

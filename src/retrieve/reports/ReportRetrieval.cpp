@@ -10,6 +10,7 @@
 #include "platform/parallel/WorkerPool.h"
 #include "qb/lookups/Lookups.h"
 #include "retrieve/reports/ReportCellText.h"
+#include "toolkit/LastExportTime.h"
 #include "toolkit/PendingRows.h"
 #include "toolkit/RoutineError.h"
 
@@ -148,7 +149,7 @@ void copyReport(RetrievalContext& context, const ReportRoutine& routine, const R
   query.Filter().Clear();
 
   const bool run = select(query);
-  context.queryTime = context.clock.now();
+  context.queryTime = queryMoment(context.clock);
   if (run) query.Run();
   context.window.frm.setMousePointer(MousePointer::Hourglass);
 

@@ -61,12 +61,12 @@ void showInTextEditor(const ExportJob& job, const std::string& file, int line) {
 // shows and in its invariant form, written out together. Returns why that
 // could not be stored ("" when it was): the file is right and stays, but
 // the next "Since Last Export" would start from the time before it.
-std::string storeLastExportTime(const ExportJob& job, const DateTime& exportedUpTo) {
-  const std::string text = job.locale.dateTimeText(exportedUpTo);
+std::string storeLastExportTime(const ExportJob& job, const qb::QbDateTime& exportedUpTo) {
+  const std::string text = job.locale.dateTimeText(exportedUpTo.local);
   {
     const HeldSettingsWrites held(job.settings);
     job.settings.set(kLastExportSection, job.exportType, text);
-    job.settings.set(kLastExportInstantSection, job.exportType, invariantMoment(instantOfLocal(exportedUpTo), text));
+    job.settings.set(kLastExportInstantSection, job.exportType, invariantMoment(qb::instantOf(exportedUpTo), text));
   }
   const std::string failure = job.settings.writeFailure();
   if (failure.empty()) return {};
@@ -156,7 +156,7 @@ ExportResult cmdExportTxns_Click(ExportJob& job) {
       if (aba && !job.headless) showInTextEditor(job, fileName, proc.line());
 
       proc.at(13);
-      const DateTime exportedUpTo = job.retrievedAt.value_or(job.clock.now());
+      const qb::QbDateTime exportedUpTo = job.retrievedAt.value_or(queryMoment(job.clock));
       job.timeNotStored = storeLastExportTime(job, exportedUpTo);
       job.lblLastDate.setCaption(job.settings.get(kLastExportSection, job.exportType));
       job.optFilter.setEnabled(2, true);

@@ -40,7 +40,7 @@ struct ExportJob {
   // When the retrieval that filled the grid ran its query: the upper bound
   // of the data, stored as the export time so the next "Since Last Export"
   // starts where this data ends. Without one, the moment of the export.
-  std::optional<DateTime> retrievedAt;
+  std::optional<qb::QbDateTime> retrievedAt;
 
   SettingsStore& settings;
   Shell& shell;

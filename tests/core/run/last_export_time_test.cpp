@@ -76,7 +76,7 @@ std::vector<std::string> exportedIds(const std::string& file) {
 // A run of the program on a machine, at an instant.
 MainForm& startOn(ProgramFixture& p, const Machine& machine, std::int64_t at, std::vector<std::string> arguments) {
   p.locale = machine.locale;
-  p.clock.setNow(localReadingAt(at));
+  p.clock.setInstant(at);
   return p.start(arguments);
 }
 
@@ -117,9 +117,10 @@ TEST(LastExportTime, NoChangeIsLostOrRepeatedWhenTheZoneOrTheRegionalSettingsCha
       {berlinGB, berlinUS, {{2026, 1, 12}, 15, 0, 0}},
       {indiaDE, losAngelesUS, {{2026, 6, 1}, 8, 0, 0}},
       {losAngelesUS, indiaDE, {{2026, 6, 1}, 8, 0, 0}},
-      // 23:30 of 24 October in Beirut, the first time it is read; the next
-      // run is after the hour read twice.
+      // 23:30 of 24 October in Beirut, read the first and the second time.
       {beirutUS, beirutUS, {{2026, 10, 24}, 20, 30, 0}},
+      {beirutUS, beirutUS, {{2026, 10, 24}, 21, 30, 0}},
+      {beirutUS, losAngelesUS, {{2026, 10, 24}, 21, 30, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stored.name) + " then " + c.next.name);
