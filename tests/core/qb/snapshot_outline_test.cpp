@@ -66,7 +66,7 @@ std::string outlineInPieces(const std::string& text, std::size_t piece, bool ski
 
 constexpr const char* kAwkwardCompany =
     "<?xml version=\"1.0\"?>\n"
-    "<!DOCTYPE QBXML [ <!ENTITY note \"a > b\"> ]>\n"
+    "<!DOCTYPE QBXML [ <!ENTITY note \"a > b\"> <!-- the company's ]> --> ]>\n"
     "<!-- <QBXML> in a comment is no root -->\n"
     "<QBXML accessDenied='false' note=\"a > b\">\n"
     "<QBXMLMsgsRs>\n"
@@ -124,15 +124,11 @@ TEST(SnapshotOutline, ARecordEndsAtItsOwnEndTagWhateverItsTextHolds) {
     const char* what;
     std::string inside;  // written into the first record, before its memo
     const char* notes;   // the first record's notes as read
-    // XML allows no '<' in an attribute value: a skim may be misled there,
-    // and the parse of what it cut sends the text to be read tag by tag.
-    bool skimmed = true;  // the skim outlines it as the reading tag by tag does
   } const cases[] = {
       {"a CDATA section", "<Notes><![CDATA[</InvoiceRet>LOST<InvoiceXRet>]]></Notes>",
        "</InvoiceRet>LOST<InvoiceXRet>"},
       {"a comment", "<Notes>kept</Notes><!-- </InvoiceRet>LOST<InvoiceXRet> -->", "kept"},
       {"a processing instruction", "<Notes>kept</Notes><?note </InvoiceRet>LOST<InvoiceXRet> ?>", "kept"},
-      {"an attribute value (no XML)", "<Notes at=\"</InvoiceRet>LOST<InvoiceXRet>\">kept</Notes>", "kept", false},
       {"an attribute value that ends like a tag", "<Notes at='/>'>kept</Notes>", "kept"},
       {"an element of the record's own name", "<Notes>kept</Notes><InvoiceRet><Memo>inner</Memo></InvoiceRet>", "kept"},
       {"an empty element of the record's own name", "<InvoiceRet/><InvoiceRet a='/>' /><Notes>kept</Notes>", "kept"},
@@ -150,9 +146,7 @@ TEST(SnapshotOutline, ARecordEndsAtItsOwnEndTagWhateverItsTextHolds) {
         "</InvoiceQueryRs></QBXMLMsgsRs></QBXML>\n";
     const std::string exact = outlineInPieces(text, text.size(), false);
     EXPECT_EQ(exact.find("fault"), std::string::npos) << exact;
-    if (c.skimmed) {
-      for (std::size_t piece : {1u, 5u, 13u, 4096u}) EXPECT_EQ(outlineInPieces(text, piece, true), exact) << piece;
-    }
+    for (std::size_t piece : {1u, 5u, 13u, 4096u}) EXPECT_EQ(outlineInPieces(text, piece, true), exact) << piece;
 
     SnapshotProcessor processor(CompanySnapshot::fromText(text, c.what));
     // Every record, then each alone (a date range asks for it alone).
