@@ -39,6 +39,21 @@ run "/FILENAME=$home/nobody.csv" "/TXN=Payroll Detail Report" /FILTER=REFNO /RAN
 [ ! -e "$home/nobody.csv" ] || fail "a range without employees wrote a file"
 grep -q "AutoRun - No Records Found" "$home/stderr.txt" || fail "a range without employees did not say so"
 
+# A stray end tag among the journal's rows, after its third row, is no end
+# of them: the company is refused with the tag's line, nothing is exported
+# and the run fails.
+for stray in "</DataRow>" "</Bogus>"; do
+  awk -v stray="$stray" '{ print } /<\/DataRow>/ && ++rows == 3 { print stray; line = NR + 1 }
+    END { print line > "/dev/stderr" }' "$bin/sample-company.qbxml" >"$home/stray.qbxml" 2>"$home/stray-line.txt"
+  attempt "/FILENAME=$home/stray.csv" "/QB_COMPANY_PATH=$home/stray.qbxml" "/TXN=Journal Report" /FILTER=DATE \
+    /RANGEFROM=11/1/2023 /RANGETO=12/31/2023
+  [ "$status" -ne 0 ] || fail "a journal with a stray $stray ended with status 0"
+  [ ! -e "$home/stray.csv" ] || fail "a journal with a stray $stray was written"
+  ! grep -q "Records Exported" "$home/stderr.txt" || fail "a journal with a stray $stray said it was exported"
+  grep -q "is not well-formed XML: line $(cat "$home/stray-line.txt")," "$home/stderr.txt" ||
+    fail "a journal with a stray $stray was not refused with its line"
+done
+
 # Under German regional settings the reports' dates take the short date and
 # their amounts the decimal comma, like every other export's, so the amount
 # columns of a workbook hold numbers: each report's workbook holds, row by

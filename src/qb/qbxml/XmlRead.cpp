@@ -1,11 +1,20 @@
 #include "qb/qbxml/XmlRead.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "qb/qbxml/XmlTags.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VXE_VALUES_AVX2 1
+#endif
 
 namespace vxe::qb {
 
@@ -133,20 +142,245 @@ std::optional<XmlFault> checkAmpersands(std::string_view text, std::size_t from)
   }
 }
 
-// The same where comments, CDATA sections and instructions may hold an '&'
-// of their own.
-std::optional<XmlFault> checkAmpersandsOutsideMarkup(std::string_view text, std::size_t from) {
+// The parser takes a '<' inside an attribute value as text; XML does not.
+XmlFault ltInValue(std::size_t at) {
+  return XmlFault{at, "\"<\" stands inside an attribute value (a \"<\" there is written \"&lt;\")"};
+}
+
+// Reads the tag opened at text[lt] to just past its '>' (npos when the text
+// ends first: the parse names that), each quoted value checked for a '<'
+// and for what each '&' begins.
+std::optional<XmlFault> checkTag(std::string_view text, std::size_t lt, std::size_t& end) {
+  const char* data = text.data();
+  std::size_t i = lt + 1;
+  while (i < text.size() && data[i] != '>') {
+    const char quote = data[i];
+    if (quote != '"' && quote != '\'') {
+      ++i;
+      continue;
+    }
+    const void* close = std::memchr(data + i + 1, quote, text.size() - i - 1);
+    if (!close) break;
+    const auto closeAt = static_cast<std::size_t>(static_cast<const char*>(close) - data);
+    if (const void* inside = std::memchr(data + i + 1, '<', closeAt - i - 1))
+      return ltInValue(static_cast<std::size_t>(static_cast<const char*>(inside) - data));
+    const std::string_view value = text.substr(0, closeAt);
+    for (std::size_t pos = i + 1;;) {
+      const void* amp = std::memchr(data + pos, '&', closeAt - pos);
+      if (!amp) break;
+      if (auto fault = checkReference(value, static_cast<std::size_t>(static_cast<const char*>(amp) - data), pos))
+        return fault;
+    }
+    i = closeAt + 1;
+  }
+  end = i < text.size() ? i + 1 : kNone;
+  return std::nullopt;
+}
+
+// Bit i: the parity of the bits up to i.
+std::uint64_t prefixXor(std::uint64_t x) {
+  x ^= x << 1;
+  x ^= x << 2;
+  x ^= x << 4;
+  x ^= x << 8;
+  x ^= x << 16;
+  x ^= x << 32;
+  return x;
+}
+
+// Where a '<' stands inside a quoted attribute value, for text without
+// comments, CDATA sections and instructions (whose '&'s are checked apart).
+// The text is read as a machine that knows only '<', '>' and the quotes:
+// in text a '<' opens a tag; in a tag a '>' closes it and a quote opens a
+// value; in a value its own quote closes it and a '<' is the fault. It runs
+// over sixty-four bytes at a time: a report's rows hold a value every few
+// bytes, a record's text hardly any (see ValueScan::block).
+class ValueScan {
+ public:
+  // Reads the bytes of data that `events` marks (bit i: data[i]), in
+  // order; the fault's place, or npos.
+  std::size_t events(const char* data, std::uint64_t events) {
+    for (; events != 0; events &= events - 1) {
+      const auto i = static_cast<std::size_t>(__builtin_ctzll(events));
+      if (step(data[i])) return i;
+    }
+    return kNone;
+  }
+  std::size_t bytes(const char* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i)
+      if (step(data[i])) return i;
+    return kNone;
+  }
+
+  // Sixty-four bytes at data, by the places of their '<', '>', '"' and '\''.
+  // Without quotes outside a value only the last '<' or '>' counts. Without
+  // apostrophes, the values are where an odd count of quotes stands before,
+  // and the tags where an odd count of the '<' and '>' outside values does,
+  // as long as no value opens outside a tag and no '<' or '>' stands out of
+  // turn; else the block is read event by event. The fault's place, or npos.
+  std::size_t block(const char* data, std::uint64_t lt, std::uint64_t gt, std::uint64_t dq, std::uint64_t sq) {
+    if ((dq | sq) == 0 && mode_ < InDouble) {
+      if (const std::uint64_t marks = lt | gt; marks != 0)
+        mode_ = (lt >> (63 - __builtin_clzll(marks))) & 1 ? Tag : Text;
+      return kNone;
+    }
+    if (sq == 0 && mode_ != InSingle) {
+      // Worked out for a block that starts in a value and for one that does
+      // not, then chosen: the choice waits for the block before, the work
+      // does not. Without branches on the text: which way they go changes
+      // from block to block, and guessed wrong they took longer than the
+      // block.
+      const std::uint64_t parity = prefixXor(dq);
+      const std::uint64_t tagOut = prefixXor((lt | gt) & ~parity), tagIn = prefixXor((lt | gt) & parity);
+      const std::uint64_t inValue = -static_cast<std::uint64_t>(mode_ == InDouble);
+      const std::uint64_t inside = parity ^ inValue;
+      const std::uint64_t ltOut = lt & ~inside, gtOut = gt & ~inside;
+      // A value stands in a tag.
+      const std::uint64_t tag = ((tagOut & ~inValue) | (tagIn & inValue)) ^ -static_cast<std::uint64_t>(mode_ != Text);
+      if (((ltOut & ~tag) | (gtOut & tag) | (dq & ~tag)) == 0) {
+        const std::uint64_t insideAtEnd = inside >> 63, tagAtEnd = tag >> 63;
+        mode_ = static_cast<Mode>(insideAtEnd * InDouble + (insideAtEnd ^ 1) * tagAtEnd * Tag);
+        const std::uint64_t faults = lt & inside;
+        return faults != 0 ? static_cast<std::size_t>(__builtin_ctzll(faults)) : kNone;
+      }
+    }
+    return events(data, lt | gt | dq | sq);
+  }
+
+ private:
+  enum Mode : unsigned { Text = 0, Tag = 1, InDouble = 2, InSingle = 3 };
+
+  bool step(char c) {
+    switch (mode_) {
+      case Text:
+        if (c == '<') mode_ = Tag;
+        return false;
+      case Tag:
+        if (c == '>') mode_ = Text;
+        if (c == '"') mode_ = InDouble;
+        if (c == '\'') mode_ = InSingle;
+        return false;
+      case InDouble:
+      case InSingle:
+        if (c == (mode_ == InDouble ? '"' : '\'')) mode_ = Tag;
+        return c == '<';
+    }
+    return false;
+  }
+
+  Mode mode_ = Text;
+};
+
+using ValueCheck = std::size_t (*)(const char* data, std::size_t size);
+
+#if !defined(__SSE2__)
+std::size_t valuesByteByByte(const char* data, std::size_t size) { return ValueScan().bytes(data, size); }
+#endif
+
+#if defined(__SSE2__)
+std::size_t valuesSixteenAtATime(const char* data, std::size_t size) {
+  ValueScan scan;
+  std::size_t pos = 0;
+  for (; pos + 64 <= size; pos += 64) {
+    std::uint64_t lt = 0, gt = 0, dq = 0, sq = 0;
+    for (int part = 0; part < 4; ++part) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + 16 * part));
+      const auto mask = [&](char c) {
+        const auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+        return static_cast<std::uint64_t>(bits) << (16 * part);
+      };
+      lt |= mask('<');
+      gt |= mask('>');
+      dq |= mask('"');
+      sq |= mask('\'');
+    }
+    if (const std::size_t fault = scan.block(data + pos, lt, gt, dq, sq); fault != kNone) return pos + fault;
+  }
+  const std::size_t fault = scan.bytes(data + pos, size - pos);
+  return fault == kNone ? kNone : pos + fault;
+}
+#endif
+
+#if defined(VXE_VALUES_AVX2)
+// The same, thirty-two bytes a compare, on machines that have the wider
+// instructions.
+__attribute__((target("avx2"))) std::size_t valuesThirtyTwoAtATime(const char* data, std::size_t size) {
+  ValueScan scan;
+  std::size_t pos = 0;
+  for (; pos + 64 <= size; pos += 64) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + pos));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + pos + 32));
+    // (A lambda, as above, would be built without the wider instructions.)
+    const __m256i ltC = _mm256_set1_epi8('<'), gtC = _mm256_set1_epi8('>'), dqC = _mm256_set1_epi8('"'),
+                  sqC = _mm256_set1_epi8('\'');
+#define VXE_MASK(c)                                                                                     \
+  (static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, c)))) | \
+   static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, c)))) << 32)
+    const std::uint64_t lt = VXE_MASK(ltC), gt = VXE_MASK(gtC), dq = VXE_MASK(dqC), sq = VXE_MASK(sqC);
+#undef VXE_MASK
+    if (const std::size_t fault = scan.block(data + pos, lt, gt, dq, sq); fault != kNone) return pos + fault;
+  }
+  const std::size_t fault = scan.bytes(data + pos, size - pos);
+  return fault == kNone ? kNone : pos + fault;
+}
+#endif
+
+ValueCheck widestValueCheck() {
+#if defined(VXE_VALUES_AVX2)
+  if (__builtin_cpu_supports("avx2")) return valuesThirtyTwoAtATime;
+#endif
+#if defined(__SSE2__)
+  return valuesSixteenAtATime;
+#else
+  return valuesByteByByte;
+#endif
+}
+
+std::optional<XmlFault> checkAttributeValues(std::string_view text, std::size_t from) {
+  static const ValueCheck check = widestValueCheck();
+  const std::size_t fault = check(text.data() + from, text.size() - from);
+  if (fault == kNone) return std::nullopt;
+  return ltInValue(from + fault);
+}
+
+// The '&'s and attribute values where comments, CDATA sections and
+// instructions may hold an '&' or a '<' of their own. Read tag by tag, so
+// that nothing inside a tag's quoted value (a "<!--", say) is taken for
+// the start of a comment and nothing after it goes unchecked. What is no
+// comment, CDATA section or instruction after a "<!" is passed over a
+// character at a time (the parse refuses it); one that never ends leaves
+// nothing to check (the parse refuses that too).
+std::optional<XmlFault> checkOutsideMarkup(std::string_view text, std::size_t from) {
+  auto through = [&](std::size_t at, std::string_view opening, std::string_view closing) {
+    const std::size_t end = text.find(closing, at + opening.size());
+    return end == kNone ? kNone : end + closing.size();
+  };
   for (std::size_t pos = from; pos < text.size();) {
     const char c = text[pos];
     if (c == '&') {
       if (auto fault = checkReference(text, pos, pos)) return fault;
-    } else if (c == '<' && pos + 1 < text.size() && (text[pos + 1] == '!' || text[pos + 1] == '?')) {
-      const std::size_t length = markupLength(text.substr(pos));
-      if (length == kNone) return std::nullopt;
-      pos += length;
-    } else {
-      ++pos;
+      continue;
     }
+    if (c != '<' || pos + 1 == text.size()) {
+      ++pos;
+      continue;
+    }
+    const std::string_view rest = text.substr(pos);
+    std::size_t end = kNone;
+    if (rest.starts_with("<?")) {
+      end = through(pos, "<?", "?>");
+    } else if (rest.starts_with("<!--")) {
+      end = through(pos, "<!--", "-->");
+    } else if (rest.starts_with("<![CDATA[")) {
+      end = through(pos, "<![CDATA[", "]]>");
+    } else if (rest[1] == '!') {
+      pos += 2;
+      continue;
+    } else if (auto fault = checkTag(text, pos, end)) {
+      return fault;
+    }
+    if (end == kNone) return std::nullopt;
+    pos = end;
   }
   return std::nullopt;
 }
@@ -198,13 +432,33 @@ void joinPieces(pugi::xml_node top) {
 
 }  // namespace
 
+std::optional<XmlFault> checkAttributeValue(std::string_view value) {
+  if (const std::size_t lt = value.find('<'); lt != kNone) return ltInValue(lt);
+  return checkAmpersands(value, 0);
+}
+
+std::optional<XmlFault> checkDocumentType(std::string_view declaration) {
+  // The declaration before an element of its own, parsed without keeping
+  // anything.
+  std::string text(declaration);
+  text += "<d/>";
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed = doc.load_buffer_inplace(text.data(), text.size(), pugi::parse_minimal);
+  if (parsed) return std::nullopt;
+  return XmlFault{std::min(static_cast<std::size_t>(parsed.offset), declaration.size()), parsed.description()};
+}
+
 std::optional<XmlFault> readXmlInPlace(pugi::xml_document& doc, char* text, std::size_t size, unsigned int options,
                                        bool mayHoldPieces) {
   const std::string_view view(text, size);
   const std::size_t from = afterProlog(view);
   const bool pieced = mayHoldPieces && holdsMarkup(view, from);
   // Checked before the parse, which rewrites the references in place.
-  std::optional<XmlFault> fault = pieced ? checkAmpersandsOutsideMarkup(view, from) : checkAmpersands(view, from);
+  std::optional<XmlFault> fault = pieced ? checkOutsideMarkup(view, from) : checkAmpersands(view, from);
+  if (!pieced) {
+    auto inValue = checkAttributeValues(view, from);
+    if (inValue && (!fault || inValue->offset < fault->offset)) fault = std::move(inValue);
+  }
   // Pieces of a value may be blanks: the parse keeps every blank, and the
   // blanks between elements go once the pieces are joined.
   if (pieced) options = (options & ~(pugi::parse_embed_pcdata | pugi::parse_ws_pcdata_single)) | pugi::parse_ws_pcdata;

@@ -140,6 +140,13 @@ std::size_t documentTypeEnd(std::string_view text) {
       if (c == quote) quote = 0;
     } else if (c == '"' || c == '\'') {
       quote = c;
+    } else if (c == '<' && (startsWith(text, i, "<!--") || startsWith(text, i, "<?"))) {
+      // A comment or an instruction of the internal subset: its quotes,
+      // brackets and '>'s are its text.
+      const bool comment = text[i + 1] == '!';
+      const std::size_t end = text.find(comment ? "-->" : "?>", i + (comment ? 4 : 2));
+      if (end == npos) return npos;
+      i = end + (comment ? 2 : 1);
     } else if (c == '[') {
       ++brackets;
     } else if (c == ']') {

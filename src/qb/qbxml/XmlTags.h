@@ -46,8 +46,9 @@ XmlTag xmlElementEnd(std::string_view text, std::size_t start);
 std::size_t plainElementEnd(std::string_view text, std::size_t inside, std::string_view name);
 
 // Where a document type declaration that starts at its "<!" ends: just past
-// its ">", passing over the '>'s of its internal subset (inside brackets or
-// quotes); std::string_view::npos when the text ends first.
+// its ">", passing over the '>'s of its internal subset (inside brackets,
+// quotes, comments or instructions; a quote in a comment opens nothing);
+// std::string_view::npos when the text ends first.
 std::size_t documentTypeEnd(std::string_view text);
 
 }  // namespace vxe::qb

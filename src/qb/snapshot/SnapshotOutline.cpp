@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
+#include "qb/qbxml/XmlRead.h"
 #include "qb/qbxml/XmlTags.h"
 
 namespace vxe::qb {
@@ -23,7 +25,7 @@ bool endsWith(std::string_view text, std::string_view tail) {
 
 }  // namespace
 
-void SnapshotOutliner::fail(std::uint64_t at, const char* what) const { throw OutlineError{at, what}; }
+void SnapshotOutliner::fail(std::uint64_t at, std::string what) const { throw OutlineError{at, std::move(what)}; }
 
 std::string_view SnapshotOutliner::top() const {
   return std::string_view(names_).substr(names_.size() - sizes_.back());
@@ -88,8 +90,14 @@ SnapshotOutliner::Step SnapshotOutliner::markup(std::string_view text, std::size
       if (rest.substr(0, 4) == "<!--") return through("<!--", "-->", "Error parsing comment");
       if (rest.substr(0, 9) == "<![CDATA[") return through("<![CDATA[", "]]>", "Error parsing CDATA section");
       if (rest.substr(0, 9) == "<!DOCTYPE") {
-        // An internal subset may hold '>' inside its brackets or quotes.
+        // One, before the document's element.
+        if (rootSeen_ || typeSeen_) fail(offset + pos, "Error parsing document type declaration");
+        // An internal subset may hold '>' inside its brackets, quotes or
+        // comments. Read whole, it is checked as the parser checks one.
         if (const std::size_t end = documentTypeEnd(rest); end != std::string_view::npos) {
+          if (const auto fault = checkDocumentType(rest.substr(0, end)))
+            fail(offset + pos + fault->offset, fault->what);
+          typeSeen_ = true;
           pos += end;
           return Step::Done;
         }
@@ -145,6 +153,8 @@ SnapshotOutliner::Step SnapshotOutliner::startTag(std::string_view text, std::si
     if (quote != '"' && quote != '\'') fail(offset + q, "Error parsing element attribute");
     const std::size_t close = text.find(quote, q + 1);
     if (close == std::string_view::npos) return runsOut();
+    if (const auto fault = checkAttributeValue(text.substr(q + 1, close - q - 1)))
+      fail(offset + q + 1 + fault->offset, fault->what);
     q = close + 1;
     if (q == size) return runsOut();
   }

@@ -4,9 +4,11 @@
 // pass without building a document, so that records can be parsed a group
 // at a time (and several groups at once) by whoever needs them.
 //
-// The outliner checks what it reads: tags are well formed and nest;
-// comments, CDATA sections, processing instructions and the document type
-// end; the text does not end inside an element. Skimming, it reads a
+// The outliner checks what it reads: tags are well formed and nest, the
+// attribute values it reads hold no '<' and no reference XML does not
+// define; comments, CDATA sections, processing instructions and the
+// document type end, and the document type, one before the element, is
+// checked whole; the text does not end inside an element. Skimming, it reads a
 // record's inside as XML is read, passing over comments, CDATA sections and
 // processing instructions whole, and counts the elements of the record's
 // own name to find its end tag; other tags it passes over unread. The parse
@@ -77,7 +79,7 @@ class SnapshotOutliner {
   void finishRecord(std::uint64_t begin, std::uint64_t end);
   void startSkim(std::string_view name, std::uint64_t begin, bool record);
   Step skim(std::string_view text, std::size_t& pos, std::uint64_t offset, bool last);
-  [[noreturn]] void fail(std::uint64_t at, const char* what) const;
+  [[noreturn]] void fail(std::uint64_t at, std::string what) const;
 
   std::string_view top() const;
   void push(std::string_view name);
@@ -87,6 +89,7 @@ class SnapshotOutliner {
   const bool skim_;
   std::string names_;                 // the open elements' names, one after another
   std::vector<std::uint32_t> sizes_;  // and their lengths
+  bool typeSeen_ = false;             // the document type
   bool rootSeen_ = false;
   bool rootOpen_ = false;
   bool messagesSeen_ = false;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -27,12 +28,14 @@ class StoredReport {
 
   // The container's first ReportRet, holding what precedes its rows (its
   // ReportData left empty); an empty node when the container holds none.
-  pugi::xml_node ret() const { return head_.child("ReportRet"); }
+  pugi::xml_node ret() const { return head_.document_element().child("ReportRet"); }
 
   // Hands each element of the rows (the ReportData's children) to visit, in
-  // order; a row node lives until visit returns. Raises the snapshot error
-  // where the rows are no XML. Reads the rows once: a second call hands out
-  // none.
+  // order; a row node lives until visit returns. Then reads the rest of the
+  // container. Raises the snapshot error where the rows or what follows
+  // them are no XML: the rows end at the ReportData's end tag, and an end
+  // tag of any other element among them is refused, not taken for their
+  // end. Reads the rows once: a second call hands out none.
   void forEachRow(const std::function<void(pugi::xml_node row)>& visit);
 
  private:
@@ -41,6 +44,8 @@ class StoredReport {
   // The buffer no longer holds the text before pos.
   void dropBefore(std::size_t pos);
   [[noreturn]] void notXml(std::size_t pos, const std::string& what) const;
+  // An end tag (its name, and where the name ends) closes the element open.
+  void closeElement(const std::string& name, std::uint64_t nameEnd);
 
   const CompanySnapshot* snapshot_;
   ByteSpan span_;
@@ -48,7 +53,11 @@ class StoredReport {
   std::uint64_t bufferAt_;    // where in the snapshot the buffer starts
   std::uint64_t readTo_;      // how far the container was read
   std::uint64_t rowsAt_ = 0;  // just past the ReportData start tag; 0: no rows
-  std::string headText_;      // what head_ is parsed in place from
+  // The elements open where the head stops (the container, its ReportRet,
+  // its ReportData), outermost first.
+  std::vector<std::string> open_;
+  bool done_ = false;     // forEachRow read the rest
+  std::string headText_;  // what head_ is parsed in place from
   pugi::xml_document head_;
 };
 

@@ -130,6 +130,8 @@ TEST(CompanySnapshot, ReferencesXmlAllowsReadAsTheirCharacters) {
        "<>\"'\t\n\r\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\xF4\x8F\xBF\xBF"},
       {"<![CDATA[&#0; &nosuch; AT&T]]>", "&#0; &nosuch; AT&T"},
       {"A<!-- &#0; & -->B<?note &nosuch;?>C", "ABC"},
+      // Quotes in text, as many as there are, open no attribute value.
+      {"O'Brien's \"Best\" > 'A'", "O'Brien's \"Best\" > 'A'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.written);
@@ -144,6 +146,113 @@ TEST(CompanySnapshot, ReferencesXmlAllowsReadAsTheirCharacters) {
     EXPECT_EQ(customers->records[0].name, c.name);
   }
   EXPECT_THROW(CompanySnapshot::fromText("<QBXML note=\"&#0;\">\n<QBXMLMsgsRs/>\n</QBXML>\n", "root"), RuntimeError);
+}
+
+TEST(CompanySnapshot, ALessThanInAnAttributeValueIsRefusedWithItsLine) {
+  // The parser would take it, and a "<!--" or "<?" there would hide what
+  // follows from the check of references; wherever it stands, whoever reads
+  // the tag, it is refused where it stands.
+  struct Case {
+    const char* what;
+    std::string root, container, record;  // written on lines 1, 3 and 4
+    std::string says;
+  } const cases[] = {
+      {"in a record", "<QBXML>", "<CustomerQueryRs>", "<CustomerRet><Name a=\"x<y\">A</Name></CustomerRet>",
+       "line 4, element <Name>: \"<\" stands inside an attribute value"},
+      {"a comment's start in a record holding a comment, a reference after it", "<QBXML>", "<CustomerQueryRs>",
+       "<CustomerRet><!-- c --><Name a=\"<!--\">ab&#0;cd</Name></CustomerRet>",
+       "line 4, element <Name>: \"<\" stands inside an attribute value"},
+      {"an instruction's start in a record holding CDATA, an entity after it", "<QBXML>", "<CustomerQueryRs>",
+       "<CustomerRet><Notes><![CDATA[x]]></Notes><Name a='<?'>&nosuch;</Name></CustomerRet>",
+       "line 4, element <Name>: \"<\" stands inside an attribute value"},
+      {"in a record's start tag", "<QBXML>", "<CustomerQueryRs>", "<CustomerRet a=\"<\"><Name>A</Name></CustomerRet>",
+       "line 4, element <CustomerRet>: \"<\" stands inside an attribute value"},
+      {"in a container's start tag", "<QBXML>", "<CustomerQueryRs statusMessage=\"a<b\">", "",
+       "line 3, element <CustomerQueryRs>: \"<\" stands inside an attribute value"},
+      {"in the root's start tag", "<QBXML note=\"<\">", "<CustomerQueryRs>", "",
+       "line 1, element <QBXML>: \"<\" stands inside an attribute value"},
+      {"in the host", "<QBXML>", "<HostQueryRs>", "<HostRet><ProductName a='<'>P</ProductName></HostRet>",
+       "line 4, element <ProductName>: \"<\" stands inside an attribute value"},
+      {"a reference XML does not define in a container's start tag", "<QBXML>",
+       "<CustomerQueryRs statusMessage=\"&nosuch;\">", "",
+       "line 3, element <CustomerQueryRs>: \"&nosuch;\" is an entity XML does not define"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string container = c.container.substr(1, c.container.find_first_of(" >") - 1);
+    try {
+      CompanySnapshot::fromText(c.root + "\n<QBXMLMsgsRs>\n" + c.container + "\n" + c.record + "\n</" + container +
+                                    ">\n</QBXMLMsgsRs>\n</QBXML>\n",
+                                "attributes");
+      ADD_FAILURE() << "loaded";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), qberr::BadSnapshot);
+      EXPECT_NE(e.description().find("is not well-formed XML: " + c.says), std::string::npos) << e.description();
+    }
+  }
+}
+
+TEST(CompanySnapshot, AttributeValuesAreFoundWhereverTheyStand) {
+  // The values are looked for many bytes at a time: quotes in text, '>'s
+  // in text and values, apostrophes in values and values of either quote,
+  // at every place against those bytes, read as XML reads them.
+  for (std::size_t shift = 0; shift < 140; ++shift) {
+    SCOPED_TRACE(shift);
+    const std::string before(shift, 'x'), inside(shift % 70, 'y');
+    auto company = [&](const std::string& value) {
+      return "<QBXML>\n<QBXMLMsgsRs>\n<CustomerQueryRs>\n<CustomerRet><ListID>1-1</ListID><Name>" + before +
+             "O'Brien \"B\" > 1</Name><Notes a=\"" + inside + value +
+             "\" b='it\"s' c=\"it's\">n</Notes>"
+             "</CustomerRet>\n</CustomerQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n";
+    };
+    const auto fine = CompanySnapshot::fromText(company("> '"), "values");
+    ASSERT_EQ(fine->kind("Customer")->records.size(), 1u);
+    EXPECT_EQ(fine->kind("Customer")->records[0].name, before + "O'Brien \"B\" > 1");
+    try {
+      CompanySnapshot::fromText(company("<z"), "values");
+      ADD_FAILURE() << "loaded";
+    } catch (const RuntimeError& e) {
+      EXPECT_NE(e.description().find("line 4, element <Notes>: \"<\" stands inside"), std::string::npos)
+          << e.description();
+    }
+  }
+}
+
+TEST(CompanySnapshot, TheDocumentTypeIsReadAsTheParserReadsIt) {
+  const std::string body =
+      "<QBXML>\n<QBXMLMsgsRs>\n<CustomerQueryRs>\n<CustomerRet><ListID>1-1</ListID>"
+      "<Name>A</Name></CustomerRet>\n</CustomerQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n";
+  // A comment or instruction in the internal subset is its own text: its
+  // quotes open nothing, its "]" and ">" end nothing.
+  for (const std::string type : {"<!DOCTYPE QBXML [\n<!-- the company's own -->\n]>\n",
+                                 "<!DOCTYPE QBXML [ <!-- \"a\" ] > 'b --> <?note it's ]>?> ]>\n",
+                                 "<!DOCTYPE QBXML [ <!ENTITY note \"it's\"> <!-- it's --> ]>\n"}) {
+    SCOPED_TRACE(type);
+    const auto snapshot = CompanySnapshot::fromText("<?xml version=\"1.0\"?>\n" + type + body, "document type");
+    ASSERT_NE(snapshot->kind("Customer"), nullptr);
+    EXPECT_EQ(snapshot->kind("Customer")->records.size(), 1u);
+  }
+  // One, before the document's element, that ends as the parser reads it.
+  struct Case {
+    std::string text;
+    std::string says;
+  } const refused[] = {
+      {"<!DOCTYPE QBXML [\n<!-- it's\n]>\n" + body, "line 1"},
+      {"<!DOCTYPE QBXML [\n<note/>\n]>\n" + body, "line 2"},
+      {"<!DOCTYPE QBXML>\n<!DOCTYPE QBXML>\n" + body, "line 2"},
+      {"<QBXML>\n<!DOCTYPE QBXML>\n<QBXMLMsgsRs/>\n</QBXML>\n", "line 2"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.text);
+    try {
+      CompanySnapshot::fromText(c.text, "document type");
+      ADD_FAILURE() << "loaded";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), qberr::BadSnapshot);
+      EXPECT_NE(e.description().find("is not well-formed XML: " + c.says), std::string::npos) << e.description();
+      EXPECT_NE(e.description().find("document type declaration"), std::string::npos) << e.description();
+    }
+  }
 }
 
 TEST(CompanySnapshot, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {

@@ -66,7 +66,7 @@ std::string outlineInPieces(const std::string& text, std::size_t piece, bool ski
 
 constexpr const char* kAwkwardCompany =
     "<?xml version=\"1.0\"?>\n"
-    "<!DOCTYPE QBXML [ <!ENTITY note \"a > b\"> ]>\n"
+    "<!DOCTYPE QBXML [ <!ENTITY note \"a > b\"> <!-- the company's ]> --> ]>\n"
     "<!-- <QBXML> in a comment is no root -->\n"
     "<QBXML accessDenied='false' note=\"a > b\">\n"
     "<QBXMLMsgsRs>\n"
@@ -124,15 +124,11 @@ TEST(SnapshotOutline, ARecordEndsAtItsOwnEndTagWhateverItsTextHolds) {
     const char* what;
     std::string inside;  // written into the first record, before its memo
     const char* notes;   // the first record's notes as read
-    // XML allows no '<' in an attribute value: a skim may be misled there,
-    // and the parse of what it cut sends the text to be read tag by tag.
-    bool skimmed = true;  // the skim outlines it as the reading tag by tag does
   } const cases[] = {
       {"a CDATA section", "<Notes><![CDATA[</InvoiceRet>LOST<InvoiceXRet>]]></Notes>",
        "</InvoiceRet>LOST<InvoiceXRet>"},
       {"a comment", "<Notes>kept</Notes><!-- </InvoiceRet>LOST<InvoiceXRet> -->", "kept"},
       {"a processing instruction", "<Notes>kept</Notes><?note </InvoiceRet>LOST<InvoiceXRet> ?>", "kept"},
-      {"an attribute value (no XML)", "<Notes at=\"</InvoiceRet>LOST<InvoiceXRet>\">kept</Notes>", "kept", false},
       {"an attribute value that ends like a tag", "<Notes at='/>'>kept</Notes>", "kept"},
       {"an element of the record's own name", "<Notes>kept</Notes><InvoiceRet><Memo>inner</Memo></InvoiceRet>", "kept"},
       {"an empty element of the record's own name", "<InvoiceRet/><InvoiceRet a='/>' /><Notes>kept</Notes>", "kept"},
@@ -150,9 +146,7 @@ TEST(SnapshotOutline, ARecordEndsAtItsOwnEndTagWhateverItsTextHolds) {
         "</InvoiceQueryRs></QBXMLMsgsRs></QBXML>\n";
     const std::string exact = outlineInPieces(text, text.size(), false);
     EXPECT_EQ(exact.find("fault"), std::string::npos) << exact;
-    if (c.skimmed) {
-      for (std::size_t piece : {1u, 5u, 13u, 4096u}) EXPECT_EQ(outlineInPieces(text, piece, true), exact) << piece;
-    }
+    for (std::size_t piece : {1u, 5u, 13u, 4096u}) EXPECT_EQ(outlineInPieces(text, piece, true), exact) << piece;
 
     SnapshotProcessor processor(CompanySnapshot::fromText(text, c.what));
     // Every record, then each alone (a date range asks for it alone).
@@ -285,6 +279,104 @@ TEST(SnapshotOutline, StoredReportsAreReadWhenFirstAskedFor) {
   const std::string rows = storedReportFault(refs, "CustomDetailReportQueryRs");
   EXPECT_NE(rows.find("line 7"), std::string::npos) << rows;
   EXPECT_NE(rows.find("\"&#0;\" refers to a character XML does not allow"), std::string::npos) << rows;
+}
+
+// A stored journal in the company's layout, a line a tag: the container
+// opens on line 2, its rows (three, on lines 6 to 8, unless the case writes
+// its own) start on line 6.
+std::string storedJournal(const std::string& afterOpening, const std::string& head, const std::string& rows,
+                          const std::string& afterRows, const std::string& afterRet = "") {
+  return "<QBXML><QBXMLMsgsRs>\n<GeneralDetailReportQueryRs statusCode=\"0\">\n" + afterOpening + "<ReportRet>\n" +
+         head + "<ReportData>\n" + rows + afterRows + "</ReportRet>\n" + afterRet +
+         "</GeneralDetailReportQueryRs>\n</QBXMLMsgsRs></QBXML>\n";
+}
+
+const std::string kRow = "<DataRow><ColData colID=\"1\" value=\"a\"/></DataRow>\n";
+const std::string kRows = kRow + kRow + kRow;
+const std::string kTitle = "<ReportTitle>Journal</ReportTitle>\n";
+
+TEST(SnapshotOutline, AStoredReportEndsOnlyAtItsOwnEndTags) {
+  // Every end tag among a report's rows, and before or after them, must
+  // close the element open: one that does not is refused with its line,
+  // never taken for the end of the rows. Read in pieces of any size.
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string says;  // the line, element and fault
+  } const cases[] = {
+      {"a stray end tag of a row after the third row",
+       storedJournal("", kTitle, kRows + "</DataRow>\n" + kRow, "</ReportData>\n"),
+       "line 9, element <DataRow>: Start-end tags mismatch"},
+      {"a stray end tag of another name among the rows",
+       storedJournal("", kTitle, kRows + "</Bogus>\n" + kRow, "</ReportData>\n"),
+       "line 9, element <Bogus>: Start-end tags mismatch"},
+      {"rows closed by the ReportRet's end tag", storedJournal("", kTitle, kRows, ""),
+       "line 9, element <ReportRet>: Start-end tags mismatch"},
+      {"a stray end tag after the rows", storedJournal("", kTitle, kRows, "</ReportData>\n</Bogus>\n"),
+       "line 10, element <Bogus>: Start-end tags mismatch"},
+      {"a stray end tag after the ReportRet", storedJournal("", kTitle, kRows, "</ReportData>\n", "</Bogus>\n"),
+       "line 11, element <Bogus>: Start-end tags mismatch"},
+      {"a stray end tag before the ReportRet", storedJournal("</Bogus>\n", kTitle, kRows, "</ReportData>\n"),
+       "line 3, element <Bogus>: Start-end tags mismatch"},
+      {"a stray end tag in the head", storedJournal("", kTitle + "</Bogus>\n", kRows, "</ReportData>\n"),
+       "line 5, element <Bogus>: Start-end tags mismatch"},
+      {"an element before the ReportRet whose tags do not match",
+       storedJournal("<Other><a>\n</b></Other>\n", kTitle, kRows, "</ReportData>\n"), "line 4"},
+      {"an element after the ReportRet whose tags do not match",
+       storedJournal("", kTitle, kRows, "</ReportData>\n", "<Other><a>\n</b></Other>\n"), "line 12"},
+      {"rows without rows, then a stray end tag",
+       "<QBXML><QBXMLMsgsRs>\n<GeneralDetailReportQueryRs>\n<ReportRet>\n<ReportData/>\n</Bogus>\n</ReportRet>"
+       "</GeneralDetailReportQueryRs>\n</QBXMLMsgsRs></QBXML>\n",
+       "line 5, element <Bogus>: Start-end tags mismatch"},
+      {"an end tag of the rows holding more than its name", storedJournal("", kTitle, kRows, "</ReportData x>\n"),
+       "line 9, element <ReportData>: Error parsing end element tag"},
+      {"a reference XML does not define after the last row",
+       storedJournal("", kTitle, kRows, "&nosuch;</ReportData>\n"),
+       "line 9, element <DataRow>: \"&nosuch;\" is an entity XML does not define"},
+      {"a \"<\" in a row's attribute value",
+       storedJournal("", kTitle, kRow + "<DataRow><ColData colID=\"1\" value=\"a<b\"/></DataRow>\n", "</ReportData>\n"),
+       "line 7, element <ColData>: \"<\" stands inside an attribute value"},
+      {"a \"<?\" in an attribute value of a row holding a comment, a reference after it",
+       storedJournal(
+           "", kTitle,
+           kRow + "<DataRow><!-- c --><ColData colID=\"1\" value=\"<?\"/><ColData value=\"&#0;\"/></DataRow>\n",
+           "</ReportData>\n"),
+       "line 7, element <ColData>: \"<\" stands inside an attribute value"},
+      {"a \"<\" in the head's attribute value",
+       storedJournal("", "<ReportTitle a=\"<\">J</ReportTitle>\n", kRows, "</ReportData>\n"),
+       "line 4, element <ReportTitle>: \"<\" stands inside an attribute value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (std::uint64_t piece : {std::uint64_t{4} << 20, std::uint64_t{7}, std::uint64_t{1}}) {
+      SnapshotScale scale;
+      scale.reportPieceBytes = piece;
+      std::string fault;
+      try {
+        fault = storedReportFault(CompanySnapshot::fromText(c.text, "stray", scale), "GeneralDetailReportQueryRs");
+      } catch (const RuntimeError& e) {
+        fault = e.description();  // refused when the company is opened, which reads some reports tag by tag
+      }
+      EXPECT_NE(fault.find("is not well-formed XML: " + c.says), std::string::npos) << piece << ": " << fault;
+    }
+  }
+
+  // What may stand around the rows: elements before the ReportRet, a
+  // comment holding an end tag, a second ReportRet after the first.
+  const std::string fine =
+      storedJournal("<Other a=\"&gt;\"><b/></Other>\n", kTitle, kRows + "<!-- </ReportData> -->\n",
+                    "</ReportData>\n<After/>\n", "<ReportRet><ReportData>" + kRow + "</ReportData></ReportRet>\n");
+  for (std::uint64_t piece : {std::uint64_t{4} << 20, std::uint64_t{7}, std::uint64_t{1}}) {
+    SCOPED_TRACE(piece);
+    SnapshotScale scale;
+    scale.reportPieceBytes = piece;
+    const auto company = CompanySnapshot::fromText(fine, "fine", scale);
+    StoredReport journal(*company, company->reportSpans("GeneralDetailReportQueryRs").at(0));
+    EXPECT_STREQ(journal.ret().child_value("ReportTitle"), "Journal");
+    int rows = 0;
+    journal.forEachRow([&](pugi::xml_node row) { rows += std::string_view(row.name()) == "DataRow"; });
+    EXPECT_EQ(rows, 3);
+  }
 }
 
 // A report query reads only the stored reports of its own kind: a broken
