@@ -112,8 +112,11 @@ grep -qF "could not be stored: the settings file's name is taken by a folder. Se
 if command -v strace >/dev/null && strace -f -o /dev/null true 2>/dev/null; then
   new_user
   program_runner=(strace -f -qq -e trace=fsync,fdatasync,rename,renameat,renameat2,openat -o "$home/trace")
+  # LeakSanitizer cannot run under a tracer; the other runs check leaks.
+  program_env=(QT_QPA_PLATFORM=offscreen "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")
   exported /FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030
   program_runner=()
+  program_env=(QT_QPA_PLATFORM=offscreen)
   # The steps in the order they were made: the export's data synced and
   # renamed into place, its folder opened and synced, then the last write
   # of the settings file (the one that holds the time).
