@@ -1,8 +1,5 @@
 #include "toolkit/StoredMoment.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/values/ClippedText.h"
 #include "platform/values/LocalTime.h"
 #include "qb/qbxml/QbValues.h"
@@ -21,11 +18,7 @@ std::optional<std::string> invariantPart(const std::string& invariant, const std
 }  // namespace
 
 std::string invariantMoment(std::int64_t instant, const std::string& text) {
-  const int offset = localOffsetMinutes(instant);
-  const int magnitude = std::abs(offset);
-  char zone[8];
-  std::snprintf(zone, sizeof zone, "%c%02d:%02d", offset < 0 ? '-' : '+', (magnitude / 60) % 100, magnitude % 60);
-  return qb::formatQbDateTime(localReadingAt(instant)) + zone + ' ' + text;
+  return qb::formatQbDateTime(qb::QbDateTime(localReadingAt(instant), localOffsetMinutes(instant))) + ' ' + text;
 }
 
 std::optional<std::int64_t> storedMoment(const std::string& invariant, const std::string& text) {
