@@ -2,7 +2,6 @@
 
 #include "platform/ErrorBox.h"
 #include "platform/files/FileHelpers.h"
-#include "platform/values/LocalTime.h"
 #include "run/export/ExportFormat.h"
 #include "run/export/FormatRemoveCRLF.h"
 #include "run/export/FormatStrings.h"
