@@ -3,6 +3,7 @@
 // the form both ways, and closing it unloads the form.
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,6 +57,34 @@ class MainWindowTest : public QObject {
     form.onUnloaded = [raw] { raw->close(); };
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
+    return window;
+  }
+
+  // Real keys, through the window as the window system delivers them: to
+  // the widget with the focus.
+  static void press(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+  }
+
+  // Under Invoice the user clicks the search option `option`, then the
+  // export type `type`, whose layout greys that option: the focus is on the
+  // list, the window active.
+  std::unique_ptr<MainWindow> clickSearchThenType(ShellFixture& f, const char* option, const char* type) {
+    auto window = openWindow(f.start());
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
+    auto* lstTxn = child<QListWidget>(window.get(), "lstTxn");
+    const auto clickType = [lstTxn](const char* name) {
+      QListWidgetItem* item = lstTxn->findItems(QString::fromLatin1(name), Qt::MatchExactly).front();
+      lstTxn->scrollToItem(item);
+      QTest::mouseClick(lstTxn->viewport(), Qt::LeftButton, {}, lstTxn->visualItemRect(item).center());
+    };
+    clickType("Invoice");
+    auto* clicked = child<QRadioButton>(window.get(), option);
+    // On the button itself: the option's cell is wider than its caption.
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(4, clicked->height() / 2));
+    if (QApplication::focusWidget() != clicked) qWarning("the click left no focus on %s", option);
+    clickType(type);
     return window;
   }
 
@@ -472,6 +502,134 @@ class MainWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), grid);
     QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), child<QPushButton>(window.get(), "cmdClearFilters"));
+  }
+
+  // The search option that had the focus is greyed by the next type's
+  // layout: Tab from the list still reaches the search options, at the
+  // checked option or, when that is the greyed one, at the first enabled
+  // one, and landing chooses nothing. Space chooses the option with the focus.
+  void theSearchOptionsStayReachableWhenTheirFocusedOptionIsGreyed() {
+    struct Case {
+      const char* clicked;
+      const char* type;
+      const char* lands;
+      int chosenAfterSpace;
+    };
+    const Case cases[] = {
+        {"optFilter0", "Journal Report", "optFilter1", 1},  // the layout chooses Date
+        {"optFilter1", "Customer List", "optFilter0", 0},   // Date stays chosen, greyed
+    };
+    for (const Case& c : cases) {
+      ShellFixture f;
+      auto window = clickSearchThenType(f, c.clicked, c.type);
+      MainForm& form = *f.form;
+      QVERIFY2(!child<QRadioButton>(window.get(), c.clicked)->isEnabled(), c.type);
+      QVERIFY2(QApplication::focusWidget() == child<QListWidget>(window.get(), "lstTxn"), c.type);
+      const int chosen = form.optFilter.selected();
+
+      press(*window, Qt::Key_Tab);  // the filter tabs
+      press(*window, Qt::Key_Tab);
+      QVERIFY2(QApplication::focusWidget() == child<QRadioButton>(window.get(), c.lands), c.type);
+      QVERIFY2(form.optFilter.selected() == chosen, c.type);
+      press(*window, Qt::Key_Space);
+      QVERIFY2(form.optFilter.selected() == c.chosenAfterSpace, c.type);
+    }
+  }
+
+  // The arrows move among the enabled search options, and move the choice
+  // with them from a chosen option. Left by Tab and entered again from
+  // behind, the group takes the focus at its choice, or at its first enabled
+  // option while the choice is greyed, wherever the arrows had left it.
+  void theArrowsMoveAmongTheEnabledSearchOptions() {
+    {
+      ShellFixture f;
+      f.settings.set("FilterLastDate", "Journal Report", "1/10/2024");  // "Since Last Export" is offered
+      auto window = clickSearchThenType(f, "optFilter0", "Journal Report");
+      MainForm& form = *f.form;
+      auto* byDate = child<QRadioButton>(window.get(), "optFilter1");
+      auto* sinceLast = child<QRadioButton>(window.get(), "optFilter2");
+      QVERIFY(sinceLast->isEnabled());
+
+      press(*window, Qt::Key_Tab);
+      press(*window, Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), byDate);
+      press(*window, Qt::Key_Down);
+      QCOMPARE(QApplication::focusWidget(), sinceLast);
+      QCOMPARE(form.optFilter.selected(), 2);
+      press(*window, Qt::Key_Up);
+      press(*window, Qt::Key_Up);  // Ref No is greyed: the choice stays on Date
+      QCOMPARE(QApplication::focusWidget(), byDate);
+      QCOMPARE(form.optFilter.selected(), 1);
+
+      press(*window, Qt::Key_Tab);
+      QVERIFY(QApplication::focusWidget() != byDate && QApplication::focusWidget() != sinceLast);
+      press(*window, Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget(), byDate);
+    }
+    {
+      ShellFixture f;
+      f.settings.set("FilterLastDate", "Customer List", "1/10/2024");
+      auto window = clickSearchThenType(f, "optFilter1", "Customer List");
+      MainForm& form = *f.form;
+      auto* byName = child<QRadioButton>(window.get(), "optFilter0");
+      auto* sinceLast = child<QRadioButton>(window.get(), "optFilter2");
+      QVERIFY(sinceLast->isEnabled());
+
+      press(*window, Qt::Key_Tab);
+      press(*window, Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), byName);
+      press(*window, Qt::Key_Down);  // past the greyed Date
+      QCOMPARE(QApplication::focusWidget(), sinceLast);
+      QCOMPARE(form.optFilter.selected(), 1);
+
+      press(*window, Qt::Key_Tab);
+      QVERIFY(QApplication::focusWidget() != byName && QApplication::focusWidget() != sinceLast);
+      press(*window, Qt::Key_Backtab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget(), byName);
+    }
+  }
+
+  // Tab and Shift+Tab enter an option group at its checked option, never at
+  // an unchecked one that Space would then choose.
+  void tabEntersEachOptionGroupAtItsCheckedOption() {
+    struct Case {
+      const char* what;
+      std::vector<std::string> switches;
+      std::function<void(MainForm&, MainWindow&)> arrange;
+      const char* from;
+      bool backwards;
+      const char* lands;
+    };
+    const auto nothing = [](MainForm&, MainWindow&) {};
+    const auto excelByCode = [](MainForm& form, MainWindow&) { form.optExport.select(2); };
+    const auto cashOnTheOptionsTab = [](MainForm& form, MainWindow& window) {
+      window.filterTabs()->setCurrentIndex(1);
+      form.optBasis.select(1);
+    };
+    const Case cases[] = {
+        {"formats from About", {}, nothing, "cmdAbout", false, "optExport1"},
+        {"formats from Open in Excel", {}, nothing, "chkOpenExcel", true, "optExport1"},
+        {"Excel, chosen by code, from About", {}, excelByCode, "cmdAbout", false, "optExport2"},
+        {"Pipe, shown in place of Tab, from About", {"/EXPORTFORMAT=PIPE"}, nothing, "cmdAbout", false, "optExport3"},
+        {"basis from the filter tabs", {}, cashOnTheOptionsTab, "tabFilter", false, "optBasis1"},
+    };
+    for (const Case& c : cases) {
+      ShellFixture f;
+      MainForm& form = f.start(c.switches);
+      auto window = openWindow(form);
+      window->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(window.get()));
+      c.arrange(form, *window);
+      auto* lands = child<QRadioButton>(window.get(), c.lands);
+      QVERIFY2(lands->isChecked(), c.what);
+      const int chosen = lands->group()->checkedId();
+
+      child<QWidget>(window.get(), c.from)->setFocus(Qt::OtherFocusReason);
+      press(*window, c.backwards ? Qt::Key_Backtab : Qt::Key_Tab, c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+      QVERIFY2(QApplication::focusWidget() == lands, c.what);
+      press(*window, Qt::Key_Space);
+      QVERIFY2(lands->isChecked() && lands->group()->checkedId() == chosen, c.what);
+    }
   }
 
   // Whatever the user scrolled to before, a retrieval and a new layout show

@@ -29,6 +29,7 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/TextBox.h"
 #include "platform/qt/DateBox.h"
+#include "platform/qt/OptionTabStop.h"
 #include "platform/qt/WindowWork.h"
 #include "platform/values/Locale.h"
 
@@ -149,7 +150,8 @@ ControlBinding* bindControl(OptionGroup& control, const std::vector<QRadioButton
     group->addButton(buttons[static_cast<std::size_t>(i)], i);
     guarded.emplace_back(buttons[static_cast<std::size_t>(i)]);
   }
-  auto mirror = [&control, group, guarded](const ControlChange& change) {
+  auto* tabStop = new OptionTabStop(group);
+  auto mirror = [&control, group, tabStop, guarded](const ControlChange& change) {
     const QSignalBlocker blockGroup(group);
     auto mirrorOption = [&](int i) {
       QRadioButton* button = guarded[static_cast<std::size_t>(i)];
@@ -174,6 +176,7 @@ ControlBinding* bindControl(OptionGroup& control, const std::vector<QRadioButton
         button->setChecked(control.value(i));
       }
       group->setExclusive(true);
+      tabStop->update();  // the checks were made with the signals blocked
     } else if (change.index >= 0) {
       mirrorOption(change.index);
     } else {

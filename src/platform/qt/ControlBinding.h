@@ -64,7 +64,8 @@ class ControlBinding : public QObject {
 // A greyed box (value 2) shows partly checked; a click on it ticks it.
 ControlBinding* bindControl(CheckBox& control, QCheckBox* widget);
 // One radio button per option, in index order; any other count raises
-// std::invalid_argument.
+// std::invalid_argument. Tab enters the group at its checked option (see
+// OptionTabStop).
 ControlBinding* bindControl(OptionGroup& control, const std::vector<QRadioButton*>& buttons);
 // The widget shows the control's entries in the control's order (it sorts
 // nothing itself), with a check box per entry when the list has them.
