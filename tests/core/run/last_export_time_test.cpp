@@ -354,6 +354,54 @@ TEST(LastExportTime, ATimeTheStoreCannotWriteIsNoSuccessButTheFileStays) {
   }
 }
 
+// After a time the store could not write, the window goes on from the time
+// the store holds, as its box says: the label shows that one, and the next
+// Since Last Export searches from it and exports the same records again.
+TEST(LastExportTime, AfterATimeTheStoreCannotWriteTheWindowGoesOnFromTheStoredOne) {
+  const std::string before = "1/1/2024 8:00:00 AM";
+  const std::string beforeInstant = "2024-01-01T08:00:00-05:00 " + before;
+  ProgramFixture p;
+  p.settings.set("FilterLastDate", "Invoice", before);
+  p.settings.set("FilterLastInstant", "Invoice", beforeInstant);
+  p.settings.failure = "its folder /fake is read-only";
+  MainForm& form = p.start({"/TXN=Invoice", "/NOEXCEL"});
+  form.optFilter.select(2);
+  form.cmdRetrieveTxns.click();
+  p.dialogs.chooseFileNext(p.file("first.csv"));
+  form.cmdExportTxns.click();
+  ASSERT_NE(p.dialogs.lastBox().text.find("could not be stored"), std::string::npos) << p.dialogs.lastBox().text;
+  ASSERT_FALSE(exportedIds(p.file("first.csv")).empty());
+
+  EXPECT_EQ(form.lblLastDate.caption(), before);
+  EXPECT_TRUE(form.optFilter.enabled(2));
+  EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), before);
+  EXPECT_EQ(p.settings.get("FilterLastInstant", "Invoice"), beforeInstant);
+
+  p.clock.setNow(DateTime{{2024, 1, 15}, 10, 30, 0});
+  form.cmdRetrieveTxns.click();
+  p.dialogs.chooseFileNext(p.file("next.csv"));
+  form.cmdExportTxns.click();
+  EXPECT_EQ(form.optFilter.selected(), 2);
+  EXPECT_EQ(exportedIds(p.file("next.csv")), exportedIds(p.file("first.csv")));
+  EXPECT_EQ(form.lblLastDate.caption(), before);
+}
+
+// With no time stored before, the window keeps none: "Since Last Export"
+// stays off rather than offer a time no later run will find.
+TEST(LastExportTime, AFirstTimeTheStoreCannotWriteLeavesTheWindowWithoutOne) {
+  ProgramFixture p;
+  p.settings.failure = "its folder /fake is read-only";
+  MainForm& form = p.start({"/TXN=Invoice", "/NOEXCEL", "/FILTER=DATE", "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030"});
+  form.cmdRetrieveTxns.click();
+  p.dialogs.chooseFileNext(p.file("first.csv"));
+  form.cmdExportTxns.click();
+  ASSERT_NE(p.dialogs.lastBox().text.find("could not be stored"), std::string::npos) << p.dialogs.lastBox().text;
+
+  EXPECT_EQ(form.lblLastDate.caption(), "");
+  EXPECT_FALSE(form.optFilter.enabled(2));
+  EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), "");
+}
+
 // By the time the export's time is stored, the file is complete under its
 // name; the time and its invariant form are written together.
 TEST(LastExportTime, TheTimeIsStoredAfterTheFileIsInPlace) {
