@@ -20,11 +20,15 @@ inline constexpr const char* kLastExportInstantSection = "FilterLastInstant";
 // machine's zone and regional settings. A text that names no calendar day
 // (a time alone, which would reach back to 1899 and export everything, or
 // no date at all) is a type mismatch (error 13) naming the setting and the
-// settings file. A time later than `now` (the clock was put back since, or
-// ran ahead then) would make every such search fail until the clock passed
-// it: the search starts at `now` instead, and a box says so. The bound
-// carries its offset where the clock's reading alone would name another
-// instant (the second pass of the hour the clocks go back over).
+// settings file. A time later than `now` (the clock ran ahead at that
+// export, or was put back since) stops the search too (error 5): the
+// changes made between the export and that time would be exported by no
+// run, and none can tell which they are; the message names both times, the
+// setting and the way on (a date search, whose export stores a new time).
+// Every retrieval that searches since the last export takes its bound from
+// here, so each stops the same way, through its own error report. The
+// bound carries its offset where the clock's reading alone would name
+// another instant (the second pass of the hour the clocks go back over).
 qb::QbDateTime lastExportFrom(const RetrievalContext& context, std::int64_t now);
 
 // The present as a query's bound and the time its data reaches up to: the

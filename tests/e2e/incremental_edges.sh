@@ -5,6 +5,8 @@
 #    neither loses a change nor exports one again;
 #  - a stored time that names no day is refused, naming the setting and the
 #    settings file, and quoting it at a readable length;
+#  - a stored time later than the present stops the run, naming both times,
+#    the setting, the settings file and the way on, and moves nothing;
 #  - a last-export time the settings file cannot take is no success, but the
 #    written file stays;
 #  - the written file and its folder reach the disk before the time is
@@ -93,6 +95,35 @@ for stored in "10:00:00 AM" "$long"; do
   grep -qF "(settings file: $settings)" "$home/stderr.txt" || fail "the refusal does not name the settings file"
   [ "$(wc -c <"$home/stderr.txt")" -lt 4000 ] || fail "the refusal echoed the whole stored value"
 done
+
+# --- a stored time later than the present ---------------------------------------
+# As a clock an hour ahead at the last export left it, written by hand: the
+# text alone, and with its instant. The run exports nothing, keeps the time,
+# says why and the way on, and ends non-zero.
+cp "$bin/sample-company.qbxml" "$company"
+program_env=(QT_QPA_PLATFORM=offscreen TZ=UTC LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8)
+ahead=$(($(date +%s) + 3600))
+ahead_text="$(TZ=UTC date -d "@$ahead" '+%-m/%-d/%Y %-I:%M:%S %p')"
+ahead_instant="$(TZ=UTC date -d "@$ahead" +%Y-%m-%dT%H:%M:%S)+00:00 $ahead_text"
+for instant in "" "$ahead_instant"; do
+  new_user
+  mkdir -p "$(dirname "$settings")"
+  printf '[filterlastdate]\ninvoice=%s\n' "$ahead_text" >"$settings"
+  [ -z "$instant" ] || printf '[filterlastinstant]\ninvoice=%s\n' "$instant" >>"$settings"
+  stored="$(grep -i '^invoice=' "$settings")"
+  export_company /FILTER=SINCELASTEXPORT
+  status=$?
+  [ "$status" -ne 0 ] || fail "a stored time ahead of the present ended with status 0 (instant: \"$instant\")"
+  [ ! -e "$out" ] || fail "a stored time ahead of the present let the run export"
+  grep -qF "The last export time $ahead_text is later than the present time " "$home/stderr.txt" ||
+    fail "the refusal does not name the stored time"
+  grep -qF "in section \"FilterLastDate\", settings file: $settings)" "$home/stderr.txt" ||
+    fail "the refusal does not name the settings file"
+  grep -qF "Export the days since that export with the Date search instead" "$home/stderr.txt" ||
+    fail "the refusal does not show the way on"
+  [ "$(grep -i '^invoice=' "$settings")" = "$stored" ] || fail "the stored time moved: $(grep -i '^invoice=' "$settings")"
+done
+program_env=(QT_QPA_PLATFORM=offscreen)
 
 # --- a settings file that cannot be written --------------------------------------
 # Its name taken by a folder: neither permissions nor the user's rights (root

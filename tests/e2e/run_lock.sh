@@ -3,8 +3,9 @@
 # process holds the type's lock in the settings folder, a run of that type
 # writes nothing, stores no time, says why and ends non-zero, and a run of
 # another type goes on; once the holder lets go, or is killed, the type
-# exports again. Nothing waits for time to pass: the test takes the lock
-# itself before it starts the program. $1: the binary folder.
+# exports again. A FIFO in the lock file's place is refused at once.
+# Nothing waits for time to pass: the test takes the lock itself before it
+# starts the program. $1: the binary folder.
 source "$(dirname "$0")/lib.sh"
 e2e_begin run_lock "$1"
 command -v flock >/dev/null || fail "flock (util-linux) is not installed"
@@ -82,4 +83,19 @@ wait "$holder" 2>/dev/null
 export_type Invoice "$home/invoice.csv"
 status=$?
 exported "$home/invoice.csv"
+
+# A FIFO in the lock file's place is refused at once, with its path: opened
+# to read, it would wait for a writer for ever.
+rm -f "$lock"
+mkfifo "$lock"
+program_runner=(timeout 60)
+export_type Invoice "$home/invoice.csv"
+status=$?
+program_runner=()
+[ "$status" -ne 124 ] || fail "a FIFO at the lock path made the run wait"
+[ "$status" -ne 0 ] || fail "a FIFO at the lock path ended with status 0"
+[ ! -e "$home/invoice.csv" ] || fail "a FIFO at the lock path let the run export"
+grep -qF "AutoRun - The lock of the Invoice exports could not be taken (lock file: $lock: it is a FIFO, not a regular file). Nothing was exported." \
+  "$home/stderr.txt" || fail "the refusal does not say that the lock file is a FIFO"
+[ -p "$lock" ] || fail "the FIFO at the lock path was not left as it was"
 ok

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "core/app/ShellFixture.h"
+#include "core/run/ProgramFixture.h"
 #include "platform/qt/DateBox.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/WholeTextTips.h"
@@ -248,6 +249,46 @@ class MainWindowTest : public QObject {
     QCOMPARE(form.optExport.selected(), 0);
     // Written as "Dateto", read as "DateTo": one value.
     QCOMPARE(QString::fromStdString(store.get("SETTINGS", "dateto")), QStringLiteral("6/30/2023"));
+  }
+
+  // The settings file stops taking writes during a session (here its name is
+  // taken by a folder, which nobody can write, root included): the window
+  // goes on from the time the file holds, as the export's box says, and the
+  // next "Since Last Export" exports the same records again.
+  void anExportTimeTheSettingsFileCannotTakeLeavesTheSessionOnTheStoredOne() {
+    test::ProgramFixture p;
+    const std::string ini = p.file("KWT_VXE7.ini");
+    const std::string before = "1/1/2024 8:00:00 AM";
+    {
+      QtSettingsStore stored(QString::fromStdString(ini));
+      stored.set("FilterLastDate", "Invoice", before);
+      stored.set("FilterLastInstant", "Invoice", "2024-01-01T08:00:00-05:00 " + before);
+    }
+    QtSettingsStore store(QString::fromStdString(ini));
+    p.store = &store;
+    MainForm& form = p.start({"/TXN=Invoice", "/NOEXCEL"});
+    auto window = openWindow(form);
+    form.optFilter.select(2);
+    form.cmdRetrieveTxns.click();
+    std::filesystem::remove(ini);
+    std::filesystem::create_directory(ini);
+
+    p.dialogs.chooseFileNext(p.file("first.csv"));
+    form.cmdExportTxns.click();
+    QVERIFY2(p.dialogs.lastBox().text.find("could not be stored: the settings file's name is taken by a folder") !=
+                 std::string::npos,
+             p.dialogs.lastBox().text.c_str());
+    QCOMPARE(child<QLabel>(window.get(), "lblLastDate")->text(), QString::fromStdString(before));
+    QCOMPARE(QString::fromStdString(store.get("FilterLastDate", "Invoice")), QString::fromStdString(before));
+
+    p.clock.setNow(DateTime{{2024, 1, 15}, 10, 30, 0});
+    form.cmdRetrieveTxns.click();
+    p.dialogs.chooseFileNext(p.file("next.csv"));
+    form.cmdExportTxns.click();
+    const std::string first = test::readFileBytes(p.file("first.csv"));
+    QVERIFY(first.find("\r\n") + 2 < first.size());  // a row besides the captions
+    QCOMPARE(QString::fromStdString(test::readFileBytes(p.file("next.csv"))), QString::fromStdString(first));
+    QCOMPARE(child<QLabel>(window.get(), "lblLastDate")->text(), QString::fromStdString(before));
   }
 
   void aClickDuringARetrievalIsDroppedAndTheFocusReturnsToRetrieve() {

@@ -14,7 +14,7 @@ FakePlatform::FakePlatform() : folders(scratch.path().string()) {
 
 Platform FakePlatform::platformFor(CommandLine commandLine, bool headless, Locale locale) {
   return Platform{dialogs,
-                  settings,
+                  store ? *store : settings,
                   shell,
                   folders,
                   clock,

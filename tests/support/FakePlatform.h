@@ -34,6 +34,9 @@ struct FakePlatform {
   FakeClock clock;
   FakeSystemInfo systemInfo;
   FakeRunLocks runLocks;
+  // A store the platform hands out instead of `settings` (a real settings
+  // file), when set.
+  SettingsStore* store = nullptr;
 };
 
 }  // namespace vxe::test

@@ -56,19 +56,29 @@ void showInTextEditor(const ExportJob& job, const std::string& file, int line) {
       MsgButtons::OK, MsgIcon::Exclamation, job.window.appTitle);
 }
 
+// Sets the last-export time of the job's type, its text and its invariant
+// form, written out together.
+void setLastExportTime(const ExportJob& job, const std::string& text, const std::string& invariant) {
+  const HeldSettingsWrites held(job.settings);
+  job.settings.set(kLastExportSection, job.exportType, text);
+  job.settings.set(kLastExportInstantSection, job.exportType, invariant);
+}
+
 // Stores the time the written file reaches up to, as the text lblLastDate
-// shows and in its invariant form, written out together. Returns why that
-// could not be stored ("" when it was): the file is right and stays, but
-// the next "Since Last Export" would start from the time before it.
+// shows and in its invariant form. Returns why that could not be stored (""
+// when it was): the file is right and stays, but the next "Since Last
+// Export" starts from the time before it. A store that cannot write keeps
+// what it was given for the session, so the time before is set back: the
+// window then shows, and searches from, the time the settings file holds,
+// as the message says, not one no later run will find.
 std::string storeLastExportTime(const ExportJob& job, const qb::QbDateTime& exportedUpTo) {
   const std::string text = job.locale.dateTimeText(exportedUpTo.local);
-  {
-    const HeldSettingsWrites held(job.settings);
-    job.settings.set(kLastExportSection, job.exportType, text);
-    job.settings.set(kLastExportInstantSection, job.exportType, invariantMoment(qb::instantOf(exportedUpTo), text));
-  }
+  const std::string storedText = job.settings.get(kLastExportSection, job.exportType);
+  const std::string storedInvariant = job.settings.get(kLastExportInstantSection, job.exportType);
+  setLastExportTime(job, text, invariantMoment(qb::instantOf(exportedUpTo), text));
   const std::string failure = job.settings.writeFailure();
   if (failure.empty()) return {};
+  setLastExportTime(job, storedText, storedInvariant);
   std::string message =
       "The file was written, but the last export time (" + text + ") could not be stored: " + failure + ".";
   if (const std::string file = job.settings.location(); !file.empty()) message += " Settings file: " + file + ".";
@@ -158,7 +168,7 @@ ExportResult cmdExportTxns_Click(ExportJob& job) {
       const qb::QbDateTime exportedUpTo = job.retrievedAt.value_or(queryMoment(job.clock));
       job.timeNotStored = storeLastExportTime(job, exportedUpTo);
       job.lblLastDate.setCaption(job.settings.get(kLastExportSection, job.exportType));
-      job.optFilter.setEnabled(2, true);
+      job.optFilter.setEnabled(2, !job.lblLastDate.caption().empty());
       if (!job.timeNotStored.empty()) {
         // Under AutoRun the run's own report says it, once.
         if (!job.gAutoRun)

@@ -1,14 +1,17 @@
 // The export types' locks as flock'd files in the settings folder: one lock
 // per type whoever holds it, free again once its holder lets go, never kept
-// by a program the holder started, and a clear cause when it cannot be
-// tried at all.
+// by a program the holder started, and a clear cause, at once, when it
+// cannot be tried at all (anything but a regular file in its place).
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/files/FolderRunLocks.h"
@@ -96,34 +99,105 @@ TEST(FolderRunLocks, AProgramTheHolderStartsDoesNotKeepTheLock) {
   EXPECT_EQ(next.outcome, Outcome::Taken) << "the started program still holds the lock";
 }
 
-TEST(FolderRunLocks, ALockThatCannotBeTriedSaysWhereAndWhy) {
+// Interrupts a call that blocks for longer than the time given, so that a
+// lock attempt that waits makes the test fail instead of hanging it.
+class InterruptAfter {
+ public:
+  explicit InterruptAfter(unsigned seconds) {
+    struct sigaction interrupt {};
+    interrupt.sa_handler = [](int) {};  // no SA_RESTART: the blocked call returns EINTR
+    sigemptyset(&interrupt.sa_mask);
+    ::sigaction(SIGALRM, &interrupt, &previous_);
+    ::alarm(seconds);
+  }
+  ~InterruptAfter() {
+    ::alarm(0);
+    ::sigaction(SIGALRM, &previous_, nullptr);
+  }
+  InterruptAfter(const InterruptAfter&) = delete;
+  InterruptAfter& operator=(const InterruptAfter&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
+TEST(FolderRunLocks, ALockThatCannotBeTriedSaysWhereAndWhyAtOnce) {
   struct Case {
     const char* name;
-    const char* folder;    // under the scratch folder
-    const char* fileAt;    // a regular file made there first, or ""
-    const char* folderAt;  // a folder made there first, or ""
+    const char* folder;  // under the scratch folder
+    // Puts something in the way of the lock file (given its path), or of
+    // the folder.
+    std::function<void(const test::ScratchDir&, const fs::path& lockFile)> inTheWay;
+    const char* cause;  // "" where the system's own words say it
   };
   const Case cases[] = {
-      {"the settings folder is a file", "settings", "settings", ""},
-      {"the lock file is a folder", "settings", "", "settings/export-Invoice.lock"},
+      {"the settings folder is a file", "settings",
+       [](const test::ScratchDir& scratch, const fs::path&) { test::writeFileBytes(scratch.file("settings"), "x"); },
+       ""},
+      {"the lock file is a folder", "settings",
+       [](const test::ScratchDir&, const fs::path& lockFile) { fs::create_directories(lockFile); },
+       "it is a folder, not a regular file"},
+      // Opened to read, a FIFO waits for a writer: a run would hang unheard.
+      {"the lock file is a FIFO", "settings",
+       [](const test::ScratchDir&, const fs::path& lockFile) {
+         fs::create_directories(lockFile.parent_path());
+         ASSERT_EQ(::mkfifo(lockFile.c_str(), 0644), 0);
+       },
+       "it is a FIFO, not a regular file"},
+      // A link is followed; what it leads to counts.
+      {"the lock file links to a device", "settings",
+       [](const test::ScratchDir&, const fs::path& lockFile) {
+         fs::create_directories(lockFile.parent_path());
+         fs::create_symlink("/dev/null", lockFile);
+       },
+       "it is a character device, not a regular file"},
+      {"the lock file links to a folder", "settings",
+       [](const test::ScratchDir& scratch, const fs::path& lockFile) {
+         fs::create_directories(lockFile.parent_path());
+         fs::create_directories(scratch.file("elsewhere"));
+         fs::create_directory_symlink(scratch.file("elsewhere"), lockFile);
+       },
+       "it is a folder, not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::ScratchDir scratch;
-    if (*c.fileAt) test::writeFileBytes(scratch.file(c.fileAt), "x");
-    if (*c.folderAt) fs::create_directories(scratch.file(c.folderAt));
+    const fs::path lockFile = fs::path(scratch.file(c.folder)) / "export-Invoice.lock";
+    c.inTheWay(scratch, lockFile);
     FolderRunLocks locks(scratch.file(c.folder));
 
-    const RunLockAttempt attempt = locks.tryLock("Invoice");
+    RunLockAttempt attempt;
+    {
+      const InterruptAfter waited(10);
+      attempt = locks.tryLock("Invoice");
+    }
 
     EXPECT_EQ(attempt.outcome, Outcome::Failed);
     EXPECT_EQ(attempt.lock, nullptr);
-    EXPECT_EQ(attempt.where, (fs::path(scratch.file(c.folder)) / "export-Invoice.lock").string());
-    EXPECT_FALSE(attempt.cause.empty());
+    EXPECT_EQ(attempt.where, lockFile.string());
+    if (*c.cause)
+      EXPECT_EQ(attempt.cause, c.cause);
+    else
+      EXPECT_FALSE(attempt.cause.empty());
   }
   const RunLockAttempt noFolder = FolderRunLocks("").tryLock("Invoice");
   EXPECT_EQ(noFolder.outcome, Outcome::Failed);
   EXPECT_FALSE(noFolder.cause.empty());
+}
+
+// A link to a regular file serves as the file itself would: runs that go
+// through it lock the file it names.
+TEST(FolderRunLocks, ALinkToARegularFileServesAsTheLockFile) {
+  test::ScratchDir scratch;
+  const fs::path folder = scratch.path() / "settings";
+  fs::create_directories(folder);
+  test::writeFileBytes(scratch.file("shared.lock"), "");
+  fs::create_symlink(scratch.file("shared.lock"), folder / "export-Invoice.lock");
+  FolderRunLocks locks(folder.string());
+
+  RunLockAttempt held = locks.tryLock("Invoice");
+  ASSERT_EQ(held.outcome, Outcome::Taken) << held.cause;
+  EXPECT_EQ(locks.tryLock("Invoice").outcome, Outcome::Busy);
 }
 
 }  // namespace

@@ -121,25 +121,36 @@ TEST(InvoiceSearch, AChangeInTheVerySecondARunAsksIsInThatRunAndTheNext) {
   EXPECT_EQ(next.column("TxnId"), (Cells{"B", "C"}));
 }
 
-TEST(InvoiceSearch, ALastExportTimeAheadOfTheClockStartsAtThePresentAndSaysSo) {
-  // Stored while the clock ran ahead: the search must not fail until the
-  // clock catches up.
-  SalesRun x(kType, document(kType.kind, "A", "1", kType.line("1", "Labor", ""), "Acme", "2024-01-14T17:00:00"));
+TEST(InvoiceSearch, ALastExportTimeAheadOfTheClockStopsTheSearchAndSaysWhyAndTheWayOn) {
+  // Stored while the clock ran ahead (or put back since): what changed
+  // between the real export and the stored time is in no range from it.
+  // A time equal to the present still searches (the second of the query).
+  const std::string invoices =
+      document(kType.kind, "A", "1", kType.line("1", "Labor", ""), "Acme", "2024-01-15T09:30:00");
+  SalesRun atThePresent(kType, invoices);
+  atThePresent.optFilter.select(2);
+  atThePresent.lblLastDate.setCaption("1/15/2024 9:30:00 AM");
+  EXPECT_FALSE(atThePresent.run().errorReported);
+  EXPECT_EQ(atThePresent.column("TxnId"), (Cells{"A"}));
+
+  SalesRun x(kType, invoices);
   x.optFilter.select(2);
-  x.lblLastDate.setCaption("1/20/2024 8:00:00 AM");
+  x.lblLastDate.setCaption("1/15/2024 9:30:01 AM");
 
   const RetrievalOutcome outcome = x.run();
 
-  EXPECT_FALSE(outcome.errorReported);
-  EXPECT_NE(x.requests().find("<FromModifiedDate>2024-01-15T09:30:00</FromModifiedDate>"
-                              "<ToModifiedDate>2024-01-15T09:30:00</ToModifiedDate>"),
-            std::string::npos)
-      << x.requests();
+  EXPECT_TRUE(outcome.errorReported);
+  EXPECT_EQ(x.requests().find("<InvoiceQueryRq"), std::string::npos) << x.requests();
+  EXPECT_EQ(x.fg.Rows(), 1);
   ASSERT_FALSE(x.dialogs.boxes().empty());
+  EXPECT_EQ(x.dialogs.boxes()[0].title, "Error in frmMain: Function GetInvoices");
   EXPECT_EQ(x.dialogs.boxes()[0].text,
-            "The last export time 1/20/2024 8:00:00 AM is later than the present time 1/15/2024 9:30:00 AM. "
-            "Records are retrieved from the present time.");
-  EXPECT_EQ(outcome.retrievedAt, x.clock.now());
+            "Line: 2 The last export time 1/15/2024 9:30:01 AM is later than the present time 1/15/2024 9:30:00 AM: "
+            "the clock ran ahead at that export or has been put back since, and \"Since Last Export\" cannot tell "
+            "which changes came after that export. Nothing was retrieved and the stored time stays as it is (the "
+            "setting \"Invoice\" in section \"FilterLastDate\"). Export the days since that export with the Date "
+            "search instead (unattended: /FILTER=DATE with /RANGEFROM and /RANGETO); that export stores a new last "
+            "export time.\r\r(Error #5)");
 }
 
 }  // namespace

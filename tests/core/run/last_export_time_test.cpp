@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ProgramFixture.h"
+#include "layout/ExportTypes.h"
+#include "layout/SearchAfterLayout.h"
 #include "platform/values/DateSerial.h"
 #include "platform/values/LocalTime.h"
 #include "qb/qbxml/QbValues.h"
@@ -24,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::ProgramFixture;
 using test::ScopedTimeZone;
+using Write = test::FakeSettingsStore::Write;
 
 Locale enGB() { return Locale::fromRegionalSettings("dd/MM/yyyy", "HH:mm:ss t", '.', ',', "am", "pm", "£"); }
 Locale deDE() { return Locale::fromRegionalSettings("dd.MM.yy", "HH:mm:ss t", ',', '.', "AM", "PM", "€"); }
@@ -202,6 +206,84 @@ TEST(LastExportTime, AStoredTimeThatNamesNoDayStopsTheRunNamingTheSettingAndTheF
   }
 }
 
+// A stored time ahead of the present: the export that stored it ran while
+// the clock was ahead, or the clock was put back since. Every type whose
+// retrieval searches since the last export stops before it asks anything
+// (the one lower bound they all take), exports nothing and keeps the time.
+// "Quendle Bill" and "Payroll Detail Report" are not among them: they search
+// the date pickers' period there and read no stored time.
+TEST(LastExportTime, AStoredTimeLaterThanThePresentStopsEveryIncrementalTypeAndMovesNothing) {
+  const std::string ahead = "1/15/2024 9:30:01 AM";  // a second after the present
+  const std::string aheadInstant = "2024-01-15T09:30:01-05:00 " + ahead;
+  std::vector<std::string> incremental;
+  for (const std::string& type : exportTypeCatalogue(true, true)) {
+    if (searchAfterLayout(type, 2, true).selected != 2 || type == "Quendle Bill" || type == "Payroll Detail Report")
+      continue;
+    incremental.push_back(type);
+    for (const bool includeInactive : {false, true}) {
+      if (includeInactive && !isListType(type)) continue;
+      for (const bool invariant : {false, true}) {
+        SCOPED_TRACE(type + (includeInactive ? ", inactive included" : "") +
+                     (invariant ? ", with its instant" : ", its text alone"));
+        ProgramFixture p;
+        p.settings.set("FilterLastDate", type, ahead);
+        if (invariant) p.settings.set("FilterLastInstant", type, aheadInstant);
+        const std::size_t writesBefore = p.settings.writes().size();
+        const std::string out = p.file("out.csv");
+        std::vector<std::string> arguments = {"/AUTORUN", "/TXN=" + type,      "/FILTER=SINCELASTEXPORT", "/DEPOSIT",
+                                              "ABA",      "/EXPORTFORMAT=CSV", "/FILENAME=" + out};
+        if (includeInactive) arguments.push_back("/INCLUDE_INACTIVE");
+        MainForm& form = p.start(arguments);
+        form.Form_Activate();
+
+        EXPECT_NE(form.autoRunResult(), std::optional<std::string>("OK"));
+        EXPECT_EQ(form.exitStatus(), 1);
+        EXPECT_FALSE(fs::exists(out));
+        for (const Write& write :
+             std::vector<Write>(p.settings.writes().begin() + writesBefore, p.settings.writes().end()))
+          EXPECT_FALSE(write.section.starts_with("FilterLast")) << write.section << " " << write.value;
+        const std::string said = p.dialogs.boxes().empty() ? std::string() : p.dialogs.boxes().front().text;
+        EXPECT_NE(said.find("The last export time " + ahead + " is later than the present time 1/15/2024 9:30:00 AM"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("(the setting \"" + type +
+                            "\" in section \"FilterLastDate\", settings file: "
+                            "/fake/KWT_VXE7.ini)"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("Export the days since that export with the Date search instead"), std::string::npos);
+      }
+    }
+  }
+  for (const char* type : {"Invoice", "Deposit", "Deposit ABA", "Time Tracking", "Customer List", "Item List"})
+    EXPECT_NE(std::find(incremental.begin(), incremental.end(), type), incremental.end()) << type;
+}
+
+// At the window the retrieval says the same in its box, and leaves nothing
+// to export and the label as it was.
+TEST(LastExportTime, AStoredTimeLaterThanThePresentLeavesTheWindowNothingToExport) {
+  ProgramFixture p;
+  p.settings.set("FilterLastDate", "Invoice", "1/16/2024 8:00:00 AM");
+  MainForm& form = p.start({"/TXN=Invoice", "/NOEXCEL"});
+  form.optFilter.select(2);
+  form.cmdRetrieveTxns.click();
+
+  ASSERT_FALSE(p.dialogs.boxes().empty());
+  EXPECT_EQ(p.dialogs.boxes()[0].title, "Error in frmMain: Function GetInvoices");
+  EXPECT_NE(p.dialogs.boxes()[0].text.find(
+                "The last export time 1/16/2024 8:00:00 AM is later than the present time 1/15/2024 9:30:00 AM"),
+            std::string::npos)
+      << p.dialogs.boxes()[0].text;
+  EXPECT_EQ(form.fg.Rows(), 1);
+
+  p.dialogs.chooseFileNext(p.file("out.csv"));
+  form.cmdExportTxns.click();
+  EXPECT_EQ(p.dialogs.lastBox().text, "No data to export!");
+  EXPECT_FALSE(fs::exists(p.file("out.csv")));
+  EXPECT_EQ(form.lblLastDate.caption(), "1/16/2024 8:00:00 AM");
+  EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), "1/16/2024 8:00:00 AM");
+}
+
 // The stored dates of the search are read in any regional settings, and a
 // run given both dates does not need them.
 TEST(LastExportTime, TheStoredSearchDatesSurviveAChangeOfRegionalSettings) {
@@ -270,6 +352,54 @@ TEST(LastExportTime, ATimeTheStoreCannotWriteIsNoSuccessButTheFileStays) {
       EXPECT_EQ(form.sta.simpleText(), "Idle");
     }
   }
+}
+
+// After a time the store could not write, the window goes on from the time
+// the store holds, as its box says: the label shows that one, and the next
+// Since Last Export searches from it and exports the same records again.
+TEST(LastExportTime, AfterATimeTheStoreCannotWriteTheWindowGoesOnFromTheStoredOne) {
+  const std::string before = "1/1/2024 8:00:00 AM";
+  const std::string beforeInstant = "2024-01-01T08:00:00-05:00 " + before;
+  ProgramFixture p;
+  p.settings.set("FilterLastDate", "Invoice", before);
+  p.settings.set("FilterLastInstant", "Invoice", beforeInstant);
+  p.settings.failure = "its folder /fake is read-only";
+  MainForm& form = p.start({"/TXN=Invoice", "/NOEXCEL"});
+  form.optFilter.select(2);
+  form.cmdRetrieveTxns.click();
+  p.dialogs.chooseFileNext(p.file("first.csv"));
+  form.cmdExportTxns.click();
+  ASSERT_NE(p.dialogs.lastBox().text.find("could not be stored"), std::string::npos) << p.dialogs.lastBox().text;
+  ASSERT_FALSE(exportedIds(p.file("first.csv")).empty());
+
+  EXPECT_EQ(form.lblLastDate.caption(), before);
+  EXPECT_TRUE(form.optFilter.enabled(2));
+  EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), before);
+  EXPECT_EQ(p.settings.get("FilterLastInstant", "Invoice"), beforeInstant);
+
+  p.clock.setNow(DateTime{{2024, 1, 15}, 10, 30, 0});
+  form.cmdRetrieveTxns.click();
+  p.dialogs.chooseFileNext(p.file("next.csv"));
+  form.cmdExportTxns.click();
+  EXPECT_EQ(form.optFilter.selected(), 2);
+  EXPECT_EQ(exportedIds(p.file("next.csv")), exportedIds(p.file("first.csv")));
+  EXPECT_EQ(form.lblLastDate.caption(), before);
+}
+
+// With no time stored before, the window keeps none: "Since Last Export"
+// stays off rather than offer a time no later run will find.
+TEST(LastExportTime, AFirstTimeTheStoreCannotWriteLeavesTheWindowWithoutOne) {
+  ProgramFixture p;
+  p.settings.failure = "its folder /fake is read-only";
+  MainForm& form = p.start({"/TXN=Invoice", "/NOEXCEL", "/FILTER=DATE", "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030"});
+  form.cmdRetrieveTxns.click();
+  p.dialogs.chooseFileNext(p.file("first.csv"));
+  form.cmdExportTxns.click();
+  ASSERT_NE(p.dialogs.lastBox().text.find("could not be stored"), std::string::npos) << p.dialogs.lastBox().text;
+
+  EXPECT_EQ(form.lblLastDate.caption(), "");
+  EXPECT_FALSE(form.optFilter.enabled(2));
+  EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), "");
 }
 
 // By the time the export's time is stored, the file is complete under its
