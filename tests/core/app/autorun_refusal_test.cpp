@@ -193,11 +193,30 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {},
                     refused("/FOO=" + std::string(195, 'y'), "names no switch")},
+        // The connection log's switch is read only in capitals; a longer
+        // name is no switch in any case.
         RefusalCase{"the connection log in small letters",
                     {"/log_error"},
                     {},
                     {},
                     refused("/log_error", "is read only in capitals, as /LOG_ERROR")},
+        RefusalCase{"the connection log in mixed letters",
+                    {"/Log_Error"},
+                    {},
+                    {},
+                    refused("/Log_Error", "is read only in capitals, as /LOG_ERROR")},
+        RefusalCase{"a longer name in capitals", {"/LOG_ERRORS"}, {}, {}, refused("/LOG_ERRORS", "names no switch")},
+        RefusalCase{
+            "a longer name in small letters", {"/log_errors"}, {}, {}, refused("/log_errors", "names no switch")},
+        RefusalCase{
+            "the connection log's name run on", {"/LOG_ERRORX"}, {}, {}, refused("/LOG_ERRORX", "names no switch")},
+        RefusalCase{
+            "the connection log given a value", {"/LOG_ERROR=1"}, {}, {}, refused("/LOG_ERROR=1", "takes no value")},
+        RefusalCase{"the connection log followed by a word",
+                    {"/LOG_ERROR", "yes"},
+                    {},
+                    {},
+                    refused("/LOG_ERROR yes", "takes no value")},
         RefusalCase{"a map file without the field map",
                     {"/MAP_FILE=" + std::string(VXE_SOURCE_DIR) + "/README.md"},
                     {},
