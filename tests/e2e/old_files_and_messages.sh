@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Files an earlier version or another system left, and the messages of a
 # start that cannot go on, on the real program: a saved filter in the
-# Windows code page or partly rewritten, a user folder in other letter case,
+# Windows code page, in UTF-16 or partly rewritten, a user folder in other letter case,
 # a stored setting that does not read, an export target that is no file, a
 # switch of any length, and a start without a display that is not
 # unattended (also where a path holds "/autorun").
@@ -26,6 +26,16 @@ before_run() {
 export_to "$home/cp1252.csv" "${invoices[@]}"
 [ "$(rows_of "$home/cp1252.csv")" = 3 ] || fail "the Windows-1252 filter gave $(rows_of "$home/cp1252.csv") rows, not 3"
 only_cafe "$home/cp1252.csv" || fail "the Windows-1252 filter let other customers through"
+
+# The same filter saved by Notepad as "Unicode": UTF-16 after its byte-order mark.
+before_run() {
+  mkdir -p "$user/Documents/$folder"
+  { printf '\xff\xfe'; printf '[VXE 5.0 Filter]\r\nName\t%s [C]\r\n' "$cafe" | iconv -f UTF-8 -t UTF-16LE; } \
+    >"$user/Documents/$folder/VXE Filter.txt"
+}
+export_to "$home/utf16.csv" "${invoices[@]}"
+[ "$(rows_of "$home/utf16.csv")" = 3 ] || fail "the UTF-16 filter gave $(rows_of "$home/utf16.csv") rows, not 3"
+only_cafe "$home/utf16.csv" || fail "the UTF-16 filter let other customers through"
 
 # customers_of <file>: how many records each customer has, one "<count> <name>"
 # a line, the names sorted (a value may hold a line end, so rows are read as CSV).
