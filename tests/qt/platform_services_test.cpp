@@ -16,6 +16,9 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/RuntimeError.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFolders.h"
@@ -69,6 +72,7 @@ class PlatformServicesTest : public QObject {
   void settingsNamesOfAHandWrittenFileInAnyCase_data();
   void settingsNamesOfAHandWrittenFileInAnyCase();
   void settingsWritesGoToTheNameAsTheFileSpellsIt();
+  void settingsWriteFailureLeavesWhatStandsAtThePathAlone();
   void settingsSlashesInNamesDoNotNest();
   void qtFilterFromTheDialogForm_data();
   void qtFilterFromTheDialogForm();
@@ -268,6 +272,57 @@ void PlatformServicesTest::settingsWritesGoToTheNameAsTheFileSpellsIt() {
   QCOMPARE(reopened.get("SETTINGS", "dateto"), std::string("1/31/2024"));
   QCOMPARE(reopened.get("settings", "TXNTYPE"), std::string("Bill"));
   QCOMPARE(reopened.get("FilterLastDate", "Invoice"), std::string("new"));
+}
+
+// A write that fails sets no permissions: what stands at the settings path,
+// or where a link there leads, is not the store's file and keeps its own.
+void PlatformServicesTest::settingsWriteFailureLeavesWhatStandsAtThePathAlone() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("KWT_VXE7.ini"));
+  const auto modeOf = [](const QString& file) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_mode & 07777u : 0u;
+  };
+  const auto setAValue = [](const QString& at) {
+    QtSettingsStore store(at);
+    store.set("Settings", "TxnType", "Bill");
+    return store.writeFailure();
+  };
+
+  // A folder that took the file's name, or that a link there leads to,
+  // keeps its search permission.
+  const QString folder = dir.filePath(QStringLiteral("folder"));
+  QVERIFY(QDir().mkdir(folder));
+  QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther));
+  QVERIFY(!setAValue(folder).empty());
+  QCOMPARE(modeOf(folder), 0755u);
+  QVERIFY(QFile::link(folder, path));
+  QVERIFY(!setAValue(path).empty());
+  QCOMPARE(modeOf(folder), 0755u);
+  QVERIFY(QFile::remove(path));
+
+  // A file made read-only stays read-only (the owner's rights do not bind
+  // the superuser, who writes it anyway).
+  if (geteuid() != 0) {
+    writeIni(path, "[settings]\ntxntype=Invoice\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QVERIFY(!setAValue(path).empty());
+    QCOMPARE(modeOf(path), 0444u);
+    QVERIFY(QFile::remove(path));
+  }
+
+  // A link to a file: the write goes to that file, which is the store's and
+  // becomes its owner's alone.
+  const QString target = dir.filePath(QStringLiteral("elsewhere.ini"));
+  writeIni(target, "[settings]\ntxntype=Invoice\n");
+  QVERIFY(QFile::setPermissions(
+      target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  QVERIFY(QFile::link(target, path));
+  QVERIFY(setAValue(path).empty());
+  QCOMPARE(QtSettingsStore(target).get("Settings", "TxnType"), std::string("Bill"));
+  QCOMPARE(modeOf(target), 0600u);
 }
 
 void PlatformServicesTest::settingsSlashesInNamesDoNotNest() {

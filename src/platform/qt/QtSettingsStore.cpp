@@ -9,6 +9,12 @@
 #include "platform/RuntimeError.h"
 #include "platform/values/TextCase.h"
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace vxe {
 namespace {
 
@@ -25,6 +31,24 @@ bool sameName(const QString& stored, const std::string& wanted) { return equalsN
 QStringList sorted(QStringList names) {
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// Only the store's owner may read the file: it holds the access code. Set on
+// the regular file the write made (where a link at the path leads, as the
+// write follows it) and on nothing else: a folder there keeps its own, and a
+// link put in the file's place since is not followed.
+void keepToOwner(const QString& path) {
+  const QString written = QFileInfo(path).canonicalFilePath();
+  if (written.isEmpty()) return;
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(written).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) static_cast<void>(::fchmod(fd, S_IRUSR | S_IWUSR));
+  ::close(fd);
+#else
+  if (QFileInfo(written).isFile()) QFile::setPermissions(written, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#endif
 }
 
 // QSettings says only that the file could not be written; what stands in
@@ -117,10 +141,11 @@ void QtSettingsStore::writeOut() {
   unwritten_ = false;
   settings_->sync();
   failure_ = settings_->status() == QSettings::NoError ? std::string() : whyNotWritten(settings_->fileName());
-  // The store holds the access code: only its owner may read it. Every
-  // write makes the file anew, so its permissions are set after each.
-  if (settings_->format() == QSettings::IniFormat)
-    QFile::setPermissions(settings_->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  // Every write makes the file anew, so its permissions are set after each
+  // one that succeeded; after a failed one what stands at the path is not
+  // the store's file, and keeps its own.
+  if (settings_->format() == QSettings::IniFormat && settings_->status() == QSettings::NoError)
+    keepToOwner(settings_->fileName());
 }
 
 }  // namespace vxe
