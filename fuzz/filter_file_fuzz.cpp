@@ -1,7 +1,7 @@
 // A saved filter-selections file of any bytes, decoded and applied to four
 // filled lists as the program does: the reader fails only with its one
-// run-time error, what it could not apply is said, and the file saved from
-// the checks it made applies the same checks again.
+// run-time error, what it could not apply is said (with no NUL quoted), and
+// the file saved from the checks it made applies the same checks again.
 
 #include <array>
 #include <string>
@@ -40,10 +40,11 @@ struct Lists {
 
 void applySaved(Lists& lists, const std::string& bytes) {
   try {
-    const SavedSelections saved = readFilterSelections(utf8FromFileBytes(bytes));
+    const SavedSelections saved = readFilterSelections(utf8FromFileLines(bytes));
     const std::vector<SavedSelection> unapplied = checkSavedSelections(saved, lists.lists());
-    fuzz::require(unapplied.empty() || !unappliedSelectionsText("VXE Filter.txt", saved, unapplied).empty(),
-                  "every unapplied selection is said");
+    const std::string message = unappliedSelectionsText("VXE Filter.txt", saved, unapplied);
+    fuzz::require(unapplied.empty() || !message.empty(), "every unapplied selection is said");
+    fuzz::require(message.find('\0') == std::string::npos, "the message quotes no NUL");
   } catch (const RuntimeError& e) {
     fuzz::require(e.number() == err::SubscriptOutOfRange, "the selections reader fails only with error 9");
   }

@@ -12,7 +12,11 @@ QbCompanyConnection::QbCompanyConnection(qb::QBGlobals& globals)
 
 QbCompanyConnection::~QbCompanyConnection() = default;
 
-void QbCompanyConnection::setLogFile(const std::string& path) { connection_->SetLogFile(path); }
+void QbCompanyConnection::setLogFile(const std::string& path, qb::LogWrites writes) {
+  connection_->SetLogFile(path, writes);
+}
+
+void QbCompanyConnection::releaseLog() { connection_->ReleaseLog(); }
 
 void QbCompanyConnection::open(const OpenArguments& a) {
   connection_->Open(a.applicationId, a.applicationName, a.mode, a.accessCode, a.companyPath, a.last);

@@ -18,7 +18,8 @@ class QbCompanyConnection : public CompanyConnection {
   explicit QbCompanyConnection(qb::QBGlobals& globals);
   ~QbCompanyConnection() override;
 
-  void setLogFile(const std::string& path) override;
+  void setLogFile(const std::string& path, qb::LogWrites writes) override;
+  void releaseLog() override;
   void open(const OpenArguments& arguments) override;
   void openSimpleStart(const OpenArguments& arguments, const SimpleStartOptions& options) override;
   void close() override;

@@ -115,8 +115,14 @@ std::string unusedPartReason(std::string_view part) {
   const std::string upper = upperCase(part);
   const ValueSwitch* valueSwitch = firstValueSwitchIn(upper);
   if (!valueSwitch && !holdsAFlag(upper)) {
-    if (contains(upper, kLogError)) return "is read only in capitals, as /LOG_ERROR";
-    return "names no switch";
+    // Only the connection log's own name, typed in other letters, is that
+    // switch misspelt by case; a longer name ("LOG_ERRORS") is no switch at
+    // all, whatever its case, and the name in capitals with more after it
+    // is the switch given something it does not take.
+    const std::string_view name = part.substr(0, part.find_first_of("= \t"));
+    if (upperCase(name) != kLogError) return "names no switch";
+    if (name != kLogError) return "is read only in capitals, as /LOG_ERROR";
+    return "takes no value";
   }
   const auto equals = part.find('=');
   if (equals == std::string_view::npos) return valueSwitch ? "has no \"=\" before its value" : "takes no value";

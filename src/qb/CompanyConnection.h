@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "qb/ConnectionLog.h"
+
 namespace vxe {
 
 namespace qb {
@@ -61,7 +63,10 @@ class CompanyConnection {
  public:
   virtual ~CompanyConnection() = default;
 
-  virtual void setLogFile(const std::string& path) = 0;
+  // Set before the open: the connection's exchanges go to that file, as
+  // they come or, held, once releaseLog is called (never, when it is not).
+  virtual void setLogFile(const std::string& path, qb::LogWrites writes) = 0;
+  virtual void releaseLog() = 0;
   virtual void open(const OpenArguments& arguments) = 0;
   // The alternate open after the Simple Start options were written.
   virtual void openSimpleStart(const OpenArguments& arguments, const SimpleStartOptions& options) = 0;

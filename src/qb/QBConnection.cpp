@@ -38,6 +38,14 @@ QBConnection::QBConnection(QBGlobals& globals) : globals_(globals) {}
 
 QBConnection::~QBConnection() = default;
 
+void QBConnection::SetLogFile(std::string path, LogWrites writes) {
+  log_ = path.empty() ? nullptr : std::make_shared<ConnectionLog>(std::move(path), writes);
+}
+
+void QBConnection::ReleaseLog() {
+  if (log_) log_->release();
+}
+
 void QBConnection::Open(const std::string& /*appID*/, const std::string& /*appName*/, int /*mode*/,
                         const std::string& accessCode, const std::string& companyPath, int /*last*/) {
   open(accessCode, companyPath, false);
@@ -56,13 +64,13 @@ void QBConnection::open(const std::string& accessCode, const std::string& compan
     const std::string path = companyPath.empty() ? globals_.DefaultCompanyPath() : companyPath;
     if (path.empty()) qberr::raiseNotRunning("no company path was given and no company is open in QuickBooks.");
     requireReachable(path);
-    auto session = std::make_shared<QuerySession>(globals_.openCompany(path, simpleStartOptions), logFile_);
+    auto session = std::make_shared<QuerySession>(globals_.openCompany(path, simpleStartOptions), log_);
     session->log("Open: company \"" + path + "\"");
     session->handshake();
     session_ = std::move(session);
     globals_.activate(session_);
   } catch (const RuntimeError& e) {
-    appendLog(logFile_, "Open failed: " + e.description());
+    if (log_) log_->append("Open failed: " + e.description());
     throw;
   }
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "qb/ConnectionLog.h"
 #include "qb/QBCompany.h"
 #include "qb/SimpleStartOpenOptions.h"
 
@@ -38,9 +39,10 @@ class QBConnection {
   bool IsOpen() const { return static_cast<bool>(session_); }
 
   // Set before the open: every request and response of this connection is
-  // appended to that file.
-  void SetLogFile(std::string path) { logFile_ = std::move(path); }
-  const std::string& LogFile() const { return logFile_; }
+  // appended to that file, as it comes or, held, once the log is released.
+  void SetLogFile(std::string path, LogWrites writes = LogWrites::AtOnce);
+  // Writes what a held log kept, and every later entry as it comes.
+  void ReleaseLog();
 
   // What the host reports; each raises "not open" on a connection that is not open.
   float InterfaceVersion() const;         // 13.0 for "13.0", 3.0 for "UK3.0"
@@ -59,7 +61,7 @@ class QBConnection {
   const QuerySession& requireOpen() const;
 
   QBGlobals& globals_;
-  std::string logFile_;
+  std::shared_ptr<ConnectionLog> log_;
   SimpleStartOpenOptions options_;
   std::shared_ptr<QuerySession> session_;
 };

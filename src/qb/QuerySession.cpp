@@ -1,7 +1,6 @@
 #include "qb/QuerySession.h"
 
 #include <charconv>
-#include <fstream>
 
 #include "qb/ResponsePage.h"
 #include "qb/qbxml/QueryKinds.h"
@@ -17,20 +16,15 @@ float interfaceVersionOf(std::string_view qbxmlVersion) {
   return value;
 }
 
-QuerySession::QuerySession(std::shared_ptr<QbTransport> transport, std::string logFile)
-    : transport_(std::move(transport)), logFile_(std::move(logFile)) {}
+QuerySession::QuerySession(std::shared_ptr<QbTransport> transport, std::shared_ptr<ConnectionLog> log)
+    : transport_(std::move(transport)), log_(std::move(log)) {}
 
-void appendLog(const std::string& file, const std::string& text) {
-  if (file.empty()) return;
-  std::ofstream out(file, std::ios::binary | std::ios::app);
-  out << text;
-  if (!text.empty() && text.back() != '\n') out << '\n';
+void QuerySession::log(const std::string& text) const {
+  if (log_) log_->append(text);
 }
 
-void QuerySession::log(const std::string& text) const { appendLog(logFile_, text); }
-
 std::string QuerySession::exchange(const std::string& request) {
-  if (logFile_.empty()) return transport_->processRequest(request);
+  if (!log_) return transport_->processRequest(request);
   log("Request:\n" + request);
   try {
     std::string response = transport_->processRequest(request);
@@ -51,7 +45,7 @@ std::string QuerySession::sendForText(const std::string& body) { return exchange
 bool QuerySession::sendForReport(const std::string& body, std::string& text, PackedReportRows& rows) {
   const std::string document = documentOf(body);
   // A logged session keeps the answers as text, so the log shows them.
-  if (logFile_.empty()) {
+  if (!log_) {
     ParsedAnswer answer;
     if (transport_->processRequestParsed(document, answer)) {
       text = std::move(answer.envelope);
@@ -74,7 +68,7 @@ std::shared_ptr<const ResponsePage> QuerySession::query(const QueryKind& kind, c
   if (!supportsCustomFields()) r.customFields = false;
   const std::string document = writeQueryRequest(kind, r, host_.qbxmlVersion);
   // A logged session keeps the answers as text, so the log shows them.
-  if (logFile_.empty()) {
+  if (!log_) {
     ParsedAnswer answer;
     if (transport_->processRequestParsed(document, answer))
       return ResponsePage::fromParsed(std::move(answer), kind.response, &kind, weak_from_this());

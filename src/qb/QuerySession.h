@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "qb/Address.h"
+#include "qb/ConnectionLog.h"
 #include "qb/Record.h"
 #include "qb/qbxml/QbTransport.h"
 #include "qb/qbxml/QueryRequest.h"
@@ -32,12 +33,10 @@ struct HostInfo {
 // "13.0" gives 13, "UK3.0" gives 3.
 float interfaceVersionOf(std::string_view qbxmlVersion);
 
-// Appends a text (and a line end) to a log file; nothing when file is "".
-void appendLog(const std::string& file, const std::string& text);
-
 class QuerySession : public std::enable_shared_from_this<QuerySession> {
  public:
-  QuerySession(std::shared_ptr<QbTransport> transport, std::string logFile);
+  // Without a log (nullptr) nothing is logged.
+  QuerySession(std::shared_ptr<QbTransport> transport, std::shared_ptr<ConnectionLog> log);
 
   // Asks the host for its versions and country; the first request of a session.
   void handshake();
@@ -76,7 +75,7 @@ class QuerySession : public std::enable_shared_from_this<QuerySession> {
   std::string documentOf(const std::string& body) const;
 
   std::shared_ptr<QbTransport> transport_;
-  std::string logFile_;
+  std::shared_ptr<ConnectionLog> log_;
   HostInfo host_;
   bool preferencesAsked_ = false;
   std::optional<Record> preferences_;

@@ -44,7 +44,7 @@ bool FormatGridContents(const WindowParts& window, const Locale& locale) {
         const std::string_view text = fg.cellView(r, c);
         if (!hasDigit(text)) continue;
         if (const auto day = locale.readCalendarDateTime(text)) {
-          formatted = locale.paddedDateText(day->date);
+          formatted = Locale::paddedDateText(day->date);
         } else if (amountColumn[static_cast<std::size_t>(c)]) {
           const auto number = locale.readNumber(text);
           if (!number) continue;

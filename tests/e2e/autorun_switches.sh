@@ -101,6 +101,23 @@ accepted /TXN=Invoice "${dates[@]}" /EXPORTFORMAT=EXCEL /USEDATEMODIFIED /PAIDST
   /USER_FIELDS=5 /NOEXCEL
 accepted /TXN=Customer List /INCLUDE_INACTIVE /FILTER=REFNO /RANGEFROM=A /RANGETO=ZZZZ /EXPORTFORMAT=CSV /NOEXCEL
 
+# A refused run writes no connection log either: not for a log switch
+# misspelt, nor for /LOG_ERROR beside a switch refused. A run that goes on
+# writes the exchanges of its start-up. The log goes to the program's folder:
+# a private copy of the program keeps it apart from any other test's.
+shared_bin="$bin"
+bin="$home/program"
+mkdir -p "$bin"
+cp "$shared_bin/varnley-exporter" "$shared_bin/fields.vxe" "$shared_bin/sample-company.qbxml" "$bin/"
+log="$bin/debuglog.txt"
+refused "$(switch /LOG_ERRORS "names no switch")" /LOG_ERRORS /TXN=Invoice "${dates[@]}"
+[ ! -e "$log" ] || fail "the refused /LOG_ERRORS wrote $log"
+refused "$(switch /FILTR=DATE "names no switch")" /LOG_ERROR /TXN=Invoice /FILTR=DATE
+[ ! -e "$log" ] || fail "a refused run with /LOG_ERROR wrote $log"
+accepted /LOG_ERROR /TXN=Invoice "${dates[@]}" /NOEXCEL
+grep -q "<HostQueryRq" "$log" || fail "a run with /LOG_ERROR that went on wrote no log"
+bin="$shared_bin"
+
 # A start that cannot open its company still ends with its status line, and
 # says why: a company that is missing, a folder, or one in a folder the user
 # may not search (which is there, so "does not exist" would mislead).

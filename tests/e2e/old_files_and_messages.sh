@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Files an earlier version or another system left, and the messages of a
 # start that cannot go on, on the real program: a saved filter in the
-# Windows code page or partly rewritten, a user folder in other letter case,
-# a stored setting that does not read, an export target that is no file, a
-# switch of any length, and a start without a display that is not
-# unattended (also where a path holds "/autorun").
+# Windows code page, in UTF-16 or partly rewritten, a user folder in other
+# letter case, a stored setting that does not read, a settings file edited
+# by hand, an export target that is no file, a switch of any length, and a
+# start without a display that is not unattended (also where a path holds
+# "/autorun").
 # $1: the binary folder.
 source "$(dirname "$0")/lib.sh"
 e2e_begin old_files_and_messages "$1"
@@ -26,6 +27,16 @@ before_run() {
 export_to "$home/cp1252.csv" "${invoices[@]}"
 [ "$(rows_of "$home/cp1252.csv")" = 3 ] || fail "the Windows-1252 filter gave $(rows_of "$home/cp1252.csv") rows, not 3"
 only_cafe "$home/cp1252.csv" || fail "the Windows-1252 filter let other customers through"
+
+# The same filter saved by Notepad as "Unicode": UTF-16 after its byte-order mark.
+before_run() {
+  mkdir -p "$user/Documents/$folder"
+  { printf '\xff\xfe'; printf '[VXE 5.0 Filter]\r\nName\t%s [C]\r\n' "$cafe" | iconv -f UTF-8 -t UTF-16LE; } \
+    >"$user/Documents/$folder/VXE Filter.txt"
+}
+export_to "$home/utf16.csv" "${invoices[@]}"
+[ "$(rows_of "$home/utf16.csv")" = 3 ] || fail "the UTF-16 filter gave $(rows_of "$home/utf16.csv") rows, not 3"
+only_cafe "$home/utf16.csv" || fail "the UTF-16 filter let other customers through"
 
 # customers_of <file>: how many records each customer has, one "<count> <name>"
 # a line, the names sorted (a value may hold a line end, so rows are read as CSV).
@@ -98,6 +109,27 @@ grep -q "the setting \"DateFrom\" in section \"Settings\" holds \"garbage\"" "$h
 grep -qF "$user/.config/KWT_VXE7/KWT_VXE7.ini" "$home/stderr.txt" || fail "the message does not name the settings file"
 # Given both dates, the run needs neither stored one.
 export_to "$home/both-dates.csv" "${invoices[@]}"
+
+# --- a settings file edited by hand -----------------------------------------------
+# Its names spelt as a person writes them: the stored end of the search
+# bounds the run (12/10/2023: invoices 1001 to 1003, not 1004 of 12/12/2023
+# nor 1005 of 1/3/2024), and the run saves into the section and key as they
+# stand rather than beside them.
+refs_of() {
+  python3 -c 'import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))[1:]
+print(" ".join(sorted({row[4] for row in rows})))' "$1"
+}
+settings="$user/.config/KWT_VXE7/KWT_VXE7.ini"
+before_run() {
+  mkdir -p "$user/.config/KWT_VXE7"
+  printf '[Settings]\nDateTo=12/10/2023\n' >"$settings"
+}
+export_to "$home/hand-edited.csv" /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 /EXPORTFORMAT=CSV
+[ "$(refs_of "$home/hand-edited.csv")" = "1001 1002 1003" ] ||
+  fail "the hand-edited DateTo was not honoured: invoices $(refs_of "$home/hand-edited.csv")"
+grep -q '^DateTo=12/10/2023$' "$settings" || fail "the hand-edited DateTo was not kept: $(cat "$settings")"
+[ "$(grep -ci '^\[settings\]$' "$settings")" = 1 ] || fail "a second settings section was written: $(cat "$settings")"
 unset -f before_run
 
 # --- an export target that is no file ------------------------------------------

@@ -5,6 +5,8 @@
 # and December 2023 (the January paycheck falls outside), the journal of one
 # checked account, the payroll detail of both paychecks by date and by
 # employee name, and a name range without employees, which exports nothing.
+# Under German regional settings, the reports' dates and amounts, and a
+# payment formatted by "Format Date mm/dd/yyyy".
 # $1: the binary folder.
 source "$(dirname "$0")/lib.sh"
 e2e_begin report_export "$1" reports
@@ -94,4 +96,17 @@ german journal_report.csv "/TXN=Journal Report" /FILTER=DATE /RANGEFROM=01.11.20
 german transaction_detail_report.csv "/TXN=Transaction Detail Report" /FILTER=DATE /RANGEFROM=01.11.2023 \
   /RANGETO=31.12.2023
 german payroll_detail_report.csv "/TXN=Payroll Detail Report" /FILTER=DATE /RANGEFROM=01.12.2023 /RANGETO=31.01.2024
+
+# "Format Date mm/dd/yyyy" writes the payment of 4 December 2023 as its label
+# says, month first and joined by "/", under German settings too (joined by
+# their "." it would read there as 12 April); its amounts keep the decimal
+# comma. Without the option the date keeps the German short date.
+switches=(/EXPORTFORMAT=CSV "/TXN=Receive Payment" /FILTER=DATE /RANGEFROM=04.12.2023 /RANGETO=04.12.2023)
+payment='1F0-1701702000,Harbor Marine'
+export_to "$home/formatted.csv" /FORMATDATECURRENCY=1
+grep -qF "$payment,12/04/2023,1200,8812,Check,\"513,48\",1000,Invoice 1001 in full,1001,\"513,48\",,\"0,00\"" \
+  "$home/formatted.csv" || fail "the formatted payment under de_DE: $(tail -n 1 "$home/formatted.csv")"
+export_to "$home/unformatted.csv" /FORMATDATECURRENCY=0
+grep -qF "$payment,04.12.2023,1200,8812,Check,\"513,48\"," "$home/unformatted.csv" ||
+  fail "the unformatted payment under de_DE: $(tail -n 1 "$home/unformatted.csv")"
 ok

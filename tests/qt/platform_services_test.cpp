@@ -16,6 +16,9 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/RuntimeError.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFolders.h"
@@ -66,6 +69,10 @@ class PlatformServicesTest : public QObject {
   void settingsSurviveAReopen();
   void settingsHeldWritesReachTheDiskTogether();
   void settingsNamesIgnoreCase();
+  void settingsNamesOfAHandWrittenFileInAnyCase_data();
+  void settingsNamesOfAHandWrittenFileInAnyCase();
+  void settingsWritesGoToTheNameAsTheFileSpellsIt();
+  void settingsWriteFailureLeavesWhatStandsAtThePathAlone();
   void settingsSlashesInNamesDoNotNest();
   void qtFilterFromTheDialogForm_data();
   void qtFilterFromTheDialogForm();
@@ -176,6 +183,146 @@ void PlatformServicesTest::settingsNamesIgnoreCase() {
   }
   QVERIFY(raised);
   QCOMPARE(store.get("", ""), std::string());
+}
+
+namespace {
+
+void writeIni(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(text), text.size());
+}
+
+}  // namespace
+
+// A file edited by hand spells its names as a person does; the program asks
+// for them in its own spelling.
+void PlatformServicesTest::settingsNamesOfAHandWrittenFileInAnyCase_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<QString>("section");
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<QString>("value");
+  QTest::newRow("spelt as a person writes it") << QByteArray("[Settings]\nDateTo=12/10/2023\n") << "Settings"
+                                               << "DateTo"
+                                               << "12/10/2023";
+  QTest::newRow("asked in other letters") << QByteArray("[Settings]\nDateTo=12/10/2023\n") << "settings"
+                                          << "DATETO"
+                                          << "12/10/2023";
+  QTest::newRow("in capitals") << QByteArray("[FILTERLASTDATE]\nINVOICE=1/5/2018\n") << "FilterLastDate"
+                               << "Invoice"
+                               << "1/5/2018";
+  QTest::newRow("letters beyond a-z") << QByteArray("[Settings]\n\xC3\x89LAN=1\n") << "settings"
+                                      << QString::fromUtf8("\xC3\xA9lan") << "1";
+  QTest::newRow("the store's spelling beside a hand edit: capitals sort first")
+      << QByteArray("[settings]\ndateto=old\nDateTo=new\n") << "Settings"
+      << "DateTo"
+      << "new";
+  QTest::newRow("two spellings of the section: capitals sort first")
+      << QByteArray("[settings]\ndateto=old\n[Settings]\nDateTo=new\n") << "settings"
+      << "dateto"
+      << "new";
+  QTest::newRow("a key under the second spelling of its section")
+      << QByteArray("[Settings]\nDateFrom=1/1/2023\n[settings]\ndateto=12/10/2023\n") << "Settings"
+      << "DateTo"
+      << "12/10/2023";
+  QTest::newRow("a name the file does not hold") << QByteArray("[Settings]\nDateFrom=1/1/2023\n") << "Settings"
+                                                 << "DateTo"
+                                                 << "";
+}
+
+void PlatformServicesTest::settingsNamesOfAHandWrittenFileInAnyCase() {
+  QFETCH(QByteArray, file);
+  QFETCH(QString, section);
+  QFETCH(QString, key);
+  QFETCH(QString, value);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("KWT_VXE7.ini"));
+  writeIni(path, file);
+  const QtSettingsStore store(path);
+  QCOMPARE(QString::fromStdString(store.get(section.toStdString(), key.toStdString())), value);
+}
+
+// A value is written where the file holds it, spelt as it stands there,
+// and a new key joins its section as the file spells it: the file keeps one
+// entry for each name.
+void PlatformServicesTest::settingsWritesGoToTheNameAsTheFileSpellsIt() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("KWT_VXE7.ini"));
+  writeIni(path, "[Settings]\nDateTo=12/10/2023\n\n[filterlastdate]\nInvoice=old\ninvoice=older\n");
+  {
+    QtSettingsStore store(path);
+    store.set("settings", "DATETO", "1/31/2024");
+    store.set("Settings", "TxnType", "Bill");
+    store.set("FilterLastDate", "INVOICE", "new");
+    store.set("Other", "Key", "x");
+  }
+  QSettings raw(path, QSettings::IniFormat);
+  QCOMPARE(raw.childGroups(),
+           (QStringList{QStringLiteral("Settings"), QStringLiteral("filterlastdate"), QStringLiteral("other")}));
+  raw.beginGroup(QStringLiteral("Settings"));
+  QCOMPARE(raw.childKeys(), (QStringList{QStringLiteral("DateTo"), QStringLiteral("txntype")}));
+  QCOMPARE(raw.value(QStringLiteral("DateTo")).toString(), QStringLiteral("1/31/2024"));
+  raw.endGroup();
+  raw.beginGroup(QStringLiteral("filterlastdate"));
+  QCOMPARE(raw.value(QStringLiteral("Invoice")).toString(), QStringLiteral("new"));
+  QCOMPARE(raw.value(QStringLiteral("invoice")).toString(), QStringLiteral("older"));
+  raw.endGroup();
+
+  const QtSettingsStore reopened(path);
+  QCOMPARE(reopened.get("SETTINGS", "dateto"), std::string("1/31/2024"));
+  QCOMPARE(reopened.get("settings", "TXNTYPE"), std::string("Bill"));
+  QCOMPARE(reopened.get("FilterLastDate", "Invoice"), std::string("new"));
+}
+
+// A write that fails sets no permissions: what stands at the settings path,
+// or where a link there leads, is not the store's file and keeps its own.
+void PlatformServicesTest::settingsWriteFailureLeavesWhatStandsAtThePathAlone() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("KWT_VXE7.ini"));
+  const auto modeOf = [](const QString& file) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_mode & 07777u : 0u;
+  };
+  const auto setAValue = [](const QString& at) {
+    QtSettingsStore store(at);
+    store.set("Settings", "TxnType", "Bill");
+    return store.writeFailure();
+  };
+
+  // A folder that took the file's name, or that a link there leads to,
+  // keeps its search permission.
+  const QString folder = dir.filePath(QStringLiteral("folder"));
+  QVERIFY(QDir().mkdir(folder));
+  QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther));
+  QVERIFY(!setAValue(folder).empty());
+  QCOMPARE(modeOf(folder), 0755u);
+  QVERIFY(QFile::link(folder, path));
+  QVERIFY(!setAValue(path).empty());
+  QCOMPARE(modeOf(folder), 0755u);
+  QVERIFY(QFile::remove(path));
+
+  // A file made read-only stays read-only (the owner's rights do not bind
+  // the superuser, who writes it anyway).
+  if (geteuid() != 0) {
+    writeIni(path, "[settings]\ntxntype=Invoice\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QVERIFY(!setAValue(path).empty());
+    QCOMPARE(modeOf(path), 0444u);
+    QVERIFY(QFile::remove(path));
+  }
+
+  // A link to a file: the write goes to that file, which is the store's and
+  // becomes its owner's alone.
+  const QString target = dir.filePath(QStringLiteral("elsewhere.ini"));
+  writeIni(target, "[settings]\ntxntype=Invoice\n");
+  QVERIFY(QFile::setPermissions(
+      target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  QVERIFY(QFile::link(target, path));
+  QVERIFY(setAValue(path).empty());
+  QCOMPARE(QtSettingsStore(target).get("Settings", "TxnType"), std::string("Bill"));
+  QCOMPARE(modeOf(target), 0600u);
 }
 
 void PlatformServicesTest::settingsSlashesInNamesDoNotNest() {

@@ -78,7 +78,11 @@ bool MainForm::IsQuickBooksRunning() {
     proc.at(3703);
     if (commandLine().holds("/LOG_ERROR", LetterCase::AsTyped)) {
       proc.at(3704);
-      connection().setLogFile(inFolder(platform_.programFolder, kDebugLogFile));
+      // An unattended run may yet be refused (a switch, a step of the
+      // start-up); its log is held until it goes on to retrieve, so a
+      // refused start leaves no log behind.
+      connection().setLogFile(inFolder(platform_.programFolder, kDebugLogFile),
+                              runsUnattended() ? qb::LogWrites::Held : qb::LogWrites::AtOnce);
     }
     proc.at(3706);
     connection().open(openArguments());

@@ -96,6 +96,8 @@ std::string MainForm::AutoRun(int iType) {
       autoRunResult_ = runLockRefusal(lstTxn.text(), typeLock);
       return *autoRunResult_;
     }
+    // The run goes ahead: the start-up's connection log is written now.
+    if (gConn) gConn->releaseLog();
     const unsigned long errorsBefore = platform_.dialogs.errorReports();
     proc.at(7045);
     sta.setPanelText(1, "AutoRun - Loading Data...");

@@ -17,6 +17,10 @@ std::string utf8FromFileBytes(std::string bytes);
 // after its LF): each line that is valid UTF-8 stays as it is, any other is
 // read as Windows-1252. A newer program that rewrote some lines of an older
 // file leaves both kinds in it, and each line must still read as written.
+// A file that begins with a UTF-16 byte-order mark is UTF-16 as a whole
+// (what Notepad saves as "Unicode", little-endian, or "Unicode big endian"),
+// the mark dropped; a unit that stands for no character (a lone surrogate,
+// a last odd byte) becomes U+FFFD.
 std::string utf8FromFileLines(std::string_view bytes);
 
 }  // namespace vxe

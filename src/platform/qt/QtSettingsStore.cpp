@@ -3,14 +3,52 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
+#include <optional>
 
 #include "platform/RuntimeError.h"
+#include "platform/values/TextCase.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace vxe {
 namespace {
 
-QString settingsPath(const std::string& section, const std::string& key) {
-  return QtSettingsStore::storedName(section) + QLatin1Char('/') + QtSettingsStore::storedName(key);
+// A name as it stands in the store, in its own letter case.
+QString escapedName(QString name) {
+  name.replace(QLatin1Char('%'), QLatin1String("%25"));
+  name.replace(QLatin1Char('/'), QLatin1String("%2F"));
+  name.replace(QLatin1Char('\\'), QLatin1String("%5C"));
+  return name;
+}
+
+bool sameName(const QString& stored, const std::string& wanted) { return equalsNoCase(stored.toStdString(), wanted); }
+
+QStringList sorted(QStringList names) {
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Only the store's owner may read the file: it holds the access code. Set on
+// the regular file the write made (where a link at the path leads, as the
+// write follows it) and on nothing else: a folder there keeps its own, and a
+// link put in the file's place since is not followed.
+void keepToOwner(const QString& path) {
+  const QString written = QFileInfo(path).canonicalFilePath();
+  if (written.isEmpty()) return;
+#ifdef Q_OS_UNIX
+  const int fd = ::open(QFile::encodeName(written).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) static_cast<void>(::fchmod(fd, S_IRUSR | S_IWUSR));
+  ::close(fd);
+#else
+  if (QFileInfo(written).isFile()) QFile::setPermissions(written, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#endif
 }
 
 // QSettings says only that the file could not be written; what stands in
@@ -50,23 +88,37 @@ QtSettingsStore::~QtSettingsStore() {
 }
 
 QString QtSettingsStore::storedName(const std::string& name) {
-  QString stored = QString::fromStdString(name).toLower();
-  stored.replace(QLatin1Char('%'), QLatin1String("%25"));
-  stored.replace(QLatin1Char('/'), QLatin1String("%2F"));
-  stored.replace(QLatin1Char('\\'), QLatin1String("%5C"));
-  return stored;
+  return escapedName(QString::fromStdString(name).toLower());
+}
+
+QString QtSettingsStore::pathOf(const std::string& section, const std::string& key) const {
+  const std::string wantedSection = escapedName(QString::fromStdString(section)).toStdString();
+  const std::string wantedKey = escapedName(QString::fromStdString(key)).toStdString();
+  // Sections and keys in character order: the first spelling found wins,
+  // whatever order the file holds them in.
+  std::optional<QString> sectionFound;
+  for (const QString& group : sorted(settings_->childGroups())) {
+    if (!sameName(group, wantedSection)) continue;
+    if (!sectionFound) sectionFound = group;
+    settings_->beginGroup(group);
+    const QStringList keys = sorted(settings_->childKeys());
+    settings_->endGroup();
+    for (const QString& stored : keys)
+      if (sameName(stored, wantedKey)) return group + QLatin1Char('/') + stored;
+  }
+  return sectionFound.value_or(storedName(section)) + QLatin1Char('/') + storedName(key);
 }
 
 std::string QtSettingsStore::get(const std::string& section, const std::string& key) const {
   if (section.empty() || key.empty()) return {};
-  return settings_->value(settingsPath(section, key)).toString().toStdString();
+  return settings_->value(pathOf(section, key)).toString().toStdString();
 }
 
 std::string QtSettingsStore::location() const { return settings_->fileName().toStdString(); }
 
 void QtSettingsStore::set(const std::string& section, const std::string& key, const std::string& value) {
   if (section.empty() || key.empty()) raise(err::InvalidProcedureCall);
-  settings_->setValue(settingsPath(section, key), QString::fromStdString(value));
+  settings_->setValue(pathOf(section, key), QString::fromStdString(value));
   // Written at once, as the registry would be: a run that ends abruptly
   // still leaves its settings behind. A held save is written at its end.
   if (holds_ > 0) {
@@ -89,10 +141,11 @@ void QtSettingsStore::writeOut() {
   unwritten_ = false;
   settings_->sync();
   failure_ = settings_->status() == QSettings::NoError ? std::string() : whyNotWritten(settings_->fileName());
-  // The store holds the access code: only its owner may read it. Every
-  // write makes the file anew, so its permissions are set after each.
-  if (settings_->format() == QSettings::IniFormat)
-    QFile::setPermissions(settings_->fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  // Every write makes the file anew, so its permissions are set after each
+  // one that succeeded; after a failed one what stands at the path is not
+  // the store's file, and keeps its own.
+  if (settings_->format() == QSettings::IniFormat && settings_->status() == QSettings::NoError)
+    keepToOwner(settings_->fileName());
 }
 
 }  // namespace vxe

@@ -2,10 +2,17 @@
 // The settings store over QSettings: the registry on Windows, an INI file per
 // user elsewhere (organisation and application "KWT_VXE7").
 //
-// QSettings compares names with letter case in INI files, so section and key
-// names are stored in lower case and looked up the same way; values are kept
-// exactly as given. "/" and "\" would nest groups in QSettings, so they are
-// escaped in names (with "%" itself), which keeps every name one level deep.
+// Section and key names are one name in any letter case (every letter, as
+// TextCase folds it), though QSettings compares them with letter case in INI
+// files: a name is looked up among the names the file holds, so a file
+// edited by hand ("[Settings]", "DateTo=") is read as the store wrote it. A
+// value is written to the key that holds it, spelt as it stands; a new key
+// goes into its section as the file spells it, or a new section, its new
+// names in lower case. Of two spellings of one name (a hand edit beside the
+// store's own), the first in character order is read and written: capitals
+// sort first, so "DateTo" wins over "dateto". Values are kept exactly as
+// given. "/" and "\" would nest groups in QSettings, so they are escaped in
+// names (with "%" itself), which keeps every name one level deep.
 
 #include <QString>
 #include <memory>
@@ -29,10 +36,13 @@ class QtSettingsStore : public SettingsStore {
   void holdWrites() override;
   void releaseWrites() override;
 
-  // A section or key name as it is stored.
+  // A new section or key name as it is stored.
   static QString storedName(const std::string& name);
 
  private:
+  // The QSettings key of a value: where the file holds it in any letter
+  // case, else where a new value goes.
+  QString pathOf(const std::string& section, const std::string& key) const;
   void writeOut();
 
   std::unique_ptr<QSettings> settings_;

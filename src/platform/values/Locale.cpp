@@ -385,10 +385,10 @@ std::string Locale::dateTimeText(const DateTime& value) const {
   return dateText(value.date) + " " + timeText(value);
 }
 
-std::string Locale::paddedDateText(const Date& date) const {
+std::string Locale::paddedDateText(const Date& date) {
   std::string year = std::to_string(date.year);
   if (year.size() < 4) year.insert(0, 4 - year.size(), '0');
-  return twoDigits(date.month) + dateSeparator + twoDigits(date.day) + dateSeparator + year;
+  return twoDigits(date.month) + "/" + twoDigits(date.day) + "/" + year;
 }
 
 std::optional<std::string> Locale::plainDecimalText(std::string_view text) const {

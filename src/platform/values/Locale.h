@@ -61,7 +61,10 @@ struct Locale {
   std::string dateText(const Date& date) const;           // short date
   std::string timeText(const DateTime& value) const;      // its time of day, long time
   std::string dateTimeText(const DateTime& value) const;  // general date
-  std::string paddedDateText(const Date& date) const;     // MM/dd/yyyy: 01/05/2018
+  // MM/dd/yyyy joined by "/" whatever the date separator: 01/05/2018. The
+  // form "Format Date mm/dd/yyyy" promises; joined by a day-first locale's
+  // "." or "-" it would read there as another day (12.04.2023 for 4 December).
+  static std::string paddedDateText(const Date& date);
   std::string numberText(double value) const;
   // numberText of the number a plain decimal text stands for ([+|-]digits
   // with at most one ".", as the company writes amounts and quantities),

@@ -53,6 +53,8 @@ struct FakeCompany {
   int simpleStartOpens = 0;
   std::optional<SimpleStartOptions> simpleStartOptions;
   std::vector<std::string> logFiles;
+  std::vector<qb::LogWrites> logWrites;  // how each log file was set
+  int logReleases = 0;
   int closes = 0;
   std::vector<CompanyList> listsRead;
 };
@@ -61,7 +63,11 @@ class FakeConnection : public CompanyConnection {
  public:
   explicit FakeConnection(FakeCompany& company) : company_(company) {}
 
-  void setLogFile(const std::string& path) override { company_.logFiles.push_back(path); }
+  void setLogFile(const std::string& path, qb::LogWrites writes) override {
+    company_.logFiles.push_back(path);
+    company_.logWrites.push_back(writes);
+  }
+  void releaseLog() override { ++company_.logReleases; }
   void open(const OpenArguments& arguments) override {
     company_.opens.push_back(arguments);
     if (company_.openFailures.empty()) return;

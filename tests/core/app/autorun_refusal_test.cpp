@@ -80,8 +80,10 @@ TEST_P(AutoRunRefusal, EndsTheRunBeforeItRetrievesWithNothingWrittenAndAFailureS
   EXPECT_EQ(f.dialogs.lastBox().text, result);
   EXPECT_EQ(f.dialogs.lastBox().title, "VXE AutoRun");
   EXPECT_NE(form.exitStatus(), 0);
-  // Only the start-up connection was made: nothing was retrieved.
+  // Only the start-up connection was made: nothing was retrieved, and its
+  // log (/LOG_ERROR) was never written.
   EXPECT_EQ(f.company().connectionsMade, 1);
+  EXPECT_EQ(f.company().logReleases, 0);
   EXPECT_FALSE(fs::exists(out));
   EXPECT_EQ(stamps(), stampsBefore);
 }
@@ -193,11 +195,35 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {},
                     refused("/FOO=" + std::string(195, 'y'), "names no switch")},
+        // The connection log's switch is read only in capitals; a longer
+        // name is no switch in any case.
         RefusalCase{"the connection log in small letters",
                     {"/log_error"},
                     {},
                     {},
                     refused("/log_error", "is read only in capitals, as /LOG_ERROR")},
+        RefusalCase{"the connection log in mixed letters",
+                    {"/Log_Error"},
+                    {},
+                    {},
+                    refused("/Log_Error", "is read only in capitals, as /LOG_ERROR")},
+        RefusalCase{"a longer name in capitals", {"/LOG_ERRORS"}, {}, {}, refused("/LOG_ERRORS", "names no switch")},
+        RefusalCase{
+            "a longer name in small letters", {"/log_errors"}, {}, {}, refused("/log_errors", "names no switch")},
+        RefusalCase{
+            "the connection log's name run on", {"/LOG_ERRORX"}, {}, {}, refused("/LOG_ERRORX", "names no switch")},
+        RefusalCase{
+            "the connection log given a value", {"/LOG_ERROR=1"}, {}, {}, refused("/LOG_ERROR=1", "takes no value")},
+        RefusalCase{"the connection log followed by a word",
+                    {"/LOG_ERROR", "yes"},
+                    {},
+                    {},
+                    refused("/LOG_ERROR yes", "takes no value")},
+        RefusalCase{"the connection log beside an unknown switch",
+                    {"/LOG_ERROR", "/TXN=Invoice", "/FOO=1"},
+                    {},
+                    {},
+                    refused("/FOO=1", "names no switch")},
         RefusalCase{"a map file without the field map",
                     {"/MAP_FILE=" + std::string(VXE_SOURCE_DIR) + "/README.md"},
                     {},
@@ -355,6 +381,7 @@ TEST_P(AutoRunAccepts, RunsToTheEndWithEverySwitchApplied) {
   EXPECT_EQ(form.autoRunResult(), std::optional<std::string>("OK")) << f.dialogs.lastBox().text;
   EXPECT_EQ(form.exitStatus(), 0);
   EXPECT_EQ(f.company().connectionsMade, 2);
+  EXPECT_EQ(f.company().logReleases, 1) << "the start-up's log is written once the run goes ahead";
   if (c.check) c.check(form);
 }
 

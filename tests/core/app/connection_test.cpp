@@ -130,22 +130,32 @@ TEST(ConnectionTest, ARetrievalOpensASimpleStartCompanyTheSecondWayToo) {
   EXPECT_EQ(f.dialogs.lastBox().text, "Line: 3684 Could not open\r\r(Error #-2147220470)");
 }
 
+// The window writes its log as it comes; an unattended run holds it until
+// it goes ahead (see the refusal tests).
 TEST(ConnectionTest, OnlyTheExactLogSwitchHandsOverTheLogFile) {
-  const std::pair<std::vector<std::string>, bool> cases[] = {
-      {{"/LOG_ERROR"}, true},
-      {{"/LOG_ERRORS"}, true},
-      {{"/log_error"}, false},
-      {{"/FILENAME=/srv/LOG_ERROR/out.csv"}, false},
-      {{"/TXN=Bill", "/LOG_ERROR", "/AUTORUN"}, true},
-      {{}, false},
+  struct Case {
+    std::vector<std::string> arguments;
+    bool logged;
+    qb::LogWrites writes;
   };
-  for (const auto& [arguments, logged] : cases) {
+  const Case cases[] = {
+      {{"/LOG_ERROR"}, true, qb::LogWrites::AtOnce},
+      {{"/LOG_ERRORS"}, true, qb::LogWrites::AtOnce},
+      {{"/log_error"}, false, {}},
+      {{"/FILENAME=/srv/LOG_ERROR/out.csv"}, false, {}},
+      {{"/TXN=Bill", "/LOG_ERROR", "/AUTORUN"}, true, qb::LogWrites::Held},
+      {{}, false, {}},
+  };
+  for (const auto& [arguments, logged, writes] : cases) {
     ShellFixture f;
     MainForm& form = f.start(arguments);
     const std::vector<std::string> expected =
         logged ? std::vector<std::string>{inFolder(f.folders.programFolderPath, "debuglog.txt")}
                : std::vector<std::string>{};
     EXPECT_EQ(f.company().logFiles, expected);
+    if (logged) {
+      EXPECT_EQ(f.company().logWrites, std::vector<qb::LogWrites>{writes});
+    }
     // A retrieval's connection never logs.
     ASSERT_TRUE(form.fnQBConnect());
     EXPECT_EQ(f.company().logFiles, expected);

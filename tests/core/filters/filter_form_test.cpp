@@ -395,8 +395,9 @@ TEST_F(FilterFormTest, ADamagedSavedFileIsReportedNamingTheFileAndLosesNoEntry) 
       // Nothing is checked, and the line may have been meant for any list.
       {"bytes that are no text at all",
        [](const std::string& path) { writeFileBytes(path, std::string("\0\xff\xfe\r\n\x01\x02\tName", 12)); },
-       "\" were not all applied:\r- line 2, \"\x01\x02\tName\", is not read: \"\x01\x02\" is none of the words "
-       "Name, Account, Class, Item",
+       // The control characters are quoted as their pictures.
+       "\" were not all applied:\r- line 2, \"\xE2\x90\x81\xE2\x90\x82\tName\", is not read: "
+       "\"\xE2\x90\x81\xE2\x90\x82\" is none of the words Name, Account, Class, Item",
        MsgIcon::Critical,
        {}},
   };

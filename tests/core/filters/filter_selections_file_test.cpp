@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filters/FilterSelectionsFile.h"
+#include "support/TestSupport.h"
 
 namespace vxe {
 namespace {
@@ -183,6 +184,55 @@ TEST(FilterSelectionsCheckTest, TheMessageNamesTheFileAndEveryEntryNotApplied) {
     saved.unreadFirstLine = c.unreadFirstLine;
     saved.unplaced = c.unplaced;
     EXPECT_EQ(unappliedSelectionsText(path, saved, c.unapplied), c.text) << c.what;
+  }
+}
+
+// The text in UTF-16, each unit in the byte order asked, after its mark when it has one.
+std::string utf16(std::u16string_view text, bool littleEndian, bool withMark) {
+  std::string bytes;
+  auto put = [&](char16_t unit) {
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>(unit >> 8);
+    bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+  };
+  if (withMark) put(0xFEFF);
+  for (const char16_t unit : text) put(unit);
+  return bytes;
+}
+
+// A file Notepad saved as "Unicode" (UTF-16 with its byte-order mark) is
+// read as such. Without the mark its bytes cannot be told from the old code
+// page's: the message quotes the text with its NULs as pictures, clipped.
+TEST(FilterSelectionsReadTest, AFileSavedAsUnicodeIsReadAndNoMessageCarriesItsNuls) {
+  const std::u16string text = u"[VXE 5.0 Filter]\r\nName\tCaf\u00e9 Zo\u00eb [C]\r\nClass\tEast\r\n";
+  test::ScratchDir dir;
+  const std::string path = dir.file("VXE Filter.txt");
+  for (const bool littleEndian : {true, false}) {
+    test::writeFileBytes(path, utf16(text, littleEndian, true));
+    const SavedSelections saved = readFilterSelections(readFilterSelectionsFile(path));
+    EXPECT_EQ(linesOf(saved.lines),
+              (std::vector<Line>{{FilterKind::Names, "Caf\xC3\xA9 Zo\xC3\xAB [C]"}, {FilterKind::Classes, "East"}}))
+        << (littleEndian ? "little-endian" : "big-endian");
+    EXPECT_TRUE(saved.unplaced.empty());
+    EXPECT_FALSE(saved.unreadFirstLine);
+  }
+
+  test::writeFileBytes(path, utf16(text + std::u16string(300, u'x'), true, false));
+  const SavedSelections saved = readFilterSelections(readFilterSelectionsFile(path));
+  const std::string message = unappliedSelectionsText(path, saved, {});
+  ASSERT_TRUE(saved.unreadFirstLine);
+  EXPECT_NE(message.find("is not read: \"[\xE2\x90\x80V\xE2\x90\x80X\xE2\x90\x80"
+                         "E\xE2\x90\x80"),
+            std::string::npos)
+      << message;
+  EXPECT_NE(message.find("\xE2\x80\xA6\""), std::string::npos) << "the quoted text is clipped";
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    const auto c = static_cast<unsigned char>(message[i]);
+    // The message's own line breaks begin its items; TAB shows as a blank.
+    if (c == '\r') {
+      EXPECT_EQ(message.substr(i, 3), "\r- ") << i;
+    }
+    EXPECT_TRUE(c >= 0x20 || c == '\t' || c == '\r') << "a control byte " << int(c) << " at " << i;
   }
 }
 

@@ -43,6 +43,9 @@ TEST(LocaleText, PaddedDateHasTwoDigitMonthAndDay) {
   EXPECT_EQ(us.paddedDateText(Date{2018, 1, 5}), "01/05/2018");
   EXPECT_EQ(us.paddedDateText(Date{2018, 11, 25}), "11/25/2018");
   EXPECT_EQ(us.paddedDateText(Date{}), "12/30/1899");
+  // The form is month/day/year with "/" whatever the locale writes.
+  const Locale de = Locale::fromRegionalSettings("dd.MM.yyyy", "HH:mm:ss", ',', '.', "", "", "");
+  EXPECT_EQ(de.paddedDateText(Date{2023, 12, 4}), "12/04/2023");
 }
 
 TEST(LocaleText, NumbersUseOnlyTheDigitsNeededUpToFifteen) {
@@ -328,7 +331,6 @@ TEST(LocaleOther, SeparatorsComeFromTheLocale) {
   EXPECT_EQ(comma.numberText(1234.5), "1234,5");
   EXPECT_EQ(comma.numberText(-1.5e-7), "-1,5E-07");
   EXPECT_EQ(comma.fixedText(2.5), "2,50");
-  EXPECT_EQ(comma.paddedDateText(Date{2018, 1, 5}), "01.05.2018");
   EXPECT_EQ(comma.readNumber("1.234,5"), std::optional(1234.5));
   EXPECT_FALSE(comma.readNumber("1,234.5").has_value());
 }

@@ -41,6 +41,13 @@ TEST(OldTextEncoding, AFileOfLinesIsReadLineByLine) {
       {"\xEF\xBB\xBFName\r\n\xEF\xBB\xBF", "Name\r\n\xEF\xBB\xBF"},
       {"\xEF\xBB\xBF\xE9\n", "\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xA9\n"},
       {"", ""},
+      // After a UTF-16 byte-order mark the whole file is UTF-16, either way
+      // round; a pair of surrogates is one character, a lone one or a last
+      // odd byte stands for none.
+      {std::string("\xFF\xFEN\0\xE9\0\r\0\n\0\x3D\xD8\x42\xDE", 14), "N\xC3\xA9\r\n\xF0\x9F\x99\x82"},
+      {std::string("\xFE\xFF\0N\0\xE9\0\r\0\n\xD8\x3D\xDE\x42", 14), "N\xC3\xA9\r\n\xF0\x9F\x99\x82"},
+      {std::string("\xFF\xFE\x3D\xD8N\0\x42\xDEx", 9), "\xEF\xBF\xBDN\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\xFF\xFE", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(utf8FromFileLines(c.bytes), c.text) << c.bytes;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -211,6 +212,39 @@ TEST(QBConnection, TheLogHoldsRequestsAndResponsesButNoSecrets) {
   EXPECT_NE(text.find("<InvoiceQueryRs"), std::string::npos);
   EXPECT_EQ(text.find(kAccessCode), std::string::npos) << "the access code never reaches the log";
   EXPECT_EQ(text.find(kAppName), std::string::npos) << "nor the application's identity";
+}
+
+// An unattended run holds its log until it goes ahead: nothing reaches the
+// file before the release, everything after it, in order; a log never
+// released is never written.
+TEST(QBConnection, AHeldLogIsWrittenOnlyOnceReleased) {
+  vxe::test::ScratchDir dir;
+  const std::string company = dir.file("company.qbxml");
+  vxe::test::writeFileBytes(company, test::kSmallCompany);
+  const std::string log = dir.file("debuglog.txt");
+  QBGlobals globals;
+  {
+    auto refused = globals.NewConnection();
+    refused->SetLogFile(log, LogWrites::Held);
+    EXPECT_THROW(refused->Open(kAppName, kAppName, 2, kAccessCode, dir.file("missing.qbxml"), 0), RuntimeError);
+    refused->Open(kAppName, kAppName, 2, kAccessCode, company, 0);
+    globals.InvoiceQuery().RunRefRange("1", "1");
+  }
+  EXPECT_FALSE(std::filesystem::exists(log)) << "a log never released is never written";
+
+  auto connection = globals.NewConnection();
+  connection->SetLogFile(log, LogWrites::Held);
+  connection->Open(kAppName, kAppName, 2, kAccessCode, company, 0);
+  EXPECT_FALSE(std::filesystem::exists(log));
+  connection->ReleaseLog();
+  const std::string held = vxe::test::readFileBytes(log);
+  EXPECT_NE(held.find("<HostQueryRq"), std::string::npos) << held;
+  globals.InvoiceQuery().RunRefRange("1", "1");
+  const std::string text = vxe::test::readFileBytes(log);
+  EXPECT_TRUE(text.starts_with(held));
+  EXPECT_NE(text.find("<InvoiceQueryRq", held.size()), std::string::npos) << "after the release, at once";
+  connection->ReleaseLog();  // a second release changes nothing
+  EXPECT_EQ(vxe::test::readFileBytes(log), text);
 }
 
 TEST(QBCompany, PreferencesAskedOncePerSession) {

@@ -59,6 +59,45 @@ TEST(FormatGridContents, FormatsDatesEverywhereAndNumbersOnlyInAmountAndCostColu
   EXPECT_TRUE(w.dialogs.boxes().empty());
 }
 
+// The cells hold what the retrievals wrote under each regional setting: the
+// short date (and general date), and amounts with the decimal separator. A
+// date becomes month/day/year with "/" under every one of them, since
+// joined by a day-first locale's own separator it would read as another day
+// there; an amount keeps the locale's decimal separator.
+TEST(FormatGridContents, DatesBecomeMonthDayYearWithSlashesUnderEveryLocaleAndAmountsKeepItsSeparator) {
+  struct Case {
+    const char* name;
+    Locale locale;
+    const char* date;      // 4 December 2023 in the locale's short date
+    const char* dateTime;  // and with a time of day
+    const char* amount;
+    const char* fixed;
+  };
+  const Case cases[] = {
+      {"en-US", Locale::enUS(), "12/4/2023", "12/4/2023 3:04:05 PM", "1500.5", "1500.50"},
+      {"en-GB", Locale::fromRegionalSettings("dd/MM/yyyy", "HH:mm:ss", '.', ',', "am", "pm", "\xC2\xA3"), "04/12/2023",
+       "04/12/2023 15:04:05", "1500.5", "1500.50"},
+      {"de-DE", Locale::fromRegionalSettings("dd.MM.yyyy", "HH:mm:ss", ',', '.', "", "", "\xE2\x82\xAC"), "04.12.2023",
+       "04.12.2023 15:04:05", "1.500,5", "1500,50"},
+      {"nl-NL, dashes", Locale::fromRegionalSettings("d-M-yyyy", "HH:mm:ss", ',', '.', "", "", "\xE2\x82\xAC"),
+       "4-12-2023", "4-12-2023 15:04:05", "-12,5", "-12,50"},
+      {"en-CA, year first", Locale::fromRegionalSettings("yyyy-MM-dd", "h:mm:ss AP", '.', ',', "a.m.", "p.m.", "$"),
+       "2023-12-04", "2023-12-04 3:04:05 p.m.", "513.48", "513.48"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.locale.dateText(Date{2023, 12, 4}), c.date);
+    ASSERT_EQ(c.locale.dateTimeText(DateTime{Date{2023, 12, 4}, 15, 4, 5}), c.dateTime);
+    test::WindowFixture w;
+    test::fillGrid(
+        w.fg, {{"TxnDate", "TimeModified", "Payment Amount", "RefNumber"}, {c.date, c.dateTime, c.amount, "1001"}});
+
+    EXPECT_TRUE(FormatGridContents(w.parts(), c.locale));
+    EXPECT_EQ(test::tableOf(w.fg), (Table{{"TxnDate", "TimeModified", "Payment Amount", "RefNumber"},
+                                          {"12/04/2023", "12/04/2023", c.fixed, "1001"}}));
+  }
+}
+
 TEST(FormatGridContents, CaptionsAreCellsLikeAnyOtherAndKeysDecideTheAmountColumns) {
   test::WindowFixture w;
   test::fillGrid(w.fg, {{"1/2/2020", "5"}, {"x", "7"}});
