@@ -73,6 +73,7 @@ class PlatformServicesTest : public QObject {
   void settingsNamesOfAHandWrittenFileInAnyCase();
   void settingsWritesGoToTheNameAsTheFileSpellsIt();
   void settingsWriteFailureLeavesWhatStandsAtThePathAlone();
+  void settingsWriteAfterAFailedOneIsJudgedOnItsOwn();
   void settingsSlashesInNamesDoNotNest();
   void qtFilterFromTheDialogForm_data();
   void qtFilterFromTheDialogForm();
@@ -323,6 +324,27 @@ void PlatformServicesTest::settingsWriteFailureLeavesWhatStandsAtThePathAlone() 
   QVERIFY(setAValue(path).empty());
   QCOMPARE(QtSettingsStore(target).get("Settings", "TxnType"), std::string("Bill"));
   QCOMPARE(modeOf(target), 0600u);
+}
+
+// A failed write does not taint the writes after it: once the way is clear
+// again, the next write reaches the disk, is reported as written and is its
+// owner's alone.
+void PlatformServicesTest::settingsWriteAfterAFailedOneIsJudgedOnItsOwn() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("KWT_VXE7.ini"));
+  writeIni(path, "[filterlastdate]\ninvoice=old\n");
+  QtSettingsStore store(path);
+  QVERIFY(QFile::remove(path));
+  QVERIFY(QDir().mkdir(path));
+  store.set("FilterLastDate", "Invoice", "unstored");
+  QVERIFY(!store.writeFailure().empty());
+
+  QVERIFY(QDir().rmdir(path));
+  store.set("FilterLastDate", "Invoice", "stored");
+  QCOMPARE(store.writeFailure(), std::string());
+  QCOMPARE(QtSettingsStore(path).get("FilterLastDate", "Invoice"), std::string("stored"));
+  QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void PlatformServicesTest::settingsSlashesInNamesDoNotNest() {

@@ -139,13 +139,23 @@ std::string QtSettingsStore::writeFailure() const { return failure_; }
 
 void QtSettingsStore::writeOut() {
   unwritten_ = false;
+  // QSettings keeps its first error (a failed write, or a file it could not
+  // read when it opened) for the life of the object: every later write would
+  // be reported as failed, and the file it did write would keep the umask's
+  // permissions. An object opened anew on the same file judges this write on
+  // its own; what is still to be written is shared by every object of the
+  // file, so none of it is lost.
+  if (settings_->status() != QSettings::NoError) {
+    const QString file = settings_->fileName();
+    const QSettings::Format format = settings_->format();
+    settings_ = std::make_unique<QSettings>(file, format);
+  }
   settings_->sync();
   failure_ = settings_->status() == QSettings::NoError ? std::string() : whyNotWritten(settings_->fileName());
   // Every write makes the file anew, so its permissions are set after each
   // one that succeeded; after a failed one what stands at the path is not
   // the store's file, and keeps its own.
-  if (settings_->format() == QSettings::IniFormat && settings_->status() == QSettings::NoError)
-    keepToOwner(settings_->fileName());
+  if (settings_->format() == QSettings::IniFormat && failure_.empty()) keepToOwner(settings_->fileName());
 }
 
 }  // namespace vxe
