@@ -14,6 +14,44 @@
 namespace vxe::qb {
 namespace {
 
+// Shrunk so that a company of some hundred kilobytes is read ahead, indexed
+// and parsed on every core.
+SnapshotScale smallScale() {
+  SnapshotScale scale;
+  scale.threadsAbove = 0;
+  scale.indexGroupBytes = 16 << 10;
+  scale.parseGroupBytes = 16 << 10;
+  scale.readStretch = 8 << 10;
+  scale.pageAheadBytes = 16 << 10;
+  return scale;
+}
+
+// Loads the company from a file read ahead a few bytes at a time (a fault
+// may stand across two reads), and from text; both must refuse it alike.
+// The error, or "loaded".
+std::string loadFault(const std::string& text) {
+  vxe::test::ScratchDir dir;
+  const std::string path = dir.file("company.qbxml");
+  vxe::test::writeFileBytes(path, text);
+  SnapshotScale scale = smallScale();
+  scale.readStretch = 7;
+  std::string faults[2];
+  for (int fromFile = 0; fromFile < 2; ++fromFile) {
+    try {
+      if (fromFile)
+        CompanySnapshot::readFile(path, scale);
+      else
+        CompanySnapshot::fromText(text, path);
+      faults[fromFile] = "loaded";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), qberr::BadSnapshot) << e.description();
+      faults[fromFile] = e.description();
+    }
+  }
+  EXPECT_EQ(faults[0], faults[1]) << "from text, from a file";
+  return faults[1];
+}
+
 TEST(CompanySnapshot, AMalformedSnapshotIsNamedWithFileLineAndElement) {
   struct Case {
     const char* what;
@@ -255,6 +293,90 @@ TEST(CompanySnapshot, TheDocumentTypeIsReadAsTheParserReadsIt) {
   }
 }
 
+// One document, well-formed as XML has it wherever it is read: one
+// element holding it, with only blanks, comments and instructions around
+// it; no attribute twice in a tag; no "--" inside a comment; an XML
+// declaration only at the very start.
+TEST(CompanySnapshot, AnythingButOneWellFormedDocumentIsRefusedWithItsLine) {
+  // Lines 1 to 7; a record on line 4.
+  auto company = [](const std::string& root, const std::string& container, const std::string& record) {
+    return root + "\n<QBXMLMsgsRs>\n" + container + "\n<CustomerRet><ListID>1-1</ListID>" + record +
+           "</CustomerRet>\n</CustomerQueryRs>\n</QBXMLMsgsRs>\n</QBXML>";
+  };
+  const std::string fine = company("<QBXML>", "<CustomerQueryRs>", "<Name>A</Name>");
+  const std::string host =
+      "<QBXML><QBXMLMsgsRs>\n<HostQueryRs><HostRet>\n<ProductName id='1' id='2'>P</ProductName></HostRet>"
+      "</HostQueryRs>\n</QBXMLMsgsRs></QBXML>\n";
+  const std::string report =
+      "<QBXML><QBXMLMsgsRs>\n<GeneralDetailReportQueryRs><ReportRet>\n<!-- one -- two -->"
+      "</ReportRet></GeneralDetailReportQueryRs>\n</QBXMLMsgsRs></QBXML>\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string says;
+  } const refused[] = {
+      {"two answers written into one file", fine + "\n" + fine + "\n",
+       "line 8, element <QBXML>: a second element stands after the document's element"},
+      {"two answers on one line", fine + fine, "line 7, element <QBXML>: a second element stands after"},
+      {"text after the element", fine + "\nmore\n",
+       "line 8, element <QBXML>: text stands after the document's element"},
+      {"text before the element", "\nanswer:" + fine, "line 2: text stands before the document's element"},
+      {"a CDATA section after the element", fine + "\n<![CDATA[x]]>",
+       "line 8, element <QBXML>: a CDATA section stands outside the document's element"},
+      {"an attribute twice in a record",
+       company("<QBXML>", "<CustomerQueryRs>", "<Name lang=\"en\" lang=\"fr\">A</Name>"),
+       "line 4, element <Name>: the attribute \"lang\" stands twice in one tag"},
+      {"an attribute twice in a record holding a comment",
+       company("<QBXML>", "<CustomerQueryRs>", "<!-- c --><Name a='1' b=\"2\" a = '3'>A</Name>"),
+       "line 4, element <Name>: the attribute \"a\" stands twice in one tag"},
+      {"an attribute twice in a record's own tag",
+       "<QBXML><QBXMLMsgsRs><CustomerQueryRs>\n\n<CustomerRet n=\"1\" m=\"2\" "
+       "n=\"3\"><ListID>1-1</ListID></CustomerRet>"
+       "</CustomerQueryRs></QBXMLMsgsRs></QBXML>",
+       "line 3, element <CustomerRet>: the attribute \"n\" stands twice in one tag"},
+      {"an attribute twice in the root's tag", company("<QBXML v=\"1\" v=\"1\">", "<CustomerQueryRs>", ""),
+       "line 1, element <QBXML>: the attribute \"v\" stands twice in one tag"},
+      {"an attribute twice in a container's tag",
+       company("<QBXML>", "<CustomerQueryRs statusCode=\"0\" statusCode=\"1\">", ""),
+       "line 3, element <CustomerQueryRs>: the attribute \"statusCode\" stands twice in one tag"},
+      {"an attribute twice in the host", host,
+       "line 3, element <ProductName>: the attribute \"id\" stands twice in one tag"},
+      {"\"--\" inside a comment before the element", "<!-- one -- two -->\n" + fine,
+       "line 1: \"--\" stands inside a comment"},
+      {"\"--\" inside a comment in a record", company("<QBXML>", "<CustomerQueryRs>", "<!-- one -- two -->"),
+       "line 4, element <ListID>: \"--\" stands inside a comment"},
+      {"a comment in a record ending in \"--->\"", company("<QBXML>", "<CustomerQueryRs>", "<!-- one --->"),
+       "line 4, element <ListID>: \"--\" stands inside a comment"},
+      {"\"--\" inside a comment in a stored report", report,
+       "line 3, element <ReportRet>: \"--\" stands inside a comment"},
+      {"an XML declaration after a blank line", "\n<?xml version=\"1.0\"?>\n" + fine,
+       "line 2: an XML declaration stands only at the very start of the document"},
+      {"an XML declaration in a record", company("<QBXML>", "<CustomerQueryRs>", "<?xml version=\"1.0\"?>"),
+       "line 4, element <ListID>: an XML declaration stands only at the very start"},
+      {"an XML declaration between containers", company("<QBXML>", "<?xml version=\"1.0\"?><CustomerQueryRs>", ""),
+       "line 3, element <QBXMLMsgsRs>: an XML declaration stands only at the very start"},
+      {"an XML declaration after the element", fine + "\n<?xml version=\"1.0\"?>",
+       "line 8, element <QBXML>: an XML declaration stands only at the very start"},
+      {"an instruction named like the declaration", "<?XML version=\"1.0\"?>\n" + fine,
+       "line 1: an XML declaration stands only at the very start"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    const std::string fault = loadFault(c.text);
+    EXPECT_NE(fault.find("is not well-formed XML: " + c.says), std::string::npos) << fault;
+  }
+  // Around the element, blanks, comments and instructions; attributes of
+  // different names, prefixes included; single dashes in a comment; the
+  // declaration after a byte-order mark.
+  const std::string accepted[] = {
+      fine + "\n<!-- after -->\n<?note after?>\n \t\r\n",
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + fine,
+      company("<QBXML a:x=\"1\" b:x=\"1\" x=\"1\">", "<CustomerQueryRs statusCode=\"0\" statusMessage=\"OK\">",
+              "<Name a=\"1\" b='2' c=\"3\" ab=\"4\"><!-- - a - b - -->A</Name><?xml-stylesheet href=\"s\"?>"),
+  };
+  for (const std::string& text : accepted) EXPECT_EQ(loadFault(text), "loaded") << text;
+}
+
 TEST(CompanySnapshot, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {
   // A pipe would block the read until a writer came, a device might never end it.
   vxe::test::ScratchDir dir;
@@ -269,18 +391,6 @@ TEST(CompanySnapshot, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {
       EXPECT_NE(e.description().find("\"" + path + "\" is not a regular file."), std::string::npos) << e.description();
     }
   }
-}
-
-// Shrunk so that a company of some hundred kilobytes is read ahead, indexed
-// and parsed on every core.
-SnapshotScale smallScale() {
-  SnapshotScale scale;
-  scale.threadsAbove = 0;
-  scale.indexGroupBytes = 16 << 10;
-  scale.parseGroupBytes = 16 << 10;
-  scale.readStretch = 8 << 10;
-  scale.pageAheadBytes = 16 << 10;
-  return scale;
 }
 
 TEST(CompanySnapshot, AQueryThatFailsInOneGroupEndsWhenEveryGroupHasEnded) {
