@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace vxe {
 
@@ -26,7 +27,8 @@ std::size_t readAt(int fd, char* out, std::size_t size, std::uint64_t offset) {
 
 }  // namespace
 
-ReadAheadFile::ReadAheadFile(int fd, std::size_t stretch) : fd_(fd), stretch_(stretch), room_(stretch / 4) {
+ReadAheadFile::ReadAheadFile(int fd, std::size_t stretch, Check check)
+    : fd_(fd), stretch_(stretch), room_(stretch / 4), check_(std::move(check)) {
   for (auto& b : buffers_) b.resize(room_ + stretch_);
   readNext();
 }
@@ -34,13 +36,19 @@ ReadAheadFile::ReadAheadFile(int fd, std::size_t stretch) : fd_(fd), stretch_(st
 void ReadAheadFile::readNext() {
   char* into = buffers_[1 - current_].data() + room_;
   const std::uint64_t from = readTo_;
-  pending_ =
-      ComputedAhead<std::size_t>([fd = fd_, into, size = stretch_, from] { return readAt(fd, into, size, from); });
+  pending_ = ComputedAhead<Read>([fd = fd_, into, size = stretch_, from, check = &check_] {
+    Read read;
+    read.size = readAt(fd, into, size, from);
+    if (*check) read.fault = (*check)(std::string_view(into, read.size), from, read.size < size);
+    return read;
+  });
 }
 
 std::string_view ReadAheadFile::next(std::size_t unused) {
   const std::size_t asked = stretch_;  // what the pending read asked for
-  const std::size_t got = pending_.get();
+  Read read = pending_.get();
+  const std::size_t got = read.size;
+  fault_ = std::move(read.fault);
   const int n = 1 - current_;
   const std::string_view tail = text_.substr(text_.size() - unused);
   if (unused > room_) {

@@ -25,6 +25,7 @@
 #include "qb/qbxml/QueryKinds.h"
 #include "qb/qbxml/RecordWriter.h"
 #include "qb/qbxml/XmlRead.h"
+#include "qb/snapshot/SnapshotCharacters.h"
 #include "qb/snapshot/SnapshotOutline.h"
 
 namespace vxe::qb {
@@ -420,15 +421,27 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
     kinds_.clear();
     Loader loader(*this, pool);
     SnapshotOutliner outliner(loader, skim);
+    // A character XML does not allow is found as the text is read; the
+    // text before it is outlined first, for a fault of its own comes first.
+    SnapshotCharacters characters;
+    auto outlineTo = [&](std::string_view text, std::uint64_t offset, const ReadFault& fault) {
+      outliner.feed(text.substr(0, fault.offset > offset ? fault.offset - offset : 0), offset, false);
+      throw OutlineError{fault.offset, fault.what};
+    };
     try {
       if (const int fd = bytes_->descriptor(); fd >= 0) {
-        ReadAheadFile file(fd, scale_.readStretch);
+        ReadAheadFile file(fd, scale_.readStretch,
+                           [&characters](std::string_view stretch, std::uint64_t offset, bool last) {
+                             return characters.check(stretch, offset, last);
+                           });
         for (std::size_t unused = 0;;) {
           const std::string_view text = file.next(unused);
+          if (file.fault()) outlineTo(text, file.offset(), *file.fault());
           unused = text.size() - outliner.feed(text, file.offset(), file.atEnd());
           if (file.atEnd()) break;
         }
       } else {
+        if (const auto fault = characters.check(bytes_->text(), 0, true)) outlineTo(bytes_->text(), 0, *fault);
         outliner.feed(bytes_->text(), 0, true);
       }
       loader.flush();
@@ -436,10 +449,19 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
       pool.wait();
       qberr::raiseCompanyNotOpen(source_, "cannot be read.");
     } catch (const OutlineError& e) {
-      pool.wait();
       // A fault found after skimming may lie inside a record skimmed over:
       // the reading tag by tag finds the first.
-      if (skim) continue;
+      if (skim) {
+        pool.wait();
+        continue;
+      }
+      // Read tag by tag, the records before the fault are parsed as they
+      // are outlined; one that does not parse holds an earlier fault.
+      loader.flush();
+      pool.wait();
+      for (const auto& job : loader.jobs)
+        if (job->fault && job->fault->notXml && job->fault->offset < e.offset)
+          notXml(job->fault->offset, job->fault->what);
       notXml(e.offset, e.what);
     } catch (...) {
       pool.wait();

@@ -377,6 +377,69 @@ TEST(CompanySnapshot, AnythingButOneWellFormedDocumentIsRefusedWithItsLine) {
   for (const std::string& text : accepted) EXPECT_EQ(loadFault(text), "loaded") << text;
 }
 
+// Only the characters XML allows, written as UTF-8 (the encoding of a
+// document that names none): a control character other than TAB, LF and
+// CR, U+FFFE, U+FFFF, a surrogate, or bytes that are no UTF-8 (a file
+// written in another encoding without saying so) are refused where they
+// stand, in a record, a report or around the element, never copied into a
+// file.
+TEST(CompanySnapshot, ACharacterXmlDoesNotAllowIsRefusedWithItsLine) {
+  auto company = [](const std::string& before, const std::string& name, const std::string& after) {
+    return before + "<QBXML>\n<QBXMLMsgsRs>\n<CustomerQueryRs>\n<CustomerRet><ListID>1-1</ListID>\n<Name>" + name +
+           "</Name></CustomerRet>\n</CustomerQueryRs>\n<GeneralDetailReportQueryRs><ReportRet>\n<ReportData>"
+           "<TextRow rowNumber=\"1\" value=\"" +
+           after + "\"/></ReportData></ReportRet></GeneralDetailReportQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n";
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string says;
+  } const refused[] = {
+      {"a control character",
+       company("",
+               "ab\x01"
+               "cd",
+               ""),
+       "line 5, element <Name>: U+0001 is a control character XML does not allow"},
+      {"U+001F", company("", "\x1F", ""), "line 5, element <Name>: U+001F is a control character"},
+      {"a NUL", company("", std::string("a\0b", 3), ""), "line 5, element <Name>: U+0000 is a control character"},
+      {"U+FFFE", company("", "a\xEF\xBF\xBE", ""), "line 5, element <Name>: U+FFFE is a character XML does not allow"},
+      {"U+FFFF", company("", "\xEF\xBF\xBF", ""), "line 5, element <Name>: U+FFFF is a character XML does not allow"},
+      {"a surrogate", company("", "\xED\xA0\x80", ""), "line 5, element <Name>: U+D800 is a surrogate"},
+      {"Latin-1 written under no declaration", company("", "M\xFCller", ""),
+       "line 5, element <Name>: the byte 0xFC begins no UTF-8 character"},
+      {"Windows-1252 quotes under no declaration", company("", "\x93quoted\x94", ""),
+       "line 5, element <Name>: the byte 0x93 begins no UTF-8 character"},
+      {"an overlong form", company("", "\xC0\xAF", ""), "line 5, element <Name>: the byte 0xC0 begins no UTF-8"},
+      {"in a comment before the element", company("<!-- \x07 -->\n", "A", ""), "line 1: U+0007 is a control character"},
+      {"in a stored report's row",
+       company("", "A",
+               "a\x0B"
+               "b"),
+       "line 8, element <TextRow>: U+000B is a control character"},
+      {"a character cut off by the document's end", company("", "A", "") + "\xE2\x82",
+       "line 11, element <QBXML>: the byte 0xE2 begins no UTF-8 character"},
+      {"after a record that does not parse, which comes first",
+       "<QBXML>\n<QBXMLMsgsRs>\n<CustomerQueryRs>\n<CustomerRet><Name>&nosuch;</Name></CustomerRet>\n"
+       "<CustomerRet><Name>\x01</Name></CustomerRet>\n</CustomerQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n",
+       "line 4, element <Name>: \"&nosuch;\" is an entity XML does not define"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    const std::string fault = loadFault(c.text);
+    EXPECT_NE(fault.find("is not well-formed XML: " + c.says), std::string::npos) << fault;
+  }
+  // Every other character, however the reads cut it: TAB, CR, LF, DEL, the
+  // C1 controls XML 1.0 allows, letters of two, three and four bytes,
+  // U+FFFD, U+10FFFF.
+  const std::string allowed =
+      "\t\r\n\x7F\xC2\x85 Zo\xC3\xAB \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80 \xEF\xBF\xBD \xF4\x8F\xBF\xBF";
+  for (std::size_t shift = 0; shift < 8; ++shift) {
+    SCOPED_TRACE(shift);
+    EXPECT_EQ(loadFault(company("", std::string(shift, 'x') + allowed, allowed)), "loaded");
+  }
+}
+
 TEST(CompanySnapshot, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {
   // A pipe would block the read until a writer came, a device might never end it.
   vxe::test::ScratchDir dir;
