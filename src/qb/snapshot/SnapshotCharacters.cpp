@@ -40,7 +40,12 @@ std::size_t cutAt(std::string_view text) {
 
 std::optional<ReadFault> SnapshotCharacters::fault(std::uint64_t offset, std::string_view text, std::size_t at) {
   faulted_ = true;
-  return ReadFault{offset, describeNonXmlChar(readUtf8Char(text, at))};
+  const Utf8Char c = readUtf8Char(text, at);
+  std::string what = describeNonXmlChar(c);
+  // Text that is no UTF-8 is mostly text in another encoding that was not
+  // declared.
+  if (c.kind == Utf8Char::NoUtf8) what += " (a company written in another encoding names it in its XML declaration)";
+  return ReadFault{offset, std::move(what)};
 }
 
 std::optional<ReadFault> SnapshotCharacters::check(std::string_view stretch, std::uint64_t offset, bool last) {

@@ -11,7 +11,8 @@
 // "--", an XML declaration stands only at the very start, and the document
 // type, one before the element, is checked whole; one element holds the
 // document, with only blanks, comments and instructions around it; the
-// text does not end inside an element. Skimming, it reads a record's inside
+// text does not end inside an element. (The characters are checked as the
+// text is read: SnapshotCharacters.) Skimming, it reads a record's inside
 // as XML is read, passing over comments, CDATA sections and processing
 // instructions whole, and counts the elements of the record's own name to
 // find its end tag; other tags it passes over unread. The parse of the

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/RuntimeError.h"
+#include "platform/values/XmlCharacters.h"
 #include "qb/qbxml/QbErrors.h"
 #include "qb/snapshot/CompanySnapshot.h"
+#include "qb/snapshot/StoredReport.h"
 #include "support/TestSupport.h"
 
 namespace vxe::qb {
@@ -437,6 +439,156 @@ TEST(CompanySnapshot, ACharacterXmlDoesNotAllowIsRefusedWithItsLine) {
   for (std::size_t shift = 0; shift < 8; ++shift) {
     SCOPED_TRACE(shift);
     EXPECT_EQ(loadFault(company("", std::string(shift, 'x') + allowed, allowed)), "loaded");
+  }
+}
+
+// The characters of UTF-8 text in the encodings a company may be written
+// in: ISO-8859-1 (and Windows-1252, for its first 256, less 0x80 to
+// 0x9F), or UTF-16 of either byte order.
+std::string latin1(const std::string& utf8) {
+  std::string bytes;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Char c = readUtf8Char(utf8, i);
+    bytes += static_cast<char>(c.code);
+    i += c.length;
+  }
+  return bytes;
+}
+
+std::string utf16(const std::string& utf8, bool bigEndian) {
+  std::string bytes;
+  auto unit = [&](char32_t u) {
+    const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Char c = readUtf8Char(utf8, i);
+    if (c.code >= 0x10000) {
+      unit(0xD800 + ((c.code - 0x10000) >> 10));
+      unit(0xDC00 + ((c.code - 0x10000) & 0x3FF));
+    } else {
+      unit(c.code);
+    }
+    i += c.length;
+  }
+  return bytes;
+}
+
+// A company of one customer, named on line 5, with a stored journal.
+std::string encodedCompany(const std::string& declaration, const std::string& name) {
+  return declaration + "\n<QBXML>\n<QBXMLMsgsRs>\n<CustomerQueryRs>\n<CustomerRet><ListID>1-1</ListID><Name>" + name +
+         "</Name></CustomerRet>\n</CustomerQueryRs>\n<GeneralDetailReportQueryRs><ReportRet><ReportTitle>" + name +
+         "</ReportTitle></ReportRet></GeneralDetailReportQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n";
+}
+
+// A company declares the encoding it is written in, or is UTF-8 or UTF-16
+// by its byte-order mark: read in it, decoded exactly, its every later read
+// (records, stored reports) reads its text in UTF-8.
+TEST(CompanySnapshot, ACompanyIsReadInTheEncodingItIsWrittenIn) {
+  const std::string name =
+      "J\xC3\xBCrgen M\xC3\xBCller \xC3\x85"
+      "berg";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string name;  // as read
+  } const cases[] = {
+      {"ISO-8859-1", latin1(encodedCompany("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", name)), name},
+      {"Latin-1 by another of its names, in single quotes, standalone",
+       latin1(encodedCompany("<?xml version='1.0' encoding='latin1' standalone='yes' ?>", name)), name},
+      {"Windows-1252, with the letters it has beyond Latin-1",
+       encodedCompany("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "\x80 \x93M\xFCller\x94"),
+       "\xE2\x82\xAC \xE2\x80\x9CM\xC3\xBCller\xE2\x80\x9D"},
+      {"US-ASCII", encodedCompany("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>", "Mueller"), "Mueller"},
+      {"UTF-8 declared, after its byte-order mark",
+       "\xEF\xBB\xBF" + encodedCompany("<?xml version=\"1.0\" encoding=\"utf-8\"?>", name), name},
+      {"UTF-16LE by its byte-order mark, without a declaration",
+       "\xFF\xFE" + utf16(encodedCompany("", name + " \xF0\x9F\x98\x80"), false), name + " \xF0\x9F\x98\x80"},
+      {"UTF-16BE by its byte-order mark, declared",
+       "\xFE\xFF" + utf16(encodedCompany("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", name), true), name},
+      {"UTF-16 without a byte-order mark, declared",
+       utf16(encodedCompany("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", name), false), name},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vxe::test::ScratchDir dir;
+    const std::string path = dir.file("company.qbxml");
+    vxe::test::writeFileBytes(path, c.bytes);
+    SnapshotScale scale = smallScale();
+    scale.readStretch = 7;
+    for (const auto& snapshot :
+         {CompanySnapshot::readFile(path, scale), CompanySnapshot::fromText(c.bytes, "text", scale)}) {
+      const SnapshotKind* customers = snapshot->kind("Customer");
+      ASSERT_NE(customers, nullptr);
+      ASSERT_EQ(customers->records.size(), 1u);
+      EXPECT_EQ(customers->records[0].name, c.name);
+      const auto parsed = snapshot->parse(*customers, {0});
+      EXPECT_EQ(parsed->records.at(0).child_value("Name"), c.name);
+      StoredReport journal(*snapshot, snapshot->reportSpans("GeneralDetailReportQueryRs").at(0));
+      EXPECT_EQ(journal.ret().child_value("ReportTitle"), c.name);
+    }
+  }
+}
+
+// An encoding the program does not read is refused naming it; one that the
+// document is not written in, or bytes that are no character in it, with
+// the line where they stand, the document's own.
+TEST(CompanySnapshot, ACompanyNotWrittenInAnEncodingItCanBeReadInIsRefused) {
+  const std::string latin1Declared = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+  const std::string utf16Declared = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string says;
+  } const cases[] = {
+      {"an encoding not read", encodedCompany("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", "A"),
+       "line 1: the encoding \"Shift_JIS\" is not read"},
+      {"an encoding no one knows", encodedCompany("<?xml version=\"1.0\" encoding=\"nosuch\"?>", "A"),
+       "line 1: the encoding \"nosuch\" is not read"},
+      {"UTF-32", std::string("\x00\x00\xFE\xFF", 4) + "<QBXML/>", "line 1: the document is written in UTF-32"},
+      {"UTF-16 declared in bytes", encodedCompany(utf16Declared, "A"),
+       "line 1: the document declares the encoding \"UTF-16\" but is not written in it"},
+      {"UTF-8's mark, Latin-1 declared", "\xEF\xBB\xBF" + encodedCompany(latin1Declared, "A"),
+       "line 1: the document begins with UTF-8's byte-order mark but declares the encoding \"ISO-8859-1\""},
+      {"UTF-16's mark, Latin-1 declared", "\xFF\xFE" + utf16(encodedCompany(latin1Declared, "A"), false),
+       "line 1: the document is written in UTF-16LE but declares the encoding \"ISO-8859-1\""},
+      {"UTF-16 of the other byte order declared",
+       utf16(encodedCompany("<?xml version=\"1.0\" encoding=\"UTF-16BE\"?>", "A"), false),
+       "line 1: the document is written in UTF-16LE but declares the encoding \"UTF-16BE\""},
+      {"UTF-16 without a mark or a declared encoding", utf16(encodedCompany("<?xml version=\"1.0\"?>", "A"), false),
+       "line 1: the document is written in UTF-16 without a byte-order mark"},
+      {"a declaration without its version", encodedCompany("<?xml encoding=\"UTF-8\"?>", "A"),
+       "line 1: the XML declaration is not written as XML writes one"},
+      {"a version that is no 1.x", encodedCompany("<?xml version=\"2.0\"?>", "A"),
+       "line 1: the XML declaration names version \"2.0\", not 1.x"},
+      {"a declaration of a version, then an encoding out of order",
+       encodedCompany("<?xml version=\"1.0\" standalone=\"yes\" encoding=\"UTF-8\"?>", "A"),
+       "line 1: the XML declaration is not written as XML writes one"},
+      {"a byte US-ASCII does not hold", encodedCompany("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>", "M\xFCller"),
+       "line 5, element <Name>: the byte 0xFC is no character in US-ASCII"},
+      {"a byte Windows-1252 leaves undefined",
+       encodedCompany("<?xml version=\"1.0\" encoding=\"Windows-1252\"?>", "a\x81"),
+       "line 5, element <Name>: the byte 0x81 is no character in Windows-1252"},
+      {"a lone surrogate in UTF-16",
+       [] {
+         std::string bytes = "\xFF\xFE" + utf16(encodedCompany("", "a@"), false);
+         return bytes.replace(bytes.find(std::string("@\0", 2)), 2, std::string("\x00\xD8", 2));
+       }(),
+       "line 5, element <Name>: the bytes 0x00 0xD8 are no character in UTF-16LE"},
+      {"UTF-16 cut inside a character", "\xFE\xFF" + utf16(encodedCompany("", "A"), true) + std::string(1, '\0'),
+       "line 10, element <QBXML>: the text ends inside a character of UTF-16BE"},
+      {"a control character in Latin-1", latin1(encodedCompany(latin1Declared, "a\x01")),
+       "line 5, element <Name>: U+0001 is a control character XML does not allow"},
+      {"U+FFFE in UTF-16", "\xFF\xFE" + utf16(encodedCompany("", "a\xEF\xBF\xBE"), false),
+       "line 5, element <Name>: U+FFFE is a character XML does not allow"},
+      {"a tag that does not match, in Latin-1", latin1(encodedCompany(latin1Declared, "M\xC3\xBCller</Nom><Name>")),
+       "line 5, element <Nom>: Start-end tags mismatch"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string fault = loadFault(c.bytes);
+    EXPECT_NE(fault.find("is not well-formed XML: " + c.says), std::string::npos) << fault;
   }
 }
 
