@@ -38,8 +38,21 @@ void ReadAheadFile::readNext() {
   const std::uint64_t from = readTo_;
   pending_ = ComputedAhead<Read>([fd = fd_, into, size = stretch_, from, check = &check_] {
     Read read;
-    read.size = readAt(fd, into, size, from);
-    if (*check) read.fault = (*check)(std::string_view(into, read.size), from, read.size < size);
+    if (!*check) {
+      read.size = readAt(fd, into, size, from);
+      return read;
+    }
+    // Checked a block at a time, each as soon as it is read, while it is
+    // still in the processor's cache: read again from memory, a stretch
+    // took as long to check as to read.
+    constexpr std::size_t kBlock = 256 << 10;
+    while (read.size < size) {
+      const std::size_t asked = std::min(kBlock, size - read.size);
+      const std::size_t got = readAt(fd, into + read.size, asked, from + read.size);
+      if (!read.fault) read.fault = (*check)(std::string_view(into + read.size, got), from + read.size, got < asked);
+      read.size += got;
+      if (got < asked) break;
+    }
     return read;
   });
 }

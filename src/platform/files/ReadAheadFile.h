@@ -32,8 +32,9 @@ struct ReadFault {
 
 class ReadAheadFile {
  public:
-  // Called with each stretch, where it starts in the file and whether the
-  // file ends with it, once, in the file's order, on the reading thread.
+  // Called with each block of the file as it is read (a stretch comes in
+  // several), where it starts and whether the file ends with it, once, in
+  // the file's order, on the reading thread.
   using Check = std::function<std::optional<ReadFault>(std::string_view stretch, std::uint64_t offset, bool last)>;
 
   // Raises std::system_error when the file cannot be read.
@@ -47,7 +48,8 @@ class ReadAheadFile {
   bool atEnd() const { return atEnd_; }
   // Where in the file the last text returned starts.
   std::uint64_t offset() const { return offset_; }
-  // What the check refused in the stretch the last text returned ends with.
+  // What the check refused first in the stretch the last text returned ends
+  // with.
   const std::optional<ReadFault>& fault() const { return fault_; }
 
  private:

@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VXE_CHARACTERS_AVX2 1
+#endif
 
 namespace vxe {
 
@@ -19,27 +23,86 @@ bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 // character other than TAB, LF and CR, or any byte of a non-ASCII character.
 bool isSuspect(unsigned char b) { return b >= 0x80 || (b < 0x20 && b != '\t' && b != '\n' && b != '\r'); }
 
-// The first suspect byte from pos on, or size.
-std::size_t nextSuspect(const char* data, std::size_t size, std::size_t pos) {
+std::size_t suspectsByteByByte(const char* data, std::size_t size, std::size_t pos) {
+  while (pos < size && !isSuspect(static_cast<unsigned char>(data[pos]))) ++pos;
+  return pos;
+}
+
+// The first suspect byte from pos on, or size, sixty-four bytes a round. A
+// signed compare takes the bytes from 0x80 on for negative, so "below 0x20"
+// covers them too; only a round that holds such a byte looks whether it is
+// TAB, LF or CR.
 #if defined(__SSE2__)
-  // Sixty-four bytes a round: a signed compare takes the bytes from 0x80 on
-  // for negative, so "below 0x20" covers them too.
+std::size_t suspectsSixteenAtATime(const char* data, std::size_t size, std::size_t pos) {
   const __m128i space = _mm_set1_epi8(0x20), tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'),
                 cr = _mm_set1_epi8('\r');
   for (; pos + 64 <= size; pos += 64) {
+    __m128i bytes[4], below[4];
+    for (int part = 0; part < 4; ++part) {
+      bytes[part] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + 16 * part));
+      below[part] = _mm_cmplt_epi8(bytes[part], space);
+    }
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(below[0], below[1]), _mm_or_si128(below[2], below[3]))) == 0)
+      continue;
     std::uint64_t suspects = 0;
     for (int part = 0; part < 4; ++part) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos + 16 * part));
       const __m128i allowed =
-          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, tab), _mm_cmpeq_epi8(bytes, lf)), _mm_cmpeq_epi8(bytes, cr));
-      const __m128i suspect = _mm_andnot_si128(allowed, _mm_cmplt_epi8(bytes, space));
-      suspects |= static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(suspect))) << (16 * part);
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes[part], tab), _mm_cmpeq_epi8(bytes[part], lf)),
+                       _mm_cmpeq_epi8(bytes[part], cr));
+      const auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(allowed, below[part])));
+      suspects |= static_cast<std::uint64_t>(bits) << (16 * part);
     }
     if (suspects != 0) return pos + static_cast<std::size_t>(__builtin_ctzll(suspects));
   }
+  return suspectsByteByByte(data, size, pos);
+}
 #endif
-  while (pos < size && !isSuspect(static_cast<unsigned char>(data[pos]))) ++pos;
-  return pos;
+
+#if defined(VXE_CHARACTERS_AVX2)
+// The same, thirty-two bytes a compare, on machines that have the wider
+// instructions: the check runs over every byte of a company as it is read.
+__attribute__((target("avx2"))) std::size_t suspectsThirtyTwoAtATime(const char* data, std::size_t size,
+                                                                     std::size_t pos) {
+  const __m256i space = _mm256_set1_epi8(0x20), tab = _mm256_set1_epi8('\t'), lf = _mm256_set1_epi8('\n'),
+                cr = _mm256_set1_epi8('\r');
+  for (; pos + 64 <= size; pos += 64) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + pos));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + pos + 32));
+    const __m256i belowLow = _mm256_cmpgt_epi8(space, low), belowHigh = _mm256_cmpgt_epi8(space, high);
+    if (_mm256_movemask_epi8(_mm256_or_si256(belowLow, belowHigh)) == 0) continue;
+    const __m256i allowedLow = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(low, tab), _mm256_cmpeq_epi8(low, lf)),
+                                               _mm256_cmpeq_epi8(low, cr));
+    const __m256i allowedHigh = _mm256_or_si256(
+        _mm256_or_si256(_mm256_cmpeq_epi8(high, tab), _mm256_cmpeq_epi8(high, lf)), _mm256_cmpeq_epi8(high, cr));
+    const std::uint64_t suspects =
+        static_cast<std::uint64_t>(
+            static_cast<unsigned>(_mm256_movemask_epi8(_mm256_andnot_si256(allowedLow, belowLow)))) |
+        static_cast<std::uint64_t>(
+            static_cast<unsigned>(_mm256_movemask_epi8(_mm256_andnot_si256(allowedHigh, belowHigh))))
+            << 32;
+    if (suspects != 0) return pos + static_cast<std::size_t>(__builtin_ctzll(suspects));
+  }
+  return suspectsByteByByte(data, size, pos);
+}
+#endif
+
+using SuspectSearch = std::size_t (*)(const char* data, std::size_t size, std::size_t pos);
+
+SuspectSearch widestSuspectSearch() {
+#if defined(VXE_CHARACTERS_AVX2)
+  if (__builtin_cpu_supports("avx2")) return suspectsThirtyTwoAtATime;
+#endif
+#if defined(__SSE2__)
+  return suspectsSixteenAtATime;
+#else
+  return suspectsByteByByte;
+#endif
+}
+
+// The first suspect byte from pos on, or size.
+std::size_t nextSuspect(const char* data, std::size_t size, std::size_t pos) {
+  static const SuspectSearch search = widestSuspectSearch();
+  return search(data, size, pos);
 }
 
 std::string hex(char32_t code, int digits) {

@@ -246,9 +246,15 @@ std::uint64_t prefixXor(std::uint64_t x) {
 //
 // On the way it notes the tags in which a second value opens: only those
 // can name an attribute twice, and most tags hold no value or one.
+struct ManyValued {
+  const char* first = nullptr;   // the quote that opens the tag's first value
+  const char* second = nullptr;  // and its second
+  bool more = false;             // a third follows
+};
+
 class ValueScan {
  public:
-  explicit ValueScan(std::vector<const char*>& manyValued) : manyValued_(manyValued) {}
+  explicit ValueScan(std::vector<ManyValued>& manyValued) : manyValued_(manyValued) {}
 
   // Reads the bytes of data that `events` marks (bit i: data[i]), in
   // order; the fault's place, or npos.
@@ -271,11 +277,13 @@ class ValueScan {
   // and the tags where an odd count of the '<' and '>' outside values does,
   // as long as no value opens outside a tag and no '<' or '>' stands out of
   // turn; else the block is read event by event. The fault's place, or npos.
-  std::size_t block(const char* data, std::uint64_t lt, std::uint64_t gt, std::uint64_t dq, std::uint64_t sq) {
+  // Built into each scan: it runs for every sixty-four bytes.
+  [[gnu::always_inline]] std::size_t block(const char* data, std::uint64_t lt, std::uint64_t gt, std::uint64_t dq,
+                                           std::uint64_t sq) {
     if ((dq | sq) == 0 && mode_ < InDouble) {
       if (const std::uint64_t marks = lt | gt; marks != 0)
         mode_ = (lt >> (63 - __builtin_clzll(marks))) & 1 ? Tag : Text;
-      values(data, lt, 0);
+      if (lt != 0) values_ = 0;
       return kNone;
     }
     if (sq == 0 && mode_ != InSingle) {
@@ -310,23 +318,24 @@ class ValueScan {
   // block, in order.
   void values(const char* data, std::uint64_t opens, std::uint64_t opened) {
     if (opened == 0) {
-      if (opens != 0) openTag(data + 63 - __builtin_clzll(opens));
+      if (opens != 0) values_ = 0;
       return;
     }
     for (std::uint64_t marks = opens | opened; marks != 0; marks &= marks - 1) {
       const auto i = static_cast<std::size_t>(__builtin_ctzll(marks));
       if ((opens >> i) & 1)
-        openTag(data + i);
+        values_ = 0;
       else
-        openValue();
+        openValue(data + i);
     }
   }
-  void openTag(const char* at) {
-    tagAt_ = at;
-    values_ = 0;
-  }
-  void openValue() {
-    if (++values_ == 2 && tagAt_) manyValued_.push_back(tagAt_);
+  void openValue(const char* quote) {
+    switch (++values_) {
+      case 1: first_ = quote; break;
+      case 2: manyValued_.push_back({first_, quote}); break;
+      case 3: manyValued_.back().more = true; break;
+      default: break;
+    }
   }
 
   bool step(const char* at) {
@@ -335,14 +344,14 @@ class ValueScan {
       case Text:
         if (c == '<') {
           mode_ = Tag;
-          openTag(at);
+          values_ = 0;
         }
         return false;
       case Tag:
         if (c == '>') mode_ = Text;
         if (c == '"') mode_ = InDouble;
         if (c == '\'') mode_ = InSingle;
-        if (mode_ >= InDouble) openValue();
+        if (mode_ >= InDouble) openValue(at);
         return false;
       case InDouble:
       case InSingle:
@@ -353,21 +362,21 @@ class ValueScan {
   }
 
   Mode mode_ = Text;
-  std::vector<const char*>& manyValued_;
-  const char* tagAt_ = nullptr;  // the '<' of the tag open last
-  int values_ = 0;               // the values opened in it
+  std::vector<ManyValued>& manyValued_;
+  int values_ = 0;               // the values opened in the tag open last
+  const char* first_ = nullptr;  // where its first opened
 };
 
-using ValueCheck = std::size_t (*)(const char* data, std::size_t size, std::vector<const char*>& manyValued);
+using ValueCheck = std::size_t (*)(const char* data, std::size_t size, std::vector<ManyValued>& manyValued);
 
 #if !defined(__SSE2__)
-std::size_t valuesByteByByte(const char* data, std::size_t size, std::vector<const char*>& manyValued) {
+std::size_t valuesByteByByte(const char* data, std::size_t size, std::vector<ManyValued>& manyValued) {
   return ValueScan(manyValued).bytes(data, size);
 }
 #endif
 
 #if defined(__SSE2__)
-std::size_t valuesSixteenAtATime(const char* data, std::size_t size, std::vector<const char*>& manyValued) {
+std::size_t valuesSixteenAtATime(const char* data, std::size_t size, std::vector<ManyValued>& manyValued) {
   ValueScan scan(manyValued);
   std::size_t pos = 0;
   for (; pos + 64 <= size; pos += 64) {
@@ -394,7 +403,7 @@ std::size_t valuesSixteenAtATime(const char* data, std::size_t size, std::vector
 // The same, thirty-two bytes a compare, on machines that have the wider
 // instructions.
 __attribute__((target("avx2"))) std::size_t valuesThirtyTwoAtATime(const char* data, std::size_t size,
-                                                                   std::vector<const char*>& manyValued) {
+                                                                   std::vector<ManyValued>& manyValued) {
   ValueScan scan(manyValued);
   std::size_t pos = 0;
   for (; pos + 64 <= size; pos += 64) {
@@ -426,16 +435,35 @@ ValueCheck widestValueCheck() {
 #endif
 }
 
+// The last character of the name of the attribute whose value the quote
+// opens (name = "value"), or 0 where it is not so written.
+char nameEndBefore(const char* begin, const char* quote) {
+  const char* p = quote;
+  while (p > begin && isBlank(p[-1])) --p;
+  if (p == begin || p[-1] != '=') return 0;
+  --p;
+  while (p > begin && isBlank(p[-1])) --p;
+  return p == begin ? 0 : p[-1];
+}
+
 // The attribute values: no '<' in one, no attribute named twice in a tag.
 std::optional<XmlFault> checkAttributeValues(std::string_view text, std::size_t from) {
   static const ValueCheck check = widestValueCheck();
-  std::vector<const char*> manyValued;
+  std::vector<ManyValued> manyValued;
   const std::size_t lt = check(text.data() + from, text.size() - from, manyValued);
   const std::size_t ltAt = lt == kNone ? kNone : from + lt;
-  for (const char* tag : manyValued) {
-    const auto at = static_cast<std::size_t>(tag - text.data());
-    if (at > ltAt) break;
-    if (auto fault = repeatedAttributeFault(text, at)) {
+  const char* begin = text.data();
+  for (const ManyValued& tag : manyValued) {
+    if (static_cast<std::size_t>(tag.second - begin) > ltAt) break;
+    // Two names that end in different letters differ: so it is for most
+    // tags of two values (a report's cells), which are then read no further.
+    const char firstEnd = nameEndBefore(begin, tag.first);
+    if (!tag.more && firstEnd != 0 && firstEnd != nameEndBefore(begin, tag.second)) continue;
+    // No '<' stands in the tag's values before its second: its own is the
+    // last before that.
+    const void* open = memrchr(begin, '<', static_cast<std::size_t>(tag.second - begin));
+    if (!open) continue;
+    if (auto fault = repeatedAttributeFault(text, static_cast<std::size_t>(static_cast<const char*>(open) - begin))) {
       if (fault->offset < ltAt) return fault;
       break;
     }

@@ -374,7 +374,8 @@ TEST(CompanySnapshot, AnythingButOneWellFormedDocumentIsRefusedWithItsLine) {
       fine + "\n<!-- after -->\n<?note after?>\n \t\r\n",
       "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + fine,
       company("<QBXML a:x=\"1\" b:x=\"1\" x=\"1\">", "<CustomerQueryRs statusCode=\"0\" statusMessage=\"OK\">",
-              "<Name a=\"1\" b='2' c=\"3\" ab=\"4\"><!-- - a - b - -->A</Name><?xml-stylesheet href=\"s\"?>"),
+              "<Name a=\"1\" b='2' c=\"3\" ab=\"4\"><!-- - a - b - -->A</Name><Notes xa=\"1\" ya='2'/>"
+              "<?xml-stylesheet href=\"s\"?>"),
   };
   for (const std::string& text : accepted) EXPECT_EQ(loadFault(text), "loaded") << text;
 }
