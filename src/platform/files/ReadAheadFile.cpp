@@ -49,7 +49,8 @@ void ReadAheadFile::readNext() {
     while (read.size < size) {
       const std::size_t asked = std::min(kBlock, size - read.size);
       const std::size_t got = readAt(fd, into + read.size, asked, from + read.size);
-      if (!read.fault) read.fault = (*check)(std::string_view(into + read.size, got), from + read.size, got < asked);
+      auto fault = (*check)(std::string_view(into + read.size, got), from + read.size, got < asked);
+      if (!read.fault) read.fault = std::move(fault);
       read.size += got;
       if (got < asked) break;
     }

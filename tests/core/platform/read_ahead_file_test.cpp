@@ -56,12 +56,15 @@ TEST(ReadAheadFile, EveryTextIsTheFileAtItsOffsetWhateverTheCallerLeavesUnused) 
   }
 }
 
-// The check sees every stretch once, in order, where it stands, the last
-// one told so; what it refuses comes with the text that ends with it.
-TEST(ReadAheadFile, TheCheckSeesEachStretchOnceAndItsFaultComesWithIt) {
+// The check sees every byte once, in order, where it stands (a stretch
+// longer than the blocks it is checked in, a block at a time), the last
+// block told so; what it refuses first comes with the text that ends with
+// it.
+TEST(ReadAheadFile, TheCheckSeesEachByteOnceAndItsFaultComesWithIt) {
   std::string bytes;
-  for (int i = 0; bytes.size() < 1000; ++i) bytes += "<r" + std::to_string(i) + "/>";
-  bytes[700] = '!';
+  for (int i = 0; bytes.size() < 1'500'000; ++i) bytes += "<r" + std::to_string(i) + "/>";
+  bytes[900'000] = '!';
+  bytes[900'007] = '!';
   vxe::test::ScratchDir dir;
   const std::string path = dir.file("file");
   vxe::test::writeFileBytes(path, bytes);
@@ -70,7 +73,7 @@ TEST(ReadAheadFile, TheCheckSeesEachStretchOnceAndItsFaultComesWithIt) {
   std::string seen;
   bool lastSeen = false;
   {
-    ReadAheadFile file(fd, 64, [&](std::string_view stretch, std::uint64_t offset, bool last) {
+    ReadAheadFile file(fd, 600'000, [&](std::string_view stretch, std::uint64_t offset, bool last) {
       EXPECT_EQ(offset, seen.size());
       EXPECT_FALSE(lastSeen);
       seen += stretch;
@@ -90,10 +93,10 @@ TEST(ReadAheadFile, TheCheckSeesEachStretchOnceAndItsFaultComesWithIt) {
       unused = 3;
     }
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->offset, 700u);
+    EXPECT_EQ(found->offset, 900'000u);
   }
   ::close(fd);
-  EXPECT_EQ(seen, bytes);
+  EXPECT_TRUE(seen == bytes) << "each byte seen once, in order";
   EXPECT_TRUE(lastSeen);
 }
 
