@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 namespace vxe {
 
@@ -26,7 +27,8 @@ std::size_t readAt(int fd, char* out, std::size_t size, std::uint64_t offset) {
 
 }  // namespace
 
-ReadAheadFile::ReadAheadFile(int fd, std::size_t stretch) : fd_(fd), stretch_(stretch), room_(stretch / 4) {
+ReadAheadFile::ReadAheadFile(int fd, std::size_t stretch, Check check)
+    : fd_(fd), stretch_(stretch), room_(stretch / 4), check_(std::move(check)) {
   for (auto& b : buffers_) b.resize(room_ + stretch_);
   readNext();
 }
@@ -34,13 +36,33 @@ ReadAheadFile::ReadAheadFile(int fd, std::size_t stretch) : fd_(fd), stretch_(st
 void ReadAheadFile::readNext() {
   char* into = buffers_[1 - current_].data() + room_;
   const std::uint64_t from = readTo_;
-  pending_ =
-      ComputedAhead<std::size_t>([fd = fd_, into, size = stretch_, from] { return readAt(fd, into, size, from); });
+  pending_ = ComputedAhead<Read>([fd = fd_, into, size = stretch_, from, check = &check_] {
+    Read read;
+    if (!*check) {
+      read.size = readAt(fd, into, size, from);
+      return read;
+    }
+    // Checked a block at a time, each as soon as it is read, while it is
+    // still in the processor's cache: read again from memory, a stretch
+    // took as long to check as to read.
+    constexpr std::size_t kBlock = 256 << 10;
+    while (read.size < size) {
+      const std::size_t asked = std::min(kBlock, size - read.size);
+      const std::size_t got = readAt(fd, into + read.size, asked, from + read.size);
+      auto fault = (*check)(std::string_view(into + read.size, got), from + read.size, got < asked);
+      if (!read.fault) read.fault = std::move(fault);
+      read.size += got;
+      if (got < asked) break;
+    }
+    return read;
+  });
 }
 
 std::string_view ReadAheadFile::next(std::size_t unused) {
   const std::size_t asked = stretch_;  // what the pending read asked for
-  const std::size_t got = pending_.get();
+  Read read = pending_.get();
+  const std::size_t got = read.size;
+  fault_ = std::move(read.fault);
   const int n = 1 - current_;
   const std::string_view tail = text_.substr(text_.size() - unused);
   if (unused > room_) {

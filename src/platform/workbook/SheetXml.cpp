@@ -3,17 +3,21 @@
 #include <array>
 #include <charconv>
 
+#include "platform/values/XmlCharacters.h"
+
 namespace vxe {
 
 namespace {
 
 // What a byte of a cell's text needs: nothing, an entity, the escape form,
-// or (an underscore) a look at what follows it.
-enum class ByteKind : unsigned char { Plain, Entity, Escape, Underscore };
+// or a look at what follows it (an underscore; a byte of a non-ASCII
+// character, which XML may not allow).
+enum class ByteKind : unsigned char { Plain, Entity, Escape, Underscore, NonAscii };
 
 constexpr std::array<ByteKind, 256> kByteKinds = [] {
   std::array<ByteKind, 256> kinds{};
   for (int b = 0; b < 0x20; ++b) kinds[static_cast<std::size_t>(b)] = ByteKind::Escape;
+  for (int b = 0x80; b < 0x100; ++b) kinds[static_cast<std::size_t>(b)] = ByteKind::NonAscii;
   kinds['\t'] = ByteKind::Plain;
   kinds['\n'] = ByteKind::Plain;
   kinds['&'] = ByteKind::Entity;
@@ -27,6 +31,15 @@ ByteKind kindOf(char c) { return kByteKinds[static_cast<unsigned char>(c)]; }
 
 bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
+// Whether the character at `at` is written in the escape form: a control
+// character, or one XML does not allow (U+FFFE, U+FFFF, a surrogate, a byte
+// that begins no UTF-8 character: a sheet holding one is no XML, and a
+// reader calls the workbook damaged).
+bool writtenEscaped(std::string_view text, std::size_t at) {
+  const ByteKind kind = kindOf(text[at]);
+  return kind == ByteKind::Escape || (kind == ByteKind::NonAscii && !readUtf8Char(text, at).isXml());
+}
+
 // Whether the underscore at `at` would be written as the start of an escape
 // _xHHHH_ (hex digits of either case) that a reader turns into a character:
 // followed by "x", four hex digits and an underscore -- or a character that
@@ -35,8 +48,7 @@ bool startsEscapeLookAlike(std::string_view text, std::size_t at) {
   if (text.size() - at < 7 || text[at + 1] != 'x') return false;
   for (std::size_t i = at + 2; i < at + 6; ++i)
     if (!isHexDigit(text[i])) return false;
-  const char next = text[at + 6];
-  return next == '_' || kindOf(next) == ByteKind::Escape;
+  return text[at + 6] == '_' || writtenEscaped(text, at + 6);
 }
 
 // White space a reader would trim; CR and the other control characters are
@@ -55,22 +67,39 @@ void appendNumber(std::string& out, double value) {
   out.append(digits, end);
 }
 
+// A character XML does not allow is written as the one it is (a surrogate
+// as its code, which a reader joins to its pair), a byte that begins no
+// UTF-8 character as the character of its value.
 void appendEscaped(std::string& out, std::string_view text) {
   std::size_t plainFrom = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  for (std::size_t i = 0; i < text.size();) {
     ByteKind kind = kindOf(text[i]);
-    if (kind == ByteKind::Underscore) kind = startsEscapeLookAlike(text, i) ? ByteKind::Escape : ByteKind::Plain;
-    if (kind == ByteKind::Plain) continue;
+    std::size_t length = 1;
+    char32_t code = static_cast<unsigned char>(text[i]);
+    if (kind == ByteKind::NonAscii) {
+      const Utf8Char c = readUtf8Char(text, i);
+      length = c.length;
+      code = c.code;
+      kind = c.isXml() ? ByteKind::Plain : ByteKind::Escape;
+    } else if (kind == ByteKind::Underscore) {
+      kind = startsEscapeLookAlike(text, i) ? ByteKind::Escape : ByteKind::Plain;
+    }
+    if (kind == ByteKind::Plain) {
+      i += length;
+      continue;
+    }
     out.append(text.data() + plainFrom, i - plainFrom);
-    plainFrom = i + 1;
     if (kind == ByteKind::Entity) {
       out += text[i] == '&' ? "&amp;" : text[i] == '<' ? "&lt;" : "&gt;";
     } else {
+      // Every character escaped lies below U+10000: four digits.
       static constexpr char kHex[] = "0123456789ABCDEF";
-      const auto b = static_cast<unsigned char>(text[i]);
-      const char escape[] = {'_', 'x', '0', '0', kHex[b >> 4], kHex[b & 15], '_'};
+      const char escape[] = {
+          '_', 'x', kHex[(code >> 12) & 15], kHex[(code >> 8) & 15], kHex[(code >> 4) & 15], kHex[code & 15], '_'};
       out.append(escape, sizeof escape);
     }
+    i += length;
+    plainFrom = i;
   }
   out.append(text.data() + plainFrom, text.size() - plainFrom);
 }

@@ -5,11 +5,12 @@
 // Text cells are inline strings, so a sheet is written front to back with
 // nothing kept from one row to the next, and pieces of it can be written on
 // several threads at once. Characters XML cannot hold (control characters
-// other than TAB and LF, and CR, which a reader would turn into LF) are
-// written in the workbook's escape form _xHHHH_, and so is the underscore
-// that starts a text looking like that form ("_x0041_" is written
-// "_x005F_x0041_"), so that every text reads back as written; a text that
-// starts or ends with white space keeps it.
+// other than TAB and LF, CR, which a reader would turn into LF, U+FFFE,
+// U+FFFF, surrogates and bytes that are no UTF-8) are written in the
+// workbook's escape form _xHHHH_, so that the sheet is XML whatever a cell
+// holds, and so is the underscore that starts a text looking like that form
+// ("_x0041_" is written "_x005F_x0041_"), so that every text reads back as
+// written; a text that starts or ends with white space keeps it.
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,13 @@
 #include "qb/qbxml/XmlRead.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
+#include "platform/values/XmlCharacters.h"
 #include "qb/qbxml/XmlTags.h"
 
 #if defined(__SSE2__)
@@ -33,12 +35,6 @@ bool isBlankText(const char* text) {
 bool isNameChar(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
          c == '-' || c == '.' || c >= 0x80;
-}
-
-// Char of XML 1.0: what a character reference may name.
-bool isXmlChar(std::uint32_t c) {
-  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-         (c >= 0x10000 && c <= 0x10FFFF);
 }
 
 // How far past its "<" a comment, CDATA section, instruction or document
@@ -147,17 +143,69 @@ XmlFault ltInValue(std::size_t at) {
   return XmlFault{at, "\"<\" stands inside an attribute value (a \"<\" there is written \"&lt;\")"};
 }
 
+// Where the start tag opened at text[0] names an attribute a second time
+// (the name's offset), or npos. The look ends at what does not read as
+// name = "value": the tag's end, or a fault the parse names.
+std::size_t repeatedAttribute(std::string_view tag) {
+  // Tags hold a few attributes: they are compared with those before them,
+  // in place.
+  std::array<std::string_view, 16> few;
+  std::vector<std::string_view> more;
+  std::size_t count = 0;
+  auto named = [&](std::size_t k) { return k < few.size() ? few[k] : more[k - few.size()]; };
+  std::size_t i = 1;
+  while (i < tag.size() && isNameChar(static_cast<unsigned char>(tag[i]))) ++i;
+  for (;;) {
+    while (i < tag.size() && isBlank(tag[i])) ++i;
+    const std::size_t nameAt = i;
+    while (i < tag.size() && isNameChar(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i == nameAt) return kNone;
+    const std::string_view name = tag.substr(nameAt, i - nameAt);
+    for (std::size_t k = 0; k < count; ++k)
+      if (named(k) == name) return nameAt;
+    if (count < few.size())
+      few[count] = name;
+    else
+      more.push_back(name);
+    ++count;
+    while (i < tag.size() && isBlank(tag[i])) ++i;
+    if (i == tag.size() || tag[i] != '=') return kNone;
+    ++i;
+    while (i < tag.size() && isBlank(tag[i])) ++i;
+    if (i == tag.size() || (tag[i] != '"' && tag[i] != '\'')) return kNone;
+    const std::size_t close = tag.find(tag[i], i + 1);
+    if (close == kNone) return kNone;
+    i = close + 1;
+  }
+}
+
+// The fault of a start tag at text[lt] that names an attribute twice: the
+// parser keeps the first value and drops the other, XML refuses both.
+std::optional<XmlFault> repeatedAttributeFault(std::string_view text, std::size_t lt) {
+  const std::string_view tag = text.substr(lt);
+  const std::size_t at = repeatedAttribute(tag);
+  if (at == kNone) return std::nullopt;
+  std::size_t end = at;
+  while (end < tag.size() && isNameChar(static_cast<unsigned char>(tag[end]))) ++end;
+  return XmlFault{lt + at, "the attribute \"" + std::string(tag.substr(at, end - at)) + "\" stands twice in one tag"};
+}
+
 // Reads the tag opened at text[lt] to just past its '>' (npos when the text
 // ends first: the parse names that), each quoted value checked for a '<'
-// and for what each '&' begins.
+// and for what each '&' begins, and a tag of several values for one named
+// twice.
 std::optional<XmlFault> checkTag(std::string_view text, std::size_t lt, std::size_t& end) {
   const char* data = text.data();
   std::size_t i = lt + 1;
+  int values = 0;
   while (i < text.size() && data[i] != '>') {
     const char quote = data[i];
     if (quote != '"' && quote != '\'') {
       ++i;
       continue;
+    }
+    if (++values == 2) {
+      if (auto fault = repeatedAttributeFault(text, lt)) return fault;
     }
     const void* close = std::memchr(data + i + 1, quote, text.size() - i - 1);
     if (!close) break;
@@ -195,20 +243,31 @@ std::uint64_t prefixXor(std::uint64_t x) {
 // value; in a value its own quote closes it and a '<' is the fault. It runs
 // over sixty-four bytes at a time: a report's rows hold a value every few
 // bytes, a record's text hardly any (see ValueScan::block).
+//
+// On the way it notes the tags in which a second value opens: only those
+// can name an attribute twice, and most tags hold no value or one.
+struct ManyValued {
+  const char* first = nullptr;   // the quote that opens the tag's first value
+  const char* second = nullptr;  // and its second
+  bool more = false;             // a third follows
+};
+
 class ValueScan {
  public:
+  explicit ValueScan(std::vector<ManyValued>& manyValued) : manyValued_(manyValued) {}
+
   // Reads the bytes of data that `events` marks (bit i: data[i]), in
   // order; the fault's place, or npos.
   std::size_t events(const char* data, std::uint64_t events) {
     for (; events != 0; events &= events - 1) {
       const auto i = static_cast<std::size_t>(__builtin_ctzll(events));
-      if (step(data[i])) return i;
+      if (step(data + i)) return i;
     }
     return kNone;
   }
   std::size_t bytes(const char* data, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i)
-      if (step(data[i])) return i;
+      if (step(data + i)) return i;
     return kNone;
   }
 
@@ -218,10 +277,13 @@ class ValueScan {
   // and the tags where an odd count of the '<' and '>' outside values does,
   // as long as no value opens outside a tag and no '<' or '>' stands out of
   // turn; else the block is read event by event. The fault's place, or npos.
-  std::size_t block(const char* data, std::uint64_t lt, std::uint64_t gt, std::uint64_t dq, std::uint64_t sq) {
+  // Built into each scan: it runs for every sixty-four bytes.
+  [[gnu::always_inline]] std::size_t block(const char* data, std::uint64_t lt, std::uint64_t gt, std::uint64_t dq,
+                                           std::uint64_t sq) {
     if ((dq | sq) == 0 && mode_ < InDouble) {
       if (const std::uint64_t marks = lt | gt; marks != 0)
         mode_ = (lt >> (63 - __builtin_clzll(marks))) & 1 ? Tag : Text;
+      if (lt != 0) values_ = 0;
       return kNone;
     }
     if (sq == 0 && mode_ != InSingle) {
@@ -240,6 +302,8 @@ class ValueScan {
       if (((ltOut & ~tag) | (gtOut & tag) | (dq & ~tag)) == 0) {
         const std::uint64_t insideAtEnd = inside >> 63, tagAtEnd = tag >> 63;
         mode_ = static_cast<Mode>(insideAtEnd * InDouble + (insideAtEnd ^ 1) * tagAtEnd * Tag);
+        // A quote that opens a value is one inside it.
+        values(data, ltOut, dq & inside);
         const std::uint64_t faults = lt & inside;
         return faults != 0 ? static_cast<std::size_t>(__builtin_ctzll(faults)) : kNone;
       }
@@ -250,15 +314,44 @@ class ValueScan {
  private:
   enum Mode : unsigned { Text = 0, Tag = 1, InDouble = 2, InSingle = 3 };
 
-  bool step(char c) {
+  // The tags (bits of opens) and the values opened (bits of opened) of a
+  // block, in order.
+  void values(const char* data, std::uint64_t opens, std::uint64_t opened) {
+    if (opened == 0) {
+      if (opens != 0) values_ = 0;
+      return;
+    }
+    for (std::uint64_t marks = opens | opened; marks != 0; marks &= marks - 1) {
+      const auto i = static_cast<std::size_t>(__builtin_ctzll(marks));
+      if ((opens >> i) & 1)
+        values_ = 0;
+      else
+        openValue(data + i);
+    }
+  }
+  void openValue(const char* quote) {
+    switch (++values_) {
+      case 1: first_ = quote; break;
+      case 2: manyValued_.push_back({first_, quote}); break;
+      case 3: manyValued_.back().more = true; break;
+      default: break;
+    }
+  }
+
+  bool step(const char* at) {
+    const char c = *at;
     switch (mode_) {
       case Text:
-        if (c == '<') mode_ = Tag;
+        if (c == '<') {
+          mode_ = Tag;
+          values_ = 0;
+        }
         return false;
       case Tag:
         if (c == '>') mode_ = Text;
         if (c == '"') mode_ = InDouble;
         if (c == '\'') mode_ = InSingle;
+        if (mode_ >= InDouble) openValue(at);
         return false;
       case InDouble:
       case InSingle:
@@ -269,17 +362,22 @@ class ValueScan {
   }
 
   Mode mode_ = Text;
+  std::vector<ManyValued>& manyValued_;
+  int values_ = 0;               // the values opened in the tag open last
+  const char* first_ = nullptr;  // where its first opened
 };
 
-using ValueCheck = std::size_t (*)(const char* data, std::size_t size);
+using ValueCheck = std::size_t (*)(const char* data, std::size_t size, std::vector<ManyValued>& manyValued);
 
 #if !defined(__SSE2__)
-std::size_t valuesByteByByte(const char* data, std::size_t size) { return ValueScan().bytes(data, size); }
+std::size_t valuesByteByByte(const char* data, std::size_t size, std::vector<ManyValued>& manyValued) {
+  return ValueScan(manyValued).bytes(data, size);
+}
 #endif
 
 #if defined(__SSE2__)
-std::size_t valuesSixteenAtATime(const char* data, std::size_t size) {
-  ValueScan scan;
+std::size_t valuesSixteenAtATime(const char* data, std::size_t size, std::vector<ManyValued>& manyValued) {
+  ValueScan scan(manyValued);
   std::size_t pos = 0;
   for (; pos + 64 <= size; pos += 64) {
     std::uint64_t lt = 0, gt = 0, dq = 0, sq = 0;
@@ -304,8 +402,9 @@ std::size_t valuesSixteenAtATime(const char* data, std::size_t size) {
 #if defined(VXE_VALUES_AVX2)
 // The same, thirty-two bytes a compare, on machines that have the wider
 // instructions.
-__attribute__((target("avx2"))) std::size_t valuesThirtyTwoAtATime(const char* data, std::size_t size) {
-  ValueScan scan;
+__attribute__((target("avx2"))) std::size_t valuesThirtyTwoAtATime(const char* data, std::size_t size,
+                                                                   std::vector<ManyValued>& manyValued) {
+  ValueScan scan(manyValued);
   std::size_t pos = 0;
   for (; pos + 64 <= size; pos += 64) {
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + pos));
@@ -336,11 +435,41 @@ ValueCheck widestValueCheck() {
 #endif
 }
 
+// The last character of the name of the attribute whose value the quote
+// opens (name = "value"), or 0 where it is not so written.
+char nameEndBefore(const char* begin, const char* quote) {
+  const char* p = quote;
+  while (p > begin && isBlank(p[-1])) --p;
+  if (p == begin || p[-1] != '=') return 0;
+  --p;
+  while (p > begin && isBlank(p[-1])) --p;
+  return p == begin ? 0 : p[-1];
+}
+
+// The attribute values: no '<' in one, no attribute named twice in a tag.
 std::optional<XmlFault> checkAttributeValues(std::string_view text, std::size_t from) {
   static const ValueCheck check = widestValueCheck();
-  const std::size_t fault = check(text.data() + from, text.size() - from);
-  if (fault == kNone) return std::nullopt;
-  return ltInValue(from + fault);
+  std::vector<ManyValued> manyValued;
+  const std::size_t lt = check(text.data() + from, text.size() - from, manyValued);
+  const std::size_t ltAt = lt == kNone ? kNone : from + lt;
+  const char* begin = text.data();
+  for (const ManyValued& tag : manyValued) {
+    if (static_cast<std::size_t>(tag.second - begin) > ltAt) break;
+    // Two names that end in different letters differ: so it is for most
+    // tags of two values (a report's cells), which are then read no further.
+    const char firstEnd = nameEndBefore(begin, tag.first);
+    if (!tag.more && firstEnd != 0 && firstEnd != nameEndBefore(begin, tag.second)) continue;
+    // No '<' stands in the tag's values before its second: its own is the
+    // last before that.
+    const void* open = memrchr(begin, '<', static_cast<std::size_t>(tag.second - begin));
+    if (!open) continue;
+    if (auto fault = repeatedAttributeFault(text, static_cast<std::size_t>(static_cast<const char*>(open) - begin))) {
+      if (fault->offset < ltAt) return fault;
+      break;
+    }
+  }
+  if (ltAt == kNone) return std::nullopt;
+  return ltInValue(ltAt);
 }
 
 // The '&'s and attribute values where comments, CDATA sections and
@@ -436,6 +565,8 @@ std::optional<XmlFault> checkAttributeValue(std::string_view value) {
   if (const std::size_t lt = value.find('<'); lt != kNone) return ltInValue(lt);
   return checkAmpersands(value, 0);
 }
+
+std::optional<XmlFault> checkAttributeNames(std::string_view startTag) { return repeatedAttributeFault(startTag, 0); }
 
 std::optional<XmlFault> checkDocumentType(std::string_view declaration) {
   // The declaration before an element of its own, parsed without keeping

@@ -8,15 +8,17 @@
 // - a character reference to a character XML does not allow (&#0;, a lone
 //   surrogate, anything past U+10FFFF), an entity XML does not define
 //   (&nosuch;) and an '&' that begins no reference make the text no XML;
-// - so does a '<' inside an attribute value, which the parser would take.
+// - so does a '<' inside an attribute value, which the parser would take,
+//   and an attribute named twice in one tag, whose second value it drops.
 // Entities declared in a document type are not read: no text from outside
 // the document ever enters it.
 //
 // Text without comments, CDATA sections or instructions after its prolog
 // (what the company and the responses hold) is parsed as it is with the
 // options given; the references are checked in a pass over its '&'s, the
-// attribute values in one over its quotes. Text that holds them is read tag
-// by tag.
+// attribute values in one over its quotes (which also finds the tags of
+// several values, the only ones that can name an attribute twice). Text
+// that holds them is read tag by tag.
 
 #include <cstddef>
 #include <optional>
@@ -44,6 +46,11 @@ struct XmlFault {
 // reads a tag without the parser: no '<' stands in it, and each '&' begins a
 // reference XML defines. The fault's offset is into the value.
 std::optional<XmlFault> checkAttributeValue(std::string_view value);
+
+// Checks a start tag as written, from its '<' on, for an attribute it names
+// twice (the parser keeps the first value and drops the other); the fault's
+// offset is into the tag.
+std::optional<XmlFault> checkAttributeNames(std::string_view startTag);
 
 // Checks a document type declaration, from its "<!" to just past its ">",
 // as the parser reads it before a document's element; the fault's offset is

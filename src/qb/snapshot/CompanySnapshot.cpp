@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -24,7 +23,9 @@
 #include "qb/qbxml/QbValues.h"
 #include "qb/qbxml/QueryKinds.h"
 #include "qb/qbxml/RecordWriter.h"
+#include "qb/qbxml/XmlDeclaration.h"
 #include "qb/qbxml/XmlRead.h"
+#include "qb/snapshot/SnapshotCharacters.h"
 #include "qb/snapshot/SnapshotOutline.h"
 
 namespace vxe::qb {
@@ -52,36 +53,31 @@ std::string lastElement(std::string_view text, std::size_t offset) {
   return {};
 }
 
-void locateInText(std::string_view text, std::size_t offset, int& line, std::string& element) {
-  if (offset > text.size()) offset = text.size();
-  line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
-  element = lastElement(text, offset);
-}
-
-// The same for a file, read a block at a time up to the offset: a broken
-// company of gigabytes must not be held twice in memory to name its line.
-// The element is looked for in the last stretch before the offset (and a
-// little after it, where its name may end).
-void locateInFile(const std::string& path, std::size_t offset, int& line, std::string& element) {
-  constexpr std::size_t kBlock = 1 << 20;
+// The line of a byte offset in the text, and the element whose tag was
+// opened or closed last before it, read a block at a time up to the offset:
+// a broken company of gigabytes must not be held twice in memory to name
+// its line. The element is looked for in the last stretch before the
+// offset (and a little after it, where its name may end).
+void locateIn(const SnapshotBytes& bytes, std::uint64_t offset, int& line, std::string& element) {
+  constexpr std::uint64_t kBlock = 1 << 20;
   constexpr std::size_t kTail = 64 * 1024;
-  constexpr std::size_t kAfter = 256;
-  std::ifstream in(path, std::ios::binary);
+  constexpr std::uint64_t kAfter = 256;
+  offset = std::min(offset, bytes.size());
   std::vector<char> block(kBlock);
   std::string tail;
   line = 1;
-  for (std::size_t done = 0; done < offset && in;) {
-    in.read(block.data(), static_cast<std::streamsize>(std::min(kBlock, offset - done)));
-    const auto got = static_cast<std::size_t>(in.gcount());
-    if (got == 0) break;
-    line += static_cast<int>(std::count(block.data(), block.data() + got, '\n'));
-    tail.append(block.data(), got);
+  for (std::uint64_t done = 0; done < offset;) {
+    const std::uint64_t size = std::min(kBlock, offset - done);
+    bytes.read({ByteSpan{done, done + size}}, block.data());
+    line += static_cast<int>(std::count(block.data(), block.data() + size, '\n'));
+    tail.append(block.data(), size);
     if (tail.size() > kTail) tail.erase(0, tail.size() - kTail);
-    done += got;
+    done += size;
   }
   const std::size_t before = tail.size();
-  in.read(block.data(), kAfter);
-  tail.append(block.data(), static_cast<std::size_t>(in.gcount()));
+  const std::uint64_t after = std::min(kAfter, bytes.size() - offset);
+  bytes.read({ByteSpan{offset, offset + after}}, block.data());
+  tail.append(block.data(), after);
   element = lastElement(tail, before);
 }
 
@@ -340,14 +336,10 @@ std::shared_ptr<const CompanySnapshot> CompanySnapshot::load(const std::string& 
 
 std::shared_ptr<const CompanySnapshot> CompanySnapshot::readFile(const std::string& path, const SnapshotScale& scale) {
   raiseUnlessRegularFile(path);
-  std::unique_ptr<SnapshotBytes> bytes = SnapshotBytes::openFile(path);
-  const std::size_t size = bytes->size();
   std::shared_ptr<CompanySnapshot> snapshot(new CompanySnapshot());
   snapshot->source_ = path;
   snapshot->scale_ = scale;
-  snapshot->build(std::move(bytes), size, [path](std::size_t offset, int& line, std::string& element) {
-    locateInFile(path, offset, line, element);
-  });
+  snapshot->build(SnapshotBytes::openFile(path));
   return snapshot;
 }
 
@@ -356,19 +348,14 @@ std::shared_ptr<const CompanySnapshot> CompanySnapshot::fromText(std::string tex
   std::shared_ptr<CompanySnapshot> snapshot(new CompanySnapshot());
   snapshot->source_ = sourceName;
   snapshot->scale_ = scale;
-  const std::size_t bytes = text.size();
-  std::unique_ptr<SnapshotBytes> held = SnapshotBytes::ofText(std::move(text));
-  const SnapshotBytes* original = held.get();
-  snapshot->build(std::move(held), bytes, [original](std::size_t offset, int& line, std::string& element) {
-    locateInText(original->text(), offset, line, element);
-  });
+  snapshot->build(SnapshotBytes::ofText(std::move(text)));
   return snapshot;
 }
 
 void CompanySnapshot::fail(std::uint64_t offset, const std::string& element, const std::string& what) const {
   int line = 0;
   std::string ignored;
-  locate_(static_cast<std::size_t>(offset), line, ignored);
+  locateIn(*bytes_, offset, line, ignored);
   throw RuntimeError(qberr::BadSnapshot, "The company snapshot \"" + source_ + "\" is not valid: line " +
                                              std::to_string(line) + ", element <" + element + ">: " + what);
 }
@@ -376,7 +363,7 @@ void CompanySnapshot::fail(std::uint64_t offset, const std::string& element, con
 void CompanySnapshot::notXml(std::uint64_t offset, const std::string& what) const {
   int line = 0;
   std::string element;
-  locate_(static_cast<std::size_t>(offset), line, element);
+  locateIn(*bytes_, offset, line, element);
   throw RuntimeError(qberr::BadSnapshot,
                      "The company snapshot \"" + source_ + "\" is not well-formed XML: line " + std::to_string(line) +
                          (element.empty() ? std::string() : ", element <" + element + ">") + ": " + what);
@@ -404,10 +391,21 @@ void SnapshotKind::index() const {
   }
 }
 
-void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t size, Locator locate) {
-  size_ = size;
+void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes) {
   bytes_ = std::move(bytes);
-  locate_ = std::move(locate);
+  // The encoding the document is written in; another than UTF-8 is decoded
+  // once, and its text in UTF-8 read from then on. Its lines are the
+  // document's own.
+  std::string head(static_cast<std::size_t>(std::min<std::uint64_t>(bytes_->size(), 4096)), '\0');
+  bytes_->read({ByteSpan{0, head.size()}}, head.data());
+  DocumentEncoding encoding;
+  if (const auto fault = readDocumentEncoding(head, encoding)) notXml(fault->offset, fault->what);
+  if (encoding.encoding != TextEncoding::Utf8) {
+    std::optional<std::string> fault;
+    bytes_ = SnapshotBytes::decode(*bytes_, encoding.encoding, encoding.markBytes, source_, fault);
+    if (fault) notXml(bytes_->size(), *fault);
+  }
+  size_ = static_cast<std::size_t>(bytes_->size());
   // A small company is indexed and parsed faster than threads start. The
   // threads stay with the company: they parse the queries' pages too, each
   // reusing the memory it had.
@@ -420,15 +418,27 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
     kinds_.clear();
     Loader loader(*this, pool);
     SnapshotOutliner outliner(loader, skim);
+    // A character XML does not allow is found as the text is read; the
+    // text before it is outlined first, for a fault of its own comes first.
+    SnapshotCharacters characters;
+    auto outlineTo = [&](std::string_view text, std::uint64_t offset, const ReadFault& fault) {
+      outliner.feed(text.substr(0, fault.offset > offset ? fault.offset - offset : 0), offset, false);
+      throw OutlineError{fault.offset, fault.what};
+    };
     try {
       if (const int fd = bytes_->descriptor(); fd >= 0) {
-        ReadAheadFile file(fd, scale_.readStretch);
+        ReadAheadFile file(fd, scale_.readStretch,
+                           [&characters](std::string_view stretch, std::uint64_t offset, bool last) {
+                             return characters.check(stretch, offset, last);
+                           });
         for (std::size_t unused = 0;;) {
           const std::string_view text = file.next(unused);
+          if (file.fault()) outlineTo(text, file.offset(), *file.fault());
           unused = text.size() - outliner.feed(text, file.offset(), file.atEnd());
           if (file.atEnd()) break;
         }
       } else {
+        if (const auto fault = characters.check(bytes_->text(), 0, true)) outlineTo(bytes_->text(), 0, *fault);
         outliner.feed(bytes_->text(), 0, true);
       }
       loader.flush();
@@ -436,10 +446,19 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes, std::size_t si
       pool.wait();
       qberr::raiseCompanyNotOpen(source_, "cannot be read.");
     } catch (const OutlineError& e) {
-      pool.wait();
       // A fault found after skimming may lie inside a record skimmed over:
       // the reading tag by tag finds the first.
-      if (skim) continue;
+      if (skim) {
+        pool.wait();
+        continue;
+      }
+      // Read tag by tag, the records before the fault are parsed as they
+      // are outlined; one that does not parse holds an earlier fault.
+      loader.flush();
+      pool.wait();
+      for (const auto& job : loader.jobs)
+        if (job->fault && job->fault->notXml && job->fault->offset < e.offset)
+          notXml(job->fault->offset, job->fault->what);
       notXml(e.offset, e.what);
     } catch (...) {
       pool.wait();

@@ -20,7 +20,6 @@
 // every application, as a QuickBooks company whose user denied access does.
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -134,12 +133,8 @@ class CompanySnapshot {
 
  private:
   CompanySnapshot() = default;
-  // The line (from 1) of a byte offset in the text as written, and the
-  // element whose tag was opened or closed last before it. It is only
-  // asked for when an error must name a line.
-  using Locator = std::function<void(std::size_t offset, int& line, std::string& element)>;
   struct Loader;
-  void build(std::unique_ptr<SnapshotBytes> bytes, std::size_t size, Locator locate);
+  void build(std::unique_ptr<SnapshotBytes> bytes);
   // The root's start tag as written, whose name starts at nameAt.
   void readRoot(const std::string& startTag, std::uint64_t nameAt);
   void keep(const std::vector<std::pair<std::string, ByteSpan>>& containers);
@@ -149,8 +144,7 @@ class CompanySnapshot {
   SnapshotScale scale_;
   std::size_t size_ = 0;
   std::unique_ptr<SnapshotBytes> bytes_;
-  std::unique_ptr<WorkerPool> pool_;  // parses and indexes records on the machine's cores
-  Locator locate_;
+  std::unique_ptr<WorkerPool> pool_;   // parses and indexes records on the machine's cores
   std::unique_ptr<RecordGroup> kept_;  // the host, company, preferences and definitions
   pugi::xml_node host_, company_, preferences_;
   std::vector<pugi::xml_node> dataExtDefs_;

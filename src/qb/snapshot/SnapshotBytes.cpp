@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/RuntimeError.h"
 #include "qb/qbxml/QbErrors.h"
@@ -116,6 +118,72 @@ std::unique_ptr<SnapshotBytes> SnapshotBytes::openFile(const std::string& path) 
 
 std::unique_ptr<SnapshotBytes> SnapshotBytes::ofText(std::string text) {
   return std::make_unique<TextBytes>(std::move(text));
+}
+
+namespace {
+
+// A file of no name in the temporary folder, for this process alone: the
+// system removes it when its descriptor closes, however the process ends.
+int unnamedFile(const std::string& name, std::string& folder) {
+  std::error_code ec;
+  folder = std::filesystem::temp_directory_path(ec).string();
+  if (ec) folder = "/tmp";
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    // A file system without unnamed files: a named one, unlinked at once.
+    std::string path = folder + "/vxe-company-XXXXXX";
+    fd = ::mkostemp(path.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(path.c_str());
+  }
+  if (fd < 0)
+    qberr::raiseCompanyNotOpen(name, "cannot be read: no temporary file for its text in UTF-8 can be made in \"" +
+                                         folder + "\" (" + std::strerror(errno) + ").");
+  return fd;
+}
+
+void writeAll(int fd, std::string_view text, const std::string& name, const std::string& folder) {
+  while (!text.empty()) {
+    const ssize_t wrote = ::write(fd, text.data(), text.size());
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) {
+      const int error = wrote < 0 ? errno : ENOSPC;
+      ::close(fd);
+      qberr::raiseCompanyNotOpen(name, "cannot be read: its text in UTF-8 cannot be written to a temporary file in \"" +
+                                           folder + "\" (" + std::strerror(error) + ").");
+    }
+    text.remove_prefix(static_cast<std::size_t>(wrote));
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<SnapshotBytes> SnapshotBytes::decode(const SnapshotBytes& source, TextEncoding encoding,
+                                                     std::uint64_t from, const std::string& name,
+                                                     std::optional<std::string>& fault) {
+  TextDecoder decoder(encoding);
+  if (source.descriptor() < 0) {
+    std::string text;
+    fault = decoder.decode(source.text().substr(static_cast<std::size_t>(from)), true, text);
+    return ofText(std::move(text));
+  }
+  std::string folder;
+  const int fd = unnamedFile(name, folder);
+  constexpr std::uint64_t kBlock = 1 << 20;
+  std::vector<char> block(kBlock);
+  std::string text;
+  for (std::uint64_t at = from;;) {
+    const std::uint64_t size = std::min(kBlock, source.size() - at);
+    source.read({ByteSpan{at, at + size}}, block.data());
+    at += size;
+    const bool last = at == source.size();
+    text.clear();
+    fault = decoder.decode(std::string_view(block.data(), static_cast<std::size_t>(size)), last, text);
+    writeAll(fd, text, name, folder);
+    if (fault || last) break;
+  }
+  struct stat st {};
+  ::fstat(fd, &st);
+  return std::make_unique<FileBytes>(name, fd, st);
 }
 
 }  // namespace vxe::qb

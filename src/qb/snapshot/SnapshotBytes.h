@@ -7,12 +7,19 @@
 // A file that changes after it was opened can no longer answer for the
 // outline taken of it: reading then raises the snapshot error, naming the
 // file, rather than handing out parts of another file.
+//
+// A company written in another encoding than UTF-8 is decoded once, when it
+// is opened, and read from its UTF-8 text after that: every later read
+// (records, reports) is then a read of bytes, as for any other company.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/values/TextDecoder.h"
 
 namespace vxe::qb {
 
@@ -35,6 +42,16 @@ class SnapshotBytes {
   // kept. Raises "company not open" when it cannot be opened.
   static std::unique_ptr<SnapshotBytes> openFile(const std::string& path);
   static std::unique_ptr<SnapshotBytes> ofText(std::string text);
+  // The bytes of source from `from` on (past a byte-order mark), decoded
+  // into UTF-8 (an encoding of a known byte order, not UTF-8): held in
+  // memory when the source is, else in a temporary file that has no name
+  // and goes when the bytes go, so that a large company is not held twice.
+  // A byte sequence that is no character in the encoding ends the text
+  // before it, and `fault` says what it is. `name` names the company in
+  // errors; a temporary file that cannot be written raises "company not
+  // open".
+  static std::unique_ptr<SnapshotBytes> decode(const SnapshotBytes& source, TextEncoding encoding, std::uint64_t from,
+                                               const std::string& name, std::optional<std::string>& fault);
 
   // How many bytes the text has.
   virtual std::uint64_t size() const = 0;

@@ -23,6 +23,17 @@ bool endsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.substr(text.size() - tail.size()) == tail;
 }
 
+// Whether an instruction (text from its "<?") is named "xml" in any letter
+// case: the XML declaration, or a name XML keeps for it.
+bool namesXml(std::string_view instruction) {
+  if (instruction.size() < 6) return false;
+  auto is = [&](std::size_t i, char lower) { return (instruction[i] | 0x20) == lower; };
+  return is(2, 'x') && is(3, 'm') && is(4, 'l') && (isBlank(instruction[5]) || instruction[5] == '?');
+}
+
+constexpr const char* kDeclarationNotFirst = "an XML declaration stands only at the very start of the document";
+constexpr const char* kDashesInComment = "\"--\" stands inside a comment (XML ends a comment at the first)";
+
 }  // namespace
 
 void SnapshotOutliner::fail(std::uint64_t at, std::string what) const { throw OutlineError{at, std::move(what)}; }
@@ -43,16 +54,34 @@ void SnapshotOutliner::pop() {
 
 std::size_t SnapshotOutliner::feed(std::string_view text, std::uint64_t offset, bool last) {
   std::size_t pos = 0;
+  if (!begun_) {
+    // A byte-order mark may stand before the document: the XML declaration
+    // stands after it.
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    const std::size_t seen = std::min(text.size(), kMark.size());
+    if (text.substr(0, seen) == kMark.substr(0, seen)) {
+      if (seen < kMark.size() && !last) return 0;
+      if (seen == kMark.size()) pos = seen;
+    }
+    begun_ = true;
+    start_ = offset + pos;
+  }
   while (pos < text.size() || skimming_) {
     if (skimming_) {
       if (skim(text, pos, offset, last) == Step::NeedMore) return pos;
       continue;
     }
     // Text between tags says nothing about the outline; the values the
-    // index needs are read with their start tags.
+    // index needs are read with their start tags. Outside the document's
+    // element only blanks stand.
     const void* lt = std::memchr(text.data() + pos, '<', text.size() - pos);
+    const std::size_t at = lt ? static_cast<std::size_t>(static_cast<const char*>(lt) - text.data()) : text.size();
+    if (sizes_.empty())
+      for (std::size_t i = pos; i < at; ++i)
+        if (!isBlank(text[i]))
+          fail(offset + i,
+               rootSeen_ ? "text stands after the document's element" : "text stands before the document's element");
     if (!lt) break;
-    const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(lt) - text.data());
     pos = at;
     if (markup(text, pos, offset, last) == Step::NeedMore) return at;
   }
@@ -85,10 +114,26 @@ SnapshotOutliner::Step SnapshotOutliner::markup(std::string_view text, std::size
   if (inRecord_ && (rest[1] == '?' || rest[1] == '!')) record_.pieced = true;
   switch (rest[1]) {
     case '/': return endTag(text, pos, offset, last);
-    case '?': return through("<?", "?>", "Error parsing processing instruction");
+    case '?':
+      if (namesXml(rest) && (offset + pos != start_ || rest.substr(2, 3) != "xml"))
+        fail(offset + pos, kDeclarationNotFirst);
+      return through("<?", "?>", "Error parsing processing instruction");
     case '!':
-      if (rest.substr(0, 4) == "<!--") return through("<!--", "-->", "Error parsing comment");
-      if (rest.substr(0, 9) == "<![CDATA[") return through("<![CDATA[", "]]>", "Error parsing CDATA section");
+      if (rest.substr(0, 4) == "<!--") {
+        // A comment ends at its first "--", which "-->" must be.
+        const std::size_t dashes = rest.find("--", 4);
+        if (dashes == std::string_view::npos || dashes + 2 == rest.size()) {
+          if (!last) return Step::NeedMore;
+          fail(offset + pos, "Error parsing comment");
+        }
+        if (rest[dashes + 2] != '>') fail(offset + pos + dashes, kDashesInComment);
+        pos += dashes + 3;
+        return Step::Done;
+      }
+      if (rest.substr(0, 9) == "<![CDATA[") {
+        if (sizes_.empty()) fail(offset + pos, "a CDATA section stands outside the document's element");
+        return through("<![CDATA[", "]]>", "Error parsing CDATA section");
+      }
       if (rest.substr(0, 9) == "<!DOCTYPE") {
         // One, before the document's element.
         if (rootSeen_ || typeSeen_) fail(offset + pos, "Error parsing document type declaration");
@@ -124,6 +169,7 @@ SnapshotOutliner::Step SnapshotOutliner::startTag(std::string_view text, std::si
   if (q == size) return runsOut();
   const std::string_view name = text.substr(nameStart, q - nameStart);
   bool empty = false;  // <Name/>
+  int attributes = 0;
   for (;;) {
     const bool blank = isBlank(text[q]);
     while (q < size && isBlank(text[q])) ++q;
@@ -155,9 +201,13 @@ SnapshotOutliner::Step SnapshotOutliner::startTag(std::string_view text, std::si
     if (close == std::string_view::npos) return runsOut();
     if (const auto fault = checkAttributeValue(text.substr(q + 1, close - q - 1)))
       fail(offset + q + 1 + fault->offset, fault->what);
+    ++attributes;
     q = close + 1;
     if (q == size) return runsOut();
   }
+  if (attributes > 1)
+    if (const auto fault = checkAttributeNames(text.substr(pos, q - pos)))
+      fail(offset + pos + fault->offset, fault->what);
 
   const std::size_t depth = sizes_.size();
   const std::uint64_t begin = offset + pos;
@@ -179,11 +229,12 @@ SnapshotOutliner::Step SnapshotOutliner::startTag(std::string_view text, std::si
     record_.pieced = false;
     inRecord_ = true;
   } else if (depth == 0) {
-    if (!rootSeen_) {
-      rootSeen_ = true;
-      rootOpen_ = !empty;
-      sink_.root(name, text.substr(pos, q - pos), offset + nameStart);
-    }
+    // One document, one element: a second (two answers written into one
+    // file) would be read as nothing at all.
+    if (rootSeen_) fail(begin, "a second element stands after the document's element (a document has one)");
+    rootSeen_ = true;
+    rootOpen_ = !empty;
+    sink_.root(name, text.substr(pos, q - pos), offset + nameStart);
   } else if (depth == 1) {
     if (rootOpen_ && !messagesSeen_ && name == "QBXMLMsgsRs") {
       messagesSeen_ = true;
@@ -273,8 +324,22 @@ SnapshotOutliner::Step SnapshotOutliner::skim(std::string_view text, std::size_t
     }
   }
   for (;;) {
+    if (inside_ == Inside::Comment) {
+      // It ends at its first "--", which "-->" must be.
+      const void* hit = memmem(text.data() + pos, size - pos, "--", 2);
+      const std::size_t at = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : size;
+      if (at + 2 >= size) {
+        if (last) fail(insideFrom_, "Error parsing comment");
+        pos = std::max(pos, std::min(at, size - 1));
+        return Step::NeedMore;
+      }
+      if (text[at + 2] != '>') fail(offset + at, kDashesInComment);
+      pos = at + 3;
+      inside_ = Inside::Content;
+      continue;
+    }
     if (inside_ != Inside::Content) {
-      const std::string_view closing = inside_ == Inside::Comment ? "-->" : inside_ == Inside::CData ? "]]>" : "?>";
+      const std::string_view closing = inside_ == Inside::CData ? "]]>" : "?>";
       const void* hit = memmem(text.data() + pos, size - pos, closing.data(), closing.size());
       if (!hit) {
         if (last)
@@ -320,6 +385,7 @@ SnapshotOutliner::Step SnapshotOutliner::skim(std::string_view text, std::size_t
       continue;
     }
     if (second == '?') {
+      if (namesXml(rest)) fail(offset + at, kDeclarationNotFirst);
       enter(Inside::Instruction, 2);
       continue;
     }

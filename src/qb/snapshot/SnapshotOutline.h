@@ -6,17 +6,21 @@
 //
 // The outliner checks what it reads: tags are well formed and nest, the
 // attribute values it reads hold no '<' and no reference XML does not
-// define; comments, CDATA sections, processing instructions and the
-// document type end, and the document type, one before the element, is
-// checked whole; the text does not end inside an element. Skimming, it reads a
-// record's inside as XML is read, passing over comments, CDATA sections and
-// processing instructions whole, and counts the elements of the record's
-// own name to find its end tag; other tags it passes over unread. The parse
-// of the record checks what the skim did not, and must find the record and
-// nothing else where the skim found it (RecordGroup). A parse that fails is
-// the caller's cue to outline again without skimming, which names the
-// first fault. The skim reads on across feeds, so a record or a stored
-// report of any length is skimmed without being held whole.
+// define, no tag names an attribute twice; comments, CDATA sections,
+// processing instructions and the document type end, no comment holds
+// "--", an XML declaration stands only at the very start, and the document
+// type, one before the element, is checked whole; one element holds the
+// document, with only blanks, comments and instructions around it; the
+// text does not end inside an element. (The characters are checked as the
+// text is read: SnapshotCharacters.) Skimming, it reads a record's inside
+// as XML is read, passing over comments, CDATA sections and processing
+// instructions whole, and counts the elements of the record's own name to
+// find its end tag; other tags it passes over unread. The parse of the
+// record checks what the skim did not, and must find the record and nothing
+// else where the skim found it (RecordGroup). A parse that fails is the
+// caller's cue to outline again without skimming, which names the first
+// fault. The skim reads on across feeds, so a record or a stored report of
+// any length is skimmed without being held whole.
 //
 // Text is fed a stretch at a time; a stretch may end anywhere. feed()
 // takes what it can and says how much: the rest begins a construct that
@@ -89,6 +93,8 @@ class SnapshotOutliner {
   const bool skim_;
   std::string names_;                 // the open elements' names, one after another
   std::vector<std::uint32_t> sizes_;  // and their lengths
+  bool begun_ = false;                // the first text was fed
+  std::uint64_t start_ = 0;           // where the document starts, past a byte-order mark
   bool typeSeen_ = false;             // the document type
   bool rootSeen_ = false;
   bool rootOpen_ = false;

@@ -24,8 +24,11 @@ namespace fs = std::filesystem;
 // (type "n" number, "s" text, "f" formula), then the fitted column widths,
 // then the extent the sheet states. A text reads as a spreadsheet shows it:
 // openpyxl leaves the workbook's _xHHHH_ escapes of inline strings as stored.
+// The sheet is parsed strictly too (a reader may forgive what a spreadsheet
+// program calls damage).
 constexpr const char* kDumpScript = R"py(
 import re, sys, zipfile, openpyxl
+import xml.etree.ElementTree as ElementTree
 from openpyxl.utils.escape import unescape
 sys.stdout.reconfigure(encoding="utf-8")
 wb = openpyxl.load_workbook(sys.argv[1])
@@ -40,6 +43,7 @@ for key, dim in sorted(ws.column_dimensions.items()):
     if dim.width:
         print(f"width {key} {dim.width:.2f}")
 with zipfile.ZipFile(sys.argv[1]) as z:
+    ElementTree.fromstring(z.read("xl/worksheets/sheet1.xml"))
     head = z.open("xl/worksheets/sheet1.xml").read(4096).decode("utf-8")
 print("dimension", re.search(r'<dimension ref="([^"]*)"', head).group(1))
 )py";
@@ -98,6 +102,28 @@ TEST(GridWorkbook, ANumberColumnIsAllNumbersOrAllText) {
   const double width = std::stod(dump.substr(e + 8));
   EXPECT_GT(width, 11.0);
   EXPECT_LT(width, 14.0);
+}
+
+// A cell holding what XML does not allow still gives a workbook that opens:
+// each such character reads back as the one its escape names (a byte that
+// is no UTF-8 as the character of its value).
+TEST(GridWorkbook, ACellHoldingWhatXmlDoesNotAllowStillOpens) {
+  Grid grid;
+  test::fillGrid(grid, {{"Memo"},
+                        {"a\xEF\xBF\xBE"
+                         "b"},
+                        {"\xEF\xBF\xBF"},
+                        {"x\xED\xA0\x80y"},
+                        {"M\xFCller"},
+                        {"bell\x07"}});
+  test::ScratchDir dir;
+  const std::string path = dir.file("out.xlsx");
+  grid.SaveGrid(path, savekind::Workbook, 3);
+  const std::string dump = dumpWorkbook(dir, path);
+  const std::string cells =
+      "sheets 1\n1,1,s,'Memo'\n2,1,s,'a\\ufffeb'\n3,1,s,'\\uffff'\n4,1,s,'x\\ud800y'\n5,1,s,'Müller'\n"
+      "6,1,s,'bell\\x07'\n";
+  EXPECT_EQ(dump.substr(0, cells.size()), cells) << dump;
 }
 
 TEST(GridWorkbook, WithoutTheOptionTheDataRowsStartTheSheet) {

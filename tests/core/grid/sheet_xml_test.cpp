@@ -38,7 +38,17 @@ TEST(SheetXml, TextCellsAreInlineStringsThatEveryReaderTakesAsWritten) {
       {"trailing LF kept", "tail\n", "<t xml:space=\"preserve\">tail\n</t>"},
       {"leading TAB kept", "\tx", "<t xml:space=\"preserve\">\tx</t>"},
       {"a trailing CR is escaped, not blank", "end\r", "<t>end_x000D_</t>"},
-      {"UTF-8 as it is", "Zoë 東京", "<t>Zoë 東京</t>"},
+      {"UTF-8 as it is", "Zoë 東京 \xEF\xBF\xBD \xF0\x9F\x98\x80", "<t>Zoë 東京 \xEF\xBF\xBD \xF0\x9F\x98\x80</t>"},
+      // What XML does not allow is escaped like a control character: the
+      // sheet stays XML and the workbook opens.
+      {"U+FFFE and U+FFFF",
+       "a\xEF\xBF\xBE"
+       "b\xEF\xBF\xBF",
+       "<t>a_xFFFE_b_xFFFF_</t>"},
+      {"a surrogate's bytes, alone and as a pair", "\xED\xA0\x80 \xED\xA0\xBD\xED\xB8\x80",
+       "<t>_xD800_ _xD83D__xDE00_</t>"},
+      {"bytes that are no UTF-8", "M\xFCller \xC0\xAF \xE2\x82", "<t>M_x00FC_ller _x00C0__x00AF_ _x00E2__x0082_</t>"},
+      {"a look-alike closed by a character XML does not allow", "_x0041\xEF\xBF\xBF", "<t>_x005F_x0041_xFFFF_</t>"},
       // A text that reads like the workbook's own escape has its underscore
       // escaped, so it does not read back as the character it names.
       {"a look-alike of an escape", "_x0041_ lit", "<t>_x005F_x0041_ lit</t>"},

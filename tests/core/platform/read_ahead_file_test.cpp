@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/files/ReadAheadFile.h"
@@ -53,6 +54,50 @@ TEST(ReadAheadFile, EveryTextIsTheFileAtItsOffsetWhateverTheCallerLeavesUnused) 
     }
     ::close(fd);
   }
+}
+
+// The check sees every byte once, in order, where it stands (a stretch
+// longer than the blocks it is checked in, a block at a time), the last
+// block told so; what it refuses first comes with the text that ends with
+// it.
+TEST(ReadAheadFile, TheCheckSeesEachByteOnceAndItsFaultComesWithIt) {
+  std::string bytes;
+  for (int i = 0; bytes.size() < 1'500'000; ++i) bytes += "<r" + std::to_string(i) + "/>";
+  bytes[900'000] = '!';
+  bytes[900'007] = '!';
+  vxe::test::ScratchDir dir;
+  const std::string path = dir.file("file");
+  vxe::test::writeFileBytes(path, bytes);
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  std::string seen;
+  bool lastSeen = false;
+  {
+    ReadAheadFile file(fd, 600'000, [&](std::string_view stretch, std::uint64_t offset, bool last) {
+      EXPECT_EQ(offset, seen.size());
+      EXPECT_FALSE(lastSeen);
+      seen += stretch;
+      lastSeen = last;
+      std::optional<ReadFault> fault;
+      if (const std::size_t at = stretch.find('!'); at != std::string_view::npos) fault = ReadFault{offset + at, "!"};
+      return fault;
+    });
+    std::optional<ReadFault> found;
+    for (std::size_t unused = 0;;) {
+      const std::string_view text = file.next(unused);
+      if (file.fault()) {
+        found = file.fault();
+        EXPECT_EQ(text.substr(found->offset - file.offset(), 1), "!");
+      }
+      if (file.atEnd()) break;
+      unused = 3;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->offset, 900'000u);
+  }
+  ::close(fd);
+  EXPECT_TRUE(seen == bytes) << "each byte seen once, in order";
+  EXPECT_TRUE(lastSeen);
 }
 
 }  // namespace

@@ -177,8 +177,9 @@ TEST(Record, OutlivesTheResultItCameFrom) {
 }
 
 // Every character of a text survives the request/response round trip, CR
-// and control characters included, whether the company writes it as itself
-// or as a character reference.
+// and TAB included, whether the company writes it as itself or as a
+// character reference. (A control character other than TAB, LF and CR is
+// no XML either way: such a company is refused.)
 TEST(Record, TextKeepsEveryCharacterThroughTheRoundTrip) {
   struct Case {
     std::string written;  // as the company file holds it
@@ -193,7 +194,6 @@ TEST(Record, TextKeepsEveryCharacterThroughTheRoundTrip) {
       {"\r\n", "\r\n"},
       {"  ", "  "},
       {" edge\r", " edge\r"},
-      {"bell\x07 and \x1f", "bell\x07 and \x1f"},
       {"Zoë &amp; Łukasz — 東京", "Zoë & Łukasz — 東京"},
       // A value in pieces reads whole, blanks between the pieces included.
       {"Pier 3 <![CDATA[cleats]]>", "Pier 3 cleats"},

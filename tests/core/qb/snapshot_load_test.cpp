@@ -7,12 +7,52 @@
 #include <vector>
 
 #include "platform/RuntimeError.h"
+#include "platform/values/XmlCharacters.h"
 #include "qb/qbxml/QbErrors.h"
 #include "qb/snapshot/CompanySnapshot.h"
+#include "qb/snapshot/StoredReport.h"
 #include "support/TestSupport.h"
 
 namespace vxe::qb {
 namespace {
+
+// Shrunk so that a company of some hundred kilobytes is read ahead, indexed
+// and parsed on every core.
+SnapshotScale smallScale() {
+  SnapshotScale scale;
+  scale.threadsAbove = 0;
+  scale.indexGroupBytes = 16 << 10;
+  scale.parseGroupBytes = 16 << 10;
+  scale.readStretch = 8 << 10;
+  scale.pageAheadBytes = 16 << 10;
+  return scale;
+}
+
+// Loads the company from a file read ahead a few bytes at a time (a fault
+// may stand across two reads), and from text; both must refuse it alike.
+// The error, or "loaded".
+std::string loadFault(const std::string& text) {
+  vxe::test::ScratchDir dir;
+  const std::string path = dir.file("company.qbxml");
+  vxe::test::writeFileBytes(path, text);
+  SnapshotScale scale = smallScale();
+  scale.readStretch = 7;
+  std::string faults[2];
+  for (int fromFile = 0; fromFile < 2; ++fromFile) {
+    try {
+      if (fromFile)
+        CompanySnapshot::readFile(path, scale);
+      else
+        CompanySnapshot::fromText(text, path);
+      faults[fromFile] = "loaded";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), qberr::BadSnapshot) << e.description();
+      faults[fromFile] = e.description();
+    }
+  }
+  EXPECT_EQ(faults[0], faults[1]) << "from text, from a file";
+  return faults[1];
+}
 
 TEST(CompanySnapshot, AMalformedSnapshotIsNamedWithFileLineAndElement) {
   struct Case {
@@ -255,6 +295,304 @@ TEST(CompanySnapshot, TheDocumentTypeIsReadAsTheParserReadsIt) {
   }
 }
 
+// One document, well-formed as XML has it wherever it is read: one
+// element holding it, with only blanks, comments and instructions around
+// it; no attribute twice in a tag; no "--" inside a comment; an XML
+// declaration only at the very start.
+TEST(CompanySnapshot, AnythingButOneWellFormedDocumentIsRefusedWithItsLine) {
+  // Lines 1 to 7; a record on line 4.
+  auto company = [](const std::string& root, const std::string& container, const std::string& record) {
+    return root + "\n<QBXMLMsgsRs>\n" + container + "\n<CustomerRet><ListID>1-1</ListID>" + record +
+           "</CustomerRet>\n</CustomerQueryRs>\n</QBXMLMsgsRs>\n</QBXML>";
+  };
+  const std::string fine = company("<QBXML>", "<CustomerQueryRs>", "<Name>A</Name>");
+  const std::string host =
+      "<QBXML><QBXMLMsgsRs>\n<HostQueryRs><HostRet>\n<ProductName id='1' id='2'>P</ProductName></HostRet>"
+      "</HostQueryRs>\n</QBXMLMsgsRs></QBXML>\n";
+  const std::string report =
+      "<QBXML><QBXMLMsgsRs>\n<GeneralDetailReportQueryRs><ReportRet>\n<!-- one -- two -->"
+      "</ReportRet></GeneralDetailReportQueryRs>\n</QBXMLMsgsRs></QBXML>\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string says;
+  } const refused[] = {
+      {"two answers written into one file", fine + "\n" + fine + "\n",
+       "line 8, element <QBXML>: a second element stands after the document's element"},
+      {"two answers on one line", fine + fine, "line 7, element <QBXML>: a second element stands after"},
+      {"text after the element", fine + "\nmore\n",
+       "line 8, element <QBXML>: text stands after the document's element"},
+      {"text before the element", "\nanswer:" + fine, "line 2: text stands before the document's element"},
+      {"a CDATA section after the element", fine + "\n<![CDATA[x]]>",
+       "line 8, element <QBXML>: a CDATA section stands outside the document's element"},
+      {"an attribute twice in a record",
+       company("<QBXML>", "<CustomerQueryRs>", "<Name lang=\"en\" lang=\"fr\">A</Name>"),
+       "line 4, element <Name>: the attribute \"lang\" stands twice in one tag"},
+      {"an attribute twice in a record holding a comment",
+       company("<QBXML>", "<CustomerQueryRs>", "<!-- c --><Name a='1' b=\"2\" a = '3'>A</Name>"),
+       "line 4, element <Name>: the attribute \"a\" stands twice in one tag"},
+      {"an attribute twice in a record's own tag",
+       "<QBXML><QBXMLMsgsRs><CustomerQueryRs>\n\n<CustomerRet n=\"1\" m=\"2\" "
+       "n=\"3\"><ListID>1-1</ListID></CustomerRet>"
+       "</CustomerQueryRs></QBXMLMsgsRs></QBXML>",
+       "line 3, element <CustomerRet>: the attribute \"n\" stands twice in one tag"},
+      {"an attribute twice in the root's tag", company("<QBXML v=\"1\" v=\"1\">", "<CustomerQueryRs>", ""),
+       "line 1, element <QBXML>: the attribute \"v\" stands twice in one tag"},
+      {"an attribute twice in a container's tag",
+       company("<QBXML>", "<CustomerQueryRs statusCode=\"0\" statusCode=\"1\">", ""),
+       "line 3, element <CustomerQueryRs>: the attribute \"statusCode\" stands twice in one tag"},
+      {"an attribute twice in the host", host,
+       "line 3, element <ProductName>: the attribute \"id\" stands twice in one tag"},
+      {"\"--\" inside a comment before the element", "<!-- one -- two -->\n" + fine,
+       "line 1: \"--\" stands inside a comment"},
+      {"\"--\" inside a comment in a record", company("<QBXML>", "<CustomerQueryRs>", "<!-- one -- two -->"),
+       "line 4, element <ListID>: \"--\" stands inside a comment"},
+      {"a comment in a record ending in \"--->\"", company("<QBXML>", "<CustomerQueryRs>", "<!-- one --->"),
+       "line 4, element <ListID>: \"--\" stands inside a comment"},
+      {"\"--\" inside a comment in a stored report", report,
+       "line 3, element <ReportRet>: \"--\" stands inside a comment"},
+      {"an XML declaration after a blank line", "\n<?xml version=\"1.0\"?>\n" + fine,
+       "line 2: an XML declaration stands only at the very start of the document"},
+      {"an XML declaration in a record", company("<QBXML>", "<CustomerQueryRs>", "<?xml version=\"1.0\"?>"),
+       "line 4, element <ListID>: an XML declaration stands only at the very start"},
+      {"an XML declaration between containers", company("<QBXML>", "<?xml version=\"1.0\"?><CustomerQueryRs>", ""),
+       "line 3, element <QBXMLMsgsRs>: an XML declaration stands only at the very start"},
+      {"an XML declaration after the element", fine + "\n<?xml version=\"1.0\"?>",
+       "line 8, element <QBXML>: an XML declaration stands only at the very start"},
+      {"an instruction named like the declaration", "<?XML version=\"1.0\"?>\n" + fine,
+       "line 1: an XML declaration stands only at the very start"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    const std::string fault = loadFault(c.text);
+    EXPECT_NE(fault.find("is not well-formed XML: " + c.says), std::string::npos) << fault;
+  }
+  // Around the element, blanks, comments and instructions; attributes of
+  // different names, prefixes included; single dashes in a comment; the
+  // declaration after a byte-order mark.
+  const std::string accepted[] = {
+      fine + "\n<!-- after -->\n<?note after?>\n \t\r\n",
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + fine,
+      company("<QBXML a:x=\"1\" b:x=\"1\" x=\"1\">", "<CustomerQueryRs statusCode=\"0\" statusMessage=\"OK\">",
+              "<Name a=\"1\" b='2' c=\"3\" ab=\"4\"><!-- - a - b - -->A</Name><Notes xa=\"1\" ya='2'/>"
+              "<?xml-stylesheet href=\"s\"?>"),
+  };
+  for (const std::string& text : accepted) EXPECT_EQ(loadFault(text), "loaded") << text;
+}
+
+// Only the characters XML allows, written as UTF-8 (the encoding of a
+// document that names none): a control character other than TAB, LF and
+// CR, U+FFFE, U+FFFF, a surrogate, or bytes that are no UTF-8 (a file
+// written in another encoding without saying so) are refused where they
+// stand, in a record, a report or around the element, never copied into a
+// file.
+TEST(CompanySnapshot, ACharacterXmlDoesNotAllowIsRefusedWithItsLine) {
+  auto company = [](const std::string& before, const std::string& name, const std::string& after) {
+    return before + "<QBXML>\n<QBXMLMsgsRs>\n<CustomerQueryRs>\n<CustomerRet><ListID>1-1</ListID>\n<Name>" + name +
+           "</Name></CustomerRet>\n</CustomerQueryRs>\n<GeneralDetailReportQueryRs><ReportRet>\n<ReportData>"
+           "<TextRow rowNumber=\"1\" value=\"" +
+           after + "\"/></ReportData></ReportRet></GeneralDetailReportQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n";
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string says;
+  } const refused[] = {
+      {"a control character",
+       company("",
+               "ab\x01"
+               "cd",
+               ""),
+       "line 5, element <Name>: U+0001 is a control character XML does not allow"},
+      {"U+001F", company("", "\x1F", ""), "line 5, element <Name>: U+001F is a control character"},
+      {"a NUL", company("", std::string("a\0b", 3), ""), "line 5, element <Name>: U+0000 is a control character"},
+      {"U+FFFE", company("", "a\xEF\xBF\xBE", ""), "line 5, element <Name>: U+FFFE is a character XML does not allow"},
+      {"U+FFFF", company("", "\xEF\xBF\xBF", ""), "line 5, element <Name>: U+FFFF is a character XML does not allow"},
+      {"a surrogate", company("", "\xED\xA0\x80", ""), "line 5, element <Name>: U+D800 is a surrogate"},
+      {"Latin-1 written under no declaration", company("", "M\xFCller", ""),
+       "line 5, element <Name>: the byte 0xFC begins no UTF-8 character"},
+      {"Windows-1252 quotes under no declaration", company("", "\x93quoted\x94", ""),
+       "line 5, element <Name>: the byte 0x93 begins no UTF-8 character"},
+      {"an overlong form", company("", "\xC0\xAF", ""), "line 5, element <Name>: the byte 0xC0 begins no UTF-8"},
+      {"in a comment before the element", company("<!-- \x07 -->\n", "A", ""), "line 1: U+0007 is a control character"},
+      {"in a stored report's row",
+       company("", "A",
+               "a\x0B"
+               "b"),
+       "line 8, element <TextRow>: U+000B is a control character"},
+      {"a character cut off by the document's end", company("", "A", "") + "\xE2\x82",
+       "line 11, element <QBXML>: the byte 0xE2 begins no UTF-8 character"},
+      {"after a record that does not parse, which comes first",
+       "<QBXML>\n<QBXMLMsgsRs>\n<CustomerQueryRs>\n<CustomerRet><Name>&nosuch;</Name></CustomerRet>\n"
+       "<CustomerRet><Name>\x01</Name></CustomerRet>\n</CustomerQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n",
+       "line 4, element <Name>: \"&nosuch;\" is an entity XML does not define"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    const std::string fault = loadFault(c.text);
+    EXPECT_NE(fault.find("is not well-formed XML: " + c.says), std::string::npos) << fault;
+  }
+  // Every other character, however the reads cut it: TAB, CR, LF, DEL, the
+  // C1 controls XML 1.0 allows, letters of two, three and four bytes,
+  // U+FFFD, U+10FFFF.
+  const std::string allowed =
+      "\t\r\n\x7F\xC2\x85 Zo\xC3\xAB \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80 \xEF\xBF\xBD \xF4\x8F\xBF\xBF";
+  for (std::size_t shift = 0; shift < 8; ++shift) {
+    SCOPED_TRACE(shift);
+    EXPECT_EQ(loadFault(company("", std::string(shift, 'x') + allowed, allowed)), "loaded");
+  }
+}
+
+// The characters of UTF-8 text in the encodings a company may be written
+// in: ISO-8859-1 (and Windows-1252, for its first 256, less 0x80 to
+// 0x9F), or UTF-16 of either byte order.
+std::string latin1(const std::string& utf8) {
+  std::string bytes;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Char c = readUtf8Char(utf8, i);
+    bytes += static_cast<char>(c.code);
+    i += c.length;
+  }
+  return bytes;
+}
+
+std::string utf16(const std::string& utf8, bool bigEndian) {
+  std::string bytes;
+  auto unit = [&](char32_t u) {
+    const char high = static_cast<char>(u >> 8), low = static_cast<char>(u & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
+  };
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Char c = readUtf8Char(utf8, i);
+    if (c.code >= 0x10000) {
+      unit(0xD800 + ((c.code - 0x10000) >> 10));
+      unit(0xDC00 + ((c.code - 0x10000) & 0x3FF));
+    } else {
+      unit(c.code);
+    }
+    i += c.length;
+  }
+  return bytes;
+}
+
+// A company of one customer, named on line 5, with a stored journal.
+std::string encodedCompany(const std::string& declaration, const std::string& name) {
+  return declaration + "\n<QBXML>\n<QBXMLMsgsRs>\n<CustomerQueryRs>\n<CustomerRet><ListID>1-1</ListID><Name>" + name +
+         "</Name></CustomerRet>\n</CustomerQueryRs>\n<GeneralDetailReportQueryRs><ReportRet><ReportTitle>" + name +
+         "</ReportTitle></ReportRet></GeneralDetailReportQueryRs>\n</QBXMLMsgsRs>\n</QBXML>\n";
+}
+
+// A company declares the encoding it is written in, or is UTF-8 or UTF-16
+// by its byte-order mark: read in it, decoded exactly, its every later read
+// (records, stored reports) reads its text in UTF-8.
+TEST(CompanySnapshot, ACompanyIsReadInTheEncodingItIsWrittenIn) {
+  const std::string name =
+      "J\xC3\xBCrgen M\xC3\xBCller \xC3\x85"
+      "berg";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string name;  // as read
+  } const cases[] = {
+      {"ISO-8859-1", latin1(encodedCompany("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", name)), name},
+      {"Latin-1 by another of its names, in single quotes, standalone",
+       latin1(encodedCompany("<?xml version='1.0' encoding='latin1' standalone='yes' ?>", name)), name},
+      {"Windows-1252, with the letters it has beyond Latin-1",
+       encodedCompany("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "\x80 \x93M\xFCller\x94"),
+       "\xE2\x82\xAC \xE2\x80\x9CM\xC3\xBCller\xE2\x80\x9D"},
+      {"US-ASCII", encodedCompany("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>", "Mueller"), "Mueller"},
+      {"UTF-8 declared, after its byte-order mark",
+       "\xEF\xBB\xBF" + encodedCompany("<?xml version=\"1.0\" encoding=\"utf-8\"?>", name), name},
+      {"UTF-16LE by its byte-order mark, without a declaration",
+       "\xFF\xFE" + utf16(encodedCompany("", name + " \xF0\x9F\x98\x80"), false), name + " \xF0\x9F\x98\x80"},
+      {"UTF-16BE by its byte-order mark, declared",
+       "\xFE\xFF" + utf16(encodedCompany("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", name), true), name},
+      {"UTF-16 without a byte-order mark, declared",
+       utf16(encodedCompany("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", name), false), name},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vxe::test::ScratchDir dir;
+    const std::string path = dir.file("company.qbxml");
+    vxe::test::writeFileBytes(path, c.bytes);
+    SnapshotScale scale = smallScale();
+    scale.readStretch = 7;
+    for (const auto& snapshot :
+         {CompanySnapshot::readFile(path, scale), CompanySnapshot::fromText(c.bytes, "text", scale)}) {
+      const SnapshotKind* customers = snapshot->kind("Customer");
+      ASSERT_NE(customers, nullptr);
+      ASSERT_EQ(customers->records.size(), 1u);
+      EXPECT_EQ(customers->records[0].name, c.name);
+      const auto parsed = snapshot->parse(*customers, {0});
+      EXPECT_EQ(parsed->records.at(0).child_value("Name"), c.name);
+      StoredReport journal(*snapshot, snapshot->reportSpans("GeneralDetailReportQueryRs").at(0));
+      EXPECT_EQ(journal.ret().child_value("ReportTitle"), c.name);
+    }
+  }
+}
+
+// An encoding the program does not read is refused naming it; one that the
+// document is not written in, or bytes that are no character in it, with
+// the line where they stand, the document's own.
+TEST(CompanySnapshot, ACompanyNotWrittenInAnEncodingItCanBeReadInIsRefused) {
+  const std::string latin1Declared = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+  const std::string utf16Declared = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string says;
+  } const cases[] = {
+      {"an encoding not read", encodedCompany("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>", "A"),
+       "line 1: the encoding \"Shift_JIS\" is not read"},
+      {"an encoding no one knows", encodedCompany("<?xml version=\"1.0\" encoding=\"nosuch\"?>", "A"),
+       "line 1: the encoding \"nosuch\" is not read"},
+      {"UTF-32", std::string("\x00\x00\xFE\xFF", 4) + "<QBXML/>", "line 1: the document is written in UTF-32"},
+      {"UTF-16 declared in bytes", encodedCompany(utf16Declared, "A"),
+       "line 1: the document declares the encoding \"UTF-16\" but is not written in it"},
+      {"UTF-8's mark, Latin-1 declared", "\xEF\xBB\xBF" + encodedCompany(latin1Declared, "A"),
+       "line 1: the document begins with UTF-8's byte-order mark but declares the encoding \"ISO-8859-1\""},
+      {"UTF-16's mark, Latin-1 declared", "\xFF\xFE" + utf16(encodedCompany(latin1Declared, "A"), false),
+       "line 1: the document is written in UTF-16LE but declares the encoding \"ISO-8859-1\""},
+      {"UTF-16 of the other byte order declared",
+       utf16(encodedCompany("<?xml version=\"1.0\" encoding=\"UTF-16BE\"?>", "A"), false),
+       "line 1: the document is written in UTF-16LE but declares the encoding \"UTF-16BE\""},
+      {"UTF-16 without a mark or a declared encoding", utf16(encodedCompany("<?xml version=\"1.0\"?>", "A"), false),
+       "line 1: the document is written in UTF-16 without a byte-order mark"},
+      {"a declaration without its version", encodedCompany("<?xml encoding=\"UTF-8\"?>", "A"),
+       "line 1: the XML declaration is not written as XML writes one"},
+      {"a version that is no 1.x", encodedCompany("<?xml version=\"2.0\"?>", "A"),
+       "line 1: the XML declaration names version \"2.0\", not 1.x"},
+      {"a declaration of a version, then an encoding out of order",
+       encodedCompany("<?xml version=\"1.0\" standalone=\"yes\" encoding=\"UTF-8\"?>", "A"),
+       "line 1: the XML declaration is not written as XML writes one"},
+      {"a byte US-ASCII does not hold", encodedCompany("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>", "M\xFCller"),
+       "line 5, element <Name>: the byte 0xFC is no character in US-ASCII"},
+      {"a byte Windows-1252 leaves undefined",
+       encodedCompany("<?xml version=\"1.0\" encoding=\"Windows-1252\"?>", "a\x81"),
+       "line 5, element <Name>: the byte 0x81 is no character in Windows-1252"},
+      {"a lone surrogate in UTF-16",
+       [] {
+         std::string bytes = "\xFF\xFE" + utf16(encodedCompany("", "a@"), false);
+         return bytes.replace(bytes.find(std::string("@\0", 2)), 2, std::string("\x00\xD8", 2));
+       }(),
+       "line 5, element <Name>: the bytes 0x00 0xD8 are no character in UTF-16LE"},
+      {"UTF-16 cut inside a character", "\xFE\xFF" + utf16(encodedCompany("", "A"), true) + std::string(1, '\0'),
+       "line 10, element <QBXML>: the text ends inside a character of UTF-16BE"},
+      {"a control character in Latin-1", latin1(encodedCompany(latin1Declared, "a\x01")),
+       "line 5, element <Name>: U+0001 is a control character XML does not allow"},
+      {"U+FFFE in UTF-16", "\xFF\xFE" + utf16(encodedCompany("", "a\xEF\xBF\xBE"), false),
+       "line 5, element <Name>: U+FFFE is a character XML does not allow"},
+      {"a tag that does not match, in Latin-1", latin1(encodedCompany(latin1Declared, "M\xC3\xBCller</Nom><Name>")),
+       "line 5, element <Nom>: Start-end tags mismatch"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string fault = loadFault(c.bytes);
+    EXPECT_NE(fault.find("is not well-formed XML: " + c.says), std::string::npos) << fault;
+  }
+}
+
 TEST(CompanySnapshot, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {
   // A pipe would block the read until a writer came, a device might never end it.
   vxe::test::ScratchDir dir;
@@ -269,18 +607,6 @@ TEST(CompanySnapshot, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {
       EXPECT_NE(e.description().find("\"" + path + "\" is not a regular file."), std::string::npos) << e.description();
     }
   }
-}
-
-// Shrunk so that a company of some hundred kilobytes is read ahead, indexed
-// and parsed on every core.
-SnapshotScale smallScale() {
-  SnapshotScale scale;
-  scale.threadsAbove = 0;
-  scale.indexGroupBytes = 16 << 10;
-  scale.parseGroupBytes = 16 << 10;
-  scale.readStretch = 8 << 10;
-  scale.pageAheadBytes = 16 << 10;
-  return scale;
 }
 
 TEST(CompanySnapshot, AQueryThatFailsInOneGroupEndsWhenEveryGroupHasEnded) {
