@@ -68,7 +68,10 @@ TextDecoder::TextDecoder(TextEncoding encoding, Undefined undefined) : encoding_
     throw std::invalid_argument("TextDecoder: an encoding of a known byte order");
   UErrorCode status = U_ZERO_ERROR;
   converter_ = ucnv_open(known(encoding).icuName, &status);
-  if (U_SUCCESS(status)) ucnv_setToUCallBack(converter_, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+  if (U_SUCCESS(status))
+    ucnv_setToUCallBack(converter_,
+                        undefined == Undefined::Kept ? UCNV_TO_U_CALLBACK_SUBSTITUTE : UCNV_TO_U_CALLBACK_STOP, nullptr,
+                        nullptr, nullptr, &status);
   if (U_FAILURE(status)) {
     ucnv_close(converter_);
     throw std::runtime_error(std::string("ICU has no converter for ") + known(encoding).name + ": " +
@@ -111,24 +114,6 @@ std::optional<std::string> TextDecoder::decode(std::string_view bytes, bool last
   }
 }
 
-void appendUtf8Character(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 void TextDecoder::appendUtf8(const char16_t* units, std::size_t count, std::string& out) {
   for (std::size_t i = 0; i < count; ++i) {
     char32_t c = units[i];
@@ -137,7 +122,21 @@ void TextDecoder::appendUtf8(const char16_t* units, std::size_t count, std::stri
       continue;
     }
     if (c >= 0xDC00 && c <= 0xDFFF) c = 0x10000 + ((static_cast<char32_t>(high_) - 0xD800) << 10) + (c - 0xDC00);
-    appendUtf8Character(c, out);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
   }
 }
 

@@ -38,11 +38,12 @@ std::optional<TextEncoding> textEncodingNamed(std::string_view name);
 // The encoding's usual name: "UTF-8", "ISO-8859-1", ...
 std::string_view textEncodingName(TextEncoding encoding);
 
-// Appends the UTF-8 bytes of one character.
-void appendUtf8Character(char32_t c, std::string& out);
-
 class TextDecoder {
  public:
+  // What a byte sequence that is no character does: end the decoding
+  // (Refused), or (Kept, for an old file of the user's own, of which nothing
+  // may be lost) stand for the character it is in Windows-1252's undefined
+  // bytes, and for U+FFFD elsewhere (a lone surrogate, a cut-off character).
   enum class Undefined { Refused, Kept };
   // An encoding of a known byte order (not Utf8 or Utf16).
   explicit TextDecoder(TextEncoding encoding, Undefined undefined = Undefined::Refused);
