@@ -51,6 +51,17 @@ bad=$(tail -n +2 "$home/mapped.csv" | tr -d '\r' | grep -v ',"Nightly, run"$' | 
 # The first invoice's number and customer moved to the front.
 first="$(sed -n 2p "$home/mapped.csv" | tr -d '\r')"
 case "$first" in 1001,*) ;; *) fail "first row: $first" ;; esac
+# The same map saved as "Unicode" by a Windows editor, UTF-16 after its
+# byte-order mark in either order, writes the same file.
+cp "$folder/Invoice map.dat" "$home/map-utf8.dat"
+for order in le be; do
+  python3 -c 'import sys; text = open(sys.argv[1], encoding="utf-8", newline="").read()
+open(sys.argv[2], "wb").write(("\ufeff" + text).encode("utf-16-" + sys.argv[3]))' \
+    "$home/map-utf8.dat" "$folder/Invoice map.dat" "$order"
+  export_invoices "$home/mapped-$order.csv" "1" || fail "the export with the UTF-16 ($order) map failed"
+  cmp -s "$home/mapped.csv" "$home/mapped-$order.csv" || fail "the UTF-16 ($order) map wrote another file"
+done
+cp "$home/map-utf8.dat" "$folder/Invoice map.dat"
 # A saved map that OK refuses stops the run: no file, no new export time,
 # a failure status and the reason on standard error.
 stamps() { cat "$user/.config"/*/*.ini "$user/.config"/*.ini 2>/dev/null | tr -d '\r' | grep -A50 -i 'FilterLastDate' ; }

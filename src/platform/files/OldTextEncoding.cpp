@@ -1,6 +1,8 @@
 #include "platform/files/OldTextEncoding.h"
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/values/TextDecoder.h"
 #include "platform/values/XmlCharacters.h"
@@ -29,17 +31,27 @@ std::string decodeKept(TextEncoding encoding, std::string_view bytes) {
 
 std::string utf8FromCp1252(std::string_view bytes) { return decodeKept(TextEncoding::Windows1252, bytes); }
 
+// A file that begins with a UTF-16 byte-order mark is UTF-16 as a whole, of
+// the order the mark says, the mark dropped; none otherwise. Neither mark
+// is valid UTF-8, and the program's files in the code page begin with
+// their header or a row, never with "ÿþ" or "þÿ".
+std::optional<std::string> utf8FromUtf16File(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) return decodeKept(TextEncoding::Utf16LE, bytes.substr(2));
+  if (bytes.starts_with("\xFE\xFF")) return decodeKept(TextEncoding::Utf16BE, bytes.substr(2));
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string utf8FromFileBytes(std::string bytes) {
+  if (auto text = utf8FromUtf16File(bytes)) return std::move(*text);
   if (!isValidUtf8(bytes)) return utf8FromCp1252(bytes);
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
   return bytes;
 }
 
 std::string utf8FromFileLines(std::string_view bytes) {
-  if (bytes.starts_with("\xFF\xFE")) return decodeKept(TextEncoding::Utf16LE, bytes.substr(2));
-  if (bytes.starts_with("\xFE\xFF")) return decodeKept(TextEncoding::Utf16BE, bytes.substr(2));
+  if (auto text = utf8FromUtf16File(bytes)) return std::move(*text);
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
   bool first = true;

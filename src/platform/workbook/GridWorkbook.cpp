@@ -118,11 +118,6 @@ struct Survey {
   }
 };
 
-std::size_t characters(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 Survey surveyRows(const SheetSource& sheet, std::size_t from, std::size_t to) {
   Survey survey(sheet.cols);
   for (std::size_t s = from; s < to; ++s) {
@@ -144,7 +139,9 @@ Survey surveyRows(const SheetSource& sheet, std::size_t from, std::size_t to) {
         survey.extent.firstCol = std::min(survey.extent.firstCol, c);
         survey.extent.lastCol = std::max(survey.extent.lastCol, c);
       }
-      if (cell.size() > kSheetMaxCellChars && !survey.tooLong[col] && characters(cell) > kSheetMaxCellChars)
+      // A cell's length is never more than its bytes, so only the rare cell
+      // of more bytes than the limit is measured.
+      if (cell.size() > kSheetMaxCellLength && !survey.tooLong[col] && sheetTextLength(cell) > kSheetMaxCellLength)
         survey.tooLong[col] = r;
     }
     survey.estimate += textBytes + 40u * static_cast<std::uint64_t>(sheet.cols);
@@ -298,8 +295,10 @@ void writeWorkbook(const Grid& grid, const std::string& file, bool captions,
   if (const auto tooLong = firstTooLongText(sheet, found))
     throw RuntimeError(err::InvalidProcedureCall, "Row " + std::to_string(tooLong->first) + ", column " +
                                                       std::to_string(tooLong->second) + " holds more than the " +
-                                                      std::to_string(kSheetMaxCellChars) +
-                                                      " characters a worksheet cell takes: " + file);
+                                                      std::to_string(kSheetMaxCellLength) +
+                                                      " characters a worksheet cell takes (one beyond U+FFFF, "
+                                                      "an emoji say, counts as two): " +
+                                                      file);
   for (int& width : found.widths)
     if (width > 0) width = std::min(width + 1, kMaxColumnWidth);
 

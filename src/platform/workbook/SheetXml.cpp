@@ -106,6 +106,16 @@ void appendEscaped(std::string& out, std::string_view text) {
 
 }  // namespace
 
+std::size_t sheetTextLength(std::string_view text) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Char c = readUtf8Char(text, i);
+    units += c.kind == Utf8Char::Char && c.code > 0xFFFF ? 2 : 1;
+    i += c.length;
+  }
+  return units;
+}
+
 std::string columnName(int col) {
   std::string name;
   for (int n = col + 1; n > 0; n = (n - 1) / 26) name.insert(name.begin(), static_cast<char>('A' + (n - 1) % 26));

@@ -22,8 +22,9 @@ namespace vxe {
 // The widest sheet a workbook holds.
 inline constexpr std::uint32_t kSheetMaxRows = 1'048'576;
 inline constexpr int kSheetMaxCols = 16'384;
-// The most characters a workbook cell holds.
-inline constexpr std::size_t kSheetMaxCellChars = 32'767;
+// The longest text a workbook cell holds, in the UTF-16 units a spreadsheet
+// counts (see sheetTextLength).
+inline constexpr std::size_t kSheetMaxCellLength = 32'767;
 
 // The cells a sheet's XML covers, zero-based and inclusive; empty when no
 // cell was written.
@@ -32,6 +33,13 @@ struct SheetExtent {
   int firstCol = 0, lastCol = 0;
   bool empty = true;
 };
+
+// The length of a text cell as a spreadsheet counts it: the UTF-16 units of
+// the text it reads back from the sheet. A character beyond U+FFFF counts
+// two, and everything the sheet writes in the escape form counts one (a
+// surrogate written alone and a byte that is no UTF-8 read back as one
+// character each). Never more than the text's bytes.
+std::size_t sheetTextLength(std::string_view text);
 
 // The column's letters: 0 "A", 25 "Z", 26 "AA", 16383 "XFD".
 std::string columnName(int col);

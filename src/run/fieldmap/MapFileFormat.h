@@ -12,7 +12,8 @@
 // 3.0 Map]" and the older files without a header, read by position) were
 // written in the Windows code page; the reader takes the file's text through
 // utf8FromFileBytes, which reads a file that is not valid UTF-8 as that code
-// page.
+// page, and one a Windows editor saved as "Unicode" (UTF-16 with its
+// byte-order mark, either order) as UTF-16.
 //
 // The readers never fail on odd content, with one exception kept on purpose:
 // a versioned line that names a row but has fewer than five fields raises

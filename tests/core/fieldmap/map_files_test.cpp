@@ -98,11 +98,15 @@ TEST_F(MapFilesTest, EachFormatIsReadAtLoad) {
     const char* file;
     std::vector<FieldMapEntry> changed;  // rows 2 to 4; the others keep their defaults
   };
+  const std::vector<FieldMapEntry> versioned = {{"Customer", "True", "Name, Full", "", "4"},
+                                                {"Class", "False", "Class", "", "3"},
+                                                {"Memo", "True", "Note", "N/A, none", "2"}};
   const std::vector<Case> cases = {
-      {"versioned.dat",
-       {{"Customer", "True", "Name, Full", "", "4"},
-        {"Class", "False", "Class", "", "3"},
-        {"Memo", "True", "Note", "N/A, none", "2"}}},
+      {"versioned.dat", versioned},
+      // The same map saved as "Unicode" by a Windows editor: UTF-16 after a
+      // byte-order mark of either order.
+      {"versioned-utf16le.dat", versioned},
+      {"versioned-utf16be.dat", versioned},
       {"version3.dat",
        {{"Customer", "True", "Client", "a, b", "2"},
         {"Class", "True", "Header Class", "", "3"},

@@ -245,6 +245,75 @@ TEST(GridWorkbook, AFailedWorkbookLeavesTheOldFileAndNoTemporaryFile) {
   }
 }
 
+// A text cell holds at most 32,767 UTF-16 units, as a spreadsheet counts
+// them: a character beyond U+FFFF takes two, and whatever the sheet writes
+// escaped reads back as one character. A cell over the limit refuses the
+// workbook, naming its row and column; every text within it is written, and
+// an independent reader finds the length it was measured at.
+TEST(GridWorkbook, ACellIsMeasuredInTheUtf16UnitsASpreadsheetCounts) {
+  const auto times = [](const std::string& unit, std::size_t n) {
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i) text += unit;
+    return text;
+  };
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t units;  // as the spreadsheet counts them
+  };
+  const Case cases[] = {
+      {"ASCII at the limit", times("m", 32767), 32767},
+      {"ASCII past it", times("m", 32768), 32768},
+      {"two-byte characters at the limit", times("\xC3\xA9", 32767), 32767},
+      {"two-byte characters past it", times("\xC3\xA9", 32768), 32768},
+      {"emoji within it", times(emoji, 16383), 32766},
+      {"emoji past it", times(emoji, 16384), 32768},
+      {"ASCII and an emoji at the limit", times("m", 32765) + emoji, 32767},
+      {"ASCII and an emoji past it", times("m", 32766) + emoji, 32768},
+      {"bytes that are no UTF-8 at the limit", times("\x80", 32767), 32767},
+      {"bytes that are no UTF-8 past it", times("\x80", 32768), 32768},
+      {"surrogates written alone at the limit", times("\xED\xA0\xBD\xED\xB8\x80", 16383) + "m", 32767},
+      {"surrogates written alone past it", times("\xED\xA0\xBD\xED\xB8\x80", 16384), 32768},
+  };
+  test::ScratchDir dir;
+  Grid fitting;
+  fitting.setCols(1);
+  fitting.setRows(1);
+  std::string lengths;
+  for (const Case& c : cases) {
+    const bool fits = c.units <= 32767;
+    Grid grid;
+    test::fillGrid(grid, {{"Memo"}, {"a"}, {c.text}});
+    const std::string path = dir.file("one.xlsx");
+    try {
+      writeWorkbook(grid, path, true, {});
+      EXPECT_TRUE(fits) << c.what << ": written, though past the limit";
+    } catch (const RuntimeError& e) {
+      EXPECT_FALSE(fits) << c.what << ": " << e.description();
+      EXPECT_TRUE(e.description().starts_with("Row 2, column 0 holds more than the 32767 characters"))
+          << c.what << ": " << e.description();
+    }
+    if (!fits) continue;
+    fitting.AddItem(c.text);
+    lengths += std::to_string(c.units) + "\n";
+  }
+
+  const std::string path = dir.file("fitting.xlsx");
+  writeWorkbook(fitting, path, false, {});
+  const std::string script = dir.file("lengths.py");
+  test::writeFileBytes(script,
+                       "import sys, openpyxl\n"
+                       "from openpyxl.utils.escape import unescape\n"
+                       "for row in openpyxl.load_workbook(sys.argv[1]).worksheets[0].iter_rows():\n"
+                       "    text = unescape(row[0].value)\n"
+                       "    print(len(text.encode('utf-16-le', 'surrogatepass')) // 2)\n");
+  const std::string out = dir.file("lengths.txt");
+  ASSERT_EQ(std::system((python() + " " + script + " " + path + " > " + out + " 2>&1").c_str()), 0)
+      << test::readFileBytes(out);
+  EXPECT_EQ(test::readFileBytes(out), lengths);
+}
+
 TEST(GridWorkbook, OptionsOtherThanTheCaptionRowAreRefused) {
   Grid grid;
   test::fillGrid(grid, {{"A"}, {"1"}});

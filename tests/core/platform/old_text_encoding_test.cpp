@@ -8,7 +8,7 @@
 namespace vxe {
 namespace {
 
-TEST(OldTextEncoding, BytesThatAreNotUtf8AreReadInTheWindowsCodePage) {
+TEST(OldTextEncoding, BytesThatAreNotUtf8AreReadInTheWindowsCodePageOrAfterAMarkAsUtf16) {
   struct Case {
     std::string bytes, text;
   };
@@ -21,6 +21,11 @@ TEST(OldTextEncoding, BytesThatAreNotUtf8AreReadInTheWindowsCodePage) {
       // One byte that is no UTF-8 turns the whole file over to the code
       // page, the UTF-8-looking bytes included.
       {"Name\tCaf\xE9 Zo\xEB [C]\r\nName\tA\xC3\xA9", "Name\tCaf\xC3\xA9 Zo\xC3\xAB [C]\r\nName\tA\xC3\x83\xC2\xA9"},
+      // After a UTF-16 byte-order mark the whole file is UTF-16, as a file
+      // of lines is.
+      {std::string("\xFF\xFEN\0\xAF\0\r\0\n\0\x3D\xD8\x42\xDE", 14), "N\xC2\xAF\r\n\xF0\x9F\x99\x82"},
+      {std::string("\xFE\xFF\0N\0\xAF\0\r\0\n\xD8\x3D\xDE\x42", 14), "N\xC2\xAF\r\n\xF0\x9F\x99\x82"},
+      {std::string("\xFF\xFE\x3D\xD8N\0x", 7), "\xEF\xBF\xBDN\xEF\xBF\xBD"},
   };
   for (const Case& c : cases) EXPECT_EQ(utf8FromFileBytes(c.bytes), c.text) << c.bytes;
 }
