@@ -101,6 +101,30 @@ std::vector<std::string> checkedFilterValues(FilterKind kind, const ListBox& lis
   return values;
 }
 
+std::vector<std::string> checkedAccountTexts(std::span<const std::string> values, bool useNumbers,
+                                             const Lookups& lookups, Dialogs& dialogs) {
+  std::vector<std::string> texts(values.begin(), values.end());
+  if (!useNumbers) return texts;
+  // An empty value names no account: it must not stand for every account
+  // without a number.
+  std::unordered_set<std::string_view> numbers;
+  for (const std::string& value : values)
+    if (!value.empty()) numbers.insert(value);
+  if (numbers.empty()) return texts;
+
+  // One pass over the table, however many accounts are checked; as in its
+  // lookups, a row without a name ends the table.
+  const LookupTable& accounts = lookups.gAccountTable;
+  for (std::size_t row = 0; row < accounts.Rows(); ++row) {
+    const std::string& name = accounts.Cell(row, lookupcol::Name);
+    if (name.empty()) break;
+    if (!numbers.contains(accounts.Cell(row, lookupcol::AccountNumber))) continue;
+    texts.push_back(name);
+    texts.push_back(accountDisplayText(name, useNumbers, lookups, dialogs));
+  }
+  return texts;
+}
+
 int removeRowsMatchingNone(Grid& grid, std::span<const std::string> keys, std::span<const std::string> values) {
   std::vector<int> columns;
   for (const std::string& key : keys)

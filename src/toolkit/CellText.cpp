@@ -42,9 +42,7 @@ std::string billableStatusCell(const std::optional<std::string>& value) {
 }
 
 std::string accountCell(RetrievalContext& context, const std::string& accountName) {
-  if (!context.gUseAccountNumbers) return accountName;
-  std::string number = returnAccountNumber(accountName, context.lookups, context.window.dialogs);
-  return number.empty() ? accountName : number;
+  return accountDisplayText(accountName, context.gUseAccountNumbers, context.lookups, context.window.dialogs);
 }
 
 std::string discountAccountCell(RetrievalContext& context, const std::string& accountName) {

@@ -277,9 +277,13 @@ void MainForm::FilterGrid() {
       const ListBox& list = lists[kind];
       if (list.checkedCount() == 0) continue;
       sta.setSimpleText(applyingText(kind));
-      const std::vector<std::string> values = checkedFilterValues(kind, list);
       const std::vector<std::string> keys = filterKeys(exportType, kind, linesSuppressed);
       if (keys.empty()) continue;
+      std::vector<std::string> values = checkedFilterValues(kind, list);
+      // The run has just loaded the account table when the company uses
+      // account numbers; the cells were written from it.
+      if (kind == FilterKind::Accounts)
+        values = checkedAccountTexts(values, gUseAccountNumbers, lookups, platform_.dialogs);
 
       // A pair of columns, and the accounts of these three types, are
       // compared here; a failure then ends the whole filter. A single

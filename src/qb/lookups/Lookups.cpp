@@ -44,6 +44,12 @@ std::string returnAccountNumber(std::string_view strName, const Lookups& lookups
                 lookupcol::AccountNumber, strName, dialogs);
 }
 
+std::string accountDisplayText(const std::string& name, bool useNumbers, const Lookups& lookups, Dialogs& dialogs) {
+  if (!useNumbers) return name;
+  std::string number = returnAccountNumber(name, lookups, dialogs);
+  return number.empty() ? name : number;
+}
+
 std::string GetCustomerAccountNumber(std::string_view strName, const Lookups& lookups, Dialogs& dialogs) {
   return lookup("Error in frmMain: Function GetCustomerAccountNumber", {4315, 4316, 4317}, lookups.gCustomerTable,
                 lookupcol::AccountNumber, strName, dialogs);
@@ -80,12 +86,8 @@ std::string GetPayrollItemWageAccount(std::string_view strName, int iAccountType
                                       const Lookups& lookups, Dialogs& dialogs) {
   Procedure proc("Error in frmMain: Function GetPayrollItemWageAccount");
   try {
-    const std::string& account = lookups.gPayrollItemTable.Lookup(strName, iAccountType);
-    if (bUseAccountNumbers) {
-      std::string number = returnAccountNumber(account, lookups, dialogs);
-      if (!number.empty()) return number;
-    }
-    return account;
+    return accountDisplayText(lookups.gPayrollItemTable.Lookup(strName, iAccountType), bUseAccountNumbers, lookups,
+                              dialogs);
   } catch (...) {
     proc.report(dialogs);
     return {};

@@ -66,6 +66,11 @@ std::string GetCustomerEmail(std::string_view strName, const Lookups& lookups, D
 std::string GetCustomerCurrency(std::string_view strName, const Lookups& lookups, Dialogs& dialogs);
 std::string GetVendorCurrency(std::string_view strName, const Lookups& lookups, Dialogs& dialogs);
 
+// How an account is shown in a cell: with account numbers in use
+// (useNumbers) the number the account table holds for the name, when it
+// holds one; otherwise, and without account numbers, the name itself.
+std::string accountDisplayText(const std::string& name, bool useNumbers, const Lookups& lookups, Dialogs& dialogs);
+
 // The full name of the first account whose number is exactly `number`
 // (scanning up to the first row without a name); "" when none has it.
 std::string accountFullNameOfNumber(std::string_view number, const Lookups& lookups);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../app/ShellFixture.h"
+#include "filters/GridFilter.h"
 
 namespace vxe {
 namespace {
@@ -466,6 +467,16 @@ struct GridFilterFormTest : FilterFormTest {
     }
     form->fg.AddItem(std::span<const std::string>(values));
   }
+  // What the retrieval run does before it filters: it loads the account
+  // table, from the company's accounts, only where the company numbers them.
+  void loadAccountTableAsTheRunDoes() {
+    const bool numbers = f.company().capabilities.usesAccountNumbers;
+    form->gUseAccountNumbers = numbers;
+    form->lookups.clearAll();
+    if (!numbers) return;
+    for (const CompanyListEntry& account : f.company().lists[CompanyList::Accounts])
+      form->lookups.gAccountTable.AddRow({account.name, account.accountNumber});
+  }
   std::vector<std::string> cells(const std::string& key) const {
     std::vector<std::string> out;
     const int col = form->fg.ColIndex(key);
@@ -565,6 +576,51 @@ TEST_F(GridFilterFormTest, SuppressedLinesDecideTheAccountColumnsOfChecksAndDepo
     EXPECT_EQ(cells("Memo"), c.kept) << c.type << (c.suppressed ? " suppressed" : "");
     EXPECT_EQ(form->sta.simpleText(), "Applying Accounts Filter..");
     form->lstAccounts.setChecked(0, false);
+  }
+}
+
+// Some account columns show an account as the account display rule writes
+// it (its number, where the company numbers its accounts), others as the
+// library names it (its full name): a checked account keeps both, in every
+// account column of every type.
+TEST_F(GridFilterFormTest, ACheckedAccountKeepsTheRowsShowingItByNumberOrByName) {
+  struct Case {
+    const char* company;
+    bool numbers;
+    std::string entry;  // as the accounts list shows it
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {"with account numbers", true, "1000", {"1000", "Checking", "CHECKING"}},
+      {"without account numbers", false, "Checking", {"Checking", "CHECKING"}},
+  };
+  // Cells of other accounts: a subaccount of the checked one, its number, an
+  // account numbered with blanks and one without a number.
+  const std::vector<std::string> accountCells{"1000", "Checking", "CHECKING",          "Checking:Petty Cash",
+                                              "1010", "Savings",  "Undeposited Funds", ""};
+  f.company().lists[CompanyList::Accounts].push_back({"Checking:Petty Cash", "1010", 0});
+  std::vector<std::string> types;
+  for (int i = 0; i < form->lstTxn.listCount(); ++i)
+    if (!filterKeys(form->lstTxn.list(i), FilterKind::Accounts, false).empty()) types.push_back(form->lstTxn.list(i));
+  ASSERT_FALSE(types.empty());
+
+  for (const Case& c : cases) {
+    f.company().capabilities.usesAccountNumbers = c.numbers;
+    for (const std::string& type : types) {
+      for (const std::string& key : filterKeys(type, FilterKind::Accounts, false)) {
+        fillAll();
+        check(form->lstAccounts, c.entry);
+        form->chkSuppress.setValue(CheckBox::Unchecked);
+        layOut(type);
+        loadAccountTableAsTheRunDoes();
+        for (const std::string& text : accountCells) row({{key, text}});
+
+        form->FilterGrid();
+
+        EXPECT_EQ(cells(key), c.kept) << c.company << ": " << type << ", " << key;
+      }
+    }
+    EXPECT_TRUE(f.dialogs.boxes().empty()) << c.company;
   }
 }
 

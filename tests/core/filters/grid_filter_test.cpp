@@ -8,6 +8,7 @@
 
 #include "filters/FilterEntries.h"
 #include "filters/GridFilter.h"
+#include "support/FakeDialogs.h"
 
 namespace vxe {
 namespace {
@@ -123,6 +124,39 @@ TEST(GridFilterTest, AGridOfCaptionsAloneStaysAsItIs) {
   const std::vector<std::string> values{"Nobody"};
   EXPECT_EQ(removeRowsMatchingNone(grid, keys, values), 0);
   EXPECT_EQ(grid.Rows(), 1);
+}
+
+TEST(GridFilterTest, ACheckedNumberAlsoStandsForTheNamesOfTheAccountsNumberedSo) {
+  struct Case {
+    const char* what;
+    bool numbers;
+    std::vector<std::string> values;
+    std::vector<std::string> kept;
+  };
+  const Case cases[] = {
+      {"a number", true, {"1000"}, {"1000", "Checking"}},
+      // Accounts without a number are not checked by an entry without a name.
+      {"an empty value", true, {""}, {}},
+      {"an empty value beside a number", true, {"", "1000"}, {"1000", "Checking"}},
+      {"a number no account has", true, {"9999"}, {}},
+      // Without account numbers the list shows full names: a value is only itself.
+      {"account numbers not in use", false, {"1000"}, {"1000"}},
+  };
+  for (const Case& c : cases) {
+    Lookups lookups;
+    lookups.gAccountTable.AddRow({"Checking", "1000"});
+    lookups.gAccountTable.AddRow({"Undeposited Funds", ""});
+    lookups.gAccountTable.AddRow({"Savings", "1010"});
+    Grid grid;
+    build(grid, {"Bank Account"}, {{"1000"}, {"Checking"}, {"Undeposited Funds"}, {""}, {"Savings"}});
+    test::FakeDialogs dialogs;
+
+    const std::vector<std::string> texts = checkedAccountTexts(c.values, c.numbers, lookups, dialogs);
+    removeRowsMatchingNone(grid, std::vector<std::string>{"Bank Account"}, texts);
+
+    EXPECT_EQ(column(grid, 0), c.kept) << c.what;
+    EXPECT_TRUE(dialogs.boxes().empty()) << c.what;
+  }
 }
 
 TEST(GridFilterTest, ColumnsFollowTheExportTypeAndTheSuppressedLines) {
