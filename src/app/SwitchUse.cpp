@@ -11,6 +11,7 @@ namespace {
 // The switches that take no value: a part is one of them by holding its
 // name. "AUTORUN 1" is the unattended run with the field map. "LOG_ERROR" is
 // looked for in the command line as typed, so only in capitals.
+// "USEDATEMODIFIED" is also a value switch: bare, it ticks its box.
 constexpr std::string_view kFlags[] = {"SHOW_TO_BE_PRINTED_E-MAILED",
                                        "SHOW_CUSTOMER_MESSAGE",
                                        "BILLPAY_USE_BILLMEMO",
@@ -42,8 +43,9 @@ constexpr ValueSwitch kValueSwitches[] = {
     {"RANGETO", "a reference number, name or date"},
     {"EXPORTFORMAT", "CSV, TAB, EXCEL or PIPE"},
     {"FILENAME", "a file path"},
-    {"PAIDSTATUS", "PAID or UNPAID"},
+    {"PAIDSTATUS", "PAID, UNPAID or ALL"},
     {"SUPPRESSHEADER", "1 or 0"},
+    {"USEDATEMODIFIED", "1 or 0"},
     {"FORMATDATECURRENCY", "1 or 0"},
     {"SUPPRESSLINES", "1 or 0"},
     {"MAP_FILE", "the path of a map file"},
