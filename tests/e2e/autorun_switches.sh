@@ -84,6 +84,8 @@ done <<'ROWS'
 |/INCLUDE_INACTIVE=no|takes no value
 |/SUPPRESSHEADER=2|is not understood: SUPPRESSHEADER takes 1 or 0
 |/USEDATEMODIFIED=maybe|is not understood: USEDATEMODIFIED takes 1 or 0
+|/NOEXCELX|names no switch
+|/SHOW_EMAILS|names no switch
 |/USER_FIELDS=-5|is not understood: USER_FIELDS takes a number of columns, 0 or more
 /TXN=Invoice /FILTER=DATE /RANGETO=1/1/2000|/RANGEFROM=12/31/2030|gives a date range whose From is after its To (1/1/2000)
 ROWS

@@ -217,6 +217,22 @@ INSTANTIATE_TEST_SUITE_P(
             "a longer name in small letters", {"/log_errors"}, {}, {}, refused("/log_errors", "names no switch")},
         RefusalCase{
             "the connection log's name run on", {"/LOG_ERRORX"}, {}, {}, refused("/LOG_ERRORX", "names no switch")},
+        // A flag's name run on into more letters is a longer name, not the
+        // flag given a value.
+        RefusalCase{"a flag's name run on", {"/NOEXCELX"}, {}, {}, refused("/NOEXCELX", "names no switch")},
+        RefusalCase{
+            "a flag's name in the plural", {"/SHOW_EMAILS"}, {}, {}, refused("/SHOW_EMAILS", "names no switch")},
+        RefusalCase{"a flag's name run on in small letters",
+                    {"/show_groups"},
+                    {},
+                    {},
+                    refused("/show_groups", "names no switch")},
+        RefusalCase{"a flag's name after more letters", {"/XNOEXCEL"}, {}, {}, refused("/XNOEXCEL", "names no switch")},
+        RefusalCase{"a flag's name of two words run on",
+                    {"/QUENDLE", "BILLS"},
+                    {},
+                    {},
+                    refused("/QUENDLE BILLS", "names no switch")},
         RefusalCase{
             "the connection log given a value", {"/LOG_ERROR=1"}, {}, {}, refused("/LOG_ERROR=1", "takes no value")},
         RefusalCase{"the connection log followed by a word",
