@@ -1,6 +1,6 @@
 #include "app/SwitchUse.h"
 
-#include <algorithm>
+#include <cctype>
 
 #include "platform/values/ClippedText.h"
 #include "platform/values/TextCase.h"
@@ -11,6 +11,7 @@ namespace {
 // The switches that take no value: a part is one of them by holding its
 // name. "AUTORUN 1" is the unattended run with the field map. "LOG_ERROR" is
 // looked for in the command line as typed, so only in capitals.
+// "USEDATEMODIFIED" is also a value switch: bare, it ticks its box.
 constexpr std::string_view kFlags[] = {"SHOW_TO_BE_PRINTED_E-MAILED",
                                        "SHOW_CUSTOMER_MESSAGE",
                                        "BILLPAY_USE_BILLMEMO",
@@ -42,8 +43,9 @@ constexpr ValueSwitch kValueSwitches[] = {
     {"RANGETO", "a reference number, name or date"},
     {"EXPORTFORMAT", "CSV, TAB, EXCEL or PIPE"},
     {"FILENAME", "a file path"},
-    {"PAIDSTATUS", "PAID or UNPAID"},
+    {"PAIDSTATUS", "PAID, UNPAID or ALL"},
     {"SUPPRESSHEADER", "1 or 0"},
+    {"USEDATEMODIFIED", "1 or 0"},
     {"FORMATDATECURRENCY", "1 or 0"},
     {"SUPPRESSLINES", "1 or 0"},
     {"MAP_FILE", "the path of a map file"},
@@ -57,9 +59,25 @@ const ValueSwitch* firstValueSwitchIn(std::string_view upperPart) {
   return nullptr;
 }
 
-bool holdsAFlag(std::string_view upperPart) {
-  return std::any_of(std::begin(kFlags), std::end(kFlags),
-                     [upperPart](std::string_view flag) { return contains(upperPart, flag); });
+// A letter, digit or underscore, or a byte of a character beyond ASCII: a
+// flag's name run on into one of these is part of a longer name.
+bool continuesAName(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 0x80 || std::isalnum(byte) || c == '_';
+}
+
+// True when the part holds a flag's name standing on its own somewhere, not
+// only inside a longer name ("NOEXCELX", "SHOW_EMAILS" name no switch).
+bool namesAFlag(std::string_view upperPart) {
+  for (const std::string_view flag : kFlags) {
+    for (auto at = upperPart.find(flag); at != std::string_view::npos; at = upperPart.find(flag, at + 1)) {
+      const std::size_t end = at + flag.size();
+      const bool runOnBefore = at > 0 && continuesAName(upperPart[at - 1]);
+      const bool runOnAfter = end < upperPart.size() && continuesAName(upperPart[end]);
+      if (!runOnBefore && !runOnAfter) return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -114,11 +132,11 @@ std::string unusedPartReason(std::string_view part) {
   part = trimBlanks(part);
   const std::string upper = upperCase(part);
   const ValueSwitch* valueSwitch = firstValueSwitchIn(upper);
-  if (!valueSwitch && !holdsAFlag(upper)) {
+  if (!valueSwitch && !namesAFlag(upper)) {
     // Only the connection log's own name, typed in other letters, is that
-    // switch misspelt by case; a longer name ("LOG_ERRORS") is no switch at
-    // all, whatever its case, and the name in capitals with more after it
-    // is the switch given something it does not take.
+    // switch misspelt by case; a longer name ("LOG_ERRORS", "NOEXCELX") is
+    // no switch at all, whatever its case, and the name in capitals with
+    // more after it is the switch given something it does not take.
     const std::string_view name = part.substr(0, part.find_first_of("= \t"));
     if (upperCase(name) != kLogError) return "names no switch";
     if (name != kLogError) return "is read only in capitals, as /LOG_ERROR";

@@ -94,6 +94,17 @@ std::vector<SavedSelection> checkSavedSelections(const SavedSelections& saved, c
   return unapplied;
 }
 
+std::array<bool, 4> listsLeftUnfiltered(const SavedSelections& saved, const std::vector<SavedSelection>& unapplied,
+                                        const FilterLists& lists) {
+  std::array<bool, 4> left{};
+  for (const SavedSelection& line : unapplied)
+    if (lists[line.kind].checkedCount() == 0) left[static_cast<std::size_t>(line.kind)] = true;
+  bool anyChecked = false;
+  for (const FilterKind kind : kFilterKinds) anyChecked |= lists[kind].checkedCount() > 0;
+  if (saved.unreadFirstLine || (!saved.unplaced.empty() && !anyChecked)) left.fill(true);
+  return left;
+}
+
 namespace {
 
 std::string unplacedLineText(const UnplacedLine& line) {

@@ -77,6 +77,14 @@ SavedSelections readFilterSelections(std::string_view fileText);
 // nothing: no entry equals their text, or their list is empty.
 std::vector<SavedSelection> checkSavedSelections(const SavedSelections& saved, const FilterLists& lists);
 
+// The lists the saved selections meant to narrow and that now narrow
+// nothing, by kind: a list whose saved entries all went unapplied is left
+// with none checked. A line not read may have been meant for any list, so a
+// first line not read counts for every list, and so do lines not placed
+// when no list is left with a checked entry.
+std::array<bool, 4> listsLeftUnfiltered(const SavedSelections& saved, const std::vector<SavedSelection>& unapplied,
+                                        const FilterLists& lists);
+
 // The message for saved selections that checked nothing, or "" when every
 // one was applied: the file's path, then each line not read, with its number
 // and why, and each unapplied entry as its list's word and its text (the

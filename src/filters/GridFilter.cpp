@@ -94,6 +94,12 @@ std::vector<std::string> filterKeys(std::string_view exportType, FilterKind kind
   return {};
 }
 
+bool kindNarrowsType(std::string_view exportType, FilterKind kind, bool linesSuppressed) {
+  const bool askedOfTheCompany =
+      (exportType == "Journal Report" || exportType == "Transaction Detail Report") && kind != FilterKind::Items;
+  return askedOfTheCompany || !filterKeys(exportType, kind, linesSuppressed).empty();
+}
+
 std::vector<std::string> checkedFilterValues(FilterKind kind, const ListBox& list) {
   std::vector<std::string> values;
   for (int i = 0; i < list.listCount(); ++i)

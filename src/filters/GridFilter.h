@@ -26,6 +26,13 @@ namespace vxe {
 // which changes the accounts columns of "Check" and "Deposit".
 std::vector<std::string> filterKeys(std::string_view exportType, FilterKind kind, bool linesSuppressed);
 
+// Whether the checked entries of a kind narrow an export of the type: the
+// grid filter compares a column with them, or the type's report asks the
+// company for them (the journal and transaction detail reports ask for the
+// checked accounts, names and classes). Where they do not, an empty list
+// exports the same records as a checked one.
+bool kindNarrowsType(std::string_view exportType, FilterKind kind, bool linesSuppressed);
+
 // The filter values of the list's checked entries, in list order (repeats
 // kept: a customer and a vendor of one name give the same value twice).
 std::vector<std::string> checkedFilterValues(FilterKind kind, const ListBox& list);

@@ -80,10 +80,12 @@ done <<'ROWS'
 |/RANGEFORM=|names no switch
 |/EXPORTFORMT=EXCEL|names no switch
 |/FOO=|names no switch
-|/PAIDSTATUS=maybe|is not understood: PAIDSTATUS takes PAID or UNPAID
+|/PAIDSTATUS=maybe|is not understood: PAIDSTATUS takes PAID, UNPAID or ALL
 |/INCLUDE_INACTIVE=no|takes no value
 |/SUPPRESSHEADER=2|is not understood: SUPPRESSHEADER takes 1 or 0
-|/USEDATEMODIFIED=maybe|takes no value
+|/USEDATEMODIFIED=maybe|is not understood: USEDATEMODIFIED takes 1 or 0
+|/NOEXCELX|names no switch
+|/SHOW_EMAILS|names no switch
 |/USER_FIELDS=-5|is not understood: USER_FIELDS takes a number of columns, 0 or more
 /TXN=Invoice /FILTER=DATE /RANGETO=1/1/2000|/RANGEFROM=12/31/2030|gives a date range whose From is after its To (1/1/2000)
 ROWS
@@ -100,6 +102,28 @@ grep -qF "AutoRun - The switch \"/AUTORUN 1\" has no field map to apply: \"" "$h
 accepted /TXN=Invoice "${dates[@]}" /EXPORTFORMAT=EXCEL /USEDATEMODIFIED /PAIDSTATUS=unpaid /SUPPRESSHEADER=0 \
   /USER_FIELDS=5 /NOEXCEL
 accepted /TXN=Customer List /INCLUDE_INACTIVE /FILTER=REFNO /RANGEFROM=A /RANGETO=ZZZZ /EXPORTFORMAT=CSV /NOEXCEL
+
+# A switch undoes what the saved choices of an earlier run narrowed. After a
+# run of the unpaid invoices by modified date, /PAIDSTATUS=ALL widens the
+# paid status (November by modified date: 1002 alone, 1001 was changed in
+# December), /USEDATEMODIFIED=0 the dates (November by date: 1001 and 1002),
+# and a later run without either exports all six invoices of the sample
+# company.
+refs() {
+  python3 -c 'import csv, sys
+print(" ".join(row[4] for row in list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))[1:]))' "$1"
+}
+headers=(/TXN=Invoice /SUPPRESSLINES=1 /EXPORTFORMAT=CSV /NOEXCEL)
+november=(/FILTER=DATE /RANGEFROM=11/1/2023 /RANGETO=11/30/2023)
+accepted "${headers[@]}" "${dates[@]}" /PAIDSTATUS=UNPAID /USEDATEMODIFIED
+[ "$(refs "$home/out.csv")" = "1002 1004 INV-A7 1005" ] || fail "the unpaid invoices were $(refs "$home/out.csv")"
+KEEP_USER=1 accepted "${headers[@]}" "${november[@]}" /PAIDSTATUS=ALL
+[ "$(refs "$home/out.csv")" = "1002" ] || fail "/PAIDSTATUS=ALL by modified date exported $(refs "$home/out.csv")"
+KEEP_USER=1 accepted "${headers[@]}" "${november[@]}" /USEDATEMODIFIED=0
+[ "$(refs "$home/out.csv")" = "1001 1002" ] || fail "/USEDATEMODIFIED=0 exported $(refs "$home/out.csv")"
+KEEP_USER=1 accepted "${headers[@]}" "${dates[@]}"
+[ "$(refs "$home/out.csv")" = "1001 1002 1003 1004 INV-A7 1005" ] ||
+  fail "the run after the saved choices were widened exported $(refs "$home/out.csv")"
 
 # A refused run writes no connection log either: not for a log switch
 # misspelt, nor for /LOG_ERROR beside a switch refused. A run that goes on

@@ -82,6 +82,13 @@ attempt "${invoices[@]}" "/FILENAME=$home/unmatched.csv"
 [ ! -e "$home/unmatched.csv" ] || fail "a saved filter that matches nothing exported unfiltered"
 grep -q 'Name "Nobody Here \[C\]" matches no entry of the list' "$home/stderr.txt" ||
   fail "the unapplied saved entry was not named"
+# No names filter touches the accounts: their list exports as always, and
+# the entry is still named.
+attempt "/TXN=Account List" /EXPORTFORMAT=CSV "/FILENAME=$home/accounts.csv"
+[ "$status" -eq 0 ] || fail "the account list past a stale names entry ended with status $status"
+[ "$(rows_of "$home/accounts.csv")" -gt 0 ] || fail "the accounts past a stale names entry were not exported"
+grep -q 'Name "Nobody Here \[C\]" matches no entry of the list' "$home/stderr.txt" ||
+  fail "the stale names entry was not named beside the account list"
 
 # --- the user folder in other letter case -------------------------------------
 shouted="01 VARNLEY EXPORTER 7.0"

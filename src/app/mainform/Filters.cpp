@@ -225,24 +225,25 @@ void MainForm::LoadFilterSelections() {
 
     // Every saved entry that checked nothing is named. When a list that had
     // saved entries is left with none checked, it no longer filters at all
-    // and an export would carry every record: that is an error, so an
-    // unattended run exports nothing rather than too much. Otherwise the
-    // lists still filter, by the entries the company still holds (a customer
-    // removed since the save, say), and the box only warns.
+    // and the box says so as an error. An export of a type that list narrows
+    // would carry every record, so an unattended run of such a type exports
+    // nothing rather than too much; a run of a type it never narrows
+    // (Account List under a names filter) exports what it always would,
+    // the box beside it. Otherwise the lists still filter, by the entries
+    // the company still holds (a customer removed since the save, say), and
+    // the box only warns.
     if (const std::string text = unappliedSelectionsText(path, saved, unapplied); !text.empty()) {
-      // A first line that is not the header holds entries that are not read
-      // (a file without its header, or one whose lines end in LF alone): what
-      // they would have checked is unknown, so it counts as a lost filter.
-      bool filterLost = saved.unreadFirstLine.has_value();
-      for (const SavedSelection& line : unapplied) filterLost |= lists[line.kind].checkedCount() == 0;
-      // A line not read may have belonged to any list: only when no list
-      // filters at all is it sure that it leaves everything to the export.
-      if (!saved.unplaced.empty()) {
-        bool anyChecked = false;
-        for (const FilterKind kind : kFilterKinds) anyChecked |= lists[kind].checkedCount() > 0;
-        filterLost |= !anyChecked;
+      const std::array<bool, 4> unfiltered = listsLeftUnfiltered(saved, unapplied, lists);
+      const std::string exportType = lstTxn.text();
+      const bool linesSuppressed = chkSuppress.value() == CheckBox::Checked;
+      bool filterLost = false;
+      bool typeWidened = false;
+      for (const FilterKind kind : kFilterKinds) {
+        if (!unfiltered[static_cast<std::size_t>(kind)]) continue;
+        filterLost = true;
+        typeWidened |= kindNarrowsType(exportType, kind, linesSuppressed);
       }
-      if (filterLost) platform_.dialogs.countErrorReport();
+      if (typeWidened) platform_.dialogs.countErrorReport();
       platform_.dialogs.message("Line: " + std::to_string(proc.line()) + " " + text, MsgButtons::OK,
                                 filterLost ? MsgIcon::Critical : MsgIcon::Exclamation, proc.title());
     }

@@ -370,10 +370,13 @@ void MainForm::readValueSwitches(Procedure& proc) {
     applyRange("RANGEFROM", 6434, txtRefNoFrom, dtpFrom, dateFromPart_);
     applyRange("RANGETO", 6446, txtRefNoTo, dtpTo, dateToPart_);
 
+    // The box is restored ticked when the last run ticked it, so "=0" must
+    // be able to untick it; any other part that carries the name ticks it.
     proc.at(6458);
     if (CommandSwitch::carries(part, "USEDATEMODIFIED")) {
       proc.at(6459);
-      chkUseDateModified.setValue(CheckBox::Checked);
+      chkUseDateModified.setValue(value == "0" ? CheckBox::Unchecked : CheckBox::Checked);
+      if (value == "1" || value == "0") switchUse_.taken(index);
     }
 
     proc.at(6461);
@@ -414,11 +417,13 @@ void MainForm::readValueSwitches(Procedure& proc) {
       chkOpenExcel.setValue(CheckBox::Unchecked);
     }
 
+    // "ALL" selects the list's own "All" entry, so that a run can widen
+    // the paid status a saved setting narrowed.
     proc.at(6485);
     if (CommandSwitch::carries(part, "PAIDSTATUS") && !value.empty() &&
-        (upperValue == "PAID" || upperValue == "UNPAID")) {
+        (upperValue == "PAID" || upperValue == "UNPAID" || upperValue == "ALL")) {
       proc.at(6488);
-      gPaidStatus = upperValue;
+      gPaidStatus = upperValue == "ALL" ? std::string() : upperValue;
       switchUse_.taken(index);
       for (int i = 0; i < cboPaidStatus.listCount(); ++i) {
         proc.at(6491);

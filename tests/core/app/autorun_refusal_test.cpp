@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"/PAIDSTATUS=maybe"},
                     {},
                     {},
-                    notUnderstood("/PAIDSTATUS=maybe", "PAIDSTATUS takes PAID or UNPAID")},
+                    notUnderstood("/PAIDSTATUS=maybe", "PAIDSTATUS takes PAID, UNPAID or ALL")},
         RefusalCase{"a check box value other than 1 or 0",
                     {"/SUPPRESSHEADER=2"},
                     {},
@@ -137,11 +137,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A value given to a switch that takes none.
         RefusalCase{
             "a flag given no", {"/INCLUDE_INACTIVE=no"}, {}, {}, refused("/INCLUDE_INACTIVE=no", "takes no value")},
-        RefusalCase{"a flag given maybe",
+        RefusalCase{"the date modified box given maybe",
                     {"/USEDATEMODIFIED=maybe"},
                     {},
                     {},
-                    refused("/USEDATEMODIFIED=maybe", "takes no value")},
+                    notUnderstood("/USEDATEMODIFIED=maybe", "USEDATEMODIFIED takes 1 or 0")},
+        RefusalCase{"the date modified box with a blank instead of the equals sign",
+                    {"/USEDATEMODIFIED", "0"},
+                    {},
+                    {},
+                    refused("/USEDATEMODIFIED 0", "has no \"=\" before its value")},
         RefusalCase{"the field map asked for with an equals sign",
                     {"/AUTORUN=1"},
                     {},
@@ -212,6 +217,22 @@ INSTANTIATE_TEST_SUITE_P(
             "a longer name in small letters", {"/log_errors"}, {}, {}, refused("/log_errors", "names no switch")},
         RefusalCase{
             "the connection log's name run on", {"/LOG_ERRORX"}, {}, {}, refused("/LOG_ERRORX", "names no switch")},
+        // A flag's name run on into more letters is a longer name, not the
+        // flag given a value.
+        RefusalCase{"a flag's name run on", {"/NOEXCELX"}, {}, {}, refused("/NOEXCELX", "names no switch")},
+        RefusalCase{
+            "a flag's name in the plural", {"/SHOW_EMAILS"}, {}, {}, refused("/SHOW_EMAILS", "names no switch")},
+        RefusalCase{"a flag's name run on in small letters",
+                    {"/show_groups"},
+                    {},
+                    {},
+                    refused("/show_groups", "names no switch")},
+        RefusalCase{"a flag's name after more letters", {"/XNOEXCEL"}, {}, {}, refused("/XNOEXCEL", "names no switch")},
+        RefusalCase{"a flag's name of two words run on",
+                    {"/QUENDLE", "BILLS"},
+                    {},
+                    {},
+                    refused("/QUENDLE BILLS", "names no switch")},
         RefusalCase{
             "the connection log given a value", {"/LOG_ERROR=1"}, {}, {}, refused("/LOG_ERROR=1", "takes no value")},
         RefusalCase{"the connection log followed by a word",
@@ -476,6 +497,24 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(m.chkUseDateModified.value(), CheckBox::Checked);
                     EXPECT_EQ(m.chkSuppressHeader.value(), CheckBox::Checked);
                     EXPECT_EQ(m.chkSuppress.value(), CheckBox::Checked);
+                  }},
+        // A switch can undo what the saved choices of an earlier run set.
+        ValidCase{"all paid statuses and no date modified after a run that saved both",
+                  {"/TXN=Invoice", "/PAIDSTATUS=ALL", "/USEDATEMODIFIED=0"},
+                  {{"Settings", "PaidStatus", "Unpaid"}, {"Settings", "UseModifiedDate", "1"}},
+                  {},
+                  [](const MainForm& m) {
+                    EXPECT_EQ(m.cboPaidStatus.text(), "All");
+                    EXPECT_EQ(m.gPaidStatus, "");
+                    EXPECT_EQ(m.chkUseDateModified.value(), CheckBox::Unchecked);
+                  }},
+        ValidCase{"all paid statuses in small letters and the date modified box ticked by one",
+                  {"/TXN=Invoice", "/paidstatus=all", "/USEDATEMODIFIED=1"},
+                  {{"Settings", "PaidStatus", "Paid"}},
+                  {},
+                  [](const MainForm& m) {
+                    EXPECT_EQ(m.cboPaidStatus.text(), "All");
+                    EXPECT_EQ(m.chkUseDateModified.value(), CheckBox::Checked);
                   }},
         ValidCase{"the company open in QuickBooks", {"/QB_COMPANY_PATH=", "/TXN=Invoice"}, {}, {}, {}},
         ValidCase{"since the last export of a type exported before",

@@ -348,6 +348,63 @@ TEST_F(FilterFormTest, AnUnattendedRunWhoseSavedFilterChecksLessThanSavedExports
   }
 }
 
+TEST_F(FilterFormTest, AListLeftFilteringNothingStopsOnlyARunOfATypeItNarrows) {
+  // A list that filters nothing widens only the exports it narrows, by a
+  // column of the grid or by the report's own query: a run of any other
+  // type exports what it always would, and the warning is still given.
+  struct Case {
+    const char* file;
+    std::vector<std::string> arguments;  // after "/AUTORUN"
+    bool refused;
+  };
+  const char* gone = "[VXE 5.0 Filter]\r\nName\tGone [C]\r\n";
+  const char* goneAccount = "[VXE 5.0 Filter]\r\nAccount\tGone\r\n";
+  const char* goneClass = "[VXE 5.0 Filter]\r\nClass\tGone\r\n";
+  const char* goneItem = "[VXE 5.0 Filter]\r\nItem\tGone [Service]\r\n";
+  // Lines ended by LF alone: what they meant to filter is unknown.
+  const char* unread = "[VXE 5.0 Filter]\nName\tSmith [C]\n";
+  const Case cases[] = {
+      {gone, {"/TXN=Account List"}, false},
+      {gone, {"/TXN=Transfer"}, false},
+      {gone, {"/TXN=Invoice"}, true},
+      {gone, {"/TXN=Journal Report"}, true},
+      {goneAccount, {"/TXN=Customer List"}, false},
+      {goneAccount, {"/TXN=Estimate"}, false},
+      {goneAccount, {"/TXN=Deposit", "/SUPPRESSLINES=1"}, false},
+      {goneAccount, {"/TXN=Deposit", "/SUPPRESSLINES=0"}, true},
+      // The journal asks the company for the checked accounts; its grid has
+      // no account column to compare.
+      {goneAccount, {"/TXN=Journal Report"}, true},
+      {goneClass, {"/TXN=Purchase Order"}, false},
+      {goneClass, {"/TXN=Invoice"}, true},
+      {goneItem, {"/TXN=Journal Report"}, false},
+      {goneItem, {"/TXN=Estimate"}, true},
+      {unread, {"/TXN=Account List"}, false},
+      {unread, {"/TXN=Invoice"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.arguments.front() + " " + c.arguments.back());
+    writeFileBytes(selectionsFile(), c.file);
+    const std::string out = f.scratch.file("out.csv");
+    std::vector<std::string> arguments = {"/AUTORUN"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    arguments.push_back("/FILENAME=" + out);
+    MainForm& run = f.start(arguments);
+    const std::size_t boxesBefore = f.dialogs.boxes().size();
+    run.Form_Activate();
+    ASSERT_GT(f.dialogs.boxes().size(), boxesBefore);
+    EXPECT_EQ(f.dialogs.boxes()[boxesBefore].title, "Error in frmMain: Sub LoadFilterSelections");
+    if (c.refused) {
+      EXPECT_EQ(run.autoRunResult(),
+                std::optional<std::string>("AutoRun - Start-up failed (filter selections). Nothing was exported."));
+      EXPECT_NE(run.exitStatus(), 0);
+    } else {
+      EXPECT_EQ(run.autoRunResult(), std::optional<std::string>("OK")) << f.dialogs.lastBox().text;
+      EXPECT_EQ(run.exitStatus(), 0);
+    }
+  }
+}
+
 TEST_F(FilterFormTest, AnEntryGoneBesideOneStillHeldOnlyWarnsAndTheListStillFilters) {
   // The names still filter by the customer the company holds: the run goes
   // on, and the box names the entry that is gone.
