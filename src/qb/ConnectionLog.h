@@ -5,7 +5,13 @@
 // its connection opened (a switch, a step of the start-up): its log is held
 // until the run goes ahead, so a refused start leaves no log behind. A held
 // log that is never released is never written.
+//
+// A log that cannot be written (a folder in its place, a folder the user may
+// not write, a full disk) stops the connection in nothing: the failure is
+// reported once, naming the file and the reason, and nothing more is logged,
+// so the file never holds a log with a gap that looks whole.
 
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -15,7 +21,12 @@ enum class LogWrites { AtOnce, Held };
 
 class ConnectionLog {
  public:
-  explicit ConnectionLog(std::string file, LogWrites writes = LogWrites::AtOnce);
+  // Takes the one sentence that says the log could not be written. Without
+  // one, the sentence goes to standard error: a box would stop an exchange
+  // halfway for an answer, and the console is where a script's writer looks.
+  using FailureReport = std::function<void(const std::string& message)>;
+
+  explicit ConnectionLog(std::string file, LogWrites writes = LogWrites::AtOnce, FailureReport report = {});
 
   // One entry, ended by a line end.
   void append(const std::string& text);
@@ -23,9 +34,13 @@ class ConnectionLog {
   void release();
 
  private:
+  void write(const std::string& text);
+
   std::string file_;
+  FailureReport report_;
   std::mutex mutex_;  // a session may be asked from more than one thread
   bool held_;
+  bool failed_ = false;
   std::string heldText_;
 };
 

@@ -38,8 +38,8 @@ QBConnection::QBConnection(QBGlobals& globals) : globals_(globals) {}
 
 QBConnection::~QBConnection() = default;
 
-void QBConnection::SetLogFile(std::string path, LogWrites writes) {
-  log_ = path.empty() ? nullptr : std::make_shared<ConnectionLog>(std::move(path), writes);
+void QBConnection::SetLogFile(std::string path, LogWrites writes, ConnectionLog::FailureReport report) {
+  log_ = path.empty() ? nullptr : std::make_shared<ConnectionLog>(std::move(path), writes, std::move(report));
 }
 
 void QBConnection::ReleaseLog() {

@@ -40,7 +40,9 @@ class QBConnection {
 
   // Set before the open: every request and response of this connection is
   // appended to that file, as it comes or, held, once the log is released.
-  void SetLogFile(std::string path, LogWrites writes = LogWrites::AtOnce);
+  // A log that cannot be written is reported (see ConnectionLog) and the
+  // connection goes on without it.
+  void SetLogFile(std::string path, LogWrites writes = LogWrites::AtOnce, ConnectionLog::FailureReport report = {});
   // Writes what a held log kept, and every later entry as it comes.
   void ReleaseLog();
 

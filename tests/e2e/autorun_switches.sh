@@ -140,6 +140,16 @@ refused "$(switch /FILTR=DATE "names no switch")" /LOG_ERROR /TXN=Invoice /FILTR
 [ ! -e "$log" ] || fail "a refused run with /LOG_ERROR wrote $log"
 accepted /LOG_ERROR /TXN=Invoice "${dates[@]}" /NOEXCEL
 grep -q "<HostQueryRq" "$log" || fail "a run with /LOG_ERROR that went on wrote no log"
+# The next run adds its exchanges after the first run's.
+accepted /LOG_ERROR /TXN=Invoice "${dates[@]}" /NOEXCEL
+[ "$(grep -c "<HostQueryRq" "$log")" -eq 2 ] || fail "a second run with /LOG_ERROR did not append to the log"
+# A log that cannot be written (here a folder in its place, which nobody can
+# write, root included) is told on standard error; the export goes on.
+rm -f "$log"
+mkdir "$log"
+accepted /LOG_ERROR /TXN=Invoice "${dates[@]}" /NOEXCEL
+grep -qF "The connection log \"$log\" could not be written: Is a directory." "$home/stderr.txt" ||
+  fail "a log that could not be written was not told"
 bin="$shared_bin"
 
 # A start that cannot open its company still ends with its status line, and

@@ -138,6 +138,8 @@ grep -qF "The file was written, but the last export time (" "$home/stderr.txt" |
   fail "the run did not say the time could not be stored"
 grep -qF "could not be stored: the settings file's name is taken by a folder. Settings file: $settings." \
   "$home/stderr.txt" || fail "the run did not say why, and where"
+grep -qF "No last export time of Invoice is stored, so \"Since Last Export\" stays unavailable until one can be." \
+  "$home/stderr.txt" || fail "the run did not say what the next Since Last Export does"
 
 # --- the file and its folder on the disk before the time -------------------------
 if command -v strace >/dev/null && strace -f -o /dev/null true 2>/dev/null; then

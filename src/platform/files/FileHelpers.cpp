@@ -106,6 +106,20 @@ bool writeFile(const WriteFileContext& context, const std::string& file, const s
   }
 }
 
+std::error_code appendToFile(const std::string& path, std::string_view bytes) {
+  // A failure that sets no number still failed.
+  auto failure = [] { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); };
+  errno = 0;
+  std::unique_ptr<std::FILE, CloseFile> out(openForWriting(path, true));
+  if (!out) return failure();
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() || std::fflush(out.get()) != 0)
+    return failure();
+  errno = 0;
+  if (std::fclose(out.release()) != 0) return failure();
+  return {};
+}
+
 std::string readTextFile(const std::string& path) {
   const std::filesystem::path file = pathFromUtf8(path);
   std::error_code error;

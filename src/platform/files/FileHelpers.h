@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 
@@ -37,6 +38,11 @@ struct WriteFileContext {
 // the box is the whole report, callers decide only whether to go on.
 bool writeFile(const WriteFileContext& context, const std::string& file, const std::string& text, int mode,
                bool fullPath);
+
+// Appends `bytes` to a file, made when missing. Returns the system's reason
+// when the file cannot be opened or written (a folder in its place, a folder
+// the user may not write, a full disk); no error when the bytes are in.
+std::error_code appendToFile(const std::string& path, std::string_view bytes);
 
 // The whole file as bytes. A missing file raises error 53, a folder or an
 // unreadable file 75 (70 when access is refused), a failed read 57.

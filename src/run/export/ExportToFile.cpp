@@ -70,7 +70,9 @@ void setLastExportTime(const ExportJob& job, const std::string& text, const std:
 // Export" starts from the time before it. A store that cannot write keeps
 // what it was given for the session, so the time before is set back: the
 // window then shows, and searches from, the time the settings file holds,
-// as the message says, not one no later run will find.
+// as the message says, not one no later run will find. With no time before,
+// the window greys "Since Last Export" and an unattended run refuses it, so
+// the message says that instead.
 std::string storeLastExportTime(const ExportJob& job, const qb::QbDateTime& exportedUpTo) {
   const std::string text = job.locale.dateTimeText(exportedUpTo.local);
   const std::string storedText = job.settings.get(kLastExportSection, job.exportType);
@@ -82,6 +84,9 @@ std::string storeLastExportTime(const ExportJob& job, const qb::QbDateTime& expo
   std::string message =
       "The file was written, but the last export time (" + text + ") could not be stored: " + failure + ".";
   if (const std::string file = job.settings.location(); !file.empty()) message += " Settings file: " + file + ".";
+  if (storedText.empty())
+    return message + " No last export time of " + job.exportType +
+           " is stored, so \"Since Last Export\" stays unavailable until one can be.";
   return message + " Until it can be, \"Since Last Export\" exports these records again.";
 }
 

@@ -86,10 +86,11 @@ enum class ExportResult {
 //  - the export time (retrievedAt) stored under the export type, shown in
 //    lblLastDate, and "Since Last Export" enabled. The file and its folder
 //    are on the disk by then. When the store cannot write it, a box (not
-//    under AutoRun, whose report says it) tells why and where, the time
-//    stored before is set back (lblLastDate shows it, the next "Since Last
-//    Export" searches from it; none stored leaves "Since Last Export"
-//    disabled), and the result is WrittenTimeNotStored;
+//    under AutoRun, whose report says it) tells why and where and what the
+//    next "Since Last Export" does, the time stored before is set back
+//    (lblLastDate shows it, the next "Since Last Export" searches from it;
+//    none stored leaves "Since Last Export" disabled), and the result is
+//    WrittenTimeNotStored;
 //  - "Idle".
 // Nothing after the passes happens when no file was written. A run-time
 // error shows the error box "Error in frmMain: Sub cmdExportTxns_Click" and

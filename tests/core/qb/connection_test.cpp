@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/qb/QbFixtures.h"
 #include "platform/RuntimeError.h"
@@ -194,6 +196,8 @@ TEST(QBConnection, TheLogHoldsRequestsAndResponsesButNoSecrets) {
   const std::string company = dir.file("company.qbxml");
   vxe::test::writeFileBytes(company, test::kSmallCompany);
   const std::string log = dir.file("debuglog.txt");
+  const std::string earlier = "Open: an earlier run\n";
+  vxe::test::writeFileBytes(log, earlier);
 
   QBGlobals globals;
   auto failed = globals.NewConnection();
@@ -206,6 +210,7 @@ TEST(QBConnection, TheLogHoldsRequestsAndResponsesButNoSecrets) {
   globals.InvoiceQuery().RunRefRange("1", "1");
 
   const std::string text = vxe::test::readFileBytes(log);
+  EXPECT_TRUE(text.starts_with(earlier)) << "the log is appended to, never replaced";
   EXPECT_NE(text.find("Open failed: If the QuickBooks company data file is not open"), std::string::npos) << text;
   EXPECT_NE(text.find("<HostQueryRq"), std::string::npos);
   EXPECT_NE(text.find("<InvoiceQueryRq"), std::string::npos);
@@ -245,6 +250,82 @@ TEST(QBConnection, AHeldLogIsWrittenOnlyOnceReleased) {
   EXPECT_NE(text.find("<InvoiceQueryRq", held.size()), std::string::npos) << "after the release, at once";
   connection->ReleaseLog();  // a second release changes nothing
   EXPECT_EQ(vxe::test::readFileBytes(log), text);
+}
+
+// A log that cannot be written is told once, naming the file and why, and
+// the connection answers as it would without a log. Nothing later reaches
+// the file, so it never holds a log with a gap in it.
+TEST(QBConnection, ALogThatCannotBeWrittenIsToldOnceAndTheConnectionGoesOn) {
+  struct Case {
+    const char* what;
+    std::function<std::string(vxe::test::ScratchDir&)> logPath;  // "" skips the case here
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a folder in its place",
+       [](vxe::test::ScratchDir& dir) {
+         std::filesystem::create_directory(dir.file("debuglog.txt"));
+         return dir.file("debuglog.txt");
+       },
+       "Is a directory"},
+      {"its folder missing", [](vxe::test::ScratchDir& dir) { return dir.file("gone/debuglog.txt"); },
+       "No such file or directory"},
+      {"its folder read-only",
+       [](vxe::test::ScratchDir& dir) -> std::string {
+         if (::geteuid() == 0) return "";  // root writes into read-only folders
+         const std::string folder = dir.file("program");
+         std::filesystem::create_directory(folder);
+         std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+         return folder + "/debuglog.txt";
+       },
+       "Permission denied"},
+      {"a full disk",
+       [](vxe::test::ScratchDir&) -> std::string { return std::filesystem::exists("/dev/full") ? "/dev/full" : ""; },
+       "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    for (const LogWrites writes : {LogWrites::AtOnce, LogWrites::Held}) {
+      SCOPED_TRACE(std::string(c.what) + (writes == LogWrites::Held ? ", held" : ", at once"));
+      vxe::test::ScratchDir dir;
+      const std::string log = c.logPath(dir);
+      if (log.empty()) continue;
+      const std::string company = dir.file("company.qbxml");
+      vxe::test::writeFileBytes(company, test::kSmallCompany);
+
+      std::vector<std::string> told;
+      QBGlobals globals;
+      auto connection = globals.NewConnection();
+      connection->SetLogFile(log, writes, [&told](const std::string& message) { told.push_back(message); });
+      connection->Open(kAppName, kAppName, 2, kAccessCode, company, 0);
+      if (writes == LogWrites::Held) {
+        EXPECT_TRUE(told.empty()) << "a held log is tried only once released";
+        connection->ReleaseLog();
+      }
+      QueryCollection& invoices = globals.InvoiceQuery();
+      invoices.RunRefRange("1", "1");
+      EXPECT_EQ(invoices.Count(), 1) << "the connection answers as without a log";
+      invoices.RunRefRange("1", "1");
+
+      EXPECT_EQ(told, std::vector<std::string>{"The connection log \"" + log + "\" could not be written: " + c.reason +
+                                               ". Nothing more is logged; the program goes on."});
+    }
+  }
+}
+
+TEST(QBConnection, ALogThatFailedOnceStaysShutWhenItsFolderComesBack) {
+  vxe::test::ScratchDir dir;
+  const std::string company = dir.file("company.qbxml");
+  vxe::test::writeFileBytes(company, test::kSmallCompany);
+  const std::string log = dir.file("gone/debuglog.txt");
+  int told = 0;
+  QBGlobals globals;
+  auto connection = globals.NewConnection();
+  connection->SetLogFile(log, LogWrites::AtOnce, [&told](const std::string&) { ++told; });
+  connection->Open(kAppName, kAppName, 2, kAccessCode, company, 0);
+  std::filesystem::create_directory(dir.file("gone"));
+  globals.InvoiceQuery().RunRefRange("1", "1");
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(std::filesystem::exists(log)) << "a log missing its start would pass for a whole one";
 }
 
 TEST(QBCompany, PreferencesAskedOncePerSession) {

@@ -321,35 +321,59 @@ TEST(LastExportTime, TheStoredSearchDatesSurviveAChangeOfRegionalSettings) {
   EXPECT_FALSE(fs::exists(refused.file("out.csv")));
 }
 
+// The message says what the next "Since Last Export" does: with a time
+// stored before, it searches from that one and exports these records again;
+// with none, it stays unavailable (greyed in the window, refused unattended).
 TEST(LastExportTime, ATimeTheStoreCannotWriteIsNoSuccessButTheFileStays) {
-  for (const bool unattended : {true, false}) {
-    SCOPED_TRACE(unattended ? "unattended" : "at the window");
-    ProgramFixture p;
-    p.settings.set("FilterLastDate", "Invoice", "1/1/2024 8:00:00 AM");
-    p.settings.failure = "its folder /fake is read-only";
-    const std::string out = p.file("out.csv");
-    MainForm& form = unattended ? p.start(sinceLastExport(out)) : p.start({"/TXN=Invoice", "/NOEXCEL"});
-    if (unattended) {
-      form.Form_Activate();
-    } else {
-      form.optFilter.select(2);
-      form.cmdRetrieveTxns.click();
-      p.dialogs.chooseFileNext(out);
-      form.cmdExportTxns.click();
-    }
+  const std::string written =
+      "The file was written, but the last export time (1/15/2024 9:30:00 AM) could not be stored: its folder /fake "
+      "is read-only. Settings file: /fake/KWT_VXE7.ini. ";
+  struct Case {
+    std::string storedBefore;
+    std::string next;
+  };
+  const Case cases[] = {
+      {"1/1/2024 8:00:00 AM", "Until it can be, \"Since Last Export\" exports these records again."},
+      {"", "No last export time of Invoice is stored, so \"Since Last Export\" stays unavailable until one can be."},
+  };
+  for (const Case& c : cases) {
+    for (const bool unattended : {true, false}) {
+      SCOPED_TRACE((unattended ? "unattended, stored before: \"" : "at the window, stored before: \"") +
+                   c.storedBefore + "\"");
+      ProgramFixture p;
+      if (!c.storedBefore.empty()) p.settings.set("FilterLastDate", "Invoice", c.storedBefore);
+      p.settings.failure = "its folder /fake is read-only";
+      const std::string out = p.file("out.csv");
+      // Without a time before, "Since Last Export" is not there to choose.
+      std::vector<std::string> arguments =
+          c.storedBefore.empty()
+              ? std::vector<std::string>{"/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030"}
+              : std::vector<std::string>{"/TXN=Invoice", "/FILTER=SINCELASTEXPORT"};
+      if (unattended) {
+        arguments.insert(arguments.end(), {"/AUTORUN", "/EXPORTFORMAT=CSV", "/FILENAME=" + out});
+      } else {
+        arguments.push_back("/NOEXCEL");
+      }
+      MainForm& form = p.start(arguments);
+      if (unattended) {
+        form.Form_Activate();
+      } else {
+        form.cmdRetrieveTxns.click();
+        p.dialogs.chooseFileNext(out);
+        form.cmdExportTxns.click();
+      }
 
-    EXPECT_FALSE(exportedIds(out).empty()) << "the written file stays";
-    const std::string expected =
-        "The file was written, but the last export time (1/15/2024 9:30:00 AM) could not be stored: its folder /fake "
-        "is read-only. Settings file: /fake/KWT_VXE7.ini. Until it can be, \"Since Last Export\" exports these "
-        "records again.";
-    if (unattended) {
-      EXPECT_EQ(form.autoRunResult(), std::optional<std::string>("AutoRun - " + expected));
-      EXPECT_EQ(form.exitStatus(), 1);
-      EXPECT_EQ(p.dialogs.texts(), std::vector<std::string>{"AutoRun - " + expected});
-    } else {
-      EXPECT_EQ(p.dialogs.texts(), std::vector<std::string>{expected});
-      EXPECT_EQ(form.sta.simpleText(), "Idle");
+      EXPECT_FALSE(exportedIds(out).empty()) << "the written file stays";
+      const std::string expected = written + c.next;
+      if (unattended) {
+        EXPECT_EQ(form.autoRunResult(), std::optional<std::string>("AutoRun - " + expected));
+        EXPECT_EQ(form.exitStatus(), 1);
+        EXPECT_EQ(p.dialogs.texts(), std::vector<std::string>{"AutoRun - " + expected});
+      } else {
+        EXPECT_EQ(p.dialogs.texts(), std::vector<std::string>{expected});
+        EXPECT_EQ(form.sta.simpleText(), "Idle");
+      }
+      EXPECT_EQ(form.optFilter.enabled(2), !c.storedBefore.empty()) << "as the message says";
     }
   }
 }
