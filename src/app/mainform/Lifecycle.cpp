@@ -7,6 +7,7 @@
 #include "app/mainform/MainForm.h"
 #include "platform/RunLocks.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/OldTextEncoding.h"
 #include "product/InstallationSettings.h"
 #include "run/fieldmap/ExportOptionsForm.h"
 #include "run/fieldmap/MapFileChoice.h"
@@ -181,7 +182,8 @@ std::optional<std::string> MainForm::fieldMapRefusal() const {
   }
   const std::string noMap = "has no field map to apply: \"" + choice.openPath + "\" ";
   try {
-    if (readTextFile(choice.openPath).empty()) return switchRefusal("AUTORUN 1", noMap + "is empty");
+    // A map saved empty by an editor still holds its byte-order mark.
+    if (utf8FromFileBytes(readTextFile(choice.openPath)).empty()) return switchRefusal("AUTORUN 1", noMap + "is empty");
   } catch (const RuntimeError&) {
     return switchRefusal("AUTORUN 1", noMap + "cannot be read");
   }

@@ -594,6 +594,24 @@ TEST(AutoRunSwitches, AStartThatCannotGoOnEndsTheRunWithItsStatus) {
   }
 }
 
+TEST(AutoRunSwitches, AMapFileHoldingOnlyItsByteOrderMarkIsEmpty) {
+  // An editor saves an emptied file with its mark: UTF-8, or "Unicode" in
+  // either byte order. Such a map holds no row to apply.
+  const std::string marks[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+  for (const std::string& mark : marks) {
+    SCOPED_TRACE(testing::PrintToString(mark));
+    ShellFixture f;
+    const std::string map = f.scratch.file("empty map.dat");
+    test::writeFileBytes(map, mark);
+    MainForm& form =
+        f.start({"/AUTORUN", "1", "/TXN=Invoice", "/MAP_FILE=" + map, "/FILENAME=" + f.scratch.file("out.csv")});
+    ASSERT_FALSE(form.unloaded());
+    form.Form_Activate();
+    EXPECT_EQ(form.autoRunResult(), refused("/AUTORUN 1", "has no field map to apply: \"" + map + "\" is empty"));
+    EXPECT_FALSE(fs::exists(f.scratch.file("out.csv")));
+  }
+}
+
 TEST(AutoRunSwitches, ALayoutErrorInsideTheRunFailsIt) {
   // The run lays the grid out again first; the layout reports its own error
   // and goes on, which must not let the run end "OK".
