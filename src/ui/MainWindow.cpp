@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -38,6 +39,9 @@ namespace vxe {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// The height of the rows above the status bar at the design size, in pixels.
+constexpr double kCanvasDesignHeight = static_cast<double>(MainWindow::kStatusTop) / MainWindow::kTwipsPerPixel;
 
 QLabel* boldLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -72,14 +76,22 @@ QCheckBox* boxOnTheRight(QWidget* parent, const char* name) {
 
 MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), form_(form) {
   setObjectName(QStringLiteral("frmMain"));
-  canvas_ = new QWidget(this);
+  area_ = new QWidget(this);
+  area_->installEventFilter(this);
+  setCentralWidget(area_);
+  scroll_ = named(new QScrollArea(area_), "scrCanvas");
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setWidgetResizable(true);
+  canvas_ = new QWidget;
   canvas_->installEventFilter(this);
-  setCentralWidget(canvas_);
-  // Smaller than its design the window clips its captions.
+  scroll_->setWidget(canvas_);
   const QSize design(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel);
-  setMinimumSize(design);
-  resize(design);
-  centreOnScreen();
+  // Half the design leaves room for a panel and the frame on the smallest
+  // screens a desktop runs on; the scroll bars reach the rest. Set before the
+  // window is shown, so that showing it asks the window system for no new
+  // size limits.
+  setMinimumSize(design / 2);
+  openOnScreen(design);
   bindControl(form_.frm, this);
 
   auto* lblGridCaption = named(boldLabel(canvas_), "lblGridCaption");
@@ -146,7 +158,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   // The window paints during long work; the grid's rows are then half-built
   // and keep the picture they had until drawing comes back on.
   connect(gridModel_, &GridModel::redrawChanged, gridView_->viewport(), &QWidget::setUpdatesEnabled);
-  place(gridView_, 90, 4080, 10590, 3555);
+  place(gridView_, 90, kGridTop, 10590, kGridHeight);
 
   auto* cmdAbout = named(new QPushButton(canvas_), "cmdAbout");
   bindControl(form_.cmdAbout, cmdAbout);
@@ -181,11 +193,18 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   bindControl(form_.cmdExit, cmdExit);
   place(cmdExit, 9210, 7800, 1320, 330);
 
-  auto* sta = named(new QStatusBar(canvas_), "sta");
+  // Below the scroll area, so that it never scrolls out of view.
+  auto* sta = named(new QStatusBar(area_), "sta");
   sta->setSizeGripEnabled(false);
   bindControl(form_.sta, sta);
-  place(sta, 90, 8145, 10560, 375);
+  status_ = {sta, 90, kStatusTop, 10560, 375};
 
+  // Narrower than its design the window would clip its captions; shorter,
+  // the grid keeps a few rows. Past either the canvas scrolls.
+  const double gridGives = kGridHeight / static_cast<double>(kTwipsPerPixel) - fewestGridPixels();
+  canvas_->setMinimumSize(design.width(), static_cast<int>(std::ceil(kCanvasDesignHeight - std::max(gridGives, 0.0))));
+
+  layoutArea();
   layoutPlaces();
   giveClearScrollBars(*this);
 }
@@ -350,10 +369,16 @@ void MainWindow::showFirstCell() {
   gridView_->verticalHeader()->setOffset(0);
 }
 
-void MainWindow::centreOnScreen() {
+void MainWindow::openOnScreen(QSize design) {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
+  if (!screen) {
+    resize(design);
+    return;
+  }
   const QRect available = screen->availableGeometry();
+  // The design size where the screen has room for it and the window's frame.
+  const QSize room = available.size() - QSize(kFrameAllowanceWidth, kFrameAllowanceHeight);
+  resize(design.boundedTo(room).expandedTo(minimumSize()));
   QPoint topLeft = available.center() - rect().center();
   // On a screen smaller than the window its title bar stays in reach.
   topLeft.setX(std::max(topLeft.x(), available.left()));
@@ -365,15 +390,52 @@ void MainWindow::place(QWidget* widget, int left, int top, int width, int height
   places_.push_back({widget, left, top, width, height});
 }
 
+int MainWindow::fewestGridPixels() const {
+  // The caption row counts as a row; the horizontal scroll bar may show.
+  const int rows = (kFewestGridRows + 1) * gridView_->verticalHeader()->defaultSectionSize();
+  return rows + 2 * gridView_->frameWidth() + gridView_->horizontalScrollBar()->sizeHint().height();
+}
+
+void MainWindow::layoutArea() {
+  // The status bar keeps its place at the window's foot: scaled with the
+  // window at its design height or more, at its design height below that.
+  // The scroll area takes the rest.
+  const int width = area_->width();
+  const int height = area_->height();
+  const double sx = width / static_cast<double>(kDesignWidth);
+  const double sy = std::max(height / static_cast<double>(kDesignHeight), 1.0 / kTwipsPerPixel);
+  const auto fromFoot = [height, sy](int twips) {
+    return height - static_cast<int>(std::lround((kDesignHeight - twips) * sy));
+  };
+  const Place& p = status_;
+  const int x = static_cast<int>(std::lround(p.left * sx));
+  const int y = fromFoot(p.top);
+  if (p.widget)
+    p.widget->setGeometry(x, y, static_cast<int>(std::lround((p.left + p.width) * sx)) - x,
+                          fromFoot(p.top + p.height) - y);
+  scroll_->setGeometry(0, 0, width, y);
+}
+
 void MainWindow::layoutPlaces() {
+  // The canvas holds the design's rows above the status bar. At their design
+  // height or more they scale with it; below, each row keeps its design
+  // height and the grid gives up what is missing.
   const double sx = canvas_->width() / static_cast<double>(kDesignWidth);
-  const double sy = canvas_->height() / static_cast<double>(kDesignHeight);
+  const double height = canvas_->height();
+  const auto rowY = [height](int twips) {
+    if (height >= kCanvasDesignHeight) return twips * height / kStatusTop;
+    const double y = twips / static_cast<double>(kTwipsPerPixel);
+    const double given = kCanvasDesignHeight - height;
+    if (twips <= kGridTop) return y;
+    if (twips >= kGridTop + kGridHeight) return y - given;
+    return y - given * (twips - kGridTop) / kGridHeight;
+  };
   for (const Place& p : places_) {
     if (!p.widget) continue;
     const int x = static_cast<int>(std::lround(p.left * sx));
-    const int y = static_cast<int>(std::lround(p.top * sy));
+    const int y = static_cast<int>(std::lround(rowY(p.top)));
     const int w = static_cast<int>(std::lround((p.left + p.width) * sx)) - x;
-    const int h = static_cast<int>(std::lround((p.top + p.height) * sy)) - y;
+    const int h = static_cast<int>(std::lround(rowY(p.top + p.height))) - y;
     p.widget->setGeometry(x, y, w, h);
   }
 }
@@ -387,6 +449,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == area_ && event->type() == QEvent::Resize) layoutArea();
   if (watched == canvas_ && event->type() == QEvent::Resize) layoutPlaces();
   if (watched == gridView_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<const QKeyEvent*>(event);

@@ -2,7 +2,10 @@
 // The main window: every control of the main form as a widget, placed where
 // the form's design puts it (left, top, width, height in twips) and scaled
 // with the window, as the original's elastic container did. It opens centred
-// on the screen at its design size, which is also its smallest. The window holds
+// on the screen at its design size, or as large as a smaller screen has room
+// for. Below the design height the rows keep their design height and the grid
+// gives up the difference; smaller still, scroll bars reach the controls that
+// do not fit, while the status bar stays at the window's foot. The window holds
 // no behaviour of its own: it mirrors the form's controls both ways and hands
 // the window's own events (activation, close, a close that waits for the
 // work to end) to the form.
@@ -17,6 +20,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QStatusBar;
 class QTabWidget;
 class QTableView;
@@ -39,6 +43,19 @@ class MainWindow : public QMainWindow {
   // The design was drawn for a smaller system font than today's desktops
   // use; the window opens at 12 twips a pixel (not 15) so the captions fit.
   static constexpr int kTwipsPerPixel = 12;
+  // Where the grid's rows lie, and where the status bar begins: the controls
+  // above it scroll, the status bar does not.
+  static constexpr int kGridTop = 4080;
+  static constexpr int kGridHeight = 3555;
+  static constexpr int kStatusTop = 8145;
+  // The fewest data rows the grid keeps, below its caption row, when it gives
+  // up height to a short window.
+  static constexpr int kFewestGridRows = 4;
+  // The window system draws a frame and a title bar around the window, and
+  // tells their size only once the window is shown: the window opens with
+  // this much room left for them (as much as Qt leaves for a dialog's).
+  static constexpr int kFrameAllowanceWidth = 10;
+  static constexpr int kFrameAllowanceHeight = 40;
   // The widest a column is fitted to its contents, in characters (well
   // inside the grid at the window's design size), and the room beside its
   // text, in pixels.
@@ -63,8 +80,10 @@ class MainWindow : public QMainWindow {
     QPointer<QWidget> widget;
     int left, top, width, height;
   };
-  void centreOnScreen();
+  void openOnScreen(QSize design);
   void place(QWidget* widget, int left, int top, int width, int height);
+  int fewestGridPixels() const;
+  void layoutArea();
   void layoutPlaces();
   QWidget* buildSearchFilterTab();
   QWidget* buildOptionsTab();
@@ -74,7 +93,10 @@ class MainWindow : public QMainWindow {
   void showFirstCell();
 
   MainForm& form_;
+  QWidget* area_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   QWidget* canvas_ = nullptr;
+  Place status_{};
   std::vector<Place> places_;
   QTabWidget* tabFilter_ = nullptr;
   QTableView* gridView_ = nullptr;

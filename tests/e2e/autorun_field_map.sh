@@ -37,6 +37,10 @@ macron=$'\xc2\xaf'
 
 export_invoices "$home/mapped.csv" "1" || fail "the mapped export failed"
 [ -f "$home/mapped.csv" ] || fail "the mapped export wrote no file"
+# Standard error holds the program's own lines and nothing of the window
+# system's: here, only the final status line.
+[ "$(tr -d '\r' <"$home/stderr.txt")" = "AutoRun - Records Exported" ] ||
+  fail "standard error holds more than the final status line"
 
 header="$(head -n 1 "$home/mapped.csv" | tr -d '\r')"
 [ "$header" = "Invoice No,Client,Amount,Source" ] || fail "mapped captions: $header"

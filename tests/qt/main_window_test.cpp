@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleOptionViewItem>
@@ -50,6 +52,18 @@ class MainWindowTest : public QObject {
     W* widget = window->findChild<W*>(QString::fromLatin1(name));
     if (!widget) qFatal("no widget %s", name);
     return widget;
+  }
+
+  // The part of a widget that its parents leave in view, in the window's
+  // coordinates: a widget cut off by the window's edge or scrolled out of
+  // the scroll area's viewport shows less than its whole rectangle.
+  static bool wholeInView(const QWidget* widget) {
+    QRect shown = widget->rect();
+    for (const QWidget* w = widget; !w->isWindow(); w = w->parentWidget()) {
+      shown.translate(w->pos());
+      shown &= w->parentWidget()->rect();
+    }
+    return shown == QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
   }
 
   std::unique_ptr<MainWindow> openWindow(MainForm& form) {
@@ -155,7 +169,7 @@ class MainWindowTest : public QObject {
     MainForm& form = f.start();
     auto window = openWindow(form);
     QWidget* canvas = window->centralWidget();
-    for (const QSize size : {QSize(898, 718), QSize(1436, 1148), QSize(700, 500)}) {
+    for (const QSize size : {QSize(898, 718), QSize(1436, 1148)}) {
       window->resize(size);
       QTRY_COMPARE(canvas->size().width() > 0, true);
       QCoreApplication::processEvents();
@@ -170,6 +184,70 @@ class MainWindowTest : public QObject {
         QVERIFY2(std::abs(r.width() - width * sx) <= 2 && std::abs(r.height() - height * sy) <= 2, name);
       }
     }
+  }
+
+  // On a small screen (a 1280 x 720 laptop with a panel, 800 x 600) the
+  // window shrinks to fit, the grid giving up height first: on the laptop
+  // every button, option, box and the status bar is whole in view; smaller,
+  // the scroll bars bring each whole into view. The status bar never scrolls
+  // away.
+  void everyControlStaysWithinReachOnASmallScreen() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    auto window = openWindow(form);
+    f.selectType("Invoice");
+    // A 1280 x 720 screen less a panel and the window's frame.
+    const QSize laptop(1260, 650);
+    QVERIFY2(
+        window->minimumSize().width() <= laptop.width() && window->minimumSize().height() <= laptop.height(),
+        qPrintable(
+            QStringLiteral("smallest %1 x %2").arg(window->minimumSize().width()).arg(window->minimumSize().height())));
+
+    const struct {
+      QSize size;
+      bool mayScroll;  // whether controls may need the scroll bars
+    } cases[] = {
+        {laptop, false},
+        {QSize(800, 600), true},
+        {QSize(700, 500), true},
+        {window->minimumSize(), true},
+    };
+    auto* scroll = window->findChild<QScrollArea*>();
+    QTabWidget* tabs = window->filterTabs();
+    for (const auto& c : cases) {
+      window->resize(c.size);
+      QTRY_COMPARE(window->size(), c.size);
+      for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        const auto controls = window->findChildren<QWidget*>();
+        for (QWidget* control : controls) {
+          const bool reached = qobject_cast<QAbstractButton*>(control) || qobject_cast<QStatusBar*>(control) ||
+                               qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control);
+          if (!reached || !control->isVisible()) continue;
+          const QString where = QStringLiteral("%1 (%2) at %3 x %4, tab %5")
+                                    .arg(control->objectName(), control->metaObject()->className())
+                                    .arg(c.size.width())
+                                    .arg(c.size.height())
+                                    .arg(tab);
+          // Its caption whole: never squeezed below what it needs.
+          QVERIFY2(control->width() >= control->minimumSizeHint().width() &&
+                       control->height() >= control->minimumSizeHint().height(),
+                   qPrintable(where));
+          if (!wholeInView(control)) {
+            QVERIFY2(c.mayScroll && scroll && scroll->isAncestorOf(control),
+                     qPrintable(where + QStringLiteral(" is cut off")));
+            // The whole box, not only its caret, as ensureWidgetVisible would
+            // bring into view for a text box.
+            const QRect r(control->mapTo(scroll->widget(), QPoint(0, 0)), control->size());
+            scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+            QVERIFY2(wholeInView(control), qPrintable(where + QStringLiteral(" cannot be scrolled into view")));
+          }
+        }
+        if (scroll) scroll->ensureVisible(0, 0, 0, 0);
+      }
+    }
+    tabs->setCurrentIndex(0);
   }
 
   void theWindowMirrorsTheFormBothWays() {

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -83,18 +84,22 @@ class StartupWindowsTest : public QObject {
     QTRY_VERIFY(!topLevelNamed(QStringLiteral("frmSplash")));
   }
 
-  void theMainWindowOpensCentredAtItsDesignSizeWhichIsItsSmallest() {
+  void theMainWindowOpensCentredAtItsDesignSizeWhereTheScreenHasRoom() {
     ShellFixture f;
     MainForm& form = f.start();
     MainWindow window(form);
     const QSize design(MainWindow::kDesignWidth / MainWindow::kTwipsPerPixel,
                        MainWindow::kDesignHeight / MainWindow::kTwipsPerPixel);
-    QCOMPARE(window.size(), design);
-    QCOMPARE(window.minimumSize(), design);
+    // Along each side the screen has room for, with the window's frame, the
+    // design; along one it has not, the room. (The offscreen screen is
+    // narrower than the design, the virtual X display larger.)
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize room = available.size() - QSize(MainWindow::kFrameAllowanceWidth, MainWindow::kFrameAllowanceHeight);
+    QCOMPARE(window.width(), std::min(design.width(), room.width()));
+    QCOMPARE(window.height(), std::min(design.height(), room.height()));
 
     // Centred along each side that fits on the screen; along one that does
     // not, at the screen's edge, so the title bar stays in reach.
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect placed = window.geometry();
     if (placed.width() <= available.width())
       QVERIFY(std::abs(placed.center().x() - available.center().x()) <= 1);
@@ -105,11 +110,12 @@ class StartupWindowsTest : public QObject {
     else
       QCOMPARE(placed.top(), available.top());
 
-    // A user cannot shrink it below the design, where captions clip.
+    // A user can shrink it to fit a small screen: its scroll bars reach what
+    // no longer fits.
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(640, 480);
-    QCOMPARE(window.size(), design);
+    QTRY_COMPARE(window.size(), QSize(640, 480));
     form.unload();
   }
 };

@@ -34,7 +34,9 @@ void MainForm::cmdSelectFields_Click() {
   const bool modal = !commandLine().holds("/AUTORUN");
   if (!showExportOptions) return;
   if (!modal) {
-    showExportOptions(*frmExportOptions, false);
+    // Without a display nobody would see the dialog: the run presses its OK
+    // all the same.
+    if (!platform_.headless) showExportOptions(*frmExportOptions, false);
     return;
   }
   // The dialog's OK rearranges every row of the grid: the status bar shows

@@ -209,9 +209,22 @@ TEST(LifecycleTest, AboutHandsOverTheAddresses) {
 }
 
 TEST(LifecycleTest, SelectFieldsOpensTheMapWithoutWaitingUnderAutoRun) {
-  for (const bool unattended : {true, false}) {
+  // The dialog an unattended run opens and presses OK in is shown only where
+  // there is a display to show it on.
+  const struct {
+    bool unattended;
+    bool headless;
+    std::vector<bool> shownModal;
+  } cases[] = {
+      {false, false, {true}},
+      {true, false, {false}},
+      {true, true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "unattended " << c.unattended << ", headless " << c.headless);
     ShellFixture f;
-    MainForm& form = f.start(unattended ? std::vector<std::string>{"/AUTORUN", "1"} : std::vector<std::string>{});
+    MainForm& form = f.start(c.unattended ? std::vector<std::string>{"/AUTORUN", "1"} : std::vector<std::string>{});
+    f.platform->headless = c.headless;
     f.selectType("Account List");
     form.fg.AddItem({"80000001", "true", "Bank", "Checking"});
     std::vector<bool> shown;
@@ -219,7 +232,7 @@ TEST(LifecycleTest, SelectFieldsOpensTheMapWithoutWaitingUnderAutoRun) {
 
     form.cmdSelectFields.click();
     ASSERT_TRUE(form.frmExportOptions);
-    EXPECT_EQ(shown, std::vector<bool>{!unattended});
+    EXPECT_EQ(shown, c.shownModal);
     EXPECT_EQ(form.frmExportOptions->fg.Rows(), form.fg.Cols() + 1);
 
     // OK applies the map and "Select Fields" waits for the next retrieval.
