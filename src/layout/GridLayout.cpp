@@ -138,17 +138,19 @@ void layOutTail(LayoutTarget& target, const LayoutContext& context, Procedure& p
   proc.at(line::LastExport);
   const std::string lastExport =
       context.settings ? context.settings->get("FilterLastDate", target.selectedExportType()) : std::string();
+  const bool offered = offersSinceLastExport(target.selectedExportType());
   if (!lastExport.empty()) {
     proc.at(line::LastExportShown);
     target.setCaption(Ctl::lblLastDate, lastExport);
     proc.at(line::LastExportShown + 1);
-    target.setEnabled(Ctl::optFilter2, true);
+    target.setEnabled(Ctl::optFilter2, offered);
   } else {
     proc.at(line::LastExportNone);
     target.setCaption(Ctl::lblLastDate, "");
     proc.at(line::LastExportNone + 1);
     target.setEnabled(Ctl::optFilter2, false);
   }
+  if (!offered && target.selectedSearchOption() == 2) target.selectDateOption();
 
   proc.at(line::Keys);
   const int cols = target.cols();

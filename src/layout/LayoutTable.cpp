@@ -41,4 +41,9 @@ const LayoutTable* findLayoutTable(std::string_view exportType) {
   return nullptr;
 }
 
+bool offersSinceLastExport(std::string_view exportType) {
+  const LayoutTable* table = findLayoutTable(exportType);
+  return table == nullptr || table->offersSinceLastExport;
+}
+
 }  // namespace vxe

@@ -117,6 +117,11 @@ struct LayoutTable {
   // Laid out by `lstTxnTooLarge`, which has no statement numbers of its own:
   // an error inside it is reported at the number of the statement calling it.
   bool inTooLarge = false;
+  // The type's retrieval searches from the stored last-export time. One
+  // that reads no such time keeps "Since Last Export" disabled whatever is
+  // stored, and a selection of it is put on "Date", so the window never
+  // shows an option the export does not follow.
+  bool offersSinceLastExport = true;
   // The statement numbers of the block, reported by the error box.
   int firstLine = 0;
   int lastLine = 0;
@@ -124,6 +129,10 @@ struct LayoutTable {
 
 // The table of an export type, or nullptr when no layout has that exact text.
 const LayoutTable* findLayoutTable(std::string_view exportType);
+
+// Whether "Since Last Export" is offered for the type: true for a text
+// without a layout, which keeps the option as the tail leaves it.
+bool offersSinceLastExport(std::string_view exportType);
 
 // Every table, in catalogue order.
 const std::vector<LayoutTable>& layoutTables();

@@ -23,6 +23,9 @@ LayoutTable payrollDetail() {
   t.base = {always({"", "Date", "Num", "Type", "Source Name", "Payroll Item", "Wage Base", "Split", "Amount",
                     "Payroll Item Expense Account", "Payroll Item Liability Account"})};
   t.panel = {enable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};
+  // The report is asked for a period or for employees by name; it has no
+  // modified times to search from the last export.
+  t.offersSinceLastExport = false;
   t.firstLine = 1911;
   t.lastLine = 1925;
   return t;

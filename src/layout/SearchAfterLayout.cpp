@@ -24,7 +24,9 @@ SearchAfterLayout searchAfterLayout(std::string_view exportType, int selected, b
       }
     }
   }
-  search.enabled[2] = lastExportStored;
+  const bool offered = offersSinceLastExport(exportType);
+  if (!offered && search.selected == 2) search.selected = 1;
+  search.enabled[2] = lastExportStored && offered;
   return search;
 }
 

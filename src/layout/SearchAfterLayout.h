@@ -3,7 +3,8 @@
 // its type out afresh first: the layout enables or disables the "Ref No"
 // (or "Name") and "Date" options for the type, some layouts select "Date"
 // whatever was chosen, and "Since Last Export" is enabled only once the type
-// has a stored last-export time.
+// has a stored last-export time, and never for a type that does not offer
+// it (whose layout puts that selection on "Date").
 
 #include <array>
 #include <string_view>

@@ -4,7 +4,10 @@
 # the company writes its time in (eight hours west of UTC, five and a half
 # east), with the machine in its own zone and in Los Angeles; only what
 # changed goes out. Deposits and time entries take the switch once a
-# last-export time is stored, and are refused it before.
+# last-export time is stored, and are refused it before. Quendle bills
+# search from the stored time too: right after a Date export nothing is
+# new. The payroll report offers no such search: the switch is refused
+# for it even after an export.
 # $1: the binary folder.
 source "$(dirname "$0")/lib.sh"
 e2e_begin since_last_export "$1"
@@ -87,4 +90,31 @@ for row in "Deposit|2D0-1701800000" "Time Tracking|2E0-1701500000"; do
   [ ! -e "$out" ] || fail "$type: a refused run wrote a file"
   since_export "$type" "$id" -08:00 "${dates[@]}"
 done
+
+# Quendle bills (offered under their switch): right after a Date export,
+# Since Last Export finds nothing and writes no file; then a bill changed
+# a moment later goes out alone.
+quendle=("/TXN=Quendle Bill" /QUENDLE BILL)
+exported "${quendle[@]}" "${dates[@]}"
+[ "$(exported_ids)" = "2A0-1700000000 2B0-1701200000 2D0-1701300000 " ] ||
+  fail "Quendle Bill by date gave \"$(exported_ids)\""
+export_company "${quendle[@]}" /FILTER=SINCELASTEXPORT
+status=$?
+[ "$status" -eq 0 ] || fail "Quendle Bill right after a Date export: exit status $status"
+[ "$(last_line)" = "AutoRun - No Records Found" ] ||
+  fail "Quendle Bill right after a Date export: last line \"$(last_line)\""
+[ ! -e "$out" ] || fail "Quendle Bill right after a Date export wrote the bills again: $(exported_ids)"
+sleep 2
+changed_now 2B0-1701200000 -08:00
+exported "${quendle[@]}" /FILTER=SINCELASTEXPORT
+[ "$(exported_ids)" = "2B0-1701200000 " ] || fail "Quendle Bill since the last export gave \"$(exported_ids)\""
+
+# The payroll report, exported by date, is refused Since Last Export.
+exported "/TXN=Payroll Detail Report" "${dates[@]}"
+export_company "/TXN=Payroll Detail Report" /FILTER=SINCELASTEXPORT
+status=$?
+[ "$status" -ne 0 ] || fail "Payroll Detail Report ran since its last export"
+grep -qF "AutoRun - The switch \"/FILTER=SINCELASTEXPORT\" applies nowhere: Payroll Detail Report has no Since Last Export search." \
+  "$home/stderr.txt" || fail "Payroll Detail Report since the last export was not refused naming the switch"
+[ ! -e "$out" ] || fail "Payroll Detail Report: a refused run wrote a file"
 ok

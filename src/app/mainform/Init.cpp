@@ -9,6 +9,7 @@
 
 #include "app/mainform/MainForm.h"
 #include "layout/ExportTypes.h"
+#include "layout/LayoutTable.h"
 #include "platform/RuntimeError.h"
 #include "platform/values/Locale.h"
 #include "product/ProductInfo.h"
@@ -473,13 +474,14 @@ void MainForm::checkSearchSwitches() {
 
   // The last /FILTER decides the search; the earlier ones only decided
   // where the ranges after them went. A type without a Date search (a list)
-  // still reads its name range under "Date", so only a missing Ref No search
-  // or last-export time, or a layout that always searches by Date, leaves a
-  // /FILTER applying nowhere.
+  // still reads its name range under "Date", so only a missing Ref No or
+  // Since Last Export search or last-export time, or a layout that always
+  // searches by Date, leaves a /FILTER applying nowhere.
   if (filterPart_) {
     if (!search.enabled[static_cast<std::size_t>(filterOption_)] && filterOption_ != 1) {
-      switchUse_.refuse(*filterPart_, filterOption_ == 2 ? "applies nowhere: no last export of " + type + " is stored"
-                                                         : noSearch(filterOption_));
+      const bool noLastExport = filterOption_ == 2 && offersSinceLastExport(type);
+      switchUse_.refuse(*filterPart_, noLastExport ? "applies nowhere: no last export of " + type + " is stored"
+                                                   : noSearch(filterOption_));
     } else if (search.selected != filterOption_) {
       switchUse_.refuse(*filterPart_,
                         "applies nowhere: " + type + " is always searched by " + optFilter.caption(search.selected));

@@ -3,6 +3,7 @@
 // them, "settings.txt" in the user folder, which nothing reads back.
 
 #include "app/mainform/MainForm.h"
+#include "layout/LayoutTable.h"
 #include "platform/RuntimeError.h"
 #include "platform/values/Locale.h"
 #include "product/ProductInfo.h"
@@ -78,14 +79,17 @@ void MainForm::GetProgramSettings() {
     if (const std::string from = get("RefFrom"); !from.empty()) txtRefNoFrom.setText(from);
     if (const std::string to = get("RefTo"); !to.empty()) txtRefNoTo.setText(to);
 
+    // A type that offers no "Since Last Export" opens on "Date" in its
+    // place, as its layout puts it.
     const std::string filterBy = get("FilterBy");
-    optFilter.select(filterBy == "1" ? 1 : filterBy == "2" ? 2 : 0);
+    const bool sinceLastExportOffered = offersSinceLastExport(lstTxn.text());
+    optFilter.select(filterBy == "1" || (filterBy == "2" && !sinceLastExportOffered) ? 1 : filterBy == "2" ? 2 : 0);
 
     // After the search option: a saved "Since Last Export" without a stored
     // time stays selected, but disabled.
     const std::string lastExport = store.get("FilterLastDate", lstTxn.text());
     lblLastDate.setCaption(lastExport);
-    optFilter.setEnabled(2, !lastExport.empty());
+    optFilter.setEnabled(2, !lastExport.empty() && sinceLastExportOffered);
 
     const std::string exportFormat = get("ExportFormat");
     optExport.select(exportFormat == "2" ? 2 : exportFormat == "0" ? 0 : 1);

@@ -12,7 +12,6 @@
 #include "retrieve/purchases/PurchaseLineCells.h"
 #include "retrieve/purchases/VendorAddresses.h"
 #include "toolkit/CellText.h"
-#include "toolkit/LastExportTime.h"
 #include "toolkit/PayeeAddressCells.h"
 #include "toolkit/RecordLoop.h"
 #include "toolkit/RoutineError.h"
@@ -72,18 +71,19 @@ void GetBillsQuendle(RetrievalContext& context) {
   Procedure proc(routineErrorTitle("GetBillsQuendle"));
   try {
     const bool header = headerMode(context);
-    const SearchPanel& panel = context.search;
-    // The days of the date pickers, from the first one's start to the last
-    // second before the day after the last begins.
-    const std::int64_t fromInstant = startOfLocalDay(panel.dateFrom);
-    const std::int64_t toInstant = endOfLocalDay(panel.dateTo);
-
+    // The Date search reads the days of the date pickers by date modified,
+    // whatever "Use Date Modified" shows; Since Last Export reads from the
+    // stored time, as every incremental export does.
+    RetrievalContext byModified = context;
+    byModified.search.useDateModified = 1;
+    const TxnSearch search = selectTxnSearch(byModified, false);
     qb::QueryCollection& bills = context.library.BillQuery();
-    context.queryTime = queryMoment(context.clock);
-    if (panel.option == 0)
-      bills.RunRefRange(panel.refNoFrom, panel.refNoTo, !header);
-    else
-      bills.RunDateRange(qb::localQbDateTime(fromInstant), qb::localQbDateTime(toInstant), true, !header);
+    runTxnSearch(context, bills, search, false);
+    // The window of the deleted bills: the modified range searched, or under
+    // Ref No the days of the date pickers.
+    const bool byDate = search.kind == TxnSearch::Kind::DateRange;
+    const std::int64_t fromInstant = byDate ? qb::instantOf(search.from) : startOfLocalDay(context.search.dateFrom);
+    const std::int64_t toInstant = byDate ? qb::instantOf(search.to) : endOfLocalDay(context.search.dateTo);
 
     Grid& fg = context.window.fg;
     fg.setRedraw(false);
@@ -107,7 +107,7 @@ void GetBillsQuendle(RetrievalContext& context) {
         addSideBySideRows(fg, row, bill.expenseLines(), bill.itemLines(), lines->sideBySide(context, {}));
     });
 
-    // The bills deleted in the date window, whichever search mode chose the bills.
+    // The bills deleted in that window.
     const int columns = fg.Cols();
     qb::DeletedTxnQuery deleted(context.library);
     deleted.Run(0);

@@ -1,5 +1,6 @@
 #include "run/export/ExportToFile.h"
 
+#include "layout/LayoutTable.h"
 #include "platform/ErrorBox.h"
 #include "platform/files/FileHelpers.h"
 #include "run/export/ExportFormat.h"
@@ -173,7 +174,7 @@ ExportResult cmdExportTxns_Click(ExportJob& job) {
       const qb::QbDateTime exportedUpTo = job.retrievedAt.value_or(queryMoment(job.clock));
       job.timeNotStored = storeLastExportTime(job, exportedUpTo);
       job.lblLastDate.setCaption(job.settings.get(kLastExportSection, job.exportType));
-      job.optFilter.setEnabled(2, !job.lblLastDate.caption().empty());
+      job.optFilter.setEnabled(2, !job.lblLastDate.caption().empty() && offersSinceLastExport(job.exportType));
       if (!job.timeNotStored.empty()) {
         // Under AutoRun the run's own report says it, once.
         if (!job.gAutoRun)

@@ -151,6 +151,29 @@ TEST(SettingsTest, StoredValuesThatMatchNothingFallBack) {
   EXPECT_EQ(form.chkSuppress.value(), CheckBox::Unchecked);
 }
 
+// A saved "Since Last Export" with a stored time opens as saved, but for a
+// type that offers no such search, which opens on "Date" as its layout puts
+// it.
+TEST(SettingsTest, ASavedSinceLastExportOpensOnlyForATypeThatOffersIt) {
+  const struct {
+    const char* type;
+    int selected;
+    bool enabled;
+  } cases[] = {{"Invoice", 2, true}, {"Payroll Detail Report", 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    ShellFixture f;
+    f.settings.set("Settings", "TxnType", c.type);
+    f.settings.set("Settings", "FilterBy", "2");
+    f.settings.set("FilterLastDate", c.type, "1/10/2024 8:30:00 AM");
+    MainForm& form = f.start();
+    ASSERT_EQ(form.lstTxn.text(), c.type);
+    EXPECT_EQ(form.optFilter.selected(), c.selected);
+    EXPECT_EQ(form.optFilter.enabled(2), c.enabled);
+    EXPECT_EQ(form.lblLastDate.caption(), "1/10/2024 8:30:00 AM");
+  }
+}
+
 TEST(SettingsTest, AStoredTickOfIncludeAcctNoAsksUnlessConfirmed) {
   {
     ShellFixture f;

@@ -177,6 +177,33 @@ TEST(LayoutPanel, TheDateSearchedTransactionsKeepSinceLastExportAndTakeDateForRe
   }
 }
 
+// Quendle bills search by date modified since their last export as the
+// other transactions do. The payroll report is asked for names or the days
+// of the date pickers and reads no stored time: "Since Last Export" stays
+// disabled under a stored time, and, chosen for another type, is put on
+// "Date" rather than shown as the search the report does not run.
+TEST(LayoutPanel, SinceLastExportIsOfferedOnlyWhereTheRetrievalReadsTheStoredTime) {
+  const struct {
+    const char* type;
+    bool offered;
+    int afterSinceLastExport;
+  } types[] = {{"Quendle Bill", true, 2}, {"Payroll Detail Report", false, 1}};
+  for (const auto& t : types) {
+    for (const int before : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(t.type) + ", from option " + std::to_string(before));
+      FakeForm form;
+      form.suppress = 1;
+      form.settings.set("FilterLastDate", t.type, "1/10/2024 8:30:00 AM");
+      form.selectedOption = before;
+      form.choose(t.type);
+      EXPECT_EQ(form.selectedOption, before == 2 ? t.afterSinceLastExport : before);
+      EXPECT_EQ(form.isEnabled(Ctl::optFilter2), t.offered);
+      EXPECT_TRUE(form.isEnabled(Ctl::optFilter0));
+      EXPECT_EQ(form.caption[Ctl::lblLastDate], "1/10/2024 8:30:00 AM");
+    }
+  }
+}
+
 TEST(ReportLayouts, TickingTheBoxRunsOneNestedLayoutAndTheUserColumnsStandOnce) {
   for (int before : {0, 1}) {
     FakeForm form;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ProgramFixture.h"
+#include "core/retrieve/reports/ReportCompany.h"
 #include "layout/ExportTypes.h"
 #include "layout/SearchAfterLayout.h"
 #include "platform/values/DateSerial.h"
@@ -210,15 +211,12 @@ TEST(LastExportTime, AStoredTimeThatNamesNoDayStopsTheRunNamingTheSettingAndTheF
 // the clock was ahead, or the clock was put back since. Every type whose
 // retrieval searches since the last export stops before it asks anything
 // (the one lower bound they all take), exports nothing and keeps the time.
-// "Quendle Bill" and "Payroll Detail Report" are not among them: they search
-// the date pickers' period there and read no stored time.
 TEST(LastExportTime, AStoredTimeLaterThanThePresentStopsEveryIncrementalTypeAndMovesNothing) {
   const std::string ahead = "1/15/2024 9:30:01 AM";  // a second after the present
   const std::string aheadInstant = "2024-01-15T09:30:01-05:00 " + ahead;
   std::vector<std::string> incremental;
   for (const std::string& type : exportTypeCatalogue(true, true)) {
-    if (searchAfterLayout(type, 2, true).selected != 2 || type == "Quendle Bill" || type == "Payroll Detail Report")
-      continue;
+    if (searchAfterLayout(type, 2, true).selected != 2) continue;
     incremental.push_back(type);
     for (const bool includeInactive : {false, true}) {
       if (includeInactive && !isListType(type)) continue;
@@ -255,7 +253,8 @@ TEST(LastExportTime, AStoredTimeLaterThanThePresentStopsEveryIncrementalTypeAndM
       }
     }
   }
-  for (const char* type : {"Invoice", "Deposit", "Deposit ABA", "Time Tracking", "Customer List", "Item List"})
+  for (const char* type :
+       {"Invoice", "Quendle Bill", "Deposit", "Deposit ABA", "Time Tracking", "Customer List", "Item List"})
     EXPECT_NE(std::find(incremental.begin(), incremental.end(), type), incremental.end()) << type;
 }
 
@@ -424,6 +423,35 @@ TEST(LastExportTime, AFirstTimeTheStoreCannotWriteLeavesTheWindowWithoutOne) {
   EXPECT_EQ(form.lblLastDate.caption(), "");
   EXPECT_FALSE(form.optFilter.enabled(2));
   EXPECT_EQ(p.settings.get("FilterLastDate", "Invoice"), "");
+}
+
+// Every export stores its time and shows it; "Since Last Export" is then
+// enabled for a type that searches from that time, and stays off for a
+// report that does not.
+TEST(LastExportTime, AnExportEnablesSinceLastExportOnlyForATypeThatOffersIt) {
+  const auto payroll =
+      test::TestCompany()
+          .withSection(test::payrollDetailReport(test::reportRow(
+              {"2=2024-01-12", "3=5121", "4=Paycheck", "5=Riley Tran", "6=Hourly Rate", "8=Checking", "9=800.00"})))
+          .snapshot();
+  const struct {
+    const char* type;
+    std::shared_ptr<const qb::CompanySnapshot> company;
+    bool enabled;
+  } cases[] = {{"Invoice", qb::test::smallCompany(), true}, {"Payroll Detail Report", payroll, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    ProgramFixture p(c.company);
+    MainForm& form = p.start(
+        {std::string("/TXN=") + c.type, "/NOEXCEL", "/FILTER=DATE", "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030"});
+    form.cmdRetrieveTxns.click();
+    ASSERT_GT(form.fg.Rows(), 1) << p.dialogs.lastBox().text;
+    p.dialogs.chooseFileNext(p.file("out.csv"));
+    form.cmdExportTxns.click();
+
+    EXPECT_EQ(form.lblLastDate.caption(), "1/15/2024 9:30:00 AM");
+    EXPECT_EQ(form.optFilter.enabled(2), c.enabled);
+  }
 }
 
 // By the time the export's time is stored, the file is complete under its

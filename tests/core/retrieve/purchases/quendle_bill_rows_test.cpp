@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../RetrievalFixture.h"
+#include "../RetrievalSuites.h"
 #include "PurchaseCompany.h"
 
 namespace vxe {
@@ -15,6 +15,7 @@ using test::el;
 using test::expenseLine;
 using test::itemLine;
 using test::ref;
+using test::TxnDateSearch;
 using V = std::vector<std::string>;
 
 // `deleted`: the time deleted with its offset.
@@ -108,7 +109,7 @@ TEST(QuendleBillRows, HeaderRowsAndDeletedRowsOfTheDateWindow) {
                       }));
 }
 
-TEST(QuendleBillRows, EverySearchModeButRefNoSelectsByDateModifiedToTheEndOfTheToDate) {
+TEST(QuendleBillRows, TheDateAndRefNoSearchesSelectByDateModifiedToTheEndOfTheToDate) {
   const std::string bills =
       test::vendorTxn("Bill", "early",
                       ref("APAccountRef", "Accounts Payable") + el("TxnDate", "2024-02-08") + el("AmountDue", "1") +
@@ -122,7 +123,7 @@ TEST(QuendleBillRows, EverySearchModeButRefNoSelectsByDateModifiedToTheEndOfTheT
     int option;
     int useDateModified;
     V ids;
-  } cases[] = {{1, 0, {"last"}}, {1, 1, {"last"}}, {2, 0, {"last"}}, {0, 0, {"early", "last"}}};
+  } cases[] = {{1, 0, {"last"}}, {1, 1, {"last"}}, {0, 0, {"early", "last"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE("search mode " + std::to_string(c.option));
     QuendleRun x(bills, deletedTxn("Bill", "gone", "2024-02-10T09:00:00-05:00"));
@@ -137,10 +138,74 @@ TEST(QuendleBillRows, EverySearchModeButRefNoSelectsByDateModifiedToTheEndOfTheT
     ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
     EXPECT_EQ(x.requests().find("<PaidStatus>"), std::string::npos);
     V ids = c.ids;
-    ids.push_back("gone");  // the deleted rows follow the date pickers in every mode
+    ids.push_back("gone");  // the deleted rows follow the date pickers in both modes
     EXPECT_EQ(x.column("TxnId"), ids);
   }
 }
+
+// Since Last Export takes the bills changed and the bills deleted from the
+// stored time to the present, not the days of the date pickers: right after
+// an export, a run finds only what changed since.
+TEST(QuendleBillRows, SinceLastExportTakesWhatChangedOrWasDeletedAfterTheStoredTime) {
+  auto modifiedBill = [](const std::string& id, const std::string& modified) {
+    return test::vendorTxn("Bill", id,
+                           ref("APAccountRef", "Accounts Payable") + el("TxnDate", "2024-01-02") +
+                               el("AmountDue", "1") + el("RefNumber", id),
+                           "Harbor Supply", modified);
+  };
+  QuendleRun x(modifiedBill("in-the-pickers", "2024-01-05T10:00:00") + modifiedBill("before", "2024-01-10T08:29:59") +
+                   modifiedBill("at", "2024-01-10T08:30:00") + modifiedBill("after", "2024-01-12T16:00:00"),
+               deletedTxn("Bill", "gone-in-the-pickers", "2024-01-05T10:00:00-05:00") +
+                   deletedTxn("Bill", "gone-before", "2024-01-10T08:29:59-05:00") +
+                   deletedTxn("Bill", "gone-at", "2024-01-10T08:30:00-05:00") +
+                   deletedTxn("Bill", "gone-west", "2024-01-15T06:30:00-08:00") +
+                   deletedTxn("Invoice", "invoice-gone", "2024-01-12T09:00:00-05:00"));
+  x.dtpFrom.setValue(Date{2024, 1, 1});
+  x.dtpTo.setValue(Date{2024, 1, 31});
+  x.headerMode();
+  x.optFilter.select(2);
+  x.lblLastDate.setCaption("1/10/2024 8:30:00 AM");
+
+  x.run();
+
+  ASSERT_TRUE(x.dialogs.boxes().empty()) << x.dialogs.lastBox().text;
+  EXPECT_NE(x.requests().find("<ModifiedDateRangeFilter><FromModifiedDate>2024-01-10T08:30:00</FromModifiedDate>"
+                              "<ToModifiedDate>2024-01-15T09:30:00</ToModifiedDate>"),
+            std::string::npos)
+      << x.requests();
+  EXPECT_EQ(x.column("TxnId"), (V{"at", "after", "gone-at", "gone-west"}));
+}
+
+// The search options as the other date-searched types take them, but that
+// "Date" reads the days of the date pickers by date modified, whatever the
+// box shows.
+std::vector<test::DateSearchCase> quendleBillSearches() {
+  std::vector<test::DateSearchCase> cases = test::dateSearches(
+      {.exportType = "Quendle Bill",
+       .kind = "Bill",
+       .base = test::TestCompany().withSalesLists().withSection(test::kPurchaseLists),
+       .idCaption = "TxnId",
+       .record =
+           [](const std::string& id, const std::string& date, const std::string& modified) {
+             return test::vendorTxn("Bill", id,
+                                    ref("APAccountRef", "Accounts Payable") + el("TxnDate", date) +
+                                        el("AmountDue", "1") + el("RefNumber", "R-" + id) +
+                                        expenseLine("E-" + id, "Fuel", "1"),
+                                    "Harbor Supply", modified);
+           },
+       .refNumber = "R-2",
+       .byRefNumber = "<RefNumberRangeFilter><FromRefNumber>R-2</FromRefNumber><ToRefNumber>R-2</ToRefNumber>",
+       .notAsked = {"<PaidStatus>"}});
+  for (test::DateSearchCase& c : cases) {
+    if (c.name != "by date") continue;
+    c.filter = "<ModifiedDateRangeFilter><FromModifiedDate>2024-01-01T00:00:00";
+    c.ids = {"1", "2", "3"};
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(QuendleBill, TxnDateSearch, ::testing::ValuesIn(quendleBillSearches()),
+                         test::caseName<test::DateSearchCase>);
 
 }  // namespace
 }  // namespace vxe
