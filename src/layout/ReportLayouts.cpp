@@ -1,5 +1,8 @@
 // Layouts of the report types. Their retrievals rebuild the grid from a
 // QuickBooks report; the layout gives the captions and the search panel.
+// A report is asked for a period (or, the payroll report, for employees by
+// name); its rows have no modified times to search from the last export, so
+// none offers "Since Last Export".
 
 #include "layout/LayoutTableParts.h"
 
@@ -23,8 +26,6 @@ LayoutTable payrollDetail() {
   t.base = {always({"", "Date", "Num", "Type", "Source Name", "Payroll Item", "Wage Base", "Split", "Amount",
                     "Payroll Item Expense Account", "Payroll Item Liability Account"})};
   t.panel = {enable(C::optFilter0), enable(C::optFilter1), disable(C::chkSuppress)};
-  // The report is asked for a period or for employees by name; it has no
-  // modified times to search from the last export.
   t.offersSinceLastExport = false;
   t.firstLine = 1911;
   t.lastLine = 1925;
@@ -38,6 +39,7 @@ LayoutTable journalReport() {
       always({"", "Trans #", "Type", "Date", "Num", "Name", "Memo", "Class", "Account", "Debit", "Credit", "1", "2"})};
   t.panel = datedReportPanel();
   t.panelBeforeColumns = true;
+  t.offersSinceLastExport = false;
   t.firstLine = 1926;
   t.lastLine = 1945;
   return t;
@@ -50,6 +52,7 @@ LayoutTable transactionDetail() {
                     "Credit", "Balance"})};
   t.panel = datedReportPanel();
   t.panelBeforeColumns = true;
+  t.offersSinceLastExport = false;
   t.firstLine = 1946;
   t.lastLine = 1965;
   return t;

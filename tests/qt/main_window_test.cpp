@@ -662,8 +662,8 @@ class MainWindowTest : public QObject {
   void theArrowsMoveAmongTheEnabledSearchOptions() {
     {
       ShellFixture f;
-      f.settings.set("FilterLastDate", "Journal Report", "1/10/2024");  // "Since Last Export" is offered
-      auto window = clickSearchThenType(f, "optFilter0", "Journal Report");
+      f.settings.set("FilterLastDate", "Deposit", "1/10/2024");  // "Since Last Export" is offered
+      auto window = clickSearchThenType(f, "optFilter0", "Deposit");
       MainForm& form = *f.form;
       auto* byDate = child<QRadioButton>(window.get(), "optFilter1");
       auto* sinceLast = child<QRadioButton>(window.get(), "optFilter2");

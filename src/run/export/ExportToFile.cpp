@@ -73,7 +73,7 @@ void setLastExportTime(const ExportJob& job, const std::string& text, const std:
 // window then shows, and searches from, the time the settings file holds,
 // as the message says, not one no later run will find. With no time before,
 // the window greys "Since Last Export" and an unattended run refuses it, so
-// the message says that instead.
+// the message says that instead; for a type that never offers it, neither.
 std::string storeLastExportTime(const ExportJob& job, const qb::QbDateTime& exportedUpTo) {
   const std::string text = job.locale.dateTimeText(exportedUpTo.local);
   const std::string storedText = job.settings.get(kLastExportSection, job.exportType);
@@ -85,6 +85,8 @@ std::string storeLastExportTime(const ExportJob& job, const qb::QbDateTime& expo
   std::string message =
       "The file was written, but the last export time (" + text + ") could not be stored: " + failure + ".";
   if (const std::string file = job.settings.location(); !file.empty()) message += " Settings file: " + file + ".";
+  // A report is never searched from its last export: nothing to say of it.
+  if (!offersSinceLastExport(job.exportType)) return message;
   if (storedText.empty())
     return message + " No last export time of " + job.exportType +
            " is stored, so \"Since Last Export\" stays unavailable until one can be.";

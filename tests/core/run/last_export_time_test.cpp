@@ -322,38 +322,48 @@ TEST(LastExportTime, TheStoredSearchDatesSurviveAChangeOfRegionalSettings) {
 
 // The message says what the next "Since Last Export" does: with a time
 // stored before, it searches from that one and exports these records again;
-// with none, it stays unavailable (greyed in the window, refused unattended).
+// with none, it stays unavailable (greyed in the window, refused unattended);
+// a report, which never offers it, is told nothing of it.
 TEST(LastExportTime, ATimeTheStoreCannotWriteIsNoSuccessButTheFileStays) {
   const std::string written =
       "The file was written, but the last export time (1/15/2024 9:30:00 AM) could not be stored: its folder /fake "
-      "is read-only. Settings file: /fake/KWT_VXE7.ini. ";
+      "is read-only. Settings file: /fake/KWT_VXE7.ini.";
   struct Case {
+    std::string type;
     std::string storedBefore;
     std::string next;
   };
   const Case cases[] = {
-      {"1/1/2024 8:00:00 AM", "Until it can be, \"Since Last Export\" exports these records again."},
-      {"", "No last export time of Invoice is stored, so \"Since Last Export\" stays unavailable until one can be."},
+      {"Invoice", "1/1/2024 8:00:00 AM", " Until it can be, \"Since Last Export\" exports these records again."},
+      {"Invoice", "",
+       " No last export time of Invoice is stored, so \"Since Last Export\" stays unavailable until one can be."},
+      {"Journal Report", "1/1/2024 8:00:00 AM", ""},
+      {"Journal Report", "", ""},
   };
   for (const Case& c : cases) {
     for (const bool unattended : {true, false}) {
-      SCOPED_TRACE((unattended ? "unattended, stored before: \"" : "at the window, stored before: \"") +
+      SCOPED_TRACE(c.type + (unattended ? ", unattended, stored before: \"" : ", at the window, stored before: \"") +
                    c.storedBefore + "\"");
       ProgramFixture p;
-      if (!c.storedBefore.empty()) p.settings.set("FilterLastDate", "Invoice", c.storedBefore);
+      if (!c.storedBefore.empty()) p.settings.set("FilterLastDate", c.type, c.storedBefore);
       p.settings.failure = "its folder /fake is read-only";
       const std::string out = p.file("out.csv");
-      // Without a time before, "Since Last Export" is not there to choose.
-      std::vector<std::string> arguments =
-          c.storedBefore.empty()
-              ? std::vector<std::string>{"/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030"}
-              : std::vector<std::string>{"/TXN=Invoice", "/FILTER=SINCELASTEXPORT"};
+      // Without a time before, or for a report, "Since Last Export" is not
+      // there to choose.
+      const bool sinceLastExport = !c.storedBefore.empty() && c.type == "Invoice";
+      std::vector<std::string> arguments = sinceLastExport
+                                               ? std::vector<std::string>{"/TXN=" + c.type, "/FILTER=SINCELASTEXPORT"}
+                                               : std::vector<std::string>{"/TXN=" + c.type, "/FILTER=DATE",
+                                                                          "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030"};
       if (unattended) {
         arguments.insert(arguments.end(), {"/AUTORUN", "/EXPORTFORMAT=CSV", "/FILENAME=" + out});
       } else {
         arguments.push_back("/NOEXCEL");
       }
       MainForm& form = p.start(arguments);
+      // The report's own retrieval is not what is weighed here: one row of
+      // the tests' own stands for it.
+      form.routines.set("GetJournal", [](RetrievalContext& context) { context.window.fg.AddItem({"", "101"}); });
       if (unattended) {
         form.Form_Activate();
       } else {
@@ -362,7 +372,7 @@ TEST(LastExportTime, ATimeTheStoreCannotWriteIsNoSuccessButTheFileStays) {
         form.cmdExportTxns.click();
       }
 
-      EXPECT_FALSE(exportedIds(out).empty()) << "the written file stays";
+      EXPECT_TRUE(fs::file_size(out) > 0) << "the written file stays";
       const std::string expected = written + c.next;
       if (unattended) {
         EXPECT_EQ(form.autoRunResult(), std::optional<std::string>("AutoRun - " + expected));
@@ -372,7 +382,7 @@ TEST(LastExportTime, ATimeTheStoreCannotWriteIsNoSuccessButTheFileStays) {
         EXPECT_EQ(p.dialogs.texts(), std::vector<std::string>{expected});
         EXPECT_EQ(form.sta.simpleText(), "Idle");
       }
-      EXPECT_EQ(form.optFilter.enabled(2), !c.storedBefore.empty()) << "as the message says";
+      EXPECT_EQ(form.optFilter.enabled(2), sinceLastExport) << "as the message says";
     }
   }
 }
