@@ -69,6 +69,18 @@ for export in "Invoice CSV" "Invoice EXCEL" "Customer List CSV /NO_CRLF"; do
   done
 done
 
+# A company in another encoding is decoded into a temporary file in
+# TMPDIR's folder: one that cannot be made there is named with the room
+# the text needs.
+saved_env=("${program_env[@]}")
+program_env+=(TMPDIR="$home/no-such-folder")
+attempt "/FILENAME=$home/refused.csv" "/TXN=Customer List" /EXPORTFORMAT=CSV "/QB_COMPANY_PATH=$home/latin1.qbxml"
+program_env=("${saved_env[@]}")
+[ "$status" -ne 0 ] || fail "a company was read without its temporary file"
+[ ! -e "$home/refused.csv" ] || fail "a file was written without the company's temporary file"
+grep -q "can be made in \"$home/no-such-folder\" (No such file or directory); the text needs about 1 MB there" \
+  "$home/stderr.txt" || fail "the temporary file's folder was not named"
+
 # refused <company> <line> <what>: an unattended run on the company ends
 # with status 1, writes no file and names the line.
 refused() {

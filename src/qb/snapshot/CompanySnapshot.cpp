@@ -421,8 +421,17 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes) {
   DocumentEncoding encoding;
   if (const auto fault = readDocumentEncoding(head, encoding)) notXml(fault->offset, fault->what);
   if (encoding.encoding != TextEncoding::Utf8) {
+    // Its characters are checked as it is decoded: one XML does not allow
+    // near the start of gigabytes ends the decoding there (the outline
+    // below finds it again, after any fault of its own before it).
+    SnapshotCharacters characters;
     std::optional<std::string> fault;
-    bytes_ = SnapshotBytes::decode(*bytes_, encoding.encoding, encoding.markBytes, source_, fault);
+    bytes_ = SnapshotBytes::decode(
+        *bytes_, encoding.encoding, encoding.markBytes, source_,
+        [&characters](std::string_view text, std::uint64_t offset, bool last) {
+          return characters.check(text, offset, last);
+        },
+        fault);
     if (fault) notXml(bytes_->size(), *fault);
   }
   size_ = static_cast<std::size_t>(bytes_->size());
