@@ -36,8 +36,8 @@ double floorOnce(const std::string& snapshot, const std::string& csv, const std:
   if (!in) throw std::runtime_error("cannot read " + snapshot);
   {
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(
-        text.get(), size, qb::kTextKeepingParse | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer_inplace(text.get(), size, qb::kCompanyParse | pugi::parse_embed_pcdata, pugi::encoding_utf8);
     if (!parsed || !doc.first_child()) throw std::runtime_error("the snapshot does not parse");
     std::ofstream out(floorOut, std::ios::binary);
     out.write(csv.data(), static_cast<std::streamsize>(csv.size()));

@@ -53,6 +53,24 @@ std::string lastElement(std::string_view text, std::size_t offset) {
   return {};
 }
 
+// How many lines end in the first `count` bytes of text, as XML counts
+// them: an LF, a CR LF and a lone CR each end one. The text runs on a few
+// bytes past count where the document does, so that a CR there is told
+// from the first half of a CR LF. A document of 16-bit units is read here
+// before it is decoded (its declaration), the zero byte of the CR's unit
+// between the CR and an LF.
+int lineEnds(std::string_view text, std::size_t count) {
+  auto ends = static_cast<int>(std::count(text.data(), text.data() + count, '\n'));
+  for (std::size_t at = 0;; ++at) {
+    const void* cr = std::memchr(text.data() + at, '\r', count - at);
+    if (!cr) return ends;
+    at = static_cast<std::size_t>(static_cast<const char*>(cr) - text.data());
+    std::size_t next = at + 1;
+    if (next < text.size() && text[next] == '\0') ++next;
+    if (next >= text.size() || text[next] != '\n') ++ends;
+  }
+}
+
 // The line of a byte offset in the text, and the element whose tag was
 // opened or closed last before it, read a block at a time up to the offset:
 // a broken company of gigabytes must not be held twice in memory to name
@@ -60,16 +78,18 @@ std::string lastElement(std::string_view text, std::size_t offset) {
 // offset (and a little after it, where its name may end).
 void locateIn(const SnapshotBytes& bytes, std::uint64_t offset, int& line, std::string& element) {
   constexpr std::uint64_t kBlock = 1 << 20;
+  constexpr std::uint64_t kPast = 2;  // what tells a CR's line end (lineEnds)
   constexpr std::size_t kTail = 64 * 1024;
   constexpr std::uint64_t kAfter = 256;
   offset = std::min(offset, bytes.size());
-  std::vector<char> block(kBlock);
+  std::vector<char> block(kBlock + kPast);
   std::string tail;
   line = 1;
   for (std::uint64_t done = 0; done < offset;) {
     const std::uint64_t size = std::min(kBlock, offset - done);
-    bytes.read({ByteSpan{done, done + size}}, block.data());
-    line += static_cast<int>(std::count(block.data(), block.data() + size, '\n'));
+    const std::uint64_t read = std::min(size + kPast, bytes.size() - done);
+    bytes.read({ByteSpan{done, done + read}}, block.data());
+    line += lineEnds(std::string_view(block.data(), static_cast<std::size_t>(read)), static_cast<std::size_t>(size));
     tail.append(block.data(), size);
     if (tail.size() > kTail) tail.erase(0, tail.size() - kTail);
     done += size;
@@ -401,8 +421,17 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes) {
   DocumentEncoding encoding;
   if (const auto fault = readDocumentEncoding(head, encoding)) notXml(fault->offset, fault->what);
   if (encoding.encoding != TextEncoding::Utf8) {
+    // Its characters are checked as it is decoded: one XML does not allow
+    // near the start of gigabytes ends the decoding there (the outline
+    // below finds it again, after any fault of its own before it).
+    SnapshotCharacters characters;
     std::optional<std::string> fault;
-    bytes_ = SnapshotBytes::decode(*bytes_, encoding.encoding, encoding.markBytes, source_, fault);
+    bytes_ = SnapshotBytes::decode(
+        *bytes_, encoding.encoding, encoding.markBytes, source_,
+        [&characters](std::string_view text, std::uint64_t offset, bool last) {
+          return characters.check(text, offset, last);
+        },
+        fault);
     if (fault) notXml(bytes_->size(), *fault);
   }
   size_ = static_cast<std::size_t>(bytes_->size());
@@ -500,7 +529,7 @@ void CompanySnapshot::readRoot(const std::string& startTag, std::uint64_t nameAt
     tag += "/>";
   }
   pugi::xml_document root;
-  if (const auto fault = readXmlInPlace(root, tag.data(), tag.size(), kTextKeepingParse))
+  if (const auto fault = readXmlInPlace(root, tag.data(), tag.size(), kCompanyParse))
     notXml(nameAt - 1 + std::min<std::uint64_t>(fault->offset, startTag.size()), fault->what);
   accessDenied_ = parseQbBoolean(root.first_child().attribute("accessDenied").value()).value_or(false);
 }

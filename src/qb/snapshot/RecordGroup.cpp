@@ -32,7 +32,7 @@ RecordGroup::RecordGroup(const SnapshotBytes& bytes, std::vector<ByteSpan> spans
   holdsCustomFields_ = memmem(text_.get(), textEnd, "<DataExt", 8) != nullptr;
 
   if (const auto fault =
-          readXmlInPlace(doc_, text_.get(), size, kTextKeepingParse | pugi::parse_embed_pcdata, mayHoldPieces))
+          readXmlInPlace(doc_, text_.get(), size, kCompanyParse | pugi::parse_embed_pcdata, mayHoldPieces))
     throw GroupFault{offsetAt(fault->offset), fault->what};
   const pugi::xml_node group = doc_.first_child();
   records_.reserve(spans_.size());

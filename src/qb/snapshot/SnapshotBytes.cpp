@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <system_error>
 
 #include "platform/RuntimeError.h"
@@ -122,68 +123,128 @@ std::unique_ptr<SnapshotBytes> SnapshotBytes::ofText(std::string text) {
 
 namespace {
 
-// A file of no name in the temporary folder, for this process alone: the
-// system removes it when its descriptor closes, however the process ends.
-int unnamedFile(const std::string& name, std::string& folder) {
-  std::error_code ec;
-  folder = std::filesystem::temp_directory_path(ec).string();
-  if (ec) folder = "/tmp";
-  int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    // A file system without unnamed files: a named one, unlinked at once.
-    std::string path = folder + "/vxe-company-XXXXXX";
-    fd = ::mkostemp(path.data(), O_CLOEXEC);
-    if (fd >= 0) ::unlink(path.c_str());
-  }
-  if (fd < 0)
-    qberr::raiseCompanyNotOpen(name, "cannot be read: no temporary file for its text in UTF-8 can be made in \"" +
-                                         folder + "\" (" + std::strerror(errno) + ").");
-  return fd;
+constexpr double kMegabyte = 1e6;
+
+// The folder for temporary files: TMPDIR's, as the user set it (a folder
+// that does not exist is named in the refusal, not silently replaced),
+// else /tmp.
+std::string temporaryFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder && *folder ? folder : "/tmp";
 }
 
-void writeAll(int fd, std::string_view text, const std::string& name, const std::string& folder) {
-  while (!text.empty()) {
-    const ssize_t wrote = ::write(fd, text.data(), text.size());
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      const int error = wrote < 0 ? errno : ENOSPC;
-      ::close(fd);
-      qberr::raiseCompanyNotOpen(name, "cannot be read: its text in UTF-8 cannot be written to a temporary file in \"" +
-                                           folder + "\" (" + std::strerror(error) + ").");
-    }
-    text.remove_prefix(static_cast<std::size_t>(wrote));
+// The text of a company decoded into UTF-8, a block at a time: held in a
+// string, or (for a company read from a file, which may be of gigabytes)
+// in a file of no name in the temporary folder, for this process alone,
+// which the system removes when its descriptor closes however the process
+// ends. The file is made at the first block, once the text's size can be
+// told from it: a file that cannot be made or written is refused naming its
+// folder and about how much room the whole text needs there.
+class DecodedText {
+ public:
+  DecodedText(const std::string& name, bool inFile) : name_(name), inFile_(inFile) {}
+  DecodedText(const DecodedText&) = delete;
+  DecodedText& operator=(const DecodedText&) = delete;
+  ~DecodedText() {
+    if (fd_ >= 0) ::close(fd_);
   }
-}
+
+  // Appends a block, decoded from the source's first `decoded` of `total`
+  // bytes.
+  void append(std::string_view text, std::uint64_t decoded, std::uint64_t total) {
+    size_ += text.size();
+    if (!inFile_) {
+      text_.append(text);
+      return;
+    }
+    if (fd_ < 0) open(decoded, total);
+    while (!text.empty()) {
+      const ssize_t wrote = ::write(fd_, text.data(), text.size());
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0)
+        refuse("its text in UTF-8 cannot be written to a temporary file in", wrote < 0 ? errno : ENOSPC, decoded,
+               total);
+      text.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+  }
+
+  std::unique_ptr<SnapshotBytes> bytes() {
+    if (!inFile_) return SnapshotBytes::ofText(std::move(text_));
+    if (fd_ < 0) open(0, 0);
+    struct stat st {};
+    ::fstat(fd_, &st);
+    auto bytes = std::make_unique<FileBytes>(name_, fd_, st);
+    fd_ = -1;
+    return bytes;
+  }
+
+ private:
+  void open(std::uint64_t decoded, std::uint64_t total) {
+    folder_ = temporaryFolder();
+    fd_ = ::open(folder_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+      // A file system without unnamed files: a named one, unlinked at once.
+      std::string path = folder_ + "/vxe-company-XXXXXX";
+      fd_ = ::mkostemp(path.data(), O_CLOEXEC);
+      if (fd_ >= 0) ::unlink(path.c_str());
+    }
+    if (fd_ < 0) refuse("no temporary file for its text in UTF-8 can be made in", errno, decoded, total);
+  }
+
+  // The whole text's size told from the part decoded so far: the rest of
+  // the source is taken to decode as its start did.
+  std::uint64_t estimatedSize(std::uint64_t decoded, std::uint64_t total) const {
+    if (decoded == 0 || decoded >= total) return size_;
+    return static_cast<std::uint64_t>(static_cast<double>(size_) * static_cast<double>(total) /
+                                      static_cast<double>(decoded));
+  }
+
+  [[noreturn]] void refuse(const std::string& what, int error, std::uint64_t decoded, std::uint64_t total) const {
+    const auto megabytes = static_cast<std::uint64_t>(
+        std::max(1.0, std::ceil(static_cast<double>(estimatedSize(decoded, total)) / kMegabyte)));
+    qberr::raiseCompanyNotOpen(name_, "cannot be read: " + what + " \"" + folder_ + "\" (" + std::strerror(error) +
+                                          "); the text needs about " + std::to_string(megabytes) +
+                                          " MB there (TMPDIR names the folder for temporary files).");
+  }
+
+  const std::string name_;
+  const bool inFile_;
+  std::string text_;
+  std::string folder_;
+  int fd_ = -1;
+  std::uint64_t size_ = 0;
+};
 
 }  // namespace
 
 std::unique_ptr<SnapshotBytes> SnapshotBytes::decode(const SnapshotBytes& source, TextEncoding encoding,
                                                      std::uint64_t from, const std::string& name,
+                                                     const ReadAheadFile::Check& check,
                                                      std::optional<std::string>& fault) {
   TextDecoder decoder(encoding);
-  if (source.descriptor() < 0) {
-    std::string text;
-    fault = decoder.decode(source.text().substr(static_cast<std::size_t>(from)), true, text);
-    return ofText(std::move(text));
-  }
-  std::string folder;
-  const int fd = unnamedFile(name, folder);
+  DecodedText decoded(name, source.descriptor() >= 0);
   constexpr std::uint64_t kBlock = 1 << 20;
   std::vector<char> block(kBlock);
   std::string text;
-  for (std::uint64_t at = from;;) {
+  const std::uint64_t total = source.size() - std::min(from, source.size());
+  for (std::uint64_t at = from, written = 0;;) {
     const std::uint64_t size = std::min(kBlock, source.size() - at);
     source.read({ByteSpan{at, at + size}}, block.data());
     at += size;
-    const bool last = at == source.size();
+    bool last = at == source.size();
     text.clear();
     fault = decoder.decode(std::string_view(block.data(), static_cast<std::size_t>(size)), last, text);
-    writeAll(fd, text, name, folder);
-    if (fault || last) break;
+    last = last || fault;
+    // A character XML does not allow stands before whatever is wrong
+    // further on: decoding stops with the block that holds it, and the
+    // text's reader finds it there and names its line.
+    const bool refused = check && check(text, written, last).has_value();
+    if (refused) fault.reset();
+    decoded.append(text, at - from, total);
+    written += text.size();
+    if (last || refused) break;
   }
-  struct stat st {};
-  ::fstat(fd, &st);
-  return std::make_unique<FileBytes>(name, fd, st);
+  return decoded.bytes();
 }
 
 }  // namespace vxe::qb

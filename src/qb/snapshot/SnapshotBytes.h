@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files/ReadAheadFile.h"
 #include "platform/values/TextDecoder.h"
 
 namespace vxe::qb {
@@ -43,15 +44,22 @@ class SnapshotBytes {
   static std::unique_ptr<SnapshotBytes> openFile(const std::string& path);
   static std::unique_ptr<SnapshotBytes> ofText(std::string text);
   // The bytes of source from `from` on (past a byte-order mark), decoded
-  // into UTF-8 (an encoding of a known byte order, not UTF-8): held in
-  // memory when the source is, else in a temporary file that has no name
-  // and goes when the bytes go, so that a large company is not held twice.
-  // A byte sequence that is no character in the encoding ends the text
-  // before it, and `fault` says what it is. `name` names the company in
-  // errors; a temporary file that cannot be written raises "company not
-  // open".
+  // into UTF-8 (an encoding of a known byte order, not UTF-8) a block at a
+  // time: held in memory when the source is, else in a temporary file that
+  // has no name and goes when the bytes go, so that a large company is not
+  // held twice. Each block of the text is handed to `check` as it is
+  // decoded (where it starts in the text, whether the text ends with it):
+  // where the check refuses one, the text ends with that block, whose
+  // reader finds the fault again and names its line, and the rest of a
+  // company of gigabytes is never decoded. A byte sequence that is no
+  // character in the encoding ends the text before it, and `fault` says
+  // what it is (unless the check refused a character before it). `name`
+  // names the company in errors; a temporary file that cannot be made or
+  // written raises "company not open", naming its folder and about how much
+  // room the text needs there.
   static std::unique_ptr<SnapshotBytes> decode(const SnapshotBytes& source, TextEncoding encoding, std::uint64_t from,
-                                               const std::string& name, std::optional<std::string>& fault);
+                                               const std::string& name, const ReadAheadFile::Check& check,
+                                               std::optional<std::string>& fault);
 
   // How many bytes the text has.
   virtual std::uint64_t size() const = 0;

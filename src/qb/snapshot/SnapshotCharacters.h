@@ -1,9 +1,11 @@
 #pragma once
 // Which characters a company snapshot's text holds, checked as the text is
 // read a stretch at a time: only those XML allows, as UTF-8 (a document in
-// another encoding is checked once decoded). A character cut between two
-// stretches is read whole. The stretches come on the file's reading thread
-// (ReadAheadFile), so that the outline's thread pays nothing for the look.
+// another encoding is checked a block at a time as it is decoded, so that a
+// fault near its start ends the decoding, and again as its decoded text is
+// read). A character cut between two stretches is read whole. The stretches
+// come on the file's reading thread (ReadAheadFile), so that the outline's
+// thread pays nothing for the look.
 
 #include <cstdint>
 #include <optional>

@@ -14,7 +14,7 @@ namespace vxe::qb {
 
 namespace {
 
-constexpr unsigned int kParse = kTextKeepingParse | pugi::parse_embed_pcdata;
+constexpr unsigned int kParse = kCompanyParse | pugi::parse_embed_pcdata;
 
 }  // namespace
 

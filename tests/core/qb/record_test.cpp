@@ -177,8 +177,9 @@ TEST(Record, OutlivesTheResultItCameFrom) {
 }
 
 // Every character of a text survives the request/response round trip, CR
-// and TAB included, whether the company writes it as itself or as a
-// character reference. (A control character other than TAB, LF and CR is
+// and TAB included. A line end the company writes as itself reads as XML
+// reads it, CR LF and a lone CR as one LF; a CR written as a character
+// reference stays a CR. (A control character other than TAB, LF and CR is
 // no XML either way: such a company is refused.)
 TEST(Record, TextKeepsEveryCharacterThroughTheRoundTrip) {
   struct Case {
@@ -186,20 +187,20 @@ TEST(Record, TextKeepsEveryCharacterThroughTheRoundTrip) {
     std::string text;     // as the record gives it
   };
   const Case cases[] = {
-      {"one\r\ntwo", "one\r\ntwo"},
+      {"one\r\ntwo", "one\ntwo"},
       {"one&#13;&#10;two", "one\r\ntwo"},
-      {"one\rtwo", "one\rtwo"},
+      {"one\rtwo", "one\ntwo"},
       {"one&#13;two", "one\rtwo"},
       {"one\ntwo\tthree", "one\ntwo\tthree"},
-      {"\r\n", "\r\n"},
+      {"\r\n", "\n"},
       {"  ", "  "},
-      {" edge\r", " edge\r"},
+      {" edge\r", " edge\n"},
       {"Zoë &amp; Łukasz — 東京", "Zoë & Łukasz — 東京"},
       // A value in pieces reads whole, blanks between the pieces included.
       {"Pier 3 <![CDATA[cleats]]>", "Pier 3 cleats"},
       {"<![CDATA[Pier]]> <![CDATA[3 <cleats> & more]]>", "Pier 3 <cleats> & more"},
       {"Pier<!-- berth --> 3<?note stern?> cleats", "Pier 3 cleats"},
-      {" <![CDATA[x]]>\r\n", " x\r\n"},
+      {" <![CDATA[x]]>\r\n", " x\n"},
       {"<![CDATA[&#0; &nosuch;]]>", "&#0; &nosuch;"},
   };
   std::string customers;

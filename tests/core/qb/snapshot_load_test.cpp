@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "platform/values/XmlCharacters.h"
 #include "qb/qbxml/QbErrors.h"
 #include "qb/snapshot/CompanySnapshot.h"
+#include "qb/snapshot/SnapshotCharacters.h"
 #include "qb/snapshot/StoredReport.h"
 #include "support/TestSupport.h"
 
@@ -591,6 +596,136 @@ TEST(CompanySnapshot, ACompanyNotWrittenInAnEncodingItCanBeReadInIsRefused) {
     const std::string fault = loadFault(c.bytes);
     EXPECT_NE(fault.find("is not well-formed XML: " + c.says), std::string::npos) << fault;
   }
+}
+
+// A text that counts the bytes read from it.
+class CountedBytes : public SnapshotBytes {
+ public:
+  explicit CountedBytes(std::string text) : text_(std::move(text)) {}
+  void read(const std::vector<ByteSpan>& spans, char* out) const override {
+    for (const ByteSpan& s : spans) {
+      std::memcpy(out, text_.data() + s.begin, static_cast<std::size_t>(s.size()));
+      out += s.size();
+      read_ += s.size();
+    }
+  }
+  std::uint64_t size() const override { return text_.size(); }
+  std::uint64_t bytesRead() const { return read_; }
+
+ private:
+  std::string text_;
+  mutable std::uint64_t read_ = 0;
+};
+
+// A character XML does not allow near the start of a company in another
+// encoding is refused with its line as soon as it is decoded: the rest of
+// the company, of megabytes here, is never read.
+TEST(CompanySnapshot, ACompanyInAnotherEncodingIsCheckedAsItIsDecoded) {
+  const std::string tail = [] {
+    std::string customers;
+    while (customers.size() < (std::size_t{8} << 20))
+      customers += "<CustomerRet><ListID>2-1</ListID><Name>M\xC3\xBCller</Name></CustomerRet>\n";
+    return customers;
+  }();
+  // A company whose third line holds `name`, followed by megabytes.
+  auto company = [&](const std::string& declaration, const std::string& name) {
+    return declaration + "\n<QBXML><QBXMLMsgsRs><CustomerQueryRs>\n<CustomerRet><Name>" + name +
+           "</Name></CustomerRet>\n" + tail + "</CustomerQueryRs></QBXMLMsgsRs></QBXML>\n";
+  };
+  struct Case {
+    const char* what;
+    TextEncoding encoding;
+    std::size_t mark;  // the byte-order mark's bytes
+    std::string bytes;
+    std::string says;
+  } const cases[] = {
+      {"a NUL in Latin-1", TextEncoding::Latin1, 0,
+       latin1(company("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", std::string("a\0b", 3))),
+       "line 3, element <Name>: U+0000 is a control character XML does not allow"},
+      {"a control character in Windows-1252", TextEncoding::Windows1252, 0,
+       latin1(company("<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "a\x01")),
+       "line 3, element <Name>: U+0001 is a control character XML does not allow"},
+      {"U+FFFE in UTF-16", TextEncoding::Utf16LE, 2, "\xFF\xFE" + utf16(company("", "a\xEF\xBF\xBE"), false),
+       "line 3, element <Name>: U+FFFE is a character XML does not allow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CountedBytes source(c.bytes);
+    SnapshotCharacters characters;
+    std::optional<std::string> fault;
+    const auto decoded = SnapshotBytes::decode(
+        source, c.encoding, c.mark, "company",
+        [&](std::string_view text, std::uint64_t offset, bool last) { return characters.check(text, offset, last); },
+        fault);
+    EXPECT_FALSE(fault.has_value()) << *fault;
+    EXPECT_LE(source.bytesRead(), std::uint64_t{2} << 20) << "of " << c.bytes.size();
+    EXPECT_LE(decoded->size(), std::uint64_t{3} << 20);
+    const std::string refused = loadFault(c.bytes);
+    EXPECT_NE(refused.find("is not well-formed XML: " + c.says), std::string::npos) << refused;
+  }
+}
+
+// Sets TMPDIR for as long as it lives.
+class ScopedTemporaryFolder {
+ public:
+  explicit ScopedTemporaryFolder(const std::string& folder) {
+    if (const char* was = std::getenv("TMPDIR")) was_ = was;
+    ::setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~ScopedTemporaryFolder() {
+    if (was_)
+      ::setenv("TMPDIR", was_->c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+  }
+  ScopedTemporaryFolder(const ScopedTemporaryFolder&) = delete;
+  ScopedTemporaryFolder& operator=(const ScopedTemporaryFolder&) = delete;
+
+ private:
+  std::optional<std::string> was_;
+};
+
+// The text of a company in another encoding goes to a temporary file in
+// TMPDIR's folder; one that cannot be made there refuses the company
+// naming the folder and about how much room its text needs.
+TEST(CompanySnapshot, ATemporaryFileThatCannotBeMadeNamesItsFolderAndTheRoomNeeded) {
+  vxe::test::ScratchDir dir;
+  const std::string path = dir.file("company.qbxml");
+  // 2.5 MB of Latin-1 letters below 0x80: as many bytes in UTF-8.
+  std::string text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<QBXML><QBXMLMsgsRs><CustomerQueryRs>\n";
+  while (text.size() < 2400000) text += "<CustomerRet><ListID>2-1</ListID><Name>Mueller</Name></CustomerRet>\n";
+  text += "</CustomerQueryRs></QBXMLMsgsRs></QBXML>\n";
+  text += std::string(2500000 - text.size() - 1, ' ') + "\n";
+  vxe::test::writeFileBytes(path, text);
+  const std::string readOnly = dir.file("read-only");
+  std::filesystem::create_directory(readOnly);
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  struct Case {
+    const char* what;
+    std::string folder;
+    std::string why;
+  } const cases[] = {
+      {"a folder that does not exist", dir.file("no-such-folder"), "No such file or directory"},
+      {"a read-only folder", readOnly, "Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.folder == readOnly && ::geteuid() == 0) continue;  // root writes anywhere
+    const ScopedTemporaryFolder temporary(c.folder);
+    try {
+      CompanySnapshot::readFile(path, smallScale());
+      ADD_FAILURE() << "loaded";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), qberr::CompanyNotOpen);
+      EXPECT_NE(e.description().find("\"" + path +
+                                     "\" cannot be read: no temporary file for its text in UTF-8 can "
+                                     "be made in \"" +
+                                     c.folder + "\" (" + c.why + "); the text needs about 3 MB there"),
+                std::string::npos)
+          << e.description();
+    }
+  }
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
 }
 
 TEST(CompanySnapshot, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {
