@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SnapshotLoadFault.h"
 #include "platform/RuntimeError.h"
 #include "qb/qbxml/QbErrors.h"
 #include "qb/snapshot/CompanySnapshot.h"
@@ -90,28 +91,8 @@ TEST(SnapshotLineEnds, ALineEndReadsAsXmlReadsIt) {
   }
 }
 
-// Loads the company from a file and from text; both must refuse it alike.
-// The error, or "loaded".
-std::string loadFault(const std::string& text) {
-  vxe::test::ScratchDir dir;
-  const std::string path = dir.file("company.qbxml");
-  vxe::test::writeFileBytes(path, text);
-  std::string faults[2];
-  for (int fromFile = 0; fromFile < 2; ++fromFile) {
-    try {
-      if (fromFile)
-        CompanySnapshot::readFile(path, SnapshotScale{});
-      else
-        CompanySnapshot::fromText(text, path);
-      faults[fromFile] = "loaded";
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.number(), qberr::BadSnapshot) << e.description();
-      faults[fromFile] = e.description();
-    }
-  }
-  EXPECT_EQ(faults[0], faults[1]) << "from text, from a file";
-  return faults[1];
-}
+// The company read ahead in the program's own pieces.
+std::string loadFault(const std::string& text) { return test::loadFault(text, SnapshotScale{}); }
 
 TEST(SnapshotLineEnds, AFaultIsNamedOnItsLineWhateverTheLineEnds) {
   // The line is counted a megabyte at a time: a line end may stand across

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "SnapshotLoadFault.h"
 #include "platform/RuntimeError.h"
 #include "platform/values/XmlCharacters.h"
 #include "qb/qbxml/QbErrors.h"
@@ -37,26 +38,9 @@ SnapshotScale smallScale() {
 // may stand across two reads), and from text; both must refuse it alike.
 // The error, or "loaded".
 std::string loadFault(const std::string& text) {
-  vxe::test::ScratchDir dir;
-  const std::string path = dir.file("company.qbxml");
-  vxe::test::writeFileBytes(path, text);
   SnapshotScale scale = smallScale();
   scale.readStretch = 7;
-  std::string faults[2];
-  for (int fromFile = 0; fromFile < 2; ++fromFile) {
-    try {
-      if (fromFile)
-        CompanySnapshot::readFile(path, scale);
-      else
-        CompanySnapshot::fromText(text, path);
-      faults[fromFile] = "loaded";
-    } catch (const RuntimeError& e) {
-      EXPECT_EQ(e.number(), qberr::BadSnapshot) << e.description();
-      faults[fromFile] = e.description();
-    }
-  }
-  EXPECT_EQ(faults[0], faults[1]) << "from text, from a file";
-  return faults[1];
+  return test::loadFault(text, scale);
 }
 
 TEST(CompanySnapshot, AMalformedSnapshotIsNamedWithFileLineAndElement) {
