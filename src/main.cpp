@@ -57,6 +57,31 @@ void chooseWindowSystem() {
 #endif
 }
 
+// With a DISPLAY that names no reachable X server, the xcb plugin says so
+// and that it could not be loaded before the application goes on
+// offscreen, as chosen above: no fault of the run's, and a cron job's
+// console is to hold only the program's own lines. Those two warnings are
+// held back while the application picks its window system; every other
+// message goes on to Qt's own handler.
+QtMessageHandler qtMessageHandler = nullptr;
+
+void holdBackTheDisplayFallback(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const QLatin1String category(context.category ? context.category : "");
+  const bool fallback =
+      (type == QtWarningMsg || type == QtInfoMsg) &&
+      ((category == QLatin1String("qt.qpa.xcb") && message.startsWith(QLatin1String("could not connect to display"))) ||
+       (category == QLatin1String("qt.qpa.plugin") &&
+        message.startsWith(QLatin1String("Could not load the Qt platform plugin \"xcb\""))));
+  if (fallback) return;
+  if (qtMessageHandler) {
+    qtMessageHandler(type, context, message);
+  } else {
+    std::cerr << qPrintable(qFormatLogMessage(type, context, message)) << std::endl;
+  }
+}
+
+bool fallsBackOffscreen() { return qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("xcb;offscreen"); }
+
 // Qt keeps runtime files in the folder a desktop session names in
 // XDG_RUNTIME_DIR, and warns on every start where none is named (cron,
 // ssh, a container) before falling back on a private folder under the
@@ -96,7 +121,10 @@ CommandLine commandLineOf(const QStringList& arguments) {
 int main(int argc, char** argv) {
   chooseWindowSystem();
   nameRuntimeFolder();
+  const bool holdBack = fallsBackOffscreen();
+  if (holdBack) qtMessageHandler = qInstallMessageHandler(holdBackTheDisplayFallback);
   QApplication app(argc, argv);
+  if (holdBack) qInstallMessageHandler(qtMessageHandler);
   const bool headless = runsHeadless();
   QApplication::setApplicationName(QStringLiteral("Varnley Exporter"));
 

@@ -28,7 +28,8 @@ program_env=(-u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=:987)
 program /AUTORUN /TXN=Invoice "/FILENAME=$home/stale.csv"
 status=$?
 [ "$status" -eq 0 ] || fail "a stale DISPLAY ended the run with status $status"
-grep -q "^AutoRun - " "$home/stderr.txt" || fail "no final status line with a stale DISPLAY"
+[ "$(cat "$home/stderr.txt")" = "AutoRun - Records Exported" ] ||
+  fail "a stale DISPLAY put more than the final status line on the console: $(cat "$home/stderr.txt")"
 # Without a desktop session (no XDG_RUNTIME_DIR, as under cron) the run
 # writes its final status line and nothing else to the console.
 program_env=(-u XDG_RUNTIME_DIR TMPDIR="$home" QT_QPA_PLATFORM=offscreen)
