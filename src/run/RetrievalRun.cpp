@@ -1,6 +1,7 @@
 #include "run/RetrievalRun.h"
 
 #include "filters/FilterEntries.h"
+#include "filters/GridFilter.h"
 #include "layout/ColumnLayout.h"
 #include "platform/ErrorBox.h"
 #include "platform/values/TextCase.h"
@@ -42,15 +43,6 @@ SearchPanel searchPanelOf(const RetrievalRun& run, const std::string& exportType
   return panel;
 }
 
-// The checked entries of a filter list, in list order, as the filter
-// compares them (a name without its kind suffix).
-std::vector<std::string> checkedEntries(const ListBox& list, FilterKind kind) {
-  std::vector<std::string> entries;
-  for (int i = 0; i < list.listCount(); ++i)
-    if (list.isChecked(i)) entries.push_back(filterValue(kind, list.list(i)));
-  return entries;
-}
-
 // Step 9: the lookup tables and the routine of the export type.
 void dispatch(RetrievalRun& run, const std::string& exportType, RetrievalOutcome& outcome) {
   DispatchConditions conditions;
@@ -80,9 +72,9 @@ void dispatch(RetrievalRun& run, const std::string& exportType, RetrievalOutcome
       .search = searchPanelOf(run, exportType),
       .gUseAccountNumbers = run.gUseAccountNumbers,
       .gPaidStatus = run.gPaidStatus,
-      .checked = {.names = checkedEntries(run.lstNames, FilterKind::Names),
-                  .accounts = checkedEntries(run.lstAccounts, FilterKind::Accounts),
-                  .classes = checkedEntries(run.lstClasses, FilterKind::Classes)},
+      .checked = {.names = checkedFilterValues(FilterKind::Names, run.lstNames),
+                  .accounts = checkedFilterValues(FilterKind::Accounts, run.lstAccounts),
+                  .classes = checkedFilterValues(FilterKind::Classes, run.lstClasses)},
       .reportBasis = run.optBasis && run.optBasis->selected() == 1 ? "Cash" : "Accrual",
       .gShowGroup = run.gShowGroup,
       .gBillPayUseBillMemo = run.gBillPayUseBillMemo,
