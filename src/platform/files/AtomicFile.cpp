@@ -236,6 +236,25 @@ void AtomicFile::create() {
 void AtomicFile::write(std::string_view bytes) {
   if (!file_) fail(EBADF);
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) fail(errno);
+  written_ += bytes.size();
+  startWriteback();
+}
+
+void AtomicFile::startWriteback() {
+#ifdef __linux__
+  // The data must reach the disk before the rename (commit), and a file of
+  // hundreds of megabytes left to the kernel until then made the export
+  // wait a good part of a second at its end for the disk. Its written
+  // stretches are sent to the disk as they come, while the rest is made;
+  // commit's sync then waits only for the last of them. Only a start:
+  // nothing here waits for the disk, and what fails is the sync's to report.
+  constexpr std::uint64_t kStretch = 8 << 20;
+  if (written_ - sentToDisk_ < kStretch) return;
+  if (std::fflush(file_) != 0) fail(errno);
+  (void)::sync_file_range(fileno(file_), static_cast<off64_t>(sentToDisk_),
+                          static_cast<off64_t>(written_ - sentToDisk_), SYNC_FILE_RANGE_WRITE);
+  sentToDisk_ = written_;
+#endif
 }
 
 void AtomicFile::commit() {

@@ -23,6 +23,7 @@
 // 76 "Path not found", 61 "Disk full", else 75 "Path/File access error"
 // (with "(file too large)" when the file reached the system's size limit).
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -55,13 +56,18 @@ class AtomicFile {
   [[noreturn]] void fail(int errorNumber) const;
   void closeFile();
   void releaseLock();
+  // Sends what was written since the last call to the disk without waiting
+  // for it, once it is a stretch of some megabytes.
+  void startWriteback();
 
   std::string target_;
   std::string real_;  // the file the target names, links followed
   std::string temp_;
   std::optional<std::filesystem::perms> mode_;  // the replaced file's permissions
   std::FILE* file_ = nullptr;
-  int lock_ = -1;  // descriptor that holds the writer's lock on the temporary file
+  std::uint64_t written_ = 0;     // bytes written through write()
+  std::uint64_t sentToDisk_ = 0;  // of them, those whose writing out was started
+  int lock_ = -1;                 // descriptor that holds the writer's lock on the temporary file
   bool created_ = false;
   bool committed_ = false;
 };

@@ -55,6 +55,39 @@ TEST(AtomicFileReplace, ARegularTargetKeepsItsPermissions) {
   }
 }
 
+TEST(AtomicFileReplace, ALargeFileWrittenInPiecesArrivesWhole) {
+  // Tens of megabytes, sent to the disk in stretches while they are
+  // written: pieces that end a stretch exactly, cross one, or hold several.
+  struct Case {
+    const char* what;
+    std::vector<std::size_t> pieces;
+  };
+  const std::size_t mb = 1 << 20;
+  const Case cases[] = {
+      {"one piece of many stretches", {25 * mb + 3}},
+      {"pieces of a megabyte", std::vector<std::size_t>(20, mb)},
+      {"pieces that cross the stretches unevenly", {1, 8 * mb - 1, 7 * mb + 5, 3, 9 * mb, 0, 4 * mb + 11}},
+  };
+  for (const Case& c : cases) {
+    test::ScratchDir dir;
+    const std::string path = dir.file("big.csv");
+    test::writeFileBytes(path, "old");
+    std::string expected;
+    AtomicFile file(path);
+    file.open();
+    for (const std::size_t size : c.pieces) {
+      std::string piece(size, '\0');
+      for (std::size_t i = 0; i < size; ++i) piece[i] = static_cast<char>('a' + (expected.size() + i) % 23);
+      file.write(piece);
+      expected += piece;
+    }
+    EXPECT_EQ(test::readFileBytes(path), "old") << c.what << ": replaced before the commit";
+    file.commit();
+    EXPECT_TRUE(test::readFileBytes(path) == expected) << c.what;
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"big.csv"}) << c.what;
+  }
+}
+
 TEST(AtomicFileReplace, AReadOnlyTargetIsRefusedAndKept) {
   // Refused even for a user whose rights would let the rename through.
   test::ScratchDir dir;
