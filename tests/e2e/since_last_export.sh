@@ -31,6 +31,19 @@ exported() {
   [ "$(last_line)" = "AutoRun - Records Exported" ] || fail "last line \"$(last_line)\" for $*"
 }
 
+# refused_since <why> <switch>...: Since Last Export is refused, naming
+# the switch and why it applies nowhere, and the run writes no file.
+refused_since() {
+  local why="$1"
+  shift
+  export_company "$@" /FILTER=SINCELASTEXPORT
+  local status=$?
+  [ "$status" -ne 0 ] || fail "Since Last Export ran for $*"
+  grep -qF "AutoRun - The switch \"/FILTER=SINCELASTEXPORT\" applies nowhere: $why." "$home/stderr.txt" ||
+    fail "Since Last Export for $* was not refused as: $why"
+  [ ! -e "$out" ] || fail "a refused run wrote a file for $*"
+}
+
 # The first column of every row but the caption row, each once.
 exported_ids() { tail -n +2 "$out" | cut -d, -f1 | sort -u | tr '\n' ' '; }
 
@@ -82,12 +95,7 @@ new_user
 for row in "Deposit|2D0-1701800000" "Time Tracking|2E0-1701500000"; do
   type="${row%|*}"
   id="${row#*|}"
-  export_company "/TXN=$type" /FILTER=SINCELASTEXPORT
-  status=$?
-  [ "$status" -ne 0 ] || fail "$type since the last export ran with no export stored"
-  grep -qF "AutoRun - The switch \"/FILTER=SINCELASTEXPORT\" applies nowhere: no last export of $type is stored." \
-    "$home/stderr.txt" || fail "$type since the last export was not refused for the missing export time"
-  [ ! -e "$out" ] || fail "$type: a refused run wrote a file"
+  refused_since "no last export of $type is stored" "/TXN=$type"
   since_export "$type" "$id" -08:00 "${dates[@]}"
 done
 
@@ -109,12 +117,9 @@ changed_now 2B0-1701200000 -08:00
 exported "${quendle[@]}" /FILTER=SINCELASTEXPORT
 [ "$(exported_ids)" = "2B0-1701200000 " ] || fail "Quendle Bill since the last export gave \"$(exported_ids)\""
 
-# The payroll report, exported by date, is refused Since Last Export.
-exported "/TXN=Payroll Detail Report" "${dates[@]}"
-export_company "/TXN=Payroll Detail Report" /FILTER=SINCELASTEXPORT
-status=$?
-[ "$status" -ne 0 ] || fail "Payroll Detail Report ran since its last export"
-grep -qF "AutoRun - The switch \"/FILTER=SINCELASTEXPORT\" applies nowhere: Payroll Detail Report has no Since Last Export search." \
-  "$home/stderr.txt" || fail "Payroll Detail Report since the last export was not refused naming the switch"
-[ ! -e "$out" ] || fail "Payroll Detail Report: a refused run wrote a file"
+# The reports, each exported by date, are refused Since Last Export.
+for type in "Payroll Detail Report" "Journal Report"; do
+  exported "/TXN=$type" "${dates[@]}"
+  refused_since "$type has no Since Last Export search" "/TXN=$type"
+done
 ok
