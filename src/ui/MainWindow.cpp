@@ -43,6 +43,16 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 // The height of the rows above the status bar at the design size, in pixels.
 constexpr double kCanvasDesignHeight = static_cast<double>(MainWindow::kStatusTop) / MainWindow::kTwipsPerPixel;
 
+// A place of the design scaled into the window: `at` gives the pixel of a
+// position in twips, and both ends are rounded, so that neighbours meet.
+template <class At>
+QRect scaledPlace(int left, int top, int width, int height, double sx, At at) {
+  const int x = static_cast<int>(std::lround(left * sx));
+  const int y = static_cast<int>(std::lround(at(top)));
+  return {x, y, static_cast<int>(std::lround((left + width) * sx)) - x,
+          static_cast<int>(std::lround(at(top + height))) - y};
+}
+
 QLabel* boldLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
   QFont font = label->font();
@@ -408,12 +418,9 @@ void MainWindow::layoutArea() {
     return height - static_cast<int>(std::lround((kDesignHeight - twips) * sy));
   };
   const Place& p = status_;
-  const int x = static_cast<int>(std::lround(p.left * sx));
-  const int y = fromFoot(p.top);
-  if (p.widget)
-    p.widget->setGeometry(x, y, static_cast<int>(std::lround((p.left + p.width) * sx)) - x,
-                          fromFoot(p.top + p.height) - y);
-  scroll_->setGeometry(0, 0, width, y);
+  const QRect place = scaledPlace(p.left, p.top, p.width, p.height, sx, fromFoot);
+  if (p.widget) p.widget->setGeometry(place);
+  scroll_->setGeometry(0, 0, width, place.y());
 }
 
 void MainWindow::layoutPlaces() {
@@ -432,11 +439,7 @@ void MainWindow::layoutPlaces() {
   };
   for (const Place& p : places_) {
     if (!p.widget) continue;
-    const int x = static_cast<int>(std::lround(p.left * sx));
-    const int y = static_cast<int>(std::lround(rowY(p.top)));
-    const int w = static_cast<int>(std::lround((p.left + p.width) * sx)) - x;
-    const int h = static_cast<int>(std::lround(rowY(p.top + p.height))) - y;
-    p.widget->setGeometry(x, y, w, h);
+    p.widget->setGeometry(scaledPlace(p.left, p.top, p.width, p.height, sx, rowY));
   }
 }
 
