@@ -2,6 +2,7 @@
 // Everything the program takes from its surroundings, handed to the main
 // form in one bundle so that tests drive it with fakes.
 
+#include <iostream>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -37,6 +38,10 @@ struct Platform {
   // The user's regional settings: switch values, stored dates, the export
   // time and the cells follow them.
   Locale locale = Locale::enUS();
+  // Where an unattended run tells a script what it must know beside the
+  // status line (what the saved filter checks removed): standard error,
+  // with or without a display.
+  std::ostream* console = &std::cerr;
 };
 
 }  // namespace vxe

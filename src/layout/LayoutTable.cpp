@@ -46,4 +46,11 @@ bool offersSinceLastExport(std::string_view exportType) {
   return table == nullptr || table->offersSinceLastExport;
 }
 
+bool layoutTicksSuppress(std::string_view exportType) {
+  const LayoutTable* table = findLayoutTable(exportType);
+  return table != nullptr && std::any_of(table->panel.begin(), table->panel.end(), [](const PanelStep& step) {
+           return step.kind == PanelStep::Kind::TickSuppress;
+         });
+}
+
 }  // namespace vxe

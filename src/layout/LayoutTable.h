@@ -134,6 +134,10 @@ const LayoutTable* findLayoutTable(std::string_view exportType);
 // without a layout, which keeps the option as the tail leaves it.
 bool offersSinceLastExport(std::string_view exportType);
 
+// Whether the type's layout ticks "Suppress Transaction Lines" (the journal
+// and transaction detail reports): false for a text without a layout.
+bool layoutTicksSuppress(std::string_view exportType);
+
 // Every table, in catalogue order.
 const std::vector<LayoutTable>& layoutTables();
 

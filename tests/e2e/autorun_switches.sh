@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The unattended run of the real program takes its switches in order and
+# The unattended run of the real program takes its switches (the ranges
+# after the last /FILTER, wherever it stands) and
 # uses every value it is given, or refuses the run before it retrieves
 # anything: a refused run exits non-zero, writes no file, stores no export
 # time, names the switch and says why, and ends standard error with its
@@ -48,23 +49,30 @@ accepted() {
 switch() { echo "AutoRun - The switch \"$1\" $2. Nothing was exported."; }
 dates=(/FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030)
 
-# A Ref No range that a later /FILTER leaves aside: the Date search over
-# 2000-2030, as if the range had not been given.
-accepted "/TXN=Invoice with Payments" /FILTER=REFNO /RANGEFROM=0999 /RANGETO=1000 "${dates[@]}" /EXPORTFORMAT=CSV /NOEXCEL
-cmp -s "$home/out.csv" "$expected/sample_invoice_with_payments.csv" ||
-  fail "the invoices with payments differ from the Date search over 2000-2030"
+# The last /FILTER decides the search and is applied before the ranges,
+# wherever it stands: a Ref No range left under a later Date filter reads as
+# no date there.
+refused "$(switch /RANGEFROM=0999 "applies nowhere: it reads as no date, and the search selected when it came was Date")" \
+  "/TXN=Invoice with Payments" /FILTER=REFNO /RANGEFROM=0999 /RANGETO=1000 "${dates[@]}" /EXPORTFORMAT=CSV /NOEXCEL
 
 refused "$(switch /FILTER=REFNO "applies nowhere: Statement Charge has no Ref No search")" \
-  "/TXN=Statement Charge" "${dates[@]}" /FILTER=REFNO /RANGEFROM=A /RANGETO=B
+  "/TXN=Statement Charge" /FILTER=DATE /FILTER=REFNO /RANGEFROM=A /RANGETO=B
 refused "$(switch /FILTER=SINCELASTEXPORT "applies nowhere: no last export of Invoice is stored")" \
   /TXN=Invoice /FILTER=SINCELASTEXPORT
 
-# A Date search saves the option; a later run's range that reads as no date
-# comes while it is still selected, and applies nowhere.
-accepted /TXN=Invoice "${dates[@]}" /NOEXCEL
-KEEP_USER=1 refused \
-  "$(switch /RANGEFROM=1001 "applies nowhere: it reads as no date, and the search selected when it came was Date")" \
-  /TXN=Invoice /RANGEFROM=1001 /FILTER=REFNO
+# Ranges given before their /FILTER fill the boxes of that search: in a
+# fresh settings folder (the saved search is Ref No) a date range before
+# /FILTER=DATE finds invoice 1003; once Date is saved, a Ref No range before
+# /FILTER=REFNO finds its invoices.
+refs() {
+  python3 -c 'import csv, sys
+print(" ".join(row[4] for row in list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))[1:]))' "$1"
+}
+headers=(/TXN=Invoice /SUPPRESSLINES=1 /EXPORTFORMAT=CSV /NOEXCEL)
+accepted "${headers[@]}" /RANGEFROM=12/1/2023 /RANGETO=12/10/2023 /FILTER=DATE
+[ "$(refs "$home/out.csv")" = "1003" ] || fail "a date range before /FILTER=DATE exported $(refs "$home/out.csv")"
+KEEP_USER=1 accepted "${headers[@]}" /RANGEFROM=1001 /RANGETO=1002 /FILTER=REFNO
+[ "$(refs "$home/out.csv")" = "1001 1002" ] || fail "a Ref No range before /FILTER=REFNO exported $(refs "$home/out.csv")"
 # Every value is used, or the run is refused naming its part. Each row:
 # switches before the part | the part | why it is refused.
 while IFS='|' read -r before part why; do
@@ -109,11 +117,6 @@ accepted /TXN=Customer List /INCLUDE_INACTIVE /FILTER=REFNO /RANGEFROM=A /RANGET
 # December), /USEDATEMODIFIED=0 the dates (November by date: 1001 and 1002),
 # and a later run without either exports all six invoices of the sample
 # company.
-refs() {
-  python3 -c 'import csv, sys
-print(" ".join(row[4] for row in list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))[1:]))' "$1"
-}
-headers=(/TXN=Invoice /SUPPRESSLINES=1 /EXPORTFORMAT=CSV /NOEXCEL)
 november=(/FILTER=DATE /RANGEFROM=11/1/2023 /RANGETO=11/30/2023)
 accepted "${headers[@]}" "${dates[@]}" /PAIDSTATUS=UNPAID /USEDATEMODIFIED
 [ "$(refs "$home/out.csv")" = "1002 1004 INV-A7 1005" ] || fail "the unpaid invoices were $(refs "$home/out.csv")"

@@ -24,7 +24,8 @@ Platform FakePlatform::platformFor(CommandLine commandLine, bool headless, Local
                   "varnley-exporter",
                   std::move(commandLine),
                   headless,
-                  std::move(locale)};
+                  std::move(locale),
+                  &console};
 }
 
 }  // namespace vxe::test

@@ -4,6 +4,7 @@
 // field-type file), a clock the test moves, the machine's facts and the
 // export types' run locks, handed to the main form as its Platform.
 
+#include <sstream>
 #include <string>
 
 #include "app/Platform.h"
@@ -34,6 +35,8 @@ struct FakePlatform {
   FakeClock clock;
   FakeSystemInfo systemInfo;
   FakeRunLocks runLocks;
+  // What the program told standard error beside its boxes.
+  std::ostringstream console;
   // A store the platform hands out instead of `settings` (a real settings
   // file), when set.
   SettingsStore* store = nullptr;

@@ -10,6 +10,7 @@
 #include "app/mainform/MainForm.h"
 #include "filters/FilterSelectionsFile.h"
 #include "filters/GridFilter.h"
+#include "filters/SavedChecksNotice.h"
 #include "layout/ExportTypes.h"
 
 namespace vxe {
@@ -38,6 +39,14 @@ std::vector<std::string> splitAtTabs(std::string_view text) {
     if (tab == std::string_view::npos) return pieces;
     text.remove_prefix(tab + 1);
   }
+}
+
+// The checked entries of a list, as it shows them.
+std::vector<std::string> checkedEntryTexts(const ListBox& list) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < list.listCount(); ++i)
+    if (list.isChecked(i)) entries.push_back(list.list(i));
+  return entries;
 }
 
 std::string joinWithTabs(const std::vector<std::string>& values) {
@@ -274,12 +283,28 @@ void MainForm::FilterGrid() {
     const std::string exportType = lstTxn.text();
     const bool linesSuppressed = chkSuppress.value() == CheckBox::Checked;
     const FilterLists lists = filterLists();
+    // An unattended run tells what the saved checks did, once the filter
+    // is done or has failed.
+    std::vector<AppliedFilter> applied;
+    struct Tell {
+      MainForm& form;
+      const std::vector<AppliedFilter>& applied;
+      ~Tell() {
+        if (form.runsUnattended()) *form.platform().console << savedChecksNotice(applied) << std::flush;
+      }
+    } tell{*this, applied};
     for (const FilterKind kind : kFilterKinds) {
       const ListBox& list = lists[kind];
       if (list.checkedCount() == 0) continue;
       sta.setSimpleText(applyingText(kind));
       const std::vector<std::string> keys = filterKeys(exportType, kind, linesSuppressed);
-      if (keys.empty()) continue;
+      if (keys.empty()) {
+        // The journal and transaction detail reports asked the company.
+        if (kindNarrowsType(exportType, kind, linesSuppressed))
+          applied.push_back(AppliedFilter{kind, checkedEntryTexts(list), std::nullopt});
+        continue;
+      }
+      const int rowsBefore = fg.Rows();
       std::vector<std::string> values = checkedFilterValues(kind, list);
       // The run has just loaded the account table when the company uses
       // account numbers; the cells were written from it.
@@ -298,6 +323,7 @@ void MainForm::FilterGrid() {
       } else {
         FilterGridContents(keys.front(), joinWithTabs(values));
       }
+      applied.push_back(AppliedFilter{kind, checkedEntryTexts(list), rowsBefore - fg.Rows()});
     }
   } catch (...) {
     proc.report(platform_.dialogs);

@@ -342,35 +342,6 @@ void MainForm::readValueSwitches(Procedure& proc) {
       }
     }
 
-    // A range value goes to the range box of the "Ref No" option when that
-    // option is selected now, else to the date picker when it reads as a date.
-    // Where a range switch itself went is kept, to be weighed against the
-    // search the run ends up with; a part that merely holds the switch's name
-    // in another value is not.
-    auto applyRange = [&](const char* searchText, int line, TextBox& box, DatePicker& picker,
-                          std::optional<std::size_t>& datePart) {
-      proc.at(line);
-      if (!CommandSwitch::carries(part, searchText) || value.empty()) return;
-      const bool isRange = CommandSwitch::names(part, searchText);
-      proc.at(line + 2);
-      if (optFilter.value(0)) {
-        proc.at(line + 3);
-        box.setText(value);
-        switchUse_.taken(index);
-        if (isRange) refNoRangeParts_.push_back(index);
-      } else if (const auto date = locale.readDateTime(value)) {
-        proc.at(line + 6);
-        picker.setValue(date->date);
-        switchUse_.taken(index);
-        if (isRange) datePart = index;
-      } else if (isRange) {
-        switchUse_.refuse(index, "applies nowhere: it reads as no date, and the search selected when it came was " +
-                                     optFilter.caption(optFilter.selected()));
-      }
-    };
-    applyRange("RANGEFROM", 6434, txtRefNoFrom, dtpFrom, dateFromPart_);
-    applyRange("RANGETO", 6446, txtRefNoTo, dtpTo, dateToPart_);
-
     // The box is restored ticked when the last run ticked it, so "=0" must
     // be able to untick it; any other part that carries the name ticks it.
     proc.at(6458);
@@ -436,22 +407,66 @@ void MainForm::readValueSwitches(Procedure& proc) {
       }
     }
 
-    auto applyCheck = [&](const char* searchText, int line, CheckBox& box) {
+    // Returns the value the switch set the box to, if it set it.
+    auto applyCheck = [&](const char* searchText, int line, CheckBox& box) -> std::optional<int> {
       proc.at(line);
-      if (!CommandSwitch::carries(part, searchText) || value.empty()) return;
+      if (!CommandSwitch::carries(part, searchText) || value.empty()) return std::nullopt;
       if (value == "1") {
         proc.at(line + 2);
         box.setValue(CheckBox::Checked);
         switchUse_.taken(index);
-      } else if (value == "0") {
+        return CheckBox::Checked;
+      }
+      if (value == "0") {
         proc.at(line + 4);
         box.setValue(CheckBox::Unchecked);
         switchUse_.taken(index);
+        return CheckBox::Unchecked;
       }
+      return std::nullopt;
     };
     applyCheck("SUPPRESSHEADER", 6501, chkSuppressHeader);
     applyCheck("FORMATDATECURRENCY", 6511, chkFormatDateCurrency);
-    applyCheck("SUPPRESSLINES", 6521, chkSuppress);
+    if (const std::optional<int> suppress = applyCheck("SUPPRESSLINES", 6521, chkSuppress)) suppressChosen_ = suppress;
+  }
+
+  // The ranges come after every other switch, so that they fill the boxes
+  // of the search the run uses: the last /FILTER has been applied by now,
+  // wherever it stood, and so has /TXN, whose layout may have changed the
+  // options.
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    const std::string& part = parts[index];
+    applyingPart_ = index;
+    const std::string value = CommandSwitch::value(part);
+
+    // A range value goes to the range box of the "Ref No" option when that
+    // option is selected, else to the date picker when it reads as a date.
+    // Where a range switch itself went is kept, to be weighed against the
+    // search the run ends up with; a part that merely holds the switch's name
+    // in another value is not.
+    auto applyRange = [&](const char* searchText, int line, TextBox& box, DatePicker& picker,
+                          std::optional<std::size_t>& datePart) {
+      proc.at(line);
+      if (!CommandSwitch::carries(part, searchText) || value.empty()) return;
+      const bool isRange = CommandSwitch::names(part, searchText);
+      proc.at(line + 2);
+      if (optFilter.value(0)) {
+        proc.at(line + 3);
+        box.setText(value);
+        switchUse_.taken(index);
+        if (isRange) refNoRangeParts_.push_back(index);
+      } else if (const auto date = locale.readDateTime(value)) {
+        proc.at(line + 6);
+        picker.setValue(date->date);
+        switchUse_.taken(index);
+        if (isRange) datePart = index;
+      } else if (isRange) {
+        switchUse_.refuse(index, "applies nowhere: it reads as no date, and the search selected when it came was " +
+                                     optFilter.caption(optFilter.selected()));
+      }
+    };
+    applyRange("RANGEFROM", 6434, txtRefNoFrom, dtpFrom, dateFromPart_);
+    applyRange("RANGETO", 6446, txtRefNoTo, dtpTo, dateToPart_);
   }
   applyingPart_.reset();
 }
@@ -472,11 +487,11 @@ void MainForm::checkSearchSwitches() {
     return "applies nowhere: " + type + " has no " + optFilter.caption(option) + " search";
   };
 
-  // The last /FILTER decides the search; the earlier ones only decided
-  // where the ranges after them went. A type without a Date search (a list)
-  // still reads its name range under "Date", so only a missing Ref No or
-  // Since Last Export search or last-export time, or a layout that always
-  // searches by Date, leaves a /FILTER applying nowhere.
+  // The last /FILTER decides the search (the ranges were applied after it).
+  // A type without a Date search (a list) still reads its name range under
+  // "Date", so only a missing Ref No or Since Last Export search or
+  // last-export time, or a layout that always searches by Date, leaves a
+  // /FILTER applying nowhere.
   if (filterPart_) {
     if (!search.enabled[static_cast<std::size_t>(filterOption_)] && filterOption_ != 1) {
       const bool noLastExport = filterOption_ == 2 && offersSinceLastExport(type);

@@ -338,6 +338,8 @@ class MainForm : public LayoutTarget {
   void readCompanyPathSwitch(Procedure& proc);
   void readFlagSwitches(Procedure& proc);
   void readValueSwitches(Procedure& proc);
+  // The "Suppress Transaction Lines" value SaveSettings stores.
+  int suppressToSave() const;
   // After the switches: refuses the search switches that end up applying
   // nowhere for the type the run retrieves, and the map file switches of a
   // run that applies no map.
@@ -382,6 +384,10 @@ class MainForm : public LayoutTarget {
   std::optional<std::size_t> dateToPart_;
   std::optional<std::size_t> filterPart_;
   int filterOption_ = 0;
+  // "Suppress Transaction Lines" as the saved settings and the switches left
+  // it, before a report's layout ticked it: what an unattended report run
+  // saves (see suppressToSave).
+  std::optional<int> suppressChosen_;
   // For each date box, the status text that says it holds no date, while
   // that stands; the boxes are watched for the text being corrected or
   // given up.

@@ -94,7 +94,8 @@ void MainForm::GetProgramSettings() {
     const std::string exportFormat = get("ExportFormat");
     optExport.select(exportFormat == "2" ? 2 : exportFormat == "0" ? 0 : 1);
 
-    chkSuppress.setValue(checkValue(get("Suppress")));
+    suppressChosen_ = checkValue(get("Suppress"));
+    chkSuppress.setValue(*suppressChosen_);
 
     const std::string paidStatus = get("PaidStatus");
     int paidIndex = paidStatus.empty() ? 0 : ListControl::None;
@@ -118,6 +119,15 @@ void MainForm::GetProgramSettings() {
   } catch (...) {
     proc.report(platform_.dialogs);
   }
+}
+
+int MainForm::suppressToSave() const {
+  // A report's layout ticks the box; the window keeps the tick for the next
+  // type, where the user sees it. An unattended report run is seen by no
+  // one, so it leaves the saved box as it found it: otherwise a script's
+  // next run of a type with lines would export one row a transaction.
+  if (runsUnattended() && suppressChosen_ && layoutTicksSuppress(lstTxn.text())) return *suppressChosen_;
+  return chkSuppress.value();
 }
 
 void MainForm::SaveSettings() {
@@ -172,8 +182,8 @@ void MainForm::SaveSettings() {
       save("ExportFormat", "2", "ExportFormat", "Excel");
     }
 
-    save("Suppress", chkSuppress.value() == CheckBox::Checked ? "1" : "0", "Suppress",
-         chkSuppress.value() == CheckBox::Checked ? "1" : "0");
+    const char* suppress = suppressToSave() == CheckBox::Checked ? "1" : "0";
+    save("Suppress", suppress, "Suppress", suppress);
     save("PaidStatus", cboPaidStatus.text(), "PaidStatus", cboPaidStatus.text());
     save("UseModifiedDate", checkText(chkUseDateModified), "UseModifiedDate", checkText(chkUseDateModified));
     save("OpenExcel", checkText(chkOpenExcel), "OpenExcel", checkText(chkOpenExcel));

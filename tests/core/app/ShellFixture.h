@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -151,6 +152,7 @@ class ShellFixture {
     platform = std::make_unique<Platform>(Platform{dialogs, store ? *store : settings, shell, folders, clock,
                                                    systemInfo, runLocks, folders.programFolderPath, executableName,
                                                    CommandLine::fromArguments(arguments)});
+    platform->console = &console;
     form = std::make_unique<MainForm>(*platform, connections);
     return *form;
   }
@@ -200,6 +202,8 @@ class ShellFixture {
   FakeSystemInfo systemInfo;
   FakeRunLocks runLocks;
   FakeConnectionMaker connections;
+  // What the program told standard error beside its boxes.
+  std::ostringstream console;
   SplashForm splash;
   std::unique_ptr<Platform> platform;
   std::unique_ptr<MainForm> form;

@@ -261,28 +261,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {},
                     refused("/MAP_FILE=/nowhere/map.dat", "names no map file that exists")},
-        // Ranges and filters taken in order, weighed against the search the
-        // run ends up with.
+        // Ranges weighed against the search the run ends up with: the last
+        // filter's, wherever it stands.
         RefusalCase{"a date that does not read",
                     {"/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=31/31/2024"},
                     {},
                     {},
                     refused("/RANGEFROM=31/31/2024",
                             "applies nowhere: it reads as no date, and the search selected when it came was Date")},
-        RefusalCase{"a range that reads as no date while the saved option is Date",
-                    {"/TXN=Invoice", "/RANGEFROM=1001", "/FILTER=REFNO"},
-                    kSavedDateSearch,
+        RefusalCase{"a Ref No range left under a later date filter",
+                    {"/TXN=Invoice with Payments", "/FILTER=REFNO", "/RANGEFROM=0999", "/RANGETO=1000",
+                     "/FILTER=DATE", "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030"},
                     {},
-                    refused("/RANGEFROM=1001",
+                    {},
+                    refused("/RANGEFROM=0999",
                             "applies nowhere: it reads as no date, and the search selected when it came was Date")},
         RefusalCase{"a Ref No search for a type that has none",
-                    {"/TXN=Statement Charge", "/FILTER=DATE", "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030",
-                     "/FILTER=REFNO", "/RANGEFROM=A", "/RANGETO=B"},
+                    {"/TXN=Statement Charge", "/FILTER=DATE", "/FILTER=REFNO", "/RANGEFROM=A", "/RANGETO=B"},
                     {},
                     {},
                     refused("/FILTER=REFNO", "applies nowhere: Statement Charge has no Ref No search")},
         RefusalCase{"a Ref No range for a type that has no Ref No search",
-                    {"/FILTER=REFNO", "/RANGEFROM=A", "/TXN=Statement Charge", "/FILTER=DATE"},
+                    {"/RANGEFROM=A", "/TXN=Statement Charge", "/FILTER=DATE", "/FILTER=REFNO"},
                     {},
                     {},
                     refused("/RANGEFROM=A", "applies nowhere: Statement Charge has no Ref No search")},
@@ -371,7 +371,9 @@ TEST(AutoRunSwitches, AnInteractiveStartKeepsWhatItCouldRead) {
   EXPECT_FALSE(form.autoRunResult());
   EXPECT_EQ(form.lstTxn.text(), "Account List");
   EXPECT_EQ(form.optExport.selected(), 1);
-  EXPECT_EQ(form.txtRefNoFrom.text(), "1/1/2024");
+  // The last filter comes before the ranges: the date goes to its picker.
+  EXPECT_EQ(form.dtpFrom.value(), (Date{2024, 1, 1}));
+  EXPECT_EQ(form.txtRefNoFrom.text(), "");
   EXPECT_TRUE(form.gIncludeInactive);
   EXPECT_EQ(form.cboPaidStatus.text(), "All");
   EXPECT_EQ(form.optFilter.selected(), 2);
@@ -430,17 +432,6 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(m.optExport.selected(), 0);
                     EXPECT_TRUE(m.gNoExcel);
                   }},
-        ValidCase{"a Ref No range that a later date filter leaves aside",
-                  {"/TXN=Invoice with Payments", "/FILTER=REFNO", "/RANGEFROM=0999", "/RANGETO=1000", "/FILTER=DATE",
-                   "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030"},
-                  {},
-                  {},
-                  [](const MainForm& m) {
-                    EXPECT_EQ(m.optFilter.selected(), 1);
-                    EXPECT_EQ(m.dtpFrom.value(), (Date{2000, 1, 1}));
-                    EXPECT_EQ(m.dtpTo.value(), (Date{2030, 12, 31}));
-                    EXPECT_EQ(m.txtRefNoFrom.text(), "0999");
-                  }},
         ValidCase{"a range after the filter that chooses Ref No over the saved Date",
                   {"/TXN=Invoice", "/FILTER=REFNO", "/RANGEFROM=1001"},
                   kSavedDateSearch,
@@ -449,11 +440,36 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(m.optFilter.selected(), 0);
                     EXPECT_EQ(m.txtRefNoFrom.text(), "1001");
                   }},
-        ValidCase{"a date taken into the Ref No range before the date filter",
-                  {"/TXN=Invoice", "/RANGEFROM=1/1/2024", "/FILTER=DATE"},
+        // The last filter is applied before the ranges, wherever it stands.
+        ValidCase{"a date range before the date filter, the saved search being Ref No",
+                  {"/TXN=Invoice", "/RANGEFROM=12/1/2023", "/RANGETO=12/10/2023", "/FILTER=DATE"},
                   {},
                   {},
-                  [](const MainForm& m) { EXPECT_EQ(m.txtRefNoFrom.text(), "1/1/2024"); }},
+                  [](const MainForm& m) {
+                    EXPECT_EQ(m.optFilter.selected(), 1);
+                    EXPECT_EQ(m.dtpFrom.value(), (Date{2023, 12, 1}));
+                    EXPECT_EQ(m.dtpTo.value(), (Date{2023, 12, 10}));
+                    EXPECT_EQ(m.txtRefNoFrom.text(), "");
+                    EXPECT_EQ(m.txtRefNoTo.text(), "");
+                  }},
+        ValidCase{"a Ref No range before the Ref No filter, the saved search being Date",
+                  {"/TXN=Invoice", "/RANGEFROM=1001", "/RANGETO=1002", "/FILTER=REFNO"},
+                  kSavedDateSearch,
+                  {},
+                  [](const MainForm& m) {
+                    EXPECT_EQ(m.optFilter.selected(), 0);
+                    EXPECT_EQ(m.txtRefNoFrom.text(), "1001");
+                    EXPECT_EQ(m.txtRefNoTo.text(), "1002");
+                  }},
+        ValidCase{"ranges between two filters, the last one deciding",
+                  {"/FILTER=REFNO", "/RANGEFROM=11/1/2023", "/TXN=Invoice", "/RANGETO=11/30/2023", "/FILTER=DATE"},
+                  {},
+                  {},
+                  [](const MainForm& m) {
+                    EXPECT_EQ(m.optFilter.selected(), 1);
+                    EXPECT_EQ(m.dtpFrom.value(), (Date{2023, 11, 1}));
+                    EXPECT_EQ(m.dtpTo.value(), (Date{2023, 11, 30}));
+                  }},
         ValidCase{"a file name that holds other switches' names",
                   {"/FILENAME=@DIR@/filters txn noexcel.csv", "/TXN=invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2024",
                    "/RANGETO=12/31/2024", "/EXPORTFORMAT=pipe"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,47 @@ TEST(SettingsTest, StoredValuesThatMatchNothingFallBack) {
 // A saved "Since Last Export" with a stored time opens as saved, but for a
 // type that offers no such search, which opens on "Date" as its layout puts
 // it.
+TEST(SettingsTest, AnUnattendedReportRunLeavesTheSavedSuppressAsItFoundIt) {
+  // A report's layout ticks "Suppress Transaction Lines". The window keeps
+  // the tick, in view; an unattended run, seen by no one, saves the box as
+  // the saved settings and its switches left it.
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    const char* savedType;  // the type selected when the program starts
+    const char* saved;      // the stored "Suppress"
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"a report given by its switch", {"/AUTORUN", "/TXN=Journal Report"}, "Invoice", "0", "0"},
+      {"the other report", {"/AUTORUN", "/TXN=Transaction Detail Report"}, "Invoice", "0", "0"},
+      {"a report that was the saved type", {"/AUTORUN"}, "Journal Report", "0", "0"},
+      {"a tick saved before", {"/AUTORUN", "/TXN=Journal Report"}, "Invoice", "1", "1"},
+      {"the switch's own choice", {"/AUTORUN", "/TXN=Journal Report", "/SUPPRESSLINES=1"}, "Invoice", "0", "1"},
+      {"the window, which shows the tick", {}, "Journal Report", "0", "1"},
+      {"a type with lines", {"/AUTORUN", "/TXN=Invoice", "/SUPPRESSLINES=1"}, "Journal Report", "0", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShellFixture f;
+    f.settings.set("Settings", "TxnType", c.savedType);
+    f.settings.set("Settings", "Suppress", c.saved);
+    std::vector<std::string> arguments = c.arguments;
+    if (!arguments.empty()) {
+      arguments.push_back("/FILTER=DATE");
+      arguments.push_back("/FILENAME=" + f.scratch.file("out.csv"));
+    }
+    MainForm& form = f.start(arguments);
+    if (arguments.empty()) {
+      form.SaveSettings();
+    } else {
+      form.Form_Activate();
+      EXPECT_EQ(form.autoRunResult(), std::optional<std::string>("OK"));
+    }
+    EXPECT_EQ(f.settings.get("Settings", "Suppress"), c.kept);
+  }
+}
+
 TEST(SettingsTest, ASavedSinceLastExportOpensOnlyForATypeThatOffersIt) {
   const struct {
     const char* type;

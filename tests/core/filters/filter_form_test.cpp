@@ -681,6 +681,64 @@ TEST_F(GridFilterFormTest, ACheckedAccountKeepsTheRowsShowingItByNumberOrByName)
   }
 }
 
+TEST_F(GridFilterFormTest, AnUnattendedRunTellsWhatTheSavedChecksRemoved) {
+  // A nightly script never sees the window whose checks narrow its runs.
+  const std::string header =
+      "AutoRun - Saved filter checks narrowed this export (the window's Clear Filters removes them):\n";
+  struct Case {
+    const char* what;
+    bool unattended;
+    const char* type;
+    std::vector<std::pair<ListBox MainForm::*, std::string>> checks;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"a name and a class",
+       true,
+       "Invoice",
+       {{&MainForm::lstNames, "Harbor Marine [C]"}, {&MainForm::lstClasses, "East"}},
+       header + "  Names, 1 checked: \"Harbor Marine [C]\"; 1 row removed\n" +
+           "  Classes, 1 checked: \"East\"; 3 rows removed\n"},
+      {"a long list, named in part",
+       true,
+       "Invoice",
+       {{&MainForm::lstNames, "Acme Supply [V]"},
+        {&MainForm::lstNames, "Harbor Marine [C]"},
+        {&MainForm::lstNames, "Riley Tran [E]"},
+        {&MainForm::lstNames, "Smith [C]"},
+        {&MainForm::lstNames, "Smith [V]"},
+        {&MainForm::lstNames, "Zed [O]"}},
+       header + "  Names, 6 checked: \"Acme Supply [V]\", \"Harbor Marine [C]\", \"Riley Tran [E]\", \"Smith [C]\", "
+                "\"Smith [V]\" and 1 more; 0 rows removed\n"},
+      {"a report that asks the company",
+       true,
+       "Journal Report",
+       {{&MainForm::lstAccounts, "Checking"}},
+       header + "  Accounts, 1 checked: \"Checking\"; asked of the company\n"},
+      {"checks that narrow nothing of the type", true, "Customer List", {{&MainForm::lstNames, "Zed [O]"}}, ""},
+      {"nothing checked", true, "Invoice", {}, ""},
+      {"the window, where the checks are in view", false, "Invoice", {{&MainForm::lstNames, "Smith [C]"}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    form = &f.start(c.unattended ? std::vector<std::string>{"/AUTORUN"} : std::vector<std::string>{});
+    f.console.str("");
+    fillAll();
+    for (const auto& [list, text] : c.checks) check(form->*list, text);
+    layOut(c.type);
+    if (c.type == std::string("Invoice")) {
+      row({{"Customer", "Harbor Marine"}, {"Memo", "1a"}});
+      row({{"Customer", "Harbor Marine"}, {"Memo", "1b"}});
+      row({{"Customer", "Harbor Marine"}, {"Memo", "1c"}});
+      row({{"Customer", "SMITH"}, {"Memo", "2a"}, {"TxnLine Class", "East"}});
+    }
+
+    form->FilterGrid();
+
+    EXPECT_EQ(f.console.str(), c.told);
+  }
+}
+
 TEST_F(GridFilterFormTest, ATypeWithoutAColumnForACheckedKindKeepsItsRows) {
   fillAll();
   check(form->lstNames, "Zed [O]");
