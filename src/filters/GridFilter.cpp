@@ -94,10 +94,12 @@ std::vector<std::string> filterKeys(std::string_view exportType, FilterKind kind
   return {};
 }
 
+bool kindAskedOfTheCompany(std::string_view exportType, FilterKind kind) {
+  return (exportType == "Journal Report" || exportType == "Transaction Detail Report") && kind != FilterKind::Items;
+}
+
 bool kindNarrowsType(std::string_view exportType, FilterKind kind, bool linesSuppressed) {
-  const bool askedOfTheCompany =
-      (exportType == "Journal Report" || exportType == "Transaction Detail Report") && kind != FilterKind::Items;
-  return askedOfTheCompany || !filterKeys(exportType, kind, linesSuppressed).empty();
+  return kindAskedOfTheCompany(exportType, kind) || !filterKeys(exportType, kind, linesSuppressed).empty();
 }
 
 std::vector<std::string> checkedFilterValues(FilterKind kind, const ListBox& list) {

@@ -26,6 +26,11 @@ namespace vxe {
 // which changes the accounts columns of "Check" and "Deposit".
 std::vector<std::string> filterKeys(std::string_view exportType, FilterKind kind, bool linesSuppressed);
 
+// Whether the type's report asks the company for the checked entries of
+// the kind (the journal and transaction detail reports: accounts, names and
+// classes), whatever its grid filter does with them after.
+bool kindAskedOfTheCompany(std::string_view exportType, FilterKind kind);
+
 // Whether the checked entries of a kind narrow an export of the type: the
 // grid filter compares a column with them, or the type's report asks the
 // company for them (the journal and transaction detail reports ask for the

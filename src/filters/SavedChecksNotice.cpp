@@ -39,9 +39,9 @@ std::string savedChecksNotice(std::span<const AppliedFilter> applied) {
       text += '"' + clippedText(filter.entries[i], kEntryCharacters) + '"';
     }
     if (filter.entries.size() > named) text += " and " + std::to_string(filter.entries.size() - named) + " more";
-    text += filter.rowsRemoved
-                ? "; " + counted(static_cast<std::size_t>(*filter.rowsRemoved), "row", "rows") + " removed"
-                : std::string("; asked of the company");
+    if (filter.askedOfTheCompany) text += "; asked of the company";
+    if (filter.rowsRemoved && (!filter.askedOfTheCompany || *filter.rowsRemoved > 0))
+      text += "; " + counted(static_cast<std::size_t>(*filter.rowsRemoved), "row", "rows") + " removed";
     text += '\n';
   }
   return text;

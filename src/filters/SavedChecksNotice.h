@@ -18,8 +18,11 @@ namespace vxe {
 struct AppliedFilter {
   FilterKind kind = FilterKind::Names;
   std::vector<std::string> entries;  // the checked entries, as the list shows them
-  // The data rows they removed; none when they were asked of the company
-  // instead (the journal and transaction detail reports).
+  // The report asked the company for them (the journal and transaction
+  // detail reports), which left out what they exclude.
+  bool askedOfTheCompany = false;
+  // The data rows the grid filter removed after the retrieval, if it
+  // compared a column with them.
   std::optional<int> rowsRemoved;
 };
 
@@ -28,7 +31,9 @@ struct AppliedFilter {
 //   AutoRun - Saved filter checks narrowed this export (the window's Clear Filters removes them):
 //     Names, 2 checked: "Harbor Marine [C]", "Retail [C]"; 9 rows removed
 //     Accounts, 1 checked: "1000"; asked of the company
-// A long list names its first few entries and the count of the others.
+// A long list names its first few entries and the count of the others. A
+// kind asked of the company tells rows its grid filter removed only when
+// there were any: the report has left out what the checks exclude.
 std::string savedChecksNotice(std::span<const AppliedFilter> applied);
 
 }  // namespace vxe

@@ -298,10 +298,9 @@ void MainForm::FilterGrid() {
       if (list.checkedCount() == 0) continue;
       sta.setSimpleText(applyingText(kind));
       const std::vector<std::string> keys = filterKeys(exportType, kind, linesSuppressed);
+      const bool asked = kindAskedOfTheCompany(exportType, kind);
       if (keys.empty()) {
-        // The journal and transaction detail reports asked the company.
-        if (kindNarrowsType(exportType, kind, linesSuppressed))
-          applied.push_back(AppliedFilter{kind, checkedEntryTexts(list), std::nullopt});
+        if (asked) applied.push_back(AppliedFilter{kind, checkedEntryTexts(list), true, std::nullopt});
         continue;
       }
       const int rowsBefore = fg.Rows();
@@ -323,7 +322,7 @@ void MainForm::FilterGrid() {
       } else {
         FilterGridContents(keys.front(), joinWithTabs(values));
       }
-      applied.push_back(AppliedFilter{kind, checkedEntryTexts(list), rowsBefore - fg.Rows()});
+      applied.push_back(AppliedFilter{kind, checkedEntryTexts(list), asked, rowsBefore - fg.Rows()});
     }
   } catch (...) {
     proc.report(platform_.dialogs);

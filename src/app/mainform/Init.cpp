@@ -85,6 +85,7 @@ void MainForm::Init() {
     step = "Init";
 
     readValueSwitches(proc);
+    untickReportSuppress();
     checkSearchSwitches();
     checkMapFileSwitches();
     if (std::optional<std::string> refusal = switchUse_.refusal()) refuseAutoRun(std::move(*refusal));
@@ -469,6 +470,15 @@ void MainForm::readValueSwitches(Procedure& proc) {
     applyRange("RANGETO", 6446, txtRefNoTo, dtpTo, dateToPart_);
   }
   applyingPart_.reset();
+}
+
+void MainForm::untickReportSuppress() {
+  // The saved type, or a /TXN before the last, may have been a report whose
+  // layout ticked "Suppress Transaction Lines". The window keeps that tick
+  // in view for the next type; nobody sees an unattended run, which takes
+  // the box as the saved settings and its switches left it.
+  if (!runsUnattended() || !suppressChosen_ || layoutTicksSuppress(lstTxn.text())) return;
+  chkSuppress.setValue(*suppressChosen_);
 }
 
 SearchAfterLayout MainForm::retrievalSearch() {

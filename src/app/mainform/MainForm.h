@@ -340,6 +340,9 @@ class MainForm : public LayoutTarget {
   void readValueSwitches(Procedure& proc);
   // The "Suppress Transaction Lines" value SaveSettings stores.
   int suppressToSave() const;
+  // An unattended run of a type without the report's tick starts from the
+  // box as the settings and switches left it.
+  void untickReportSuppress();
   // After the switches: refuses the search switches that end up applying
   // nowhere for the type the run retrieves, and the map file switches of a
   // run that applies no map.

@@ -264,11 +264,11 @@ TEST(InitTest, EachSwitchHasItsEffect) {
        noSetup,
        [](MainForm& m) { EXPECT_EQ(m.layout.userFieldCount, 2); }},
       {"user fields round", {"/USER_FIELDS=3.5"}, noSetup, [](MainForm& m) { EXPECT_EQ(m.layout.userFieldCount, 4); }},
-      {"range before the filter goes to the saved option",
+      {"range before the filter goes to the filter's search",
        {"/RANGEFROM=1001", "/FILTER=REFNO"},
        savedDateOption,
        [](MainForm& m) {
-         EXPECT_EQ(m.txtRefNoFrom.text(), "");
+         EXPECT_EQ(m.txtRefNoFrom.text(), "1001");
          EXPECT_EQ(m.dtpFrom.value(), (Date{2024, 1, 15}));
          EXPECT_EQ(m.optFilter.selected(), 0);
        }},

@@ -155,7 +155,7 @@ TEST(SettingsTest, StoredValuesThatMatchNothingFallBack) {
 // A saved "Since Last Export" with a stored time opens as saved, but for a
 // type that offers no such search, which opens on "Date" as its layout puts
 // it.
-TEST(SettingsTest, AnUnattendedReportRunLeavesTheSavedSuppressAsItFoundIt) {
+TEST(SettingsTest, AnUnattendedRunLeavesTheSavedSuppressAsAReportFoundIt) {
   // A report's layout ticks "Suppress Transaction Lines". The window keeps
   // the tick, in view; an unattended run, seen by no one, saves the box as
   // the saved settings and its switches left it.
@@ -173,7 +173,18 @@ TEST(SettingsTest, AnUnattendedReportRunLeavesTheSavedSuppressAsItFoundIt) {
       {"a tick saved before", {"/AUTORUN", "/TXN=Journal Report"}, "Invoice", "1", "1"},
       {"the switch's own choice", {"/AUTORUN", "/TXN=Journal Report", "/SUPPRESSLINES=1"}, "Invoice", "0", "1"},
       {"the window, which shows the tick", {}, "Journal Report", "0", "1"},
-      {"a type with lines", {"/AUTORUN", "/TXN=Invoice", "/SUPPRESSLINES=1"}, "Journal Report", "0", "1"},
+      {"a type with lines ticked by its switch",
+       {"/AUTORUN", "/TXN=Invoice", "/SUPPRESSLINES=1"},
+       "Journal Report",
+       "0",
+       "1"},
+      // Nor does the tick of the report the run passed through reach a type with lines.
+      {"a type with lines after the saved report", {"/AUTORUN", "/TXN=Invoice"}, "Journal Report", "0", "0"},
+      {"a type with lines after a report's switch",
+       {"/AUTORUN", "/TXN=Journal Report", "/TXN=Invoice"},
+       "Invoice",
+       "0",
+       "0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

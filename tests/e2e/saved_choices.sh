@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# What an unattended run takes from the window's saved choices, said where a
+# script sees it: the saved filter checks that narrowed its export are named
+# on standard error with the rows they removed; a report run leaves the
+# saved "Suppress Transaction Lines" as it found it; and the README's way to
+# run apart from the window (settings and documents of the script's own)
+# keeps the window's checks and choices out of the run.
+# $1: the binary folder.
+source "$(dirname "$0")/lib.sh"
+e2e_begin saved_choices "$1"
+readme="$(cd "$(dirname "$0")/../.." && pwd)/README.md"
+folder="01 Varnley Exporter 7.0"
+all_dates=(/FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 /EXPORTFORMAT=CSV /NOEXCEL)
+rows_of() { python3 -c 'import csv, sys; print(len(list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))) - 1)' "$1"; }
+save_checks() {
+  mkdir -p "$user/Documents/$folder"
+  printf '[VXE 5.0 Filter]\r\nName\tHarbor Marine [C]\r\nClass\tRetail\r\n' >"$user/Documents/$folder/VXE Filter.txt"
+}
+last_line() { tail -n 1 "$home/stderr.txt" | tr -d '\r'; }
+
+# --- the saved checks, named with the rows they removed ---------------------
+new_user
+program /AUTORUN /TXN=Invoice "${all_dates[@]}" /SUPPRESSLINES=0 "/FILENAME=$home/all.csv" ||
+  fail "the unfiltered invoices ended with status $?"
+grep -q "Saved filter checks" "$home/stderr.txt" && fail "a run without saved checks spoke of them"
+all="$(rows_of "$home/all.csv")"
+
+save_checks
+program /AUTORUN /TXN=Invoice "${all_dates[@]}" /SUPPRESSLINES=0 "/FILENAME=$home/checked.csv"
+status=$?
+[ "$status" -eq 0 ] || fail "the run under saved checks ended with status $status"
+checked="$(rows_of "$home/checked.csv")"
+[ "$checked" -lt "$all" ] || fail "the saved checks kept $checked of $all rows"
+expected_notice="AutoRun - Saved filter checks narrowed this export (the window's Clear Filters removes them):
+  Names, 1 checked: \"Harbor Marine [C]\"; 7 rows removed
+  Classes, 1 checked: \"Retail\"; 4 rows removed
+AutoRun - Records Exported"
+[ "$(tr -d '\r' <"$home/stderr.txt")" = "$expected_notice" ] ||
+  fail "the run under saved checks said: $(cat "$home/stderr.txt")"
+[ $((all - 7 - 4)) -eq "$checked" ] || fail "the rows removed do not add up: $all - 11 is not $checked"
+
+# The same checks narrow nothing of a list: nothing is said of them.
+program /AUTORUN "/TXN=Vendor List" /FILTER=REFNO /RANGEFROM=A /RANGETO=ZZZZ /EXPORTFORMAT=CSV /NOEXCEL \
+  "/FILENAME=$home/vendors.csv" || fail "the vendor list under saved checks ended with status $?"
+[ "$(last_line)" = "AutoRun - Records Exported" ] && ! grep -q "Saved filter checks" "$home/stderr.txt" ||
+  fail "the vendor list spoke of checks that narrow nothing of it: $(cat "$home/stderr.txt")"
+
+# The journal report asks the company for the checked names and classes.
+program /AUTORUN "/TXN=Journal Report" "${all_dates[@]}" "/FILENAME=$home/journal.csv" ||
+  fail "the journal report under saved checks ended with status $?"
+grep -qF '  Names, 1 checked: "Harbor Marine [C]"; asked of the company' "$home/stderr.txt" ||
+  fail "the journal report did not say the checks were asked of the company"
+
+# --- a report run leaves "Suppress Transaction Lines" as it found it ---------
+new_user
+program /AUTORUN /TXN=Invoice "${all_dates[@]}" /SUPPRESSLINES=0 "/FILENAME=$home/lines.csv" ||
+  fail "the invoice lines ended with status $?"
+program /AUTORUN "/TXN=Journal Report" "${all_dates[@]}" "/FILENAME=$home/journal.csv" ||
+  fail "the journal report ended with status $?"
+program /AUTORUN /TXN=Invoice "${all_dates[@]}" "/FILENAME=$home/after.csv" ||
+  fail "the invoices after the report ended with status $?"
+cmp -s "$home/lines.csv" "$home/after.csv" ||
+  fail "the invoices after a report run wrote $(rows_of "$home/after.csv") rows, not $(rows_of "$home/lines.csv")"
+[ "$(rows_of "$home/after.csv")" -eq "$all" ] || fail "the invoice lines were $(rows_of "$home/after.csv") rows, not $all"
+
+# --- the README's run apart from the window ---------------------------------
+# The window's user has checks and a search of its own; the README's lines
+# run as written (./run being the program) in the same home.
+new_user
+save_checks
+program /AUTORUN /TXN=Invoice /FILTER=DATE /RANGEFROM=12/1/2023 /RANGETO=12/1/2023 /EXPORTFORMAT=EXCEL /NOEXCEL \
+  "/FILENAME=$home/window.xlsx" >/dev/null
+mapfile -t lines < <(grep -E '^    (mkdir|echo|XDG_CONFIG_HOME=).*nightly' "$readme" | sed 's/^    //')
+[ "${#lines[@]}" -eq 3 ] || fail "the README's run apart has ${#lines[@]} lines, not 3"
+mkdir -p "$home/apart"
+script="$(printf '%s\n' "${lines[@]}" | sed "s|\./run |\"$bin/varnley-exporter\" |")"
+(cd "$home/apart" && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME QT_QPA_PLATFORM=offscreen HOME="$user" \
+  XDG_RUNTIME_DIR="$user/runtime" bash -euc "$script" 2>"$home/stderr.txt") ||
+  fail "the README's run apart ended with status $?"
+cmp -s "$home/apart/nightly-invoices.csv" "$home/all.csv" ||
+  fail "the run apart wrote $(rows_of "$home/apart/nightly-invoices.csv") rows, not the $all of every invoice"
+grep -q "Saved filter checks" "$home/stderr.txt" && fail "the run apart took the window's checks"
+[ -f "$user/nightly/config/KWT_VXE7/KWT_VXE7.ini" ] || fail "the run apart kept no settings of its own"
+[ -d "$user/nightly/documents/$folder" ] || fail "the run apart made no documents folder of its own"
+grep -qi '^TxnType=Invoice' "$user/.config/KWT_VXE7/KWT_VXE7.ini" &&
+  grep -qi '^ExportFormat=2' "$user/.config/KWT_VXE7/KWT_VXE7.ini" ||
+  fail "the run apart changed the window's settings"
+ok
