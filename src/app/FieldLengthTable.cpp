@@ -32,7 +32,17 @@ FieldLengthResult ReadFieldLengths(const std::string& programFolder, const std::
     const char separator = static_cast<char>(fs::path::preferred_separator);
     const std::string path = programFolder.empty() ? sTextFile : programFolder + separator + sTextFile;
     proc.at(9044);
-    const std::string text = readTextFile(path);
+    std::string text;
+    try {
+      text = readTextFile(path);
+    } catch (const RuntimeError& error) {
+      // A file that is there but cannot be read (a folder or a FIFO in its
+      // place, say) is named: the bare "Path/File access error" leaves the
+      // user guessing which file.
+      if (error.number() == err::FileNotFound) throw;
+      throw RuntimeError(error.number(),
+                         "The field length file \"" + path + "\" cannot be read: " + error.description());
+    }
     proc.at(9046);
     const std::vector<std::string_view> lines = split(text, "\r\n");
     table.emplace(lines.size());

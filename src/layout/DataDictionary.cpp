@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "layout/ColumnLayout.h"
 #include "layout/ExportTypes.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/RegularFile.h"
 #include "platform/values/TextCase.h"
 
 namespace vxe {
@@ -68,11 +70,12 @@ std::string dataDictionaryText() {
 }
 
 void writeDataDictionary(const std::string& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  const std::string text = dataDictionaryText();
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(toStream(openRegularFile(path, FileOpening::Replace), "wb"),
+                                                      &std::fclose);
   if (!out) raise(err::PathFileAccessError);
+  const std::string text = dataDictionaryText();
+  const bool written = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
+  if (std::fclose(out.release()) != 0 || !written) raise(err::PathFileAccessError);
 }
 
 }  // namespace vxe

@@ -13,8 +13,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <future>
 #include <optional>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,6 +79,8 @@ class PlatformServicesTest : public QObject {
   void settingsWriteFailureLeavesWhatStandsAtThePathAlone();
   void settingsWriteAfterAFailedOneIsJudgedOnItsOwn();
   void settingsSlashesInNamesDoNotNest();
+  void settingsNeverOpenWhatIsNoRegularFile_data();
+  void settingsNeverOpenWhatIsNoRegularFile();
   void qtFilterFromTheDialogForm_data();
   void qtFilterFromTheDialogForm();
   void onlyHttpsAndMailtoOpen_data();
@@ -345,6 +351,99 @@ void PlatformServicesTest::settingsWriteAfterAFailedOneIsJudgedOnItsOwn() {
   QCOMPARE(QtSettingsStore(path).get("FilterLastDate", "Invoice"), std::string("stored"));
   QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+namespace {
+
+// Runs work on a thread of its own and hands back its result; should the
+// work wait for ever (on a FIFO, say), the test program ends as failed,
+// since nothing can stop the thread.
+template <class Work>
+auto withinSeconds(int seconds, Work work) {
+  std::packaged_task<decltype(work())()> task(std::move(work));
+  auto result = task.get_future();
+  std::thread thread(std::move(task));
+  if (result.wait_for(std::chrono::seconds(seconds)) == std::future_status::timeout) {
+    qCritical("FAIL: the settings store still waits after %d seconds", seconds);
+    std::_Exit(1);
+  }
+  thread.join();
+  return result.get();
+}
+
+}  // namespace
+
+// Something other than a regular file at the settings path, or at that of
+// the lock file QSettings takes beside it to write, is never opened: the
+// store reads no values from it, keeps what it is given for the run, and
+// says of every write what stands in the way; what stands there stays.
+void PlatformServicesTest::settingsNeverOpenWhatIsNoRegularFile_data() {
+  QTest::addColumn<QString>("inTheWay");  // under the settings folder
+  QTest::addColumn<QString>("leadsTo");   // where a link there leads; "" makes a FIFO
+  QTest::addColumn<bool>("userStore");    // the user's own store, not one on a path
+  QTest::addColumn<QString>("failure");   // the write's, "%1" for the path in the way
+  QTest::newRow("a FIFO as the file") << "KWT_VXE7.ini"
+                                      << "" << false << "the settings file's name is taken by a FIFO";
+  QTest::newRow("a FIFO as the user's file") << "KWT_VXE7.ini"
+                                             << "" << true << "the settings file's name is taken by a FIFO";
+  QTest::newRow("a link to an endless device")
+      << "KWT_VXE7.ini"
+      << "/dev/zero" << false << "the settings file's name is taken by a character device";
+  QTest::newRow("a FIFO as the lock file") << "KWT_VXE7.ini.lock"
+                                           << "" << false << "the name of its lock file %1 is taken by a FIFO";
+}
+
+void PlatformServicesTest::settingsNeverOpenWhatIsNoRegularFile() {
+  QFETCH(QString, inTheWay);
+  QFETCH(QString, leadsTo);
+  QFETCH(bool, userStore);
+  QFETCH(QString, failure);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+  const QString folder = dir.filePath(QStringLiteral("KWT_VXE7"));
+  QVERIFY(QDir().mkpath(folder));
+  const QString path = folder + QStringLiteral("/KWT_VXE7.ini");
+  // The user's store is where QSettings keeps the application's file.
+  if (userStore)
+    QCOMPARE(
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KWT_VXE7"), QStringLiteral("KWT_VXE7"))
+            .fileName(),
+        path);
+  const bool readable = !inTheWay.endsWith(QStringLiteral(".lock"));
+  if (!readable) writeIni(path, "[settings]\ntxntype=Invoice\n");
+  const QString blocker = folder + QLatin1Char('/') + inTheWay;
+  if (leadsTo.isEmpty())
+    QCOMPARE(::mkfifo(QFile::encodeName(blocker).constData(), 0600), 0);
+  else
+    QVERIFY(QFile::link(leadsTo, blocker));
+
+  struct Seen {
+    std::string location, before, after, failure;
+  };
+  const Seen seen = withinSeconds(20, [&] {
+    std::unique_ptr<QtSettingsStore> store =
+        userStore ? std::make_unique<QtSettingsStore>() : std::make_unique<QtSettingsStore>(path);
+    Seen s{store->location(), store->get("Settings", "TxnType"), {}, {}};
+    store->set("Settings", "TxnType", "Bill");
+    s.after = store->get("settings", "txntype");
+    s.failure = store->writeFailure();
+    return s;
+  });
+  if (configHome.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", configHome);
+
+  QCOMPARE(QString::fromStdString(seen.location), path);
+  QCOMPARE(seen.before, std::string(readable ? "" : "Invoice"));
+  QCOMPARE(seen.after, std::string("Bill"));
+  QCOMPARE(QString::fromStdString(seen.failure),
+           failure.contains(QLatin1String("%1")) ? failure.arg(blocker) : failure);
+  const QFileInfo after(blocker);
+  QVERIFY(leadsTo.isEmpty() ? !after.isFile() && after.exists() : after.isSymLink());
+  if (!readable) QCOMPARE(QtSettingsStore(path).get("Settings", "TxnType"), std::string("Invoice"));
 }
 
 void PlatformServicesTest::settingsSlashesInNamesDoNotNest() {

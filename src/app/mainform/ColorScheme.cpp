@@ -9,11 +9,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "app/SplashForm.h"
 #include "app/mainform/MainForm.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/RegularFile.h"
 #include "product/ProductInfo.h"
 
 namespace vxe {
@@ -23,14 +24,13 @@ constexpr int kInvalidPicture = 481;
 
 // The scheme bitmap must be there and be a bitmap.
 void checkSchemePicture(const std::string& path) {
-  const std::filesystem::path file(std::u8string(path.begin(), path.end()));
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) raise(err::FileNotFound);
-  std::ifstream in(file, std::ios::binary);
+  OpenedFile file = openRegularFile(path, FileOpening::Read);
+  if (isNotRegularFile(file.error()) || file.error() == std::errc::no_such_file_or_directory) raise(err::FileNotFound);
+  if (!file) raise(err::PermissionDenied);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(toStream(std::move(file), "rb"), &std::fclose);
   if (!in) raise(err::PermissionDenied);
   char signature[2] = {};
-  in.read(signature, 2);
-  if (in.gcount() != 2 || signature[0] != 'B' || signature[1] != 'M')
+  if (std::fread(signature, 1, 2, in.get()) != 2 || signature[0] != 'B' || signature[1] != 'M')
     throw RuntimeError(kInvalidPicture, "Invalid picture");
 }
 

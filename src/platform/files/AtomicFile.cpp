@@ -140,7 +140,10 @@ void sweepStaleTemporaries(const fs::path& target) {
     std::error_code timeError;
     const auto changed = fs::last_write_time(it->path(), timeError);
     if (timeError || fs::file_time_type::clock::now() - changed < kStaleAfter) continue;
-    const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Only a file this program could have made; opened without waiting, as
+    // a FIFO of such a name would otherwise stop the export for good.
+    if (!it->is_regular_file(timeError) || it->is_symlink(timeError)) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
     if (lockFile(fd)) {
       std::error_code ignored;

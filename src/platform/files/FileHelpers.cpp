@@ -3,12 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/RegularFile.h"
 
 namespace vxe {
 
@@ -25,12 +24,15 @@ struct CloseFile {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-std::FILE* openForWriting(const std::string& path, bool append) {
-#ifdef _WIN32
-  return _wfopen(pathFromUtf8(path).c_str(), append ? L"ab" : L"wb");
-#else
-  return std::fopen(path.c_str(), append ? "ab" : "wb");
-#endif
+// Opens a file to write; a failure leaves its reason in `error`.
+std::unique_ptr<std::FILE, CloseFile> openForWriting(const std::string& path, bool append, std::error_code& error) {
+  OpenedFile file = openRegularFile(path, append ? FileOpening::Append : FileOpening::Replace);
+  error = file.error();
+  if (!file) return nullptr;
+  errno = 0;
+  std::unique_ptr<std::FILE, CloseFile> stream(toStream(std::move(file), append ? "ab" : "wb"));
+  if (!stream) error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
+  return stream;
 }
 
 // The run-time error a failed file operation stands for.
@@ -53,6 +55,13 @@ std::FILE* openForWriting(const std::string& path, bool append) {
     case ENAMETOOLONG: raise(err::BadFileNameOrNumber);
     default: raise(otherwise);
   }
+}
+
+// The same for a file that could not be opened: something other than a
+// regular file in its place is no file to use at all.
+[[noreturn]] void raiseOpenError(const std::error_code& error, int otherwise) {
+  if (isNotRegularFile(error)) raise(err::PathFileAccessError);
+  raiseFileError(error.value(), otherwise);
 }
 
 std::size_t codePointCount(std::string_view text) {
@@ -82,9 +91,9 @@ bool writeFile(const WriteFileContext& context, const std::string& file, const s
     const bool append = mode == 1;
     line = append ? 11683 : 11684;
     if (path.empty()) raise(err::PathFileAccessError);
-    errno = 0;
-    std::unique_ptr<std::FILE, CloseFile> out(openForWriting(path, append));
-    if (!out) raiseFileError(errno, err::PathFileAccessError);
+    std::error_code opening;
+    std::unique_ptr<std::FILE, CloseFile> out = openForWriting(path, append, opening);
+    if (!out) raiseOpenError(opening, err::PathFileAccessError);
 
     line = 11686;
     const std::string bytes = text + "\r\n";
@@ -109,9 +118,9 @@ bool writeFile(const WriteFileContext& context, const std::string& file, const s
 std::error_code appendToFile(const std::string& path, std::string_view bytes) {
   // A failure that sets no number still failed.
   auto failure = [] { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); };
-  errno = 0;
-  std::unique_ptr<std::FILE, CloseFile> out(openForWriting(path, true));
-  if (!out) return failure();
+  std::error_code opening;
+  std::unique_ptr<std::FILE, CloseFile> out = openForWriting(path, true, opening);
+  if (!out) return opening;
   errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() || std::fflush(out.get()) != 0)
     return failure();
@@ -121,24 +130,25 @@ std::error_code appendToFile(const std::string& path, std::string_view bytes) {
 }
 
 std::string readTextFile(const std::string& path) {
-  const std::filesystem::path file = pathFromUtf8(path);
-  std::error_code error;
-  if (!std::filesystem::exists(file, error) || error) raise(err::FileNotFound);
-  // A folder has no text; a pipe or a device would block the read or never end it.
-  if (!std::filesystem::is_regular_file(file, error)) raise(err::PathFileAccessError);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) raise(errno == EACCES ? err::PermissionDenied : err::PathFileAccessError);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) raise(err::DeviceIOError);
+  OpenedFile file = openRegularFile(path, FileOpening::Read);
+  if (!file) {
+    // A folder has no text; a pipe or a device would block the read or never end it.
+    const std::error_code& error = file.error();
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) raise(err::FileNotFound);
+    if (error == std::errc::permission_denied) raise(err::PermissionDenied);
+    raise(err::PathFileAccessError);
+  }
+  std::unique_ptr<std::FILE, CloseFile> in(toStream(std::move(file), "rb"));
+  if (!in) raise(err::PathFileAccessError);
+  std::string text;
+  char block[1 << 16];
+  for (std::size_t got; (got = std::fread(block, 1, sizeof block, in.get())) > 0;) text.append(block, got);
+  if (std::ferror(in.get())) raise(err::DeviceIOError);
   return text;
 }
 
 bool isReadableFile(const std::string& path) {
-  if (path.empty()) return false;
-  const std::filesystem::path file = pathFromUtf8(path);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec) || ec) return false;
-  return std::ifstream(file, std::ios::binary).is_open();
+  return !path.empty() && static_cast<bool>(openRegularFile(path, FileOpening::Read));
 }
 
 bool FileExists(const std::string& path) {

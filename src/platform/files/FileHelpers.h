@@ -35,24 +35,28 @@ struct WriteFileContext {
 //
 // A failure shows a box with the error's description and the statement at
 // which it happened, titled with the application title, and returns false;
-// the box is the whole report, callers decide only whether to go on.
+// the box is the whole report, callers decide only whether to go on. Like
+// every file below, it is opened as RegularFile.h says: a FIFO, a device or
+// a socket in its place is refused at once (75), never waited on.
 bool writeFile(const WriteFileContext& context, const std::string& file, const std::string& text, int mode,
                bool fullPath);
 
 // Appends `bytes` to a file, made when missing. Returns the system's reason
 // when the file cannot be opened or written (a folder in its place, a folder
-// the user may not write, a full disk); no error when the bytes are in.
+// the user may not write, a full disk), a NotRegularFile one when a FIFO, a
+// device or a socket stands in its place; no error when the bytes are in.
 std::error_code appendToFile(const std::string& path, std::string_view bytes);
 
-// The whole file as bytes. A missing file raises error 53, a folder or an
-// unreadable file 75 (70 when access is refused), a failed read 57.
+// The whole file as bytes. A missing file raises error 53, a folder, a FIFO,
+// a device, a socket or an unreadable file 75 (70 when access is refused), a
+// failed read 57.
 std::string readTextFile(const std::string& path);
 
 // True when the path names an existing file or folder; never reports.
 bool FileExists(const std::string& path);
 
 // True when the path names a regular file that can be opened for reading;
-// never reports.
+// never reports, never waits.
 bool isReadableFile(const std::string& path);
 
 // The value, or its default when it is Null. An empty text or a zero is a

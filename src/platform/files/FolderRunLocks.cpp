@@ -6,10 +6,10 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/files/RegularFile.h"
+
 #ifndef _WIN32
-#include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -29,21 +29,6 @@ class FileLock : public RunLock {
  private:
   int fd_;
 };
-#endif
-
-#ifndef _WIN32
-// Why a lock file that is not a regular file is refused: a lock on anything
-// else (a FIFO, a device shared by every program) would not keep two runs of
-// one type apart, or could not be taken without waiting.
-std::string notARegularFile(mode_t mode) {
-  std::string kind = "something other than a file";
-  if (S_ISFIFO(mode)) kind = "a FIFO";
-  if (S_ISCHR(mode)) kind = "a character device";
-  if (S_ISBLK(mode)) kind = "a block device";
-  if (S_ISDIR(mode)) kind = "a folder";
-  if (S_ISSOCK(mode)) kind = "a socket";
-  return "it is " + kind + ", not a regular file";
-}
 #endif
 
 bool keptAsIs(unsigned char c) {
@@ -91,27 +76,17 @@ RunLockAttempt FolderRunLocks::tryLock(const std::string& kind) {
   // Close-on-exec: a program the run starts (the text editor, the workbook's
   // application) must not inherit the descriptor and keep the lock after
   // the run has ended. Read-only is enough for flock, and lets a lock file
-  // that lost its write permission still serve. Without blocking: opening a
-  // FIFO (or a device) that stands in the file's place would otherwise wait
-  // for a writer for ever, and an unattended run would hang unheard. A
-  // symbolic link is followed, as the settings file's is; what it leads to
-  // must be a regular file like any other.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-  if (fd < 0) {
-    attempt.cause = errno == EISDIR ? notARegularFile(S_IFDIR) : std::generic_category().message(errno);
+  // that lost its write permission still serve. Only a regular file: a lock
+  // on anything else (a FIFO, a device shared by every program) would not
+  // keep two runs of one type apart, or could not be taken without waiting.
+  // A symbolic link is followed, as the settings file's is.
+  OpenedFile file = openRegularFile(path.string(), FileOpening::ReadMadeWhenMissing);
+  if (!file) {
+    attempt.cause = file.error() == std::errc::is_a_directory ? make_error_code(NotRegularFile::Folder).message()
+                                                              : file.error().message();
     return attempt;
   }
-  struct stat status {};
-  if (::fstat(fd, &status) != 0) {
-    attempt.cause = std::generic_category().message(errno);
-    ::close(fd);
-    return attempt;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    ::close(fd);
-    attempt.cause = notARegularFile(status.st_mode);
-    return attempt;
-  }
+  const int fd = file.release();
   int locked;
   do {
     locked = ::flock(fd, LOCK_EX | LOCK_NB);

@@ -1,12 +1,15 @@
 #include "platform/qt/QtSettingsStore.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 #include <optional>
 
 #include "platform/RuntimeError.h"
+#include "platform/files/RegularFile.h"
 #include "platform/values/TextCase.h"
 
 #ifdef Q_OS_UNIX
@@ -65,23 +68,63 @@ std::string whyNotWritten(const QString& path) {
   return "the file could not be written (the disk may be full)";
 }
 
+// QSettings writes its changes out by itself at the next turn of the event
+// loop, reading the file again first when it changed on the disk: it would
+// open whatever stands at the path by then. The store writes out each
+// change itself, once it has looked at the path, so those turns are dropped.
+class WritesOnlyWhenAsked : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::UpdateRequest; }
+};
+
+#ifndef Q_OS_WIN
+// Where QSettings keeps an application's INI file in the user's scope: the
+// generic configuration folder ($XDG_CONFIG_HOME, else ~/.config), then
+// organisation and application. Named here so that the file can be looked
+// at before QSettings opens it, and so that QSettings reads no other file
+// (its fallbacks beside and under /etc) either.
+QString userIniFile() {
+  const QString application = QString::fromLatin1(kSettingsApplication);
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + application +
+         QLatin1Char('/') + application + QLatin1String(".ini");
+}
+#endif
+
 }  // namespace
 
-QtSettingsStore::QtSettingsStore()
 #ifdef Q_OS_WIN
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QString::fromLatin1(kSettingsApplication),
-                                            QString::fromLatin1(kSettingsApplication)))
-#else
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QString::fromLatin1(kSettingsApplication),
-                                            QString::fromLatin1(kSettingsApplication)))
-#endif
-{
+QtSettingsStore::QtSettingsStore() : writesWhenAsked_(std::make_unique<WritesOnlyWhenAsked>()) {
+  openSettings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                           QString::fromLatin1(kSettingsApplication),
+                                           QString::fromLatin1(kSettingsApplication)));
 }
+#else
+QtSettingsStore::QtSettingsStore() : QtSettingsStore(userIniFile()) {}
+#endif
 
 QtSettingsStore::QtSettingsStore(const QString& iniPath)
-    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+    : iniFile_(QFileInfo(iniPath).absoluteFilePath()), writesWhenAsked_(std::make_unique<WritesOnlyWhenAsked>()) {
+  if (refusal(false).empty()) openSettings(std::make_unique<QSettings>(iniFile_, QSettings::IniFormat));
+}
+
+void QtSettingsStore::openSettings(std::unique_ptr<QSettings> settings) {
+  settings_ = std::move(settings);
+  settings_->installEventFilter(writesWhenAsked_.get());
+}
+
+std::string QtSettingsStore::refusal(bool toWrite) const {
+  if (iniFile_.isEmpty()) return {};
+  const std::string file = QFile::encodeName(iniFile_).toStdString();
+  if (const std::error_code error = openRegularFile(file, FileOpening::Read).error(); isNotRegularFile(error))
+    return "the settings file's name is taken by " + std::string(notRegularFileKind(error));
+  if (!toWrite) return {};
+  // QSettings takes a lock file beside the file to write it, and reads one
+  // it finds there to tell whether its holder still lives.
+  const std::string lock = file + ".lock";
+  if (const std::error_code error = openRegularFile(lock, FileOpening::Read).error(); isNotRegularFile(error))
+    return "the name of its lock file " + lock + " is taken by " + std::string(notRegularFileKind(error));
+  return {};
+}
 
 QtSettingsStore::~QtSettingsStore() {
   if (unwritten_) writeOut();
@@ -111,14 +154,19 @@ QString QtSettingsStore::pathOf(const std::string& section, const std::string& k
 
 std::string QtSettingsStore::get(const std::string& section, const std::string& key) const {
   if (section.empty() || key.empty()) return {};
+  for (auto value = unsaved_.rbegin(); value != unsaved_.rend(); ++value)
+    if (equalsNoCase(value->section, section) && equalsNoCase(value->key, key)) return value->value;
+  if (!settings_) return {};
   return settings_->value(pathOf(section, key)).toString().toStdString();
 }
 
-std::string QtSettingsStore::location() const { return settings_->fileName().toStdString(); }
+std::string QtSettingsStore::location() const {
+  return iniFile_.isEmpty() ? settings_->fileName().toStdString() : iniFile_.toStdString();
+}
 
 void QtSettingsStore::set(const std::string& section, const std::string& key, const std::string& value) {
   if (section.empty() || key.empty()) raise(err::InvalidProcedureCall);
-  settings_->setValue(pathOf(section, key), QString::fromStdString(value));
+  unsaved_.push_back({section, key, value});
   // Written at once, as the registry would be: a run that ends abruptly
   // still leaves its settings behind. A held save is written at its end.
   if (holds_ > 0) {
@@ -139,17 +187,27 @@ std::string QtSettingsStore::writeFailure() const { return failure_; }
 
 void QtSettingsStore::writeOut() {
   unwritten_ = false;
+  // The values stay with the store, to be handed over at a later write-out.
+  if (std::string refused = refusal(true); !refused.empty()) {
+    failure_ = std::move(refused);
+    return;
+  }
   // QSettings keeps its first error (a failed write, or a file it could not
   // read when it opened) for the life of the object: every later write would
   // be reported as failed, and the file it did write would keep the umask's
   // permissions. An object opened anew on the same file judges this write on
   // its own; what is still to be written is shared by every object of the
   // file, so none of it is lost.
-  if (settings_->status() != QSettings::NoError) {
+  if (!settings_) {
+    openSettings(std::make_unique<QSettings>(iniFile_, QSettings::IniFormat));
+  } else if (settings_->status() != QSettings::NoError) {
     const QString file = settings_->fileName();
     const QSettings::Format format = settings_->format();
-    settings_ = std::make_unique<QSettings>(file, format);
+    openSettings(std::make_unique<QSettings>(file, format));
   }
+  for (const Value& value : unsaved_)
+    settings_->setValue(pathOf(value.section, value.key), QString::fromStdString(value.value));
+  unsaved_.clear();
   settings_->sync();
   failure_ = settings_->status() == QSettings::NoError ? std::string() : whyNotWritten(settings_->fileName());
   // Every write makes the file anew, so its permissions are set after each

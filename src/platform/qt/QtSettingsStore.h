@@ -13,9 +13,18 @@
 // sort first, so "DateTo" wins over "dateto". Values are kept exactly as
 // given. "/" and "\" would nest groups in QSettings, so they are escaped in
 // names (with "%" itself), which keeps every name one level deep.
+//
+// QSettings opens the INI file (and its lock file beside it, to write) as
+// it finds them, and would wait for ever on a FIFO put in their place. The
+// path is looked at without waiting before QSettings reads or writes it:
+// something other than a regular file there is never opened. The values
+// then read as none, and every write-out fails as one the file's folder
+// refused, naming what stands there; what was set is kept for this run.
 
+#include <QObject>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "platform/SettingsStore.h"
 
@@ -27,6 +36,8 @@ class QtSettingsStore : public SettingsStore {
  public:
   QtSettingsStore();                                 // the user's own store
   explicit QtSettingsStore(const QString& iniPath);  // an INI file at that path
+  QtSettingsStore(const QtSettingsStore&) = delete;
+  QtSettingsStore& operator=(const QtSettingsStore&) = delete;
   ~QtSettingsStore() override;
 
   std::string get(const std::string& section, const std::string& key) const override;
@@ -44,8 +55,20 @@ class QtSettingsStore : public SettingsStore {
   // case, else where a new value goes.
   QString pathOf(const std::string& section, const std::string& key) const;
   void writeOut();
+  // Why QSettings may not open the INI file now, to read it or to write it
+  // ("" when it may): what stands at its path, or its lock file's.
+  std::string refusal(bool toWrite) const;
+  // A QSettings on the file, writing out only when the store asks.
+  void openSettings(std::unique_ptr<QSettings> settings);
 
-  std::unique_ptr<QSettings> settings_;
+  struct Value {
+    std::string section, key, value;
+  };
+
+  QString iniFile_;  // "" for the registry
+  std::unique_ptr<QObject> writesWhenAsked_;
+  std::unique_ptr<QSettings> settings_;  // none while the INI file may not be read
+  std::vector<Value> unsaved_;           // set, not yet handed to QSettings
   int holds_ = 0;
   bool unwritten_ = false;
   std::string failure_;  // why the last write-out failed

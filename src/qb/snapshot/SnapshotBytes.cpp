@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/RuntimeError.h"
+#include "platform/files/RegularFile.h"
 #include "qb/qbxml/QbErrors.h"
 
 namespace vxe::qb {
@@ -107,14 +108,15 @@ class TextBytes : public SnapshotBytes {
 }  // namespace
 
 std::unique_ptr<SnapshotBytes> SnapshotBytes::openFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) qberr::raiseCompanyNotOpen(path, "cannot be read.");
+  // A pipe or a device put in the company's place since it was looked at
+  // would block the read, or never end it.
+  OpenedFile file = openRegularFile(path, FileOpening::Read);
+  if (file.error() == NotRegularFile::Folder) qberr::raiseCompanyNotOpen(path, "is a folder, not a company.");
+  if (isNotRegularFile(file.error())) qberr::raiseCompanyNotOpen(path, "is not a regular file.");
+  if (!file) qberr::raiseCompanyNotOpen(path, "cannot be read.");
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    qberr::raiseCompanyNotOpen(path, "cannot be read.");
-  }
-  return std::make_unique<FileBytes>(path, fd, st);
+  if (::fstat(file.descriptor(), &st) != 0) qberr::raiseCompanyNotOpen(path, "cannot be read.");
+  return std::make_unique<FileBytes>(path, file.release(), st);
 }
 
 std::unique_ptr<SnapshotBytes> SnapshotBytes::ofText(std::string text) {

@@ -1,8 +1,6 @@
 #include "run/fieldmap/ExportOptionsForm.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,12 +36,11 @@ void reportWithoutLine(Dialogs& dialogs, const std::string& title) {
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
-  std::ifstream in(pathFromUtf8(path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+  try {
+    return readTextFile(path);
+  } catch (const RuntimeError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace

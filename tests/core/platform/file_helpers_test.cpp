@@ -108,8 +108,10 @@ TEST_F(WriteFileTest, FailuresShowTheirBoxAndReportFalse) {
        "Path not found. Error occurred at line: 11683\r\nError occurred at line: 11683"},
       {folder, 0, "Path/File access error. Error occurred at line: 11684\r\nError occurred at line: 11684"},
   };
-  if (fs::exists("/dev/full"))  // a device that is always full
-    cases.push_back({"/dev/full", 1, "Disk full. Error occurred at line: 11686\r\nError occurred at line: 11686"});
+  // A device is no file to write, even one that would take the text.
+  if (fs::exists("/dev/full"))
+    cases.push_back(
+        {"/dev/full", 1, "Path/File access error. Error occurred at line: 11683\r\nError occurred at line: 11683"});
 
   for (const auto& c : cases) {
     FakeDialogs boxes;

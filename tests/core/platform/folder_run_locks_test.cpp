@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/files/FolderRunLocks.h"
+#include "support/InterruptAfter.h"
 #include "support/TestSupport.h"
 
 extern char** environ;
@@ -99,28 +100,6 @@ TEST(FolderRunLocks, AProgramTheHolderStartsDoesNotKeepTheLock) {
   EXPECT_EQ(next.outcome, Outcome::Taken) << "the started program still holds the lock";
 }
 
-// Interrupts a call that blocks for longer than the time given, so that a
-// lock attempt that waits makes the test fail instead of hanging it.
-class InterruptAfter {
- public:
-  explicit InterruptAfter(unsigned seconds) {
-    struct sigaction interrupt {};
-    interrupt.sa_handler = [](int) {};  // no SA_RESTART: the blocked call returns EINTR
-    sigemptyset(&interrupt.sa_mask);
-    ::sigaction(SIGALRM, &interrupt, &previous_);
-    ::alarm(seconds);
-  }
-  ~InterruptAfter() {
-    ::alarm(0);
-    ::sigaction(SIGALRM, &previous_, nullptr);
-  }
-  InterruptAfter(const InterruptAfter&) = delete;
-  InterruptAfter& operator=(const InterruptAfter&) = delete;
-
- private:
-  struct sigaction previous_ {};
-};
-
 TEST(FolderRunLocks, ALockThatCannotBeTriedSaysWhereAndWhyAtOnce) {
   struct Case {
     const char* name;
@@ -168,7 +147,7 @@ TEST(FolderRunLocks, ALockThatCannotBeTriedSaysWhereAndWhyAtOnce) {
 
     RunLockAttempt attempt;
     {
-      const InterruptAfter waited(10);
+      const test::InterruptAfter waited(10);
       attempt = locks.tryLock("Invoice");
     }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "qb/QBCompany.h"
 #include "qb/QueryCollection.h"
 #include "qb/qbxml/QbErrors.h"
+#include "support/InterruptAfter.h"
 #include "support/TestSupport.h"
 
 namespace vxe::qb {
@@ -270,6 +272,13 @@ TEST(QBConnection, ALogThatCannotBeWrittenIsToldOnceAndTheConnectionGoesOn) {
        "Is a directory"},
       {"its folder missing", [](vxe::test::ScratchDir& dir) { return dir.file("gone/debuglog.txt"); },
        "No such file or directory"},
+      // Opened to append the ordinary way, a FIFO waits for a reader for ever.
+      {"a FIFO in its place",
+       [](vxe::test::ScratchDir& dir) {
+         EXPECT_EQ(::mkfifo(dir.file("debuglog.txt").c_str(), 0600), 0);
+         return dir.file("debuglog.txt");
+       },
+       "it is a FIFO, not a regular file"},
       {"its folder read-only",
        [](vxe::test::ScratchDir& dir) -> std::string {
          if (::geteuid() == 0) return "";  // root writes into read-only folders
@@ -279,9 +288,9 @@ TEST(QBConnection, ALogThatCannotBeWrittenIsToldOnceAndTheConnectionGoesOn) {
          return folder + "/debuglog.txt";
        },
        "Permission denied"},
-      {"a full disk",
+      {"a device in its place",
        [](vxe::test::ScratchDir&) -> std::string { return std::filesystem::exists("/dev/full") ? "/dev/full" : ""; },
-       "No space left on device"},
+       "it is a character device, not a regular file"},
   };
   for (const Case& c : cases) {
     for (const LogWrites writes : {LogWrites::AtOnce, LogWrites::Held}) {
@@ -293,6 +302,7 @@ TEST(QBConnection, ALogThatCannotBeWrittenIsToldOnceAndTheConnectionGoesOn) {
       vxe::test::writeFileBytes(company, test::kSmallCompany);
 
       std::vector<std::string> told;
+      const vxe::test::InterruptAfter waited(10);
       QBGlobals globals;
       auto connection = globals.NewConnection();
       connection->SetLogFile(log, writes, [&told](const std::string& message) { told.push_back(message); });
