@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -29,6 +27,7 @@
 #include "platform/qt/ClearScrollBars.h"
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/DateBox.h"
+#include "platform/qt/FrameOnScreen.h"
 #include "platform/qt/GridModel.h"
 #include "platform/qt/TextHighRows.h"
 #include "platform/qt/WholeTextTips.h"
@@ -95,13 +94,13 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   canvas_ = new QWidget;
   canvas_->installEventFilter(this);
   scroll_->setWidget(canvas_);
-  const QSize design(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel);
+  const QSize design = designSize();
   // Half the design leaves room for a panel and the frame on the smallest
   // screens a desktop runs on; the scroll bars reach the rest. Set before the
   // window is shown, so that showing it asks the window system for no new
   // size limits.
   setMinimumSize(design / 2);
-  openOnScreen(design);
+  placeFrameOnScreen(*this, design, guessedFrame());
   bindControl(form_.frm, this);
 
   auto* lblGridCaption = named(boldLabel(canvas_), "lblGridCaption");
@@ -379,21 +378,12 @@ void MainWindow::showFirstCell() {
   gridView_->verticalHeader()->setOffset(0);
 }
 
-void MainWindow::openOnScreen(QSize design) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) {
-    resize(design);
-    return;
-  }
-  const QRect available = screen->availableGeometry();
-  // The design size where the screen has room for it and the window's frame.
-  const QSize room = available.size() - QSize(kFrameAllowanceWidth, kFrameAllowanceHeight);
-  resize(design.boundedTo(room).expandedTo(minimumSize()));
-  QPoint topLeft = available.center() - rect().center();
-  // On a screen smaller than the window its title bar stays in reach.
-  topLeft.setX(std::max(topLeft.x(), available.left()));
-  topLeft.setY(std::max(topLeft.y(), available.top()));
-  move(topLeft);
+QSize MainWindow::designSize() { return {kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel}; }
+
+QMargins MainWindow::guessedFrame() {
+  // Borders alike on three sides, the title bar over the top one.
+  const int border = kFrameAllowanceWidth / 2;
+  return {border, kFrameAllowanceHeight - border, kFrameAllowanceWidth - border, border};
 }
 
 void MainWindow::place(QWidget* widget, int left, int top, int width, int height) {
@@ -447,6 +437,14 @@ bool MainWindow::event(QEvent* event) {
   if (event->type() == WindowWork::closeWaitsEvent()) {
     form_.closeWhenWorkEnds();
     return true;
+  }
+  // The window opened with a guessed frame; the window system tells the
+  // real one as it puts the frame around the shown window, and moves it.
+  const bool frameMayBeKnown = event->type() == QEvent::Show || event->type() == QEvent::Move;
+  if (frameMayBeKnown && !placedByKnownFrame_ && windowState() == Qt::WindowNoState &&
+      !knownFrameMargins(*this).isNull()) {
+    placedByKnownFrame_ = true;
+    placeFrameOnScreen(*this, designSize(), guessedFrame());
   }
   return QMainWindow::event(event);
 }

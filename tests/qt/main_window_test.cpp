@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -248,6 +249,23 @@ class MainWindowTest : public QObject {
       }
     }
     tabs->setCurrentIndex(0);
+  }
+
+  // The window opens with its frame, title bar and borders, centred within
+  // the screen's work area.
+  void theWindowOpensWithItsFrameCentredInTheWorkArea() {
+    ShellFixture f;
+    auto window = openWindow(f.start());
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3 x %4")
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())));
+    const QPoint off = frame.center() - available.center();
+    QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+             qPrintable(QStringLiteral("off centre by %1, %2").arg(off.x()).arg(off.y())));
   }
 
   void theWindowMirrorsTheFormBothWays() {
