@@ -27,8 +27,10 @@
 #include "platform/qt/ClearScrollBars.h"
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/DateBox.h"
+#include "platform/qt/FocusScrollArea.h"
 #include "platform/qt/FrameOnScreen.h"
 #include "platform/qt/GridModel.h"
+#include "platform/qt/KeptScrollPosition.h"
 #include "platform/qt/TextHighRows.h"
 #include "platform/qt/WholeTextTips.h"
 #include "platform/qt/WindowWork.h"
@@ -88,9 +90,10 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   area_ = new QWidget(this);
   area_->installEventFilter(this);
   setCentralWidget(area_);
-  scroll_ = named(new QScrollArea(area_), "scrCanvas");
+  scroll_ = named(new FocusScrollArea(area_), "scrCanvas");
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
+  keepScrollPosition(*scroll_);
   canvas_ = new QWidget;
   canvas_->installEventFilter(this);
   scroll_->setWidget(canvas_);
