@@ -93,7 +93,9 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   scroll_ = named(new FocusScrollArea(area_), "scrCanvas");
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
+  scroll_->viewport()->installEventFilter(this);
   keepScrollPosition(*scroll_);
+  connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &MainWindow::layoutPlaces);
   canvas_ = new QWidget;
   canvas_->installEventFilter(this);
   scroll_->setWidget(canvas_);
@@ -422,6 +424,13 @@ void MainWindow::layoutPlaces() {
   // height and the grid gives up what is missing.
   const double sx = canvas_->width() / static_cast<double>(kDesignWidth);
   const double height = canvas_->height();
+  // Narrower than its design the canvas scrolls across, but the grid ends
+  // short of the view's right edge, wherever the view is scrolled to, by as
+  // much as at the design width: its own scroll bar, the one sign of the
+  // rows below, stays in view.
+  const int viewWidth = scroll_->viewport()->width();
+  const bool scrollsAcross = canvas_->width() > viewWidth;
+  const int shownRight = scroll_->horizontalScrollBar()->value() + viewWidth;
   const auto rowY = [height](int twips) {
     if (height >= kCanvasDesignHeight) return twips * height / kStatusTop;
     const double y = twips / static_cast<double>(kTwipsPerPixel);
@@ -432,7 +441,12 @@ void MainWindow::layoutPlaces() {
   };
   for (const Place& p : places_) {
     if (!p.widget) continue;
-    p.widget->setGeometry(scaledPlace(p.left, p.top, p.width, p.height, sx, rowY));
+    QRect place = scaledPlace(p.left, p.top, p.width, p.height, sx, rowY);
+    if (p.widget == gridView_ && scrollsAcross) {
+      const int margin = static_cast<int>(std::lround((kDesignWidth - p.left - p.width) * sx));
+      place.setRight(std::min(place.right(), shownRight - margin - 1));
+    }
+    p.widget->setGeometry(place);
   }
 }
 
@@ -453,8 +467,9 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == area_ && event->type() == QEvent::Resize) layoutArea();
-  if (watched == canvas_ && event->type() == QEvent::Resize) layoutPlaces();
+  const bool resized = event->type() == QEvent::Resize;
+  if (resized && watched == area_) layoutArea();
+  if (resized && (watched == canvas_ || (scroll_ && watched == scroll_->viewport()))) layoutPlaces();
   if (watched == gridView_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->key() == Qt::Key_Delete) {

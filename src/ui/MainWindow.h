@@ -6,10 +6,11 @@
 // as a smaller one has room for. Below the design height the rows keep their
 // design height and the grid gives up the difference; smaller still, scroll
 // bars reach the controls that do not fit (and Tab scrolls to each), while the
-// status bar stays at the window's foot. The window holds no behaviour of its
-// own: it mirrors the form's controls both ways and hands the window's own
-// events (activation, close, a close that waits for the work to end) to the
-// form.
+// status bar stays at the window's foot. Below the design width the grid
+// narrows with the view, so that its own scroll bars stay in sight. The
+// window holds no behaviour of its own: it mirrors the form's controls both
+// ways and hands the window's own events (activation, close, a close that
+// waits for the work to end) to the form.
 
 #include <QMainWindow>
 #include <QMargins>

@@ -215,14 +215,25 @@ class MainWindowTest : public QObject {
   // every button, option, box and the status bar is whole in view; smaller,
   // the scroll bars bring each whole into view, and so does Tab, stopping
   // only at controls the user sees; the arrows on the tab bar bring the tab
-  // they choose into view. The status bar never scrolls away.
+  // they choose into view. The status bar never scrolls away, and the grid,
+  // narrower than the canvas, keeps its own scroll bar in view wherever the
+  // canvas is scrolled.
   void everyControlStaysWithinReachOnASmallScreen() {
     ShellFixture f;
     MainForm& form = f.start();
     f.selectType("Invoice");
+    form.optFilter.select(1);
+    form.routines.set("GetInvoices", [](RetrievalContext& context) {
+      Grid& fg = context.window.fg;
+      for (int r = 0; r < 100; ++r) {
+        std::vector<std::string> row(static_cast<std::size_t>(fg.Cols()), std::to_string(r));
+        fg.AddItem(std::span<const std::string>(row));
+      }
+    });
     auto window = openWindow(form);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    form.cmdRetrieveTxns.click();
     // A 1280 x 720 screen less a panel and the window's frame.
     const QSize laptop(1260, 650);
     QVERIFY2(
@@ -243,11 +254,28 @@ class MainWindowTest : public QObject {
     QVERIFY(scroll);
     QTabWidget* tabs = window->filterTabs();
     QTabBar* tabBar = tabs->tabBar();
+    QScrollBar* across = scroll->horizontalScrollBar();
+    const auto inView = [&](const QWidget* widget) {
+      const QRect view(scroll->viewport()->mapTo(window.get(), QPoint(0, 0)), scroll->viewport()->size());
+      return view.contains(QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size()));
+    };
     for (const auto& c : cases) {
       const QString size = QStringLiteral("%1 x %2").arg(c.size.width()).arg(c.size.height());
       window->resize(c.size);
       QTRY_COMPARE(window->size(), c.size);
       QCoreApplication::processEvents();
+
+      // Scrolled down to the grid, from either end across.
+      QScrollBar* gridRows = window->gridView()->verticalScrollBar();
+      QVERIFY2(gridRows->isVisible(), qPrintable(size));
+      for (const int at : {across->minimum(), across->maximum()}) {
+        across->setValue(at);
+        const QRect grid(window->gridView()->mapTo(scroll->widget(), QPoint(0, 0)), window->gridView()->size());
+        scroll->ensureVisible(at, grid.center().y(), 0, grid.height() / 2 + 1);
+        QVERIFY2(across->value() == at, qPrintable(size));
+        QVERIFY2(inView(gridRows), qPrintable(size + QStringLiteral(": the grid's scroll bar is out of view")));
+      }
+      scroll->ensureVisible(0, 0, 0, 0);
 
       for (int tab = 0; tab < tabs->count(); ++tab) {
         const QString where = QStringLiteral("%1, tab %2").arg(size).arg(tab);
