@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -29,7 +27,10 @@
 #include "platform/qt/ClearScrollBars.h"
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/DateBox.h"
+#include "platform/qt/FocusScrollArea.h"
+#include "platform/qt/FrameOnScreen.h"
 #include "platform/qt/GridModel.h"
+#include "platform/qt/KeptScrollPosition.h"
 #include "platform/qt/TextHighRows.h"
 #include "platform/qt/WholeTextTips.h"
 #include "platform/qt/WindowWork.h"
@@ -89,19 +90,22 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   area_ = new QWidget(this);
   area_->installEventFilter(this);
   setCentralWidget(area_);
-  scroll_ = named(new QScrollArea(area_), "scrCanvas");
+  scroll_ = named(new FocusScrollArea(area_), "scrCanvas");
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
+  scroll_->viewport()->installEventFilter(this);
+  keepScrollPosition(*scroll_);
+  connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &MainWindow::layoutPlaces);
   canvas_ = new QWidget;
   canvas_->installEventFilter(this);
   scroll_->setWidget(canvas_);
-  const QSize design(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel);
+  const QSize design = designSize();
   // Half the design leaves room for a panel and the frame on the smallest
   // screens a desktop runs on; the scroll bars reach the rest. Set before the
   // window is shown, so that showing it asks the window system for no new
   // size limits.
   setMinimumSize(design / 2);
-  openOnScreen(design);
+  placeFrameOnScreen(*this, design, guessedFrame());
   bindControl(form_.frm, this);
 
   auto* lblGridCaption = named(boldLabel(canvas_), "lblGridCaption");
@@ -379,21 +383,12 @@ void MainWindow::showFirstCell() {
   gridView_->verticalHeader()->setOffset(0);
 }
 
-void MainWindow::openOnScreen(QSize design) {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) {
-    resize(design);
-    return;
-  }
-  const QRect available = screen->availableGeometry();
-  // The design size where the screen has room for it and the window's frame.
-  const QSize room = available.size() - QSize(kFrameAllowanceWidth, kFrameAllowanceHeight);
-  resize(design.boundedTo(room).expandedTo(minimumSize()));
-  QPoint topLeft = available.center() - rect().center();
-  // On a screen smaller than the window its title bar stays in reach.
-  topLeft.setX(std::max(topLeft.x(), available.left()));
-  topLeft.setY(std::max(topLeft.y(), available.top()));
-  move(topLeft);
+QSize MainWindow::designSize() { return {kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel}; }
+
+QMargins MainWindow::guessedFrame() {
+  // Borders alike on three sides, the title bar over the top one.
+  const int border = kFrameAllowanceWidth / 2;
+  return {border, kFrameAllowanceHeight - border, kFrameAllowanceWidth - border, border};
 }
 
 void MainWindow::place(QWidget* widget, int left, int top, int width, int height) {
@@ -429,6 +424,13 @@ void MainWindow::layoutPlaces() {
   // height and the grid gives up what is missing.
   const double sx = canvas_->width() / static_cast<double>(kDesignWidth);
   const double height = canvas_->height();
+  // Narrower than its design the canvas scrolls across, but the grid ends
+  // short of the view's right edge, wherever the view is scrolled to, by as
+  // much as at the design width: its own scroll bar, the one sign of the
+  // rows below, stays in view.
+  const int viewWidth = scroll_->viewport()->width();
+  const bool scrollsAcross = canvas_->width() > viewWidth;
+  const int shownRight = scroll_->horizontalScrollBar()->value() + viewWidth;
   const auto rowY = [height](int twips) {
     if (height >= kCanvasDesignHeight) return twips * height / kStatusTop;
     const double y = twips / static_cast<double>(kTwipsPerPixel);
@@ -439,7 +441,12 @@ void MainWindow::layoutPlaces() {
   };
   for (const Place& p : places_) {
     if (!p.widget) continue;
-    p.widget->setGeometry(scaledPlace(p.left, p.top, p.width, p.height, sx, rowY));
+    QRect place = scaledPlace(p.left, p.top, p.width, p.height, sx, rowY);
+    if (p.widget == gridView_ && scrollsAcross) {
+      const int margin = static_cast<int>(std::lround((kDesignWidth - p.left - p.width) * sx));
+      place.setRight(std::min(place.right(), shownRight - margin - 1));
+    }
+    p.widget->setGeometry(place);
   }
 }
 
@@ -448,12 +455,21 @@ bool MainWindow::event(QEvent* event) {
     form_.closeWhenWorkEnds();
     return true;
   }
+  // The window opened with a guessed frame; the window system tells the
+  // real one as it puts the frame around the shown window, and moves it.
+  const bool frameMayBeKnown = event->type() == QEvent::Show || event->type() == QEvent::Move;
+  if (frameMayBeKnown && !placedByKnownFrame_ && windowState() == Qt::WindowNoState &&
+      !knownFrameMargins(*this).isNull()) {
+    placedByKnownFrame_ = true;
+    placeFrameOnScreen(*this, designSize(), guessedFrame());
+  }
   return QMainWindow::event(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == area_ && event->type() == QEvent::Resize) layoutArea();
-  if (watched == canvas_ && event->type() == QEvent::Resize) layoutPlaces();
+  const bool resized = event->type() == QEvent::Resize;
+  if (resized && watched == area_) layoutArea();
+  if (resized && (watched == canvas_ || (scroll_ && watched == scroll_->viewport()))) layoutPlaces();
   if (watched == gridView_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if (key->key() == Qt::Key_Delete) {

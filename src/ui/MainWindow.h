@@ -1,16 +1,19 @@
 #pragma once
 // The main window: every control of the main form as a widget, placed where
 // the form's design puts it (left, top, width, height in twips) and scaled
-// with the window, as the original's elastic container did. It opens centred
-// on the screen at its design size, or as large as a smaller screen has room
-// for. Below the design height the rows keep their design height and the grid
-// gives up the difference; smaller still, scroll bars reach the controls that
-// do not fit, while the status bar stays at the window's foot. The window holds
-// no behaviour of its own: it mirrors the form's controls both ways and hands
-// the window's own events (activation, close, a close that waits for the
-// work to end) to the form.
+// with the window, as the original's elastic container did. It opens, frame
+// and all, centred on the screen's work area at its design size, or as large
+// as a smaller one has room for. Below the design height the rows keep their
+// design height and the grid gives up the difference; smaller still, scroll
+// bars reach the controls that do not fit (and Tab scrolls to each), while the
+// status bar stays at the window's foot. Below the design width the grid
+// narrows with the view, so that its own scroll bars stay in sight. The
+// window holds no behaviour of its own: it mirrors the form's controls both
+// ways and hands the window's own events (activation, close, a close that
+// waits for the work to end) to the form.
 
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 
 #include <vector>
@@ -52,8 +55,9 @@ class MainWindow : public QMainWindow {
   // up height to a short window.
   static constexpr int kFewestGridRows = 4;
   // The window system draws a frame and a title bar around the window, and
-  // tells their size only once the window is shown: the window opens with
-  // this much room left for them (as much as Qt leaves for a dialog's).
+  // tells their size only once the window is shown: the window is placed as
+  // if they took this much room (as much as Qt leaves for a dialog's), and
+  // placed again once their size is known.
   static constexpr int kFrameAllowanceWidth = 10;
   static constexpr int kFrameAllowanceHeight = 40;
   // The widest a column is fitted to its contents, in characters (well
@@ -80,7 +84,8 @@ class MainWindow : public QMainWindow {
     QPointer<QWidget> widget;
     int left, top, width, height;
   };
-  void openOnScreen(QSize design);
+  static QSize designSize();
+  static QMargins guessedFrame();
   void place(QWidget* widget, int left, int top, int width, int height);
   int fewestGridPixels() const;
   void layoutArea();
@@ -101,6 +106,7 @@ class MainWindow : public QMainWindow {
   QTabWidget* tabFilter_ = nullptr;
   QTableView* gridView_ = nullptr;
   GridModel* gridModel_ = nullptr;
+  bool placedByKnownFrame_ = false;
 };
 
 }  // namespace vxe

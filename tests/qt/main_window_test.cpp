@@ -14,10 +14,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -57,13 +59,35 @@ class MainWindowTest : public QObject {
   // The part of a widget that its parents leave in view, in the window's
   // coordinates: a widget cut off by the window's edge or scrolled out of
   // the scroll area's viewport shows less than its whole rectangle.
-  static bool wholeInView(const QWidget* widget) {
-    QRect shown = widget->rect();
+  static QRect shownPart(const QWidget* widget, const QRect& part) {
+    QRect shown = part;
     for (const QWidget* w = widget; !w->isWindow(); w = w->parentWidget()) {
       shown.translate(w->pos());
       shown &= w->parentWidget()->rect();
     }
-    return shown == QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    return shown;
+  }
+  static bool wholeInView(const QWidget* widget, std::optional<QRect> part = std::nullopt) {
+    const QRect r = part.value_or(widget->rect());
+    return shownPart(widget, r) == r.translated(widget->mapTo(widget->window(), QPoint(0, 0)));
+  }
+
+  // The control the user sees take the focus (a date box, for its text
+  // field), and the part of it that must show: a tab bar's current tab.
+  static std::pair<const QWidget*, QRect> focusedPart(const QWidget* focused) {
+    if (const auto* bar = qobject_cast<const QTabBar*>(focused)) return {bar, bar->tabRect(bar->currentIndex())};
+    while (focused->parentWidget() && focused->parentWidget()->focusProxy() == focused)
+      focused = focused->parentWidget();
+    return {focused, focused->rect()};
+  }
+
+  // Whether the part fits the scroll area's view, and if so, whether it is
+  // whole in view.
+  static bool wholeInViewWhereItFits(const QScrollArea* scroll, const QWidget* widget, const QRect& part) {
+    if (scroll && scroll->isAncestorOf(widget) &&
+        (part.width() > scroll->viewport()->width() || part.height() > scroll->viewport()->height()))
+      return !shownPart(widget, part).isEmpty();
+    return wholeInView(widget, part);
   }
 
   std::unique_ptr<MainWindow> openWindow(MainForm& form) {
@@ -189,13 +213,27 @@ class MainWindowTest : public QObject {
   // On a small screen (a 1280 x 720 laptop with a panel, 800 x 600) the
   // window shrinks to fit, the grid giving up height first: on the laptop
   // every button, option, box and the status bar is whole in view; smaller,
-  // the scroll bars bring each whole into view. The status bar never scrolls
-  // away.
+  // the scroll bars bring each whole into view, and so does Tab, stopping
+  // only at controls the user sees; the arrows on the tab bar bring the tab
+  // they choose into view. The status bar never scrolls away, and the grid,
+  // narrower than the canvas, keeps its own scroll bar in view wherever the
+  // canvas is scrolled.
   void everyControlStaysWithinReachOnASmallScreen() {
     ShellFixture f;
     MainForm& form = f.start();
-    auto window = openWindow(form);
     f.selectType("Invoice");
+    form.optFilter.select(1);
+    form.routines.set("GetInvoices", [](RetrievalContext& context) {
+      Grid& fg = context.window.fg;
+      for (int r = 0; r < 100; ++r) {
+        std::vector<std::string> row(static_cast<std::size_t>(fg.Cols()), std::to_string(r));
+        fg.AddItem(std::span<const std::string>(row));
+      }
+    });
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    form.cmdRetrieveTxns.click();
     // A 1280 x 720 screen less a panel and the window's frame.
     const QSize laptop(1260, 650);
     QVERIFY2(
@@ -213,41 +251,133 @@ class MainWindowTest : public QObject {
         {window->minimumSize(), true},
     };
     auto* scroll = window->findChild<QScrollArea*>();
+    QVERIFY(scroll);
     QTabWidget* tabs = window->filterTabs();
+    QTabBar* tabBar = tabs->tabBar();
+    QScrollBar* across = scroll->horizontalScrollBar();
+    const auto inView = [&](const QWidget* widget) {
+      const QRect view(scroll->viewport()->mapTo(window.get(), QPoint(0, 0)), scroll->viewport()->size());
+      return view.contains(QRect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size()));
+    };
     for (const auto& c : cases) {
+      const QString size = QStringLiteral("%1 x %2").arg(c.size.width()).arg(c.size.height());
       window->resize(c.size);
       QTRY_COMPARE(window->size(), c.size);
+      QCoreApplication::processEvents();
+
+      // Scrolled down to the grid, from either end across.
+      QScrollBar* gridRows = window->gridView()->verticalScrollBar();
+      QVERIFY2(gridRows->isVisible(), qPrintable(size));
+      for (const int at : {across->minimum(), across->maximum()}) {
+        across->setValue(at);
+        const QRect grid(window->gridView()->mapTo(scroll->widget(), QPoint(0, 0)), window->gridView()->size());
+        scroll->ensureVisible(at, grid.center().y(), 0, grid.height() / 2 + 1);
+        QVERIFY2(across->value() == at, qPrintable(size));
+        QVERIFY2(inView(gridRows), qPrintable(size + QStringLiteral(": the grid's scroll bar is out of view")));
+      }
+      scroll->ensureVisible(0, 0, 0, 0);
+
       for (int tab = 0; tab < tabs->count(); ++tab) {
-        tabs->setCurrentIndex(tab);
-        QCoreApplication::processEvents();
+        const QString where = QStringLiteral("%1, tab %2").arg(size).arg(tab);
+        // The arrow on the focused tab bar chooses the tab.
+        if (tab == 0) tabs->setCurrentIndex(0);
+        tabBar->setFocus(Qt::TabFocusReason);
+        scroll->ensureVisible(0, 0, 0, 0);
+        if (tab > 0) press(*window, Qt::Key_Right);
+        QVERIFY2(tabs->currentIndex() == tab, qPrintable(where));
+        QVERIFY2(wholeInView(tabBar, tabBar->tabRect(tab)),
+                 qPrintable(where + QStringLiteral(": the tab chosen is out of view")));
+        scroll->ensureVisible(0, 0, 0, 0);
+
         const auto controls = window->findChildren<QWidget*>();
         for (QWidget* control : controls) {
           const bool reached = qobject_cast<QAbstractButton*>(control) || qobject_cast<QStatusBar*>(control) ||
                                qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control);
           if (!reached || !control->isVisible()) continue;
-          const QString where = QStringLiteral("%1 (%2) at %3 x %4, tab %5")
-                                    .arg(control->objectName(), control->metaObject()->className())
-                                    .arg(c.size.width())
-                                    .arg(c.size.height())
-                                    .arg(tab);
+          const QString what =
+              QStringLiteral("%1 (%2) at %3").arg(control->objectName(), control->metaObject()->className(), where);
           // Its caption whole: never squeezed below what it needs.
           QVERIFY2(control->width() >= control->minimumSizeHint().width() &&
                        control->height() >= control->minimumSizeHint().height(),
-                   qPrintable(where));
+                   qPrintable(what));
           if (!wholeInView(control)) {
-            QVERIFY2(c.mayScroll && scroll && scroll->isAncestorOf(control),
-                     qPrintable(where + QStringLiteral(" is cut off")));
+            QVERIFY2(c.mayScroll && scroll->isAncestorOf(control), qPrintable(what + QStringLiteral(" is cut off")));
             // The whole box, not only its caret, as ensureWidgetVisible would
             // bring into view for a text box.
             const QRect r(control->mapTo(scroll->widget(), QPoint(0, 0)), control->size());
             scroll->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
-            QVERIFY2(wholeInView(control), qPrintable(where + QStringLiteral(" cannot be scrolled into view")));
+            QVERIFY2(wholeInView(control), qPrintable(what + QStringLiteral(" cannot be scrolled into view")));
           }
         }
-        if (scroll) scroll->ensureVisible(0, 0, 0, 0);
+        scroll->ensureVisible(0, 0, 0, 0);
+
+        // Tab once round from the tab bar: each stop is a control in view,
+        // whole where it fits (a tab bar's current tab).
+        tabBar->setFocus(Qt::TabFocusReason);
+        int stops = 0;
+        for (; stops < 100; ++stops) {
+          press(*window, Qt::Key_Tab);
+          const QWidget* focused = QApplication::focusWidget();
+          QVERIFY2(focused, qPrintable(where));
+          if (focused == tabBar) break;
+          const QString what =
+              QStringLiteral("%1 (%2) at %3").arg(focused->objectName(), focused->metaObject()->className(), where);
+          QVERIFY2(focused != scroll && focused != scroll->viewport() && focused != scroll->widget(),
+                   qPrintable(what + QStringLiteral(": Tab stops where no control shows")));
+          QVERIFY2(focused->isVisible(), qPrintable(what));
+          const auto [control, part] = focusedPart(focused);
+          QVERIFY2(wholeInViewWhereItFits(scroll, control, part),
+                   qPrintable(what + QStringLiteral(" is not whole in view after Tab")));
+        }
+        QVERIFY2(QApplication::focusWidget() == tabBar && stops > 5, qPrintable(where));
+        scroll->ensureVisible(0, 0, 0, 0);
       }
     }
     tabs->setCurrentIndex(0);
+  }
+
+  // Maximised, the window shows all its controls and its scroll bars fall to
+  // their start; restored, it shows again the part the user had scrolled to.
+  void maximisingAndRestoringKeepsTheScrollPosition() {
+    ShellFixture f;
+    auto window = openWindow(f.start());
+    auto* scroll = window->findChild<QScrollArea*>();
+    QScrollBar* across = scroll->horizontalScrollBar();
+    QScrollBar* down = scroll->verticalScrollBar();
+    const QSize smallest = window->minimumSize();
+    window->resize(smallest);
+    QTRY_COMPARE(window->size(), smallest);
+    QCoreApplication::processEvents();
+    across->setValue(across->maximum() - 10);
+    down->setValue(down->maximum());
+    const QPoint scrolled(across->value(), down->value());
+    QVERIFY(scrolled.x() > 0 && scrolled.y() > 0);
+
+    window->showMaximized();
+    QTRY_VERIFY(window->width() > smallest.width() && window->height() > smallest.height());
+    QCoreApplication::processEvents();
+    QVERIFY2(across->value() < scrolled.x() && down->value() < scrolled.y(), "the maximised window scrolls less");
+    window->showNormal();
+    QTRY_COMPARE(window->size(), smallest);
+    QCoreApplication::processEvents();
+    QCOMPARE(QPoint(across->value(), down->value()), scrolled);
+  }
+
+  // The window opens with its frame, title bar and borders, centred within
+  // the screen's work area.
+  void theWindowOpensWithItsFrameCentredInTheWorkArea() {
+    ShellFixture f;
+    auto window = openWindow(f.start());
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3 x %4")
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())));
+    const QPoint off = frame.center() - available.center();
+    QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+             qPrintable(QStringLiteral("off centre by %1, %2").arg(off.x()).arg(off.y())));
   }
 
   void theWindowMirrorsTheFormBothWays() {

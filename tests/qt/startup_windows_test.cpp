@@ -98,22 +98,29 @@ class StartupWindowsTest : public QObject {
     QCOMPARE(window.width(), std::min(design.width(), room.width()));
     QCOMPARE(window.height(), std::min(design.height(), room.height()));
 
-    // Centred along each side that fits on the screen; along one that does
-    // not, at the screen's edge, so the title bar stays in reach.
-    const QRect placed = window.geometry();
-    if (placed.width() <= available.width())
-      QVERIFY(std::abs(placed.center().x() - available.center().x()) <= 1);
-    else
-      QCOMPARE(placed.left(), available.left());
-    if (placed.height() <= available.height())
-      QVERIFY(std::abs(placed.center().y() - available.center().y()) <= 1);
-    else
-      QCOMPARE(placed.top(), available.top());
+    // Once shown and framed by the window system, its frame is centred
+    // within the work area along each side that fits; along one that does
+    // not, at the area's edge, so the title bar stays in reach.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto placedAlong = [](int start, int length, int availableStart, int availableLength) {
+      if (length > availableLength) return start == availableStart;
+      return start >= availableStart && start + length <= availableStart + availableLength &&
+             std::abs(2 * (start - availableStart) + length - availableLength) <= 2;
+    };
+    const auto centred = [&] {
+      const QRect frame = window.frameGeometry();
+      return placedAlong(frame.x(), frame.width(), available.x(), available.width()) &&
+             placedAlong(frame.y(), frame.height(), available.y(), available.height());
+    };
+    const auto frame = [&] {
+      const QRect r = window.frameGeometry();
+      return QStringLiteral("frame %1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QTRY_VERIFY2(centred(), qPrintable(frame()));
 
     // A user can shrink it to fit a small screen: its scroll bars reach what
     // no longer fits.
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(640, 480);
     QTRY_COMPARE(window.size(), QSize(640, 480));
     form.unload();
