@@ -77,6 +77,34 @@ export_invoices "$home/refused.csv" "1" && fail "the run with a refused map ende
 [ "$(stamps)" = "$before" ] || fail "the export time moved with a refused map"
 grep -q "The saved field map could not be applied" "$home/stderr.txt" || fail "the refusal was not reported"
 
+# A damaged map is refused the same way, naming the row it damages: a stray
+# byte after UTF-16 text (a tool that took the file for bytes), in either
+# byte order, marks the last row; a NUL in a label marks its own.
+last_row="$(head -n 1 "$home/all.csv" | tr -d '\r' | awk -F, '{ print $NF }')"
+damaged() {  # <what> <python writing the map from the UTF-8 one> <row named>
+  python3 -c "import sys; text = open(sys.argv[1], encoding='utf-8', newline='').read()
+$2" "$home/map-utf8.dat" "$folder/Invoice map.dat"
+  export_invoices "$home/damaged.csv" "1" && fail "the run with $1 ended with status 0"
+  [ ! -e "$home/damaged.csv" ] || fail "a file was written with $1"
+  grep -qF "A field cannot hold a NUL or U+FFFD (what a map file in UTF-16 with a byte added or lost reads as): $3" \
+    "$home/stderr.txt" || fail "the row of $1 was not named"
+  grep -q "The saved field map could not be applied" "$home/stderr.txt" || fail "the refusal of $1 was not reported"
+}
+damaged "a stray byte after UTF-16LE" 'open(sys.argv[2], "wb").write(("\ufeff" + text).encode("utf-16-le") + b"\n")' \
+  "$last_row"
+damaged "a stray byte after UTF-16BE" 'open(sys.argv[2], "wb").write(("\ufeff" + text).encode("utf-16-be") + b"\0")' \
+  "$last_row"
+damaged "a NUL in a label" 'open(sys.argv[2], "w", encoding="utf-8", newline="").write(text.replace(",Source,", ",Sou\0rce,"))' \
+  "Other"
+# A map that holds no entry (blank lines after a byte-order mark) is as
+# good as none: the run refuses it rather than export every column.
+printf '\xef\xbb\xbf\r\n\r\n' >"$folder/Invoice map.dat"
+export_invoices "$home/blank.csv" "1" && fail "the run with a blank map ended with status 0"
+[ ! -e "$home/blank.csv" ] || fail "a file was written with a blank map"
+grep -qF "has no field map to apply: \"$folder/Invoice map.dat\" is empty" "$home/stderr.txt" ||
+  fail "the blank map was not refused as empty"
+cp "$home/map-utf8.dat" "$folder/Invoice map.dat"
+
 # A map that cannot be written back after it was applied is told once,
 # naming the file, and the export goes on as it would have: a read-only
 # map file, and (for a user the permissions hold for) a read-only folder.
