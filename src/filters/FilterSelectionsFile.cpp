@@ -137,7 +137,11 @@ std::string unappliedSelectionsText(const std::string& path, const SavedSelectio
     }
   }
   if (count > kShown) text += "\r- and " + std::to_string(count - kShown) + " more";
-  return text;
+  // Left in the file, each comes back at every start; the window's button
+  // "Clear Filters" offers to empty the file after clearing the lists.
+  return text +
+         "\r\rTo drop one, delete its line from that file; or click Clear Filters and answer Yes to remove the "
+         "saved filter file, which drops every saved selection.";
 }
 
 }  // namespace vxe

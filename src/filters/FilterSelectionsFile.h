@@ -88,7 +88,8 @@ std::array<bool, 4> listsLeftUnfiltered(const SavedSelections& saved, const std:
 // The message for saved selections that checked nothing, or "" when every
 // one was applied: the file's path, then each line not read, with its number
 // and why, and each unapplied entry as its list's word and its text (the
-// first ones only, when there are many).
+// first ones only, when there are many); last, how to drop them (the file's
+// line, or the "Clear Filters" button).
 std::string unappliedSelectionsText(const std::string& path, const SavedSelections& saved,
                                     const std::vector<SavedSelection>& unapplied);
 

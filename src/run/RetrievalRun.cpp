@@ -207,7 +207,9 @@ RetrievalOutcome cmdRetrieveTxns_Click(RetrievalRun& run) {
     run.host.enableButtons();
 
     proc.at(16);
-    if (fg.Rows() < 2 && !run.gAutoRun)
+    // A search that was refused, or failed, has said why in its own box; a
+    // second one asking to check the filter would contradict it.
+    if (fg.Rows() < 2 && !run.gAutoRun && !outcome.errorReported)
       window.dialogs.message("No matching records found. Please check filter criteria and try again", MsgButtons::OK,
                              MsgIcon::Exclamation, window.appTitle);
     outcome.completed = true;

@@ -151,7 +151,8 @@ struct RetrievalOutcome {
 //     list filters; 13. columns sized, drawing on; 14. default pointer,
 //     "Idle"; 15. settings saved, buttons enabled; 16. unless AutoRun, the
 //     warning "No matching records found. Please check filter criteria and
-//     try again" when no row arrived.
+//     try again" when no row arrived and nothing on the way reported an
+//     error (a refused search has its own box).
 //
 // A run-time error of the run's own steps (or of a routine that reports
 // none) skips the later steps but still restores the window: drawing on,

@@ -76,4 +76,70 @@ export_invoices "$home/refused.csv" "1" && fail "the run with a refused map ende
 [ ! -e "$home/refused.csv" ] || fail "a file was written with a refused map"
 [ "$(stamps)" = "$before" ] || fail "the export time moved with a refused map"
 grep -q "The saved field map could not be applied" "$home/stderr.txt" || fail "the refusal was not reported"
+
+# A damaged map is refused the same way, naming the row it damages: a stray
+# byte after UTF-16 text (a tool that took the file for bytes), in either
+# byte order, marks the last row; a NUL in a label marks its own.
+last_row="$(head -n 1 "$home/all.csv" | tr -d '\r' | awk -F, '{ print $NF }')"
+damaged() {  # <what> <python writing the map from the UTF-8 one> <row named>
+  python3 -c "import sys; text = open(sys.argv[1], encoding='utf-8', newline='').read()
+$2" "$home/map-utf8.dat" "$folder/Invoice map.dat"
+  export_invoices "$home/damaged.csv" "1" && fail "the run with $1 ended with status 0"
+  [ ! -e "$home/damaged.csv" ] || fail "a file was written with $1"
+  grep -qF "A field cannot hold a NUL or U+FFFD (what a map file in UTF-16 with a byte added or lost reads as): $3" \
+    "$home/stderr.txt" || fail "the row of $1 was not named"
+  grep -q "The saved field map could not be applied" "$home/stderr.txt" || fail "the refusal of $1 was not reported"
+}
+damaged "a stray byte after UTF-16LE" 'open(sys.argv[2], "wb").write(("\ufeff" + text).encode("utf-16-le") + b"\n")' \
+  "$last_row"
+damaged "a stray byte after UTF-16BE" 'open(sys.argv[2], "wb").write(("\ufeff" + text).encode("utf-16-be") + b"\0")' \
+  "$last_row"
+damaged "a NUL in a label" 'open(sys.argv[2], "w", encoding="utf-8", newline="").write(text.replace(",Source,", ",Sou\0rce,"))' \
+  "Other"
+# A map that holds no entry (blank lines after a byte-order mark) is as
+# good as none: the run refuses it rather than export every column.
+printf '\xef\xbb\xbf\r\n\r\n' >"$folder/Invoice map.dat"
+export_invoices "$home/blank.csv" "1" && fail "the run with a blank map ended with status 0"
+[ ! -e "$home/blank.csv" ] || fail "a file was written with a blank map"
+grep -qF "has no field map to apply: \"$folder/Invoice map.dat\" is empty" "$home/stderr.txt" ||
+  fail "the blank map was not refused as empty"
+cp "$home/map-utf8.dat" "$folder/Invoice map.dat"
+
+# A map that cannot be written back after it was applied is told once,
+# naming the file, and the export goes on as it would have: a read-only
+# map file, and (for a user the permissions hold for) a read-only folder.
+written_back_fails() {  # <map file> [runner...]
+  local map="$1"
+  shift
+  program_runner=("$@")
+  program /AUTORUN 1 "/MAP_FILE=$map" /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 \
+    /EXPORTFORMAT=CSV /NOEXCEL "/FILENAME=$home/kept.csv" || fail "the run whose map could not be saved failed"
+  program_runner=()
+  [ "$(head -n 1 "$home/kept.csv" | tr -d '\r')" = "Invoice No,Client,Amount,Source" ] ||
+    fail "the export with $map did not apply the map"
+  [ "$(grep -c "could not be saved" "$home/stderr.txt")" -eq 1 ] || fail "not one report for $map"
+  [ "$(grep -cF "$map" "$home/stderr.txt")" -eq 1 ] || fail "the map $map is not named once"
+  grep -qxF "Permission denied: $map" "$home/stderr.txt" || fail "no reason for $map"
+  grep -qx "The export goes on with the map applied." "$home/stderr.txt" || fail "not told that the export went on"
+  [ "$(tail -n 1 "$home/stderr.txt" | tr -d '\r')" = "AutoRun - Records Exported" ] || fail "no export with $map"
+  cmp -s "$map" "$home/map-utf8.dat" || fail "the map $map was changed"
+  rm -f "$home/kept.csv"
+}
+cp "$home/map-utf8.dat" "$home/read-only.dat"
+chmod 444 "$home/read-only.dat"
+written_back_fails "$home/read-only.dat"
+mkdir "$home/maps"
+cp "$home/map-utf8.dat" "$home/maps/Invoice map.dat"
+if [ "$(id -u)" -ne 0 ]; then
+  chmod 555 "$home/maps"
+  written_back_fails "$home/maps/Invoice map.dat"
+elif command -v setpriv >/dev/null &&
+  setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$bin/varnley-exporter" -a -r "$bin/fields.vxe"; then
+  # Permissions do not hold for root: the run is made as nobody, whose
+  # user and output folder are its own.
+  chown -R nobody "$user" "$home/maps"
+  chmod 555 "$home/maps"
+  chmod 777 "$home"
+  written_back_fails "$home/maps/Invoice map.dat" setpriv --reuid=nobody --regid=nogroup --clear-groups
+fi
 ok

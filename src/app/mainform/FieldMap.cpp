@@ -21,17 +21,19 @@ void MainForm::cmdSelectFields_Click() {
   }
   // No handler of an earlier dialog runs now, so it may go.
   frmExportOptions.reset();
+  const bool modal = !commandLine().holds("/AUTORUN");
   frmExportOptions = std::make_unique<ExportOptionsForm>(
       ExportOptionsContext{fg, lstTxn.text(), commandLine().parts(), app.userFolder, platform_.dialogs,
-                           platform_.settings, writeFileContext(), [this](FieldMapOutcome outcome) {
+                           platform_.settings, writeFileContext(),
+                           [this](FieldMapOutcome outcome) {
                              if (outcome == FieldMapOutcome::Closed) return;
                              gFieldMapApplied = outcome == FieldMapOutcome::Applied;
                              cmdSelectFields.setEnabled(!gFieldMapApplied);
                              // The columns were rearranged: shown from the first.
                              if (gFieldMapApplied) fg.showFirstCell();
-                           }});
+                           },
+                           !modal});
   frmExportOptions->Form_Load();
-  const bool modal = !commandLine().holds("/AUTORUN");
   if (!showExportOptions) return;
   if (!modal) {
     // Without a display nobody would see the dialog: the run presses its OK

@@ -11,6 +11,7 @@
 #include "product/InstallationSettings.h"
 #include "run/fieldmap/ExportOptionsForm.h"
 #include "run/fieldmap/MapFileChoice.h"
+#include "run/fieldmap/MapFileFormat.h"
 
 namespace vxe {
 namespace {
@@ -182,8 +183,10 @@ std::optional<std::string> MainForm::fieldMapRefusal() const {
   }
   const std::string noMap = "has no field map to apply: \"" + choice.openPath + "\" ";
   try {
-    // A map saved empty by an editor still holds its byte-order mark.
-    if (utf8FromFileBytes(readTextFile(choice.openPath)).empty()) return switchRefusal("AUTORUN 1", noMap + "is empty");
+    // A map saved empty by an editor still holds its byte-order mark, and
+    // often a line end or blank lines.
+    if (isBlankMapText(utf8FromFileBytes(readTextFile(choice.openPath))))
+      return switchRefusal("AUTORUN 1", noMap + "is empty");
   } catch (const RuntimeError&) {
     return switchRefusal("AUTORUN 1", noMap + "cannot be read");
   }

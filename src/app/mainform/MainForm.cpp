@@ -111,6 +111,15 @@ bool MainForm::typedDatesTaken() {
   return true;
 }
 
+bool MainForm::dateRangeTaken() {
+  if (!retrievalSearch().readsDates() || dtpFrom.value() <= dtpTo.value()) return true;
+  const Locale& locale = platform_.locale;
+  platform_.dialogs.message("The date range's From, " + dtpFrom.text(locale) + ", is after its To, " +
+                                dtpTo.text(locale) + ": nothing was retrieved. Set From on or before To and try again.",
+                            MsgButtons::OK, MsgIcon::Exclamation, applicationTitle());
+  return false;
+}
+
 void MainForm::setInstallation(Installation installation) {
   app = std::move(installation);
   layout.appTitle = app.applicationTitle;

@@ -217,6 +217,12 @@ class MainForm : public LayoutTarget {
   // included. A box it does not read keeps its text, and its last date is
   // the one saved.
   bool typedDatesTaken();
+  // Before a retrieval in the window: when the search reads the dates and
+  // From is after To, one box says so with both dates as the boxes show
+  // them, and false tells the retrieval to stop before it changes anything:
+  // the grid keeps the rows it had. (The unattended run refuses such a
+  // range at its switches.)
+  bool dateRangeTaken();
   void lstTxn_Click();
   void chkSuppress_Click();
   void chkIncludeAcctNo_Click();

@@ -75,6 +75,7 @@ WindowParts MainForm::windowParts() { return WindowParts{fg, sta, frm, platform_
 
 void MainForm::cmdRetrieveTxns_Click() {
   if (!typedDatesTaken()) return;
+  if (!gAutoRun && !dateRangeTaken()) return;
   gRunReportedError = false;
   gRetrievedAt.reset();
   FormRunHost host(*this, library());

@@ -35,10 +35,28 @@ std::string utf8FromCp1252(std::string_view bytes) { return decodeKept(TextEncod
 // the order the mark says, the mark dropped; none otherwise. Neither mark
 // is valid UTF-8, and the program's files in the code page begin with
 // their header or a row, never with "ÿþ" or "þÿ".
+//
+// A last odd byte (one added or lost by a tool that took the file for
+// bytes) stands at the end of the last line, before the line ends that
+// close the text: on a line of its own it would be passed over by readers
+// that skip a line naming nothing, and the damage would go unseen.
 std::optional<std::string> utf8FromUtf16File(std::string_view bytes) {
-  if (bytes.starts_with("\xFF\xFE")) return decodeKept(TextEncoding::Utf16LE, bytes.substr(2));
-  if (bytes.starts_with("\xFE\xFF")) return decodeKept(TextEncoding::Utf16BE, bytes.substr(2));
-  return std::nullopt;
+  TextEncoding encoding;
+  if (bytes.starts_with("\xFF\xFE")) {
+    encoding = TextEncoding::Utf16LE;
+  } else if (bytes.starts_with("\xFE\xFF")) {
+    encoding = TextEncoding::Utf16BE;
+  } else {
+    return std::nullopt;
+  }
+  std::string text = decodeKept(encoding, bytes.substr(2));
+  constexpr std::string_view kNoCharacter = "\xEF\xBF\xBD";  // U+FFFD
+  if (bytes.size() % 2 != 0 && text.ends_with(kNoCharacter)) {
+    text.resize(text.size() - kNoCharacter.size());
+    const std::size_t lineEnds = text.find_last_not_of("\r\n") + 1;  // npos + 1: all of it
+    text.insert(lineEnds, kNoCharacter);
+  }
+  return text;
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // file that begins with a UTF-16 byte-order mark is UTF-16 as a whole (what
 // Notepad saves as "Unicode", little-endian, or "Unicode big endian"), the
 // mark dropped; a unit that stands for no character (a lone surrogate, a
-// last odd byte) becomes U+FFFD.
+// last odd byte) becomes U+FFFD, a last odd byte's at the end of the last
+// line (before the line ends that close the text), where a reader of the
+// lines meets it.
 
 #include <string>
 #include <string_view>

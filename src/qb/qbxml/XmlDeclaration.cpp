@@ -145,6 +145,11 @@ std::optional<XmlFault> readDocumentEncoding(std::string_view head, DocumentEnco
   } else if (begins("\x00<\x00?"sv)) {
     units = Units::Utf16BE;
   }
+  // A fault is told on its line, counted in the units the document is
+  // written in: they are known before anything else is read.
+  encoding.markBytes = mark;
+  if (units != Units::Bytes)
+    encoding.encoding = units == Units::Utf16LE ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
   const std::size_t unitBytes = units == Units::Bytes ? 1 : 2;
   const std::string text =
       units == Units::Bytes ? std::string(head.substr(mark)) : unitsAsText(head.substr(mark), units);
@@ -164,7 +169,6 @@ std::optional<XmlFault> readDocumentEncoding(std::string_view head, DocumentEnco
                                "or US-ASCII)");
   }
   const std::string declares = "declares the encoding \"" + std::string(name) + "\"";
-  encoding.markBytes = mark;
   if (units == Units::Bytes) {
     if (named && isUtf16(*named))
       return fault(nameAt,
@@ -174,14 +178,13 @@ std::optional<XmlFault> readDocumentEncoding(std::string_view head, DocumentEnco
     encoding.encoding = named.value_or(TextEncoding::Utf8);
     return std::nullopt;
   }
-  const TextEncoding found = units == Units::Utf16LE ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
+  const TextEncoding found = encoding.encoding;
   if (named && *named != TextEncoding::Utf16 && *named != found)
     return fault(nameAt, "the document is written in " + std::string(textEncodingName(found)) + " but " + declares);
   if (mark == 0 && !named)
     return fault(0,
                  "the document is written in UTF-16 without a byte-order mark, and its XML declaration names no "
                  "encoding");
-  encoding.encoding = found;
   return std::nullopt;
 }
 

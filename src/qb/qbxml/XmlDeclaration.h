@@ -24,7 +24,9 @@ struct DocumentEncoding {
 
 // The encoding of the document whose first bytes are `head` (its first
 // kilobytes, or all of it), or the fault that keeps it from being read: the
-// fault's offset is a byte offset into head.
+// fault's offset is a byte offset into head. With a fault, encoding still
+// says whether the document is written in 16-bit units (UTF-16 of the byte
+// order its first bytes show), which its lines are counted in.
 std::optional<XmlFault> readDocumentEncoding(std::string_view head, DocumentEncoding& encoding);
 
 }  // namespace vxe::qb

@@ -57,16 +57,17 @@ std::string lastElement(std::string_view text, std::size_t offset) {
 // them: an LF, a CR LF and a lone CR each end one. The text runs on a few
 // bytes past count where the document does, so that a CR there is told
 // from the first half of a CR LF. A document of 16-bit units is read here
-// before it is decoded (its declaration), the zero byte of the CR's unit
-// between the CR and an LF.
-int lineEnds(std::string_view text, std::size_t count) {
+// before it is decoded (its declaration), the zero byte of a unit between
+// the CR and an LF; in a text of bytes a zero byte there is a character of
+// its own (one XML does not allow), on the line the lone CR began.
+int lineEnds(std::string_view text, std::size_t count, bool sixteenBitUnits) {
   auto ends = static_cast<int>(std::count(text.data(), text.data() + count, '\n'));
   for (std::size_t at = 0;; ++at) {
     const void* cr = std::memchr(text.data() + at, '\r', count - at);
     if (!cr) return ends;
     at = static_cast<std::size_t>(static_cast<const char*>(cr) - text.data());
     std::size_t next = at + 1;
-    if (next < text.size() && text[next] == '\0') ++next;
+    if (sixteenBitUnits && next < text.size() && text[next] == '\0') ++next;
     if (next >= text.size() || text[next] != '\n') ++ends;
   }
 }
@@ -76,7 +77,7 @@ int lineEnds(std::string_view text, std::size_t count) {
 // a broken company of gigabytes must not be held twice in memory to name
 // its line. The element is looked for in the last stretch before the
 // offset (and a little after it, where its name may end).
-void locateIn(const SnapshotBytes& bytes, std::uint64_t offset, int& line, std::string& element) {
+void locateIn(const SnapshotBytes& bytes, bool sixteenBitUnits, std::uint64_t offset, int& line, std::string& element) {
   constexpr std::uint64_t kBlock = 1 << 20;
   constexpr std::uint64_t kPast = 2;  // what tells a CR's line end (lineEnds)
   constexpr std::size_t kTail = 64 * 1024;
@@ -89,7 +90,8 @@ void locateIn(const SnapshotBytes& bytes, std::uint64_t offset, int& line, std::
     const std::uint64_t size = std::min(kBlock, offset - done);
     const std::uint64_t read = std::min(size + kPast, bytes.size() - done);
     bytes.read({ByteSpan{done, done + read}}, block.data());
-    line += lineEnds(std::string_view(block.data(), static_cast<std::size_t>(read)), static_cast<std::size_t>(size));
+    line += lineEnds(std::string_view(block.data(), static_cast<std::size_t>(read)), static_cast<std::size_t>(size),
+                     sixteenBitUnits);
     tail.append(block.data(), size);
     if (tail.size() > kTail) tail.erase(0, tail.size() - kTail);
     done += size;
@@ -375,7 +377,7 @@ std::shared_ptr<const CompanySnapshot> CompanySnapshot::fromText(std::string tex
 void CompanySnapshot::fail(std::uint64_t offset, const std::string& element, const std::string& what) const {
   int line = 0;
   std::string ignored;
-  locateIn(*bytes_, offset, line, ignored);
+  locateIn(*bytes_, undecodedUnits_, offset, line, ignored);
   throw RuntimeError(qberr::BadSnapshot, "The company snapshot \"" + source_ + "\" is not valid: line " +
                                              std::to_string(line) + ", element <" + element + ">: " + what);
 }
@@ -383,7 +385,7 @@ void CompanySnapshot::fail(std::uint64_t offset, const std::string& element, con
 void CompanySnapshot::notXml(std::uint64_t offset, const std::string& what) const {
   int line = 0;
   std::string element;
-  locateIn(*bytes_, offset, line, element);
+  locateIn(*bytes_, undecodedUnits_, offset, line, element);
   throw RuntimeError(qberr::BadSnapshot,
                      "The company snapshot \"" + source_ + "\" is not well-formed XML: line " + std::to_string(line) +
                          (element.empty() ? std::string() : ", element <" + element + ">") + ": " + what);
@@ -419,7 +421,9 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes) {
   std::string head(static_cast<std::size_t>(std::min<std::uint64_t>(bytes_->size(), 4096)), '\0');
   bytes_->read({ByteSpan{0, head.size()}}, head.data());
   DocumentEncoding encoding;
-  if (const auto fault = readDocumentEncoding(head, encoding)) notXml(fault->offset, fault->what);
+  const auto declarationFault = readDocumentEncoding(head, encoding);
+  undecodedUnits_ = encoding.encoding == TextEncoding::Utf16LE || encoding.encoding == TextEncoding::Utf16BE;
+  if (declarationFault) notXml(declarationFault->offset, declarationFault->what);
   if (encoding.encoding != TextEncoding::Utf8) {
     // Its characters are checked as it is decoded: one XML does not allow
     // near the start of gigabytes ends the decoding there (the outline
@@ -432,6 +436,7 @@ void CompanySnapshot::build(std::unique_ptr<SnapshotBytes> bytes) {
           return characters.check(text, offset, last);
         },
         fault);
+    undecodedUnits_ = false;
     if (fault) notXml(bytes_->size(), *fault);
   }
   size_ = static_cast<std::size_t>(bytes_->size());

@@ -144,6 +144,9 @@ class CompanySnapshot {
   SnapshotScale scale_;
   std::size_t size_ = 0;
   std::unique_ptr<SnapshotBytes> bytes_;
+  // bytes_ are still a UTF-16 document's own units, not yet decoded (while
+  // its declaration is read): a fault's line is counted in them.
+  bool undecodedUnits_ = false;
   std::unique_ptr<WorkerPool> pool_;   // parses and indexes records on the machine's cores
   std::unique_ptr<RecordGroup> kept_;  // the host, company, preferences and definitions
   pugi::xml_node host_, company_, preferences_;

@@ -7,6 +7,7 @@
 
 #include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/OldTextEncoding.h"
 #include "platform/grid/Grid.h"
 #include "run/fieldmap/ColumnPlan.h"
@@ -274,23 +275,31 @@ void ExportOptionsForm::SaveMap() {
 }
 
 bool ExportOptionsForm::writeMapFile(const std::string& path, const std::string& text) {
-  // The new map goes to a file beside the old one and replaces it only when
-  // complete, so a failed save never leaves half a map behind.
-  const std::string temporary = path + ".vxe-new";
-  std::error_code ignored;
-  if (!writeFile(context_.writeFileContext, temporary, text, 0, true)) {
-    std::filesystem::remove(pathFromUtf8(temporary), ignored);
+  // The folder check reports its own failures; the save goes ahead regardless.
+  if (const auto& checkUserFolders = context_.writeFileContext.checkUserFolders) {
+    try {
+      checkUserFolders();
+    } catch (...) {
+    }
+  }
+  try {
+    // A failed save never leaves half a map behind: the file keeps what it held.
+    AtomicFile file(path);
+    file.open();
+    file.write(text + "\r\n");
+    file.commit();
+    return true;
+  } catch (...) {
+    // The map is applied all the same, which the box says rather than a bare
+    // "Permission denied" that leaves the user guessing what failed and
+    // whether anything went on.
+    const RuntimeError error = asRuntimeError(std::current_exception());
+    context_.dialogs.message("The field map could not be saved.\r" + error.description() + "\r\r" +
+                                 (context_.unattended ? "The export goes on with the map applied."
+                                                      : "The map is applied to the grid all the same."),
+                             MsgButtons::OK, MsgIcon::Exclamation, title());
     return false;
   }
-  std::error_code failed;
-  std::filesystem::rename(pathFromUtf8(temporary), pathFromUtf8(path), failed);
-  if (!failed) return true;
-  std::filesystem::remove(pathFromUtf8(temporary), ignored);
-  const int number = failed == std::errc::permission_denied           ? err::PermissionDenied
-                     : failed == std::errc::no_such_file_or_directory ? err::PathNotFound
-                                                                      : err::PathFileAccessError;
-  context_.dialogs.message(standardErrorDescription(number) + ": " + path, MsgButtons::OK, MsgIcon::None, title());
-  return false;
 }
 
 }  // namespace vxe

@@ -62,6 +62,9 @@ struct ExportOptionsContext {
   // dialog's own message boxes.
   WriteFileContext writeFileContext;
   std::function<void(FieldMapOutcome)> unloaded;
+  // The unattended run presses OK itself and exports right after: a map
+  // that could not be saved is reported as not stopping that export.
+  bool unattended = false;
 };
 
 class ExportOptionsForm {

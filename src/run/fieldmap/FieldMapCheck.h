@@ -38,6 +38,8 @@ struct FieldMapCheck {
 // Reads every data row of the dialog grid against the captions the result
 // grid has now: each row's column must still be there under the caption it
 // had at load, and the grid must have as many columns as the dialog rows.
+// A cell holding a NUL or U+FFFD (a damaged map file's bytes) is a bad
+// cell too, named for that alone.
 FieldMapCheck checkFieldMap(const FieldMapGrid& fg, std::span<const std::string> gridCaptions);
 
 }  // namespace vxe

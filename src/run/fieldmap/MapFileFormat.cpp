@@ -69,6 +69,10 @@ MapFileBody mapFileBody(std::string_view fileText) {
   return {false, fileText};
 }
 
+bool isBlankMapText(std::string_view fileText) {
+  return fileText.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 void applyVersionedLines(std::span<FieldMapEntry> rows, std::string_view body) {
   for (const std::string_view line : mapFileLines(body)) {
     if (isBlankLine(line)) continue;

@@ -53,6 +53,11 @@ struct MapFileBody {
 };
 MapFileBody mapFileBody(std::string_view fileText);
 
+// True when the text holds nothing but blanks and line ends: what an editor
+// leaves of an emptied file (blank lines, a line end after the byte-order
+// mark). No reader finds an entry in it.
+bool isBlankMapText(std::string_view fileText);
+
 // Versioned lines, in file order: every row whose FieldName equals the
 // line's first field exactly gets the next four fields; a later line naming
 // the same row wins. Blank lines, lines naming no row and fields after the

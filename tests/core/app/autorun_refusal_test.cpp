@@ -617,15 +617,26 @@ TEST(AutoRunSwitches, AStartThatCannotGoOnEndsTheRunWithItsStatus) {
   }
 }
 
-TEST(AutoRunSwitches, AMapFileHoldingOnlyItsByteOrderMarkIsEmpty) {
+TEST(AutoRunSwitches, AMapFileHoldingNoEntryIsEmpty) {
   // An editor saves an emptied file with its mark: UTF-8, or "Unicode" in
-  // either byte order. Such a map holds no row to apply.
-  const std::string marks[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
-  for (const std::string& mark : marks) {
-    SCOPED_TRACE(testing::PrintToString(mark));
+  // either byte order, often with a line end or blank lines left. Such a
+  // map holds no row to apply.
+  const std::string files[] = {
+      "",
+      "\xEF\xBB\xBF",
+      "\xFF\xFE",
+      "\xFE\xFF",
+      "\r\n\r\n",
+      "\xEF\xBB\xBF\r\n",
+      " \t\r\n  \n",
+      std::string("\xFF\xFE\r\0\n\0 \0\r\0\n\0", 12),
+      std::string("\xFE\xFF\0\r\0\n", 6),
+  };
+  for (const std::string& bytes : files) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
     ShellFixture f;
     const std::string map = f.scratch.file("empty map.dat");
-    test::writeFileBytes(map, mark);
+    test::writeFileBytes(map, bytes);
     MainForm& form =
         f.start({"/AUTORUN", "1", "/TXN=Invoice", "/MAP_FILE=" + map, "/FILENAME=" + f.scratch.file("out.csv")});
     ASSERT_FALSE(form.unloaded());

@@ -35,6 +35,7 @@ struct FieldMapFixture : ::testing::Test {
   FakeSettingsStore settings;
   std::vector<std::string> commandLineParts{""};
   std::string exportType = "Invoice";
+  bool unattended = false;
   std::vector<FieldMapOutcome> outcomes;
 
   void SetUp() override { fillGrid(grid, kInvoiceGrid); }
@@ -50,7 +51,7 @@ struct FieldMapFixture : ::testing::Test {
     writeContext.dialogs = &dialogs;
     auto form = std::make_unique<ExportOptionsForm>(
         ExportOptionsContext{grid, exportType, commandLineParts, userFolder(), dialogs, settings, writeContext,
-                             [this](FieldMapOutcome outcome) { outcomes.push_back(outcome); }});
+                             [this](FieldMapOutcome outcome) { outcomes.push_back(outcome); }, unattended});
     form->Form_Load();
     return form;
   }

@@ -84,6 +84,47 @@ TEST(FieldMapCheck, EveryBadCellIsNamedAndNoRowIsGiven) {
       << check.message;
 }
 
+// A NUL, or the U+FFFD that a byte that was no character reads as, is no
+// one's label, value, flag or order: the cell is named for it alone.
+TEST(FieldMapCheck, ACellHoldingANulOrAnUnreadableCharacterIsRefused) {
+  const std::string nul("\0", 1);
+  const std::string unreadable = "\xEF\xBF\xBD";
+  struct Case {
+    const char* what;
+    FieldMapEntry entry;  // row B, between two good rows
+    std::vector<std::pair<int, int>> bad;
+    const char* alsoSays;  // another fault named beside it, or ""
+  } const cases[] = {
+      {"a NUL in a label", {"B", "True", "B" + nul + "x", "", "2"}, {{2, mapcol::FieldLabel}}, ""},
+      {"a NUL in a static value", {"B", "True", "B", nul, "2"}, {{2, mapcol::StaticDefault}}, ""},
+      {"U+FFFD in a static value", {"B", "False", "B", "run" + unreadable, "2"}, {{2, mapcol::StaticDefault}}, ""},
+      {"U+FFFD after an order", {"B", "True", "B", "", "2" + unreadable}, {{2, mapcol::FieldOrder}}, ""},
+      {"a NUL in an include flag", {"B", "Tr" + nul + "ue", "B", "", "2"}, {{2, mapcol::IncludeField}}, ""},
+      {"both texts, and an order that is no number",
+       {"B", "True", nul, unreadable, "x"},
+       {{2, mapcol::FieldLabel}, {2, mapcol::StaticDefault}, {2, mapcol::FieldOrder}},
+       "Field Order must be a whole number from 1: B"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FieldMapGrid fg;
+    fill(fg, {{"A", "True", "A", "", "1"}, c.entry, {"C", "False", "C", "", "3"}});
+    const FieldMapCheck check = checkFieldMap(fg, std::vector<std::string>{"A", "B", "C"});
+    EXPECT_EQ(check.badCells, c.bad);
+    EXPECT_TRUE(check.rows.empty());
+    EXPECT_NE(check.message.find("A field cannot hold a NUL or U+FFFD (what a map file in UTF-16 with a byte added "
+                                 "or lost reads as): B"),
+              std::string::npos)
+        << check.message;
+    EXPECT_EQ(check.message.find("Include Field must be True"), std::string::npos) << check.message;
+    if (*c.alsoSays) {
+      EXPECT_NE(check.message.find(c.alsoSays), std::string::npos) << check.message;
+    } else {
+      EXPECT_EQ(check.message.find("Field Order must"), std::string::npos) << check.message;
+    }
+  }
+}
+
 TEST(FieldMapCheck, AMapThatIncludesNoColumnIsRefused) {
   struct Case {
     const char* what;

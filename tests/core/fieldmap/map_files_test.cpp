@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,24 +73,49 @@ TEST_F(MapFilesTest, TheSavedMapComesBackAtTheNextLoadAndAppliesUnattended) {
   EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-TEST_F(MapFilesTest, AFailedSaveIsReportedAndRecordsNothing) {
+TEST_F(MapFilesTest, AFailedSaveIsReportedOnceNamingTheFileAndRecordsNothing) {
+  // The box names the file and the reason once, and says what went on: the
+  // map is applied whether or not it was saved.
   const std::string folderAsTarget = scratch.file("a folder.dat");
   fs::create_directory(folderAsTarget);
-  for (const std::string& target : {scratch.file("no such folder/Invoice map.dat"), folderAsTarget}) {
-    test::fillGrid(grid, test::kInvoiceGrid);
-    settings.clear();
-    dialogs = test::FakeDialogs();
-    const auto form = open();
-    form->lblCurrentMap.setCaption(target);
-    form->OKButton.click();
+  const std::string readOnly = scratch.file("read-only.dat");
+  writeFileBytes(readOnly, "[VXE 5.0 Map]\r\nMemo,True,Note,,4\r\n");
+  fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  struct Case {
+    std::string target;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {scratch.file("no such folder/Invoice map.dat"),
+       "Path not found: " + scratch.file("no such folder/Invoice map.dat")},
+      {folderAsTarget, "Path/File access error: " + folderAsTarget + " (is a folder)"},
+      {readOnly, "Permission denied: " + readOnly},
+  };
+  for (const Case& c : cases) {
+    for (const bool unattendedRun : {false, true}) {
+      SCOPED_TRACE(c.target + (unattendedRun ? ", unattended" : ", in the window"));
+      test::fillGrid(grid, test::kInvoiceGrid);
+      settings.clear();
+      dialogs = test::FakeDialogs();
+      unattended = unattendedRun;
+      const auto form = open();
+      form->lblCurrentMap.setCaption(c.target);
+      form->OKButton.click();
 
-    ASSERT_EQ(dialogs.boxes().size(), 1u) << target;
-    EXPECT_EQ(dialogs.lastBox().title, FieldMapFixture::kTitle);
-    EXPECT_TRUE(settings.writes().empty()) << target;
-    EXPECT_EQ(form->outcome(), FieldMapOutcome::Applied) << "the map is applied all the same";
-    EXPECT_EQ(grid.Cols(), 6);
-    for (const auto& entry : fs::directory_iterator(scratch.path()))
-      EXPECT_EQ(entry.path().string().find(".vxe-new"), std::string::npos) << "no temporary file is left";
+      ASSERT_EQ(dialogs.boxes().size(), 1u);
+      EXPECT_EQ(dialogs.lastBox().title, FieldMapFixture::kTitle);
+      EXPECT_EQ(dialogs.lastBox().text, "The field map could not be saved.\r" + c.reason + "\r\r" +
+                                            (unattendedRun ? "The export goes on with the map applied."
+                                                           : "The map is applied to the grid all the same."));
+      EXPECT_TRUE(settings.writes().empty());
+      EXPECT_EQ(form->outcome(), FieldMapOutcome::Applied) << "the map is applied all the same";
+      EXPECT_EQ(grid.Cols(), 6);
+      EXPECT_EQ(readFileBytes(readOnly), "[VXE 5.0 Map]\r\nMemo,True,Note,,4\r\n");
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(scratch.path())) names.push_back(entry.path().filename());
+      std::sort(names.begin(), names.end());
+      EXPECT_EQ(names, (std::vector<std::string>{"a folder.dat", "read-only.dat"})) << "no temporary file is left";
+    }
   }
 }
 

@@ -45,6 +45,11 @@ void check(ListBox& list, const std::string& text) {
   FAIL() << "no entry " << text;
 }
 
+// The end of every box of saved selections not applied: how to drop them.
+const std::string kHowToDrop =
+    "\r\rTo drop one, delete its line from that file; or click Clear Filters and answer Yes to remove the saved "
+    "filter file, which drops every saved selection.";
+
 // Entries of a list that carry a name alone.
 std::vector<CompanyListEntry> named(const std::vector<std::string>& names) {
   std::vector<CompanyListEntry> out;
@@ -297,7 +302,12 @@ TEST_F(FilterFormTest, ASavedAccountNumberMatchesNothingOnceNumbersAreOff) {
   ASSERT_EQ(f.dialogs.boxes().size(), 1u);
   EXPECT_EQ(f.dialogs.lastBox().title, "Error in frmMain: Sub LoadFilterSelections");
   EXPECT_EQ(f.dialogs.lastBox().text, "Line: 0 The saved filter selections in \"" + selectionsFile() +
-                                          "\" were not all applied:\r- Account \"1000\" matches no entry of the list");
+                                          "\" were not all applied:\r- Account \"1000\" matches no entry of the list" +
+                                          kHowToDrop);
+  // The button the box sends the user to is the one the window shows.
+  std::string caption = next.cmdClearFilters.caption();
+  std::erase(caption, '&');
+  EXPECT_NE(f.dialogs.lastBox().text.find("click " + caption + " and answer Yes"), std::string::npos) << caption;
 }
 
 TEST_F(FilterFormTest, ASavedFileIsReadInTheEncodingAndWordsEachLineWasWrittenIn) {
@@ -442,7 +452,9 @@ TEST_F(FilterFormTest, ADamagedSavedFileIsReportedNamingTheFileAndLosesNoEntry) 
        [](const std::string& path) {
          writeFileBytes(path, "[VXE 5.0 Filter]\r\nName\tSmith [C]\r\nName\r\nName\tZed [O]\r\n");
        },
-       "\" were not all applied:\r- line 3, \"Name\", is not read: it has no TAB between the list's word and the entry",
+       "\" were not all applied:\r- line 3, \"Name\", is not read: it has no TAB between the list's word and the "
+       "entry" +
+           kHowToDrop,
        MsgIcon::Exclamation,
        {"Smith [C]", "Zed [O]"}},
       {"a folder in the file's place",
@@ -455,7 +467,8 @@ TEST_F(FilterFormTest, ADamagedSavedFileIsReportedNamingTheFileAndLosesNoEntry) 
        [](const std::string& path) { writeFileBytes(path, std::string("\0\xff\xfe\r\n\x01\x02\tName", 12)); },
        // The control characters are quoted as their pictures.
        "\" were not all applied:\r- line 2, \"\xE2\x90\x81\xE2\x90\x82\tName\", is not read: "
-       "\"\xE2\x90\x81\xE2\x90\x82\" is none of the words Name, Account, Class, Item",
+       "\"\xE2\x90\x81\xE2\x90\x82\" is none of the words Name, Account, Class, Item" +
+           kHowToDrop,
        MsgIcon::Critical,
        {}},
   };

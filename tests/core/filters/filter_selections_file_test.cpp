@@ -133,6 +133,10 @@ TEST(FilterSelectionsCheckTest, EachSavedTextChecksTheEntryOfExactlyThatText) {
 TEST(FilterSelectionsCheckTest, TheMessageNamesTheFileAndEveryEntryNotApplied) {
   const std::string path = "/home/u/Documents/01 Varnley Exporter 7.0/VXE Filter.txt";
   const std::string head = "The saved filter selections in \"" + path + "\" were not all applied:";
+  // How to be rid of what the company no longer holds, at the end of every message.
+  const std::string drop =
+      "\r\rTo drop one, delete its line from that file; or click Clear Filters and answer Yes to remove the saved "
+      "filter file, which drops every saved selection.";
   std::vector<SavedSelection> many;
   for (int i = 1; i <= 12; ++i) many.push_back({FilterKind::Classes, std::string("C").append(std::to_string(i))});
   struct Case {
@@ -144,22 +148,25 @@ TEST(FilterSelectionsCheckTest, TheMessageNamesTheFileAndEveryEntryNotApplied) {
   };
   const Case cases[] = {
       {"everything applied", {}, {}, ""},
-      {"one name", {}, {{FilterKind::Names, "Gone [C]"}}, head + "\r- Name \"Gone [C]\" matches no entry of the list"},
+      {"one name",
+       {},
+       {{FilterKind::Names, "Gone [C]"}},
+       head + "\r- Name \"Gone [C]\" matches no entry of the list" + drop},
       {"a first line that is no header",
        "Name\tA [C]",
        {{FilterKind::Items, "Bolt"}},
        head + "\r- the first line is not the header [VXE 5.0 Filter] and is not read: \"Name\tA [C]\"" +
-           "\r- Item \"Bolt\" matches no entry of the list"},
+           "\r- Item \"Bolt\" matches no entry of the list" + drop},
       {"many: the first ten and a count",
        {},
        many,
-       [] {
+       [&] {
          std::string text =
              "The saved filter selections in \"/home/u/Documents/01 Varnley Exporter 7.0/VXE "
              "Filter.txt\" were not all applied:";
          for (int i = 1; i <= 10; ++i)
            text.append("\r- Class \"C").append(std::to_string(i)).append("\" matches no entry of the list");
-         return text + "\r- and 2 more";
+         return text + "\r- and 2 more" + drop;
        }()},
       {"lines not read, before the entries, within the ten shown",
        {},
@@ -171,13 +178,13 @@ TEST(FilterSelectionsCheckTest, TheMessageNamesTheFileAndEveryEntryNotApplied) {
                             "\r- line 7, \"Class\", is not read: it has no TAB between the list's word and the entry";
          for (int i = 1; i <= 8; ++i)
            text.append("\r- Class \"C").append(std::to_string(i)).append("\" matches no entry of the list");
-         return text + "\r- and 1 more";
+         return text + "\r- and 1 more" + drop;
        }(),
        {{2, "Customer\tAcme"}, {7, "Class"}}},
       {"a long entry quoted in part",
        {},
        {{FilterKind::Accounts, std::string(250, 'a')}},
-       head + "\r- Account \"" + std::string(200, 'a') + "\xE2\x80\xA6\" matches no entry of the list"},
+       head + "\r- Account \"" + std::string(200, 'a') + "\xE2\x80\xA6\" matches no entry of the list" + drop},
   };
   for (const Case& c : cases) {
     SavedSelections saved;
@@ -226,10 +233,13 @@ TEST(FilterSelectionsReadTest, AFileSavedAsUnicodeIsReadAndNoMessageCarriesItsNu
             std::string::npos)
       << message;
   EXPECT_NE(message.find("\xE2\x80\xA6\""), std::string::npos) << "the quoted text is clipped";
+  // The message's own line breaks begin its items, and the paragraph of
+  // how to drop them after its last; TAB shows as a blank.
+  const std::size_t items = message.rfind("\r\rTo drop one, ");
+  ASSERT_NE(items, std::string::npos) << message;
   for (std::size_t i = 0; i < message.size(); ++i) {
     const auto c = static_cast<unsigned char>(message[i]);
-    // The message's own line breaks begin its items; TAB shows as a blank.
-    if (c == '\r') {
+    if (c == '\r' && i < items) {
       EXPECT_EQ(message.substr(i, 3), "\r- ") << i;
     }
     EXPECT_TRUE(c >= 0x20 || c == '\t' || c == '\r') << "a control byte " << int(c) << " at " << i;

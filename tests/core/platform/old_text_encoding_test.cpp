@@ -26,6 +26,13 @@ TEST(OldTextEncoding, BytesThatAreNotUtf8AreReadInTheWindowsCodePageOrAfterAMark
       {std::string("\xFF\xFEN\0\xAF\0\r\0\n\0\x3D\xD8\x42\xDE", 14), "N\xC2\xAF\r\n\xF0\x9F\x99\x82"},
       {std::string("\xFE\xFF\0N\0\xAF\0\r\0\n\xD8\x3D\xDE\x42", 14), "N\xC2\xAF\r\n\xF0\x9F\x99\x82"},
       {std::string("\xFF\xFE\x3D\xD8N\0x", 7), "\xEF\xBF\xBDN\xEF\xBF\xBD"},
+      // A last odd byte after the text's line ends stands at the end of its
+      // last line, where a reader of lines meets it.
+      {std::string("\xFF\xFEN\0\r\0\n\0x", 9), "N\xEF\xBF\xBD\r\n"},
+      {std::string("\xFE\xFF\0N\0\r\0\n\0\r\0\n\0", 13), "N\xEF\xBF\xBD\r\n\r\n"},
+      {std::string("\xFF\xFE\r\0\n\0x", 7), "\xEF\xBF\xBD\r\n"},
+      // A text that ends in U+FFFD of its own keeps it where it stands.
+      {std::string("\xFF\xFEN\0\r\0\n\0\xFD\xFF", 10), "N\r\n\xEF\xBF\xBD"},
   };
   for (const Case& c : cases) EXPECT_EQ(utf8FromFileBytes(c.bytes), c.text) << c.bytes;
 }
@@ -52,6 +59,10 @@ TEST(OldTextEncoding, AFileOfLinesIsReadLineByLine) {
       {std::string("\xFF\xFEN\0\xE9\0\r\0\n\0\x3D\xD8\x42\xDE", 14), "N\xC3\xA9\r\n\xF0\x9F\x99\x82"},
       {std::string("\xFE\xFF\0N\0\xE9\0\r\0\n\xD8\x3D\xDE\x42", 14), "N\xC3\xA9\r\n\xF0\x9F\x99\x82"},
       {std::string("\xFF\xFE\x3D\xD8N\0\x42\xDEx", 9), "\xEF\xBF\xBDN\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {std::string("\xFF\xFE"
+                   "C\0\t\0E\0\r\0\n\0x",
+                   13),
+       "C\tE\xEF\xBF\xBD\r\n"},
       {"\xFF\xFE", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(utf8FromFileLines(c.bytes), c.text) << c.bytes;

@@ -395,6 +395,12 @@ TEST(CompanySnapshot, ACharacterXmlDoesNotAllowIsRefusedWithItsLine) {
        "line 5, element <Name>: U+0001 is a control character XML does not allow"},
       {"U+001F", company("", "\x1F", ""), "line 5, element <Name>: U+001F is a control character"},
       {"a NUL", company("", std::string("a\0b", 3), ""), "line 5, element <Name>: U+0000 is a control character"},
+      // A lone CR ends its line: the NUL after it stands on the next, the
+      // LF after that ending that line in turn.
+      {"a NUL between a lone CR and an LF", company("", std::string("a\r\0\nb", 5), ""),
+       "line 6, element <Name>: U+0000 is a control character"},
+      {"a NUL before a CR LF", company("", std::string("a\0\r\nb", 5), ""),
+       "line 5, element <Name>: U+0000 is a control character"},
       {"U+FFFE", company("", "a\xEF\xBF\xBE", ""), "line 5, element <Name>: U+FFFE is a character XML does not allow"},
       {"U+FFFF", company("", "\xEF\xBF\xBF", ""), "line 5, element <Name>: U+FFFF is a character XML does not allow"},
       {"a surrogate", company("", "\xED\xA0\x80", ""), "line 5, element <Name>: U+D800 is a surrogate"},
@@ -570,6 +576,20 @@ TEST(CompanySnapshot, ACompanyNotWrittenInAnEncodingItCanBeReadInIsRefused) {
        "line 10, element <QBXML>: the text ends inside a character of UTF-16BE"},
       {"a control character in Latin-1", latin1(encodedCompany(latin1Declared, "a\x01")),
        "line 5, element <Name>: U+0001 is a control character XML does not allow"},
+      {"a NUL between a lone CR and an LF in Latin-1",
+       latin1(encodedCompany(latin1Declared, std::string("a\r\0\nb", 5))),
+       "line 6, element <Name>: U+0000 is a control character XML does not allow"},
+      {"a NUL between a lone CR and an LF in UTF-16",
+       "\xFF\xFE" + utf16(encodedCompany("", std::string("a\r\0\nb", 5)), false),
+       "line 6, element <Name>: U+0000 is a control character XML does not allow"},
+      // The declaration of a document in UTF-16 is read before it is
+      // decoded: its CR LF is one line end in either byte order.
+      {"a declaration over two lines in UTF-16LE",
+       "\xFF\xFE" + utf16(encodedCompany("<?xml version=\"1.0\"\r\nencoding=\"ISO-8859-1\"?>", "A"), false),
+       "line 2: the document is written in UTF-16LE but declares the encoding \"ISO-8859-1\""},
+      {"a declaration over two lines in UTF-16BE",
+       "\xFE\xFF" + utf16(encodedCompany("<?xml version=\"1.0\"\r\n\r\nencoding=\"ISO-8859-1\"?>", "A"), true),
+       "line 3: the document is written in UTF-16BE but declares the encoding \"ISO-8859-1\""},
       {"U+FFFE in UTF-16", "\xFF\xFE" + utf16(encodedCompany("", "a\xEF\xBF\xBE"), false),
        "line 5, element <Name>: U+FFFE is a character XML does not allow"},
       {"a tag that does not match, in Latin-1", latin1(encodedCompany(latin1Declared, "M\xC3\xBCller</Nom><Name>")),

@@ -44,14 +44,14 @@ using SetUp = std::function<void(RetrievalFixture&)>;
 inline constexpr const char* kNoRecordsBox = "Varnley Exporter";
 
 // An error met in the middle of a run: reported once under the title of the
-// routine (or of the part of it) that met it, the rows before it kept.
+// routine (or of the part of it) that met it, the rows before it kept, and
+// no other box after it (not even that no record was found).
 struct ErrorCase {
   std::string name;
   std::string exportType;
   TestCompany company;
   SetUp setUp = {};
   std::string title;
-  Cells moreBoxes = {};        // the titles of the boxes after it
   Columns columns = {};        // the rows the run kept
   int errorNumber = 13;        // the number the box's text gives
   CaptionsAt captionsAt = {};  // captions the error leaves as they were

@@ -142,7 +142,8 @@ TEST(InvoiceSearch, ALastExportTimeAheadOfTheClockStopsTheSearchAndSaysWhyAndThe
   EXPECT_TRUE(outcome.errorReported);
   EXPECT_EQ(x.requests().find("<InvoiceQueryRq"), std::string::npos) << x.requests();
   EXPECT_EQ(x.fg.Rows(), 1);
-  ASSERT_FALSE(x.dialogs.boxes().empty());
+  // The refusal is the one box: no "No matching records found" after it.
+  ASSERT_EQ(x.dialogs.boxes().size(), 1u) << x.dialogs.lastBox().text;
   EXPECT_EQ(x.dialogs.boxes()[0].title, "Error in frmMain: Function GetInvoices");
   EXPECT_EQ(x.dialogs.boxes()[0].text,
             "Line: 2 The last export time 1/15/2024 9:30:01 AM is later than the present time 1/15/2024 9:30:00 AM: "

@@ -1,8 +1,8 @@
 // An error in the middle of a retrieval: one box under the title of the
-// routine (or of the part of it) that met it, the run told it failed, the
-// rows before it kept and the captions as the error found them. The rows
-// are each routine's, in its own file or written from its type's
-// description.
+// routine (or of the part of it) that met it and no second one saying that
+// no record was found, the run told it failed, the rows before it kept and
+// the captions as the error found them. The rows are each routine's, in its
+// own file or written from its type's description.
 
 #include "RetrievalSuites.h"
 
@@ -17,9 +17,7 @@ TEST_P(RetrievalErrors, OneBoxUnderTheRoutinesTitleAndTheRowsBeforeItKept) {
   const RetrievalOutcome outcome = x.run();
 
   EXPECT_TRUE(outcome.errorReported) << "an unattended run must not pass this off as a whole export";
-  Cells titles = {c.title};
-  titles.insert(titles.end(), c.moreBoxes.begin(), c.moreBoxes.end());
-  ASSERT_EQ(x.boxTitles(), titles);
+  ASSERT_EQ(x.boxTitles(), Cells{c.title});
   EXPECT_NE(x.dialogs.boxes()[0].text.find("(Error #" + std::to_string(c.errorNumber) + ")"), std::string::npos)
       << x.dialogs.boxes()[0].text;
   expectColumns(x, c.columns);

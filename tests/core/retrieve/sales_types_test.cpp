@@ -142,7 +142,6 @@ std::vector<ErrorCase> lastExportNoDate(const SalesType& type) {
                  x.lblLastDate.setCaption("never");
                },
            .title = "Error in frmMain: Function " + type.routine,
-           .moreBoxes = {kNoRecordsBox},
            .columns = {{type.idCaption, {}}}}};
 }
 

@@ -476,6 +476,63 @@ TEST(MainFormRun, ATextThatIsNoDateStopsTheActionThatWouldReadIt) {
   }
 }
 
+// A date range whose From is after its To is refused at the window before
+// anything is asked of the company: one box, the dates as the boxes show
+// them in the regional settings, and the grid keeps the rows of the last
+// retrieval. A search that does not read the dates is not held up by them.
+TEST(MainFormRun, AReversedDateRangeIsRefusedInOneBoxAndTheGridKeepsItsRows) {
+  const Locale enGB = Locale::fromRegionalSettings("dd/MM/yyyy", "HH:mm:ss t", '.', ',', "am", "pm", "\xC2\xA3");
+  struct Case {
+    const char* what;
+    Locale locale;
+    const char* typedFrom;
+    const char* typedTo;
+    int option;        // the search selected: 0 Ref No, 1 Date
+    const char* says;  // "" when the retrieval goes on
+  };
+  const Case cases[] = {
+      {"en-US", Locale::enUS(), "12/10/2023", "12/1/2023", 1,
+       "The date range's From, 12/10/2023, is after its To, 12/1/2023: nothing was retrieved. Set From on or "
+       "before To and try again."},
+      {"en-GB", enGB, "10/12/2023", "01/12/2023", 1,
+       "The date range's From, 10/12/2023, is after its To, 01/12/2023: nothing was retrieved. Set From on or "
+       "before To and try again."},
+      {"one day", Locale::enUS(), "1/5/2024", "1/5/2024", 1, ""},
+      {"searched by Ref No", Locale::enUS(), "12/10/2023", "12/1/2023", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramFixture p;
+    p.locale = c.locale;
+    MainForm& form = p.start({"/TXN=Invoice", "/NOEXCEL"});
+    form.optFilter.select(0);
+    form.txtRefNoFrom.setText("1");
+    form.txtRefNoTo.setText("ZZZZ");
+    form.cmdRetrieveTxns.click();
+    const test::Table before = test::tableOf(form.fg);
+    ASSERT_GT(before.size(), 1u);
+    const std::size_t boxes = p.dialogs.boxes().size();
+
+    form.optFilter.select(c.option);
+    form.dtpFrom.type(c.typedFrom, p.locale);
+    form.dtpTo.type(c.typedTo, p.locale);
+    form.cmdRetrieveTxns.click();
+
+    const std::vector<MessageBoxRequest> shown(p.dialogs.boxes().begin() + static_cast<std::ptrdiff_t>(boxes),
+                                               p.dialogs.boxes().end());
+    if (!*c.says) {
+      EXPECT_TRUE(shown.empty()) << shown.front().text;
+      continue;
+    }
+    ASSERT_EQ(shown.size(), 1u) << shown.back().text;
+    EXPECT_EQ(shown[0].text, c.says);
+    EXPECT_EQ(shown[0].title, "Varnley Exporter 7.0");
+    EXPECT_EQ(shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(test::tableOf(form.fg), before);
+    EXPECT_EQ(form.sta.simpleText(), "Idle");
+  }
+}
+
 // Leaving a box says what is wrong without a beep; Enter beeps too. A box
 // that the chosen search leaves disabled keeps its text and stops nothing.
 TEST(MainFormRun, LeavingABoxSaysItHoldsNoDateAndADisabledBoxStopsNothing) {

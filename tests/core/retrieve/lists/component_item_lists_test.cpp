@@ -108,7 +108,6 @@ INSTANTIATE_TEST_SUITE_P(ComponentItemLists, RetrievalErrors,
                                        .exportType = kAssemblyItemList.exportType,
                                        .company = kAssemblyItemList.company(kBadItems),
                                        .title = "Error in frmMain: Function GetAssemblyItemList",
-                                       .moreBoxes = {kNoRecordsBox},
                                        .columns = {{"Component Item Name", {}}}}),
                          caseName<ErrorCase>);
 

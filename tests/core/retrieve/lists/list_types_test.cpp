@@ -62,7 +62,6 @@ std::vector<ErrorCase> errors(const ListType& type) {
                          x.optFilter.select(2);
                        },
                    .title = "Error in frmMain: Function " + type.routine,
-                   .moreBoxes = {kNoRecordsBox},
                    .columns = {{type.nameCaption, {}}}});
   return cases;
 }
