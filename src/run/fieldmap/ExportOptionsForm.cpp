@@ -1,6 +1,5 @@
 #include "run/fieldmap/ExportOptionsForm.h"
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,10 +23,6 @@ constexpr const char* kBlankLabels =
     "of fields.";
 constexpr const char* kClearMapQuestion =
     "This will clear all default/static values and reset all the field labels and the default order. Continue?";
-
-std::filesystem::path pathFromUtf8(const std::string& text) {
-  return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
 
 // The report of the handlers whose box gives the error without a line.
 void reportWithoutLine(Dialogs& dialogs, const std::string& title) {
