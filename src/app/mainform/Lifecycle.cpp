@@ -158,8 +158,10 @@ std::string MainForm::AutoRun(int iType) {
     autoRunResult_ = "OK";
     proc.at(7061);
     frm.repaint();
+    // The pause lets the user read the status bar before the window
+    // closes; without a display there is no window to read.
     proc.at(7062);
-    platform_.clock.sleep(2000);
+    if (!platform_.headless) platform_.clock.sleep(2000);
     proc.at(7063);
     unload();
   } catch (...) {

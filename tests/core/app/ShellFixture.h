@@ -153,6 +153,7 @@ class ShellFixture {
                                                    systemInfo, runLocks, folders.programFolderPath, executableName,
                                                    CommandLine::fromArguments(arguments)});
     platform->console = &console;
+    platform->headless = headless;
     form = std::make_unique<MainForm>(*platform, connections);
     return *form;
   }
@@ -190,6 +191,8 @@ class ShellFixture {
     return out;
   }
 
+  // A start without a display.
+  bool headless = false;
   // A store to use instead of the in-memory one (a real settings file).
   SettingsStore* store = nullptr;
 

@@ -59,6 +59,18 @@ TEST(LifecycleTest, AnUnattendedRunWithoutRecordsWritesNothingAndEndsOK) {
   EXPECT_FALSE(form.gConnected);
 }
 
+TEST(LifecycleTest, AnUnattendedRunWithoutADisplayEndsWithoutThePauseForItsWindow) {
+  // The pause lets a user read the window's last status; without a display
+  // there is none, and a nightly script of many runs would wait for nothing.
+  ShellFixture f;
+  f.headless = true;
+  MainForm& form = f.start({"/AUTORUN", "/TXN=Invoice", "/FILTER=DATE", "/FILENAME=" + f.scratch.file("out.csv")});
+  form.Form_Activate();
+  EXPECT_EQ(form.autoRunResult(), std::optional<std::string>("OK"));
+  EXPECT_TRUE(form.unloaded());
+  EXPECT_TRUE(f.clock.pauses().empty());
+}
+
 TEST(LifecycleTest, TheUnattendedRunNeedsTheSwitchWithItsSlash) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{}, {"AUTORUN"}, {"/TXN=Bill", "AUTORUN"}, {"/FILENAME=/srv/autorun/out.csv"}}) {
