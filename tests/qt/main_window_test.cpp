@@ -90,6 +90,22 @@ class MainWindowTest : public QObject {
     return wholeInView(widget, part);
   }
 
+  // A form on Invoice, searched by date, whose retrieval gives `rows`
+  // numbered rows.
+  static MainForm& startWithInvoiceRows(ShellFixture& f, int rows) {
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    form.routines.set("GetInvoices", [rows](RetrievalContext& context) {
+      Grid& fg = context.window.fg;
+      for (int r = 0; r < rows; ++r) {
+        std::vector<std::string> row(static_cast<std::size_t>(fg.Cols()), std::to_string(r));
+        fg.AddItem(std::span<const std::string>(row));
+      }
+    });
+    return form;
+  }
+
   std::unique_ptr<MainWindow> openWindow(MainForm& form) {
     auto window = std::make_unique<MainWindow>(form);
     MainWindow* raw = window.get();
@@ -220,16 +236,7 @@ class MainWindowTest : public QObject {
   // canvas is scrolled.
   void everyControlStaysWithinReachOnASmallScreen() {
     ShellFixture f;
-    MainForm& form = f.start();
-    f.selectType("Invoice");
-    form.optFilter.select(1);
-    form.routines.set("GetInvoices", [](RetrievalContext& context) {
-      Grid& fg = context.window.fg;
-      for (int r = 0; r < 100; ++r) {
-        std::vector<std::string> row(static_cast<std::size_t>(fg.Cols()), std::to_string(r));
-        fg.AddItem(std::span<const std::string>(row));
-      }
-    });
+    MainForm& form = startWithInvoiceRows(f, 100);
     auto window = openWindow(form);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -885,16 +892,7 @@ class MainWindowTest : public QObject {
   // the grid from its first row and column, the scroll bars at their start.
   void aRetrievalAndALayoutShowTheFirstRowAndColumn() {
     ShellFixture f;
-    MainForm& form = f.start();
-    f.selectType("Invoice");
-    form.optFilter.select(1);
-    form.routines.set("GetInvoices", [](RetrievalContext& context) {
-      Grid& fg = context.window.fg;
-      for (int r = 0; r < 300; ++r) {
-        std::vector<std::string> row(static_cast<std::size_t>(fg.Cols()), std::to_string(r));
-        fg.AddItem(std::span<const std::string>(row));
-      }
-    });
+    MainForm& form = startWithInvoiceRows(f, 300);
     auto window = openWindow(form);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
