@@ -223,7 +223,11 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   giveClearScrollBars(*this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The canvas goes after this object has ceased to be a MainWindow, and its
+  // scroll bar moves as it goes.
+  scroll_->horizontalScrollBar()->disconnect(this);
+}
 
 QWidget* MainWindow::buildSearchFilterTab() {
   auto* page = named(new QWidget, "fraFilterBasic");

@@ -39,6 +39,14 @@ FocusScrollArea::FocusScrollArea(QWidget* parent) : QScrollArea(parent) {
   connect(qApp, &QApplication::focusChanged, this, &FocusScrollArea::focusChanged);
 }
 
+FocusScrollArea::~FocusScrollArea() {
+  // The controls inside are destroyed after this object has ceased to be a
+  // FocusScrollArea, and the one with the focus gives it up as it goes: the
+  // signals that would reach this object then must not.
+  if (qApp) qApp->disconnect(this);
+  for (QTabBar* bar : findChildren<QTabBar*>()) bar->disconnect(this);
+}
+
 void FocusScrollArea::showWhole(const QWidget& control) {
   const QWidget* canvas = widget();
   if (!canvas || !canvas->isAncestorOf(&control)) return;

@@ -15,6 +15,7 @@ class FocusScrollArea : public QScrollArea {
 
  public:
   explicit FocusScrollArea(QWidget* parent = nullptr);
+  ~FocusScrollArea() override;
 
   // Scrolls so that the control (on a tab bar, its current tab) is whole in
   // view; on an axis where it does not fit, so that it begins in view.
