@@ -21,7 +21,6 @@ void MainForm::cmdSelectFields_Click() {
   }
   // No handler of an earlier dialog runs now, so it may go.
   frmExportOptions.reset();
-  const bool modal = !commandLine().holds("/AUTORUN");
   frmExportOptions = std::make_unique<ExportOptionsForm>(
       ExportOptionsContext{fg, lstTxn.text(), commandLine().parts(), app.userFolder, platform_.dialogs,
                            platform_.settings, writeFileContext(),
@@ -32,8 +31,9 @@ void MainForm::cmdSelectFields_Click() {
                              // The columns were rearranged: shown from the first.
                              if (gFieldMapApplied) fg.showFirstCell();
                            },
-                           !modal});
+                           runsUnattended()});
   frmExportOptions->Form_Load();
+  const bool modal = !runsUnattended();
   if (!showExportOptions) return;
   if (!modal) {
     // Without a display nobody would see the dialog: the run presses its OK

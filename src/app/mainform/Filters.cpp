@@ -41,14 +41,6 @@ std::vector<std::string> splitAtTabs(std::string_view text) {
   }
 }
 
-// The checked entries of a list, as it shows them.
-std::vector<std::string> checkedEntryTexts(const ListBox& list) {
-  std::vector<std::string> entries;
-  for (int i = 0; i < list.listCount(); ++i)
-    if (list.isChecked(i)) entries.push_back(list.list(i));
-  return entries;
-}
-
 std::string joinWithTabs(const std::vector<std::string>& values) {
   std::string joined;
   for (std::size_t i = 0; i < values.size(); ++i) {
@@ -300,7 +292,7 @@ void MainForm::FilterGrid() {
       const std::vector<std::string> keys = filterKeys(exportType, kind, linesSuppressed);
       const bool asked = kindAskedOfTheCompany(exportType, kind);
       if (keys.empty()) {
-        if (asked) applied.push_back(AppliedFilter{kind, checkedEntryTexts(list), true, std::nullopt});
+        if (asked) applied.push_back(AppliedFilter{kind, list.checkedTexts(), true, std::nullopt});
         continue;
       }
       const int rowsBefore = fg.Rows();
@@ -322,7 +314,7 @@ void MainForm::FilterGrid() {
       } else {
         FilterGridContents(keys.front(), joinWithTabs(values));
       }
-      applied.push_back(AppliedFilter{kind, checkedEntryTexts(list), asked, rowsBefore - fg.Rows()});
+      applied.push_back(AppliedFilter{kind, list.checkedTexts(), asked, rowsBefore - fg.Rows()});
     }
   } catch (...) {
     proc.report(platform_.dialogs);

@@ -38,10 +38,9 @@ std::optional<Date> storedDate(const std::string& text, const char* key, const S
 
 std::string checkedEntries(const ListBox& list) {
   std::string joined;
-  for (int i = 0; i < list.listCount(); ++i) {
-    if (!list.isChecked(i)) continue;
+  for (const std::string& text : list.checkedTexts()) {
     if (!joined.empty()) joined += ',';
-    joined += list.list(i);
+    joined += text;
   }
   return joined;
 }

@@ -17,6 +17,13 @@ int ListBox::checkedCount() const {
   return static_cast<int>(std::count_if(entries().begin(), entries().end(), [](const Entry& e) { return e.checked; }));
 }
 
+std::vector<std::string> ListBox::checkedTexts() const {
+  std::vector<std::string> texts;
+  for (const Entry& e : entries())
+    if (e.checked) texts.push_back(e.text);
+  return texts;
+}
+
 int ListBox::insertPosition(const std::string& text) const {
   if (!options_.sorted) return listCount();
   auto it = std::upper_bound(entries().begin(), entries().end(), text,

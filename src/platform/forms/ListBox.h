@@ -6,6 +6,7 @@
 // go when they are removed. Checking or unchecking runs no handler.
 
 #include <string>
+#include <vector>
 
 #include "platform/forms/ListControl.h"
 
@@ -28,6 +29,8 @@ class ListBox : public ListControl {
   bool isChecked(int index) const { return entry(index).checked; }
   void setChecked(int index, bool checked);
   int checkedCount() const;
+  // The texts of the checked entries, in list order.
+  std::vector<std::string> checkedTexts() const;
 
  protected:
   int insertPosition(const std::string& text) const override;
