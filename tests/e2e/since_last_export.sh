@@ -66,6 +66,10 @@ changed_now() {
 since_export() {
   local type="$1" id="$2" offset="$3"
   shift 3
+  # The search takes its start second in, so a record changed in the same
+  # second as the export goes out again (never missed): a change made just
+  # before this call must lie in an earlier second than this export.
+  sleep 1
   exported "/TXN=$type" "$@"
   sleep 2
   changed_now "$id" "$offset"
