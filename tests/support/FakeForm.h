@@ -41,8 +41,10 @@ inline std::string ctlName(LayoutTarget::Ctl c) {
   return "?";
 }
 
-// The connection's answers, counted; any of them can be made to fail.
-struct FakeConnection {
+// The connection's answers, counted; any of them can be made to fail. (Named
+// apart from the shell fixture's FakeConnection: two classes of one name are
+// one class to the linker, which keeps one of their destructors for both.)
+struct FakeFormConnection {
   float version = 13.0f;
   std::string qbxml = "13.0";
   std::string country = "US";
@@ -197,7 +199,7 @@ class FakeForm : public LayoutTarget {
 
   FakeSettingsStore settings;
   FakeDialogs dialogs;
-  FakeConnection connection;
+  FakeFormConnection connection;
   LayoutContext context;
 
   std::string exportType;
