@@ -32,6 +32,12 @@ void PendingRows::reserve(std::size_t bytes) {
 template <class Cells>
 void PendingRows::addCells(Cells cells) {
   const std::size_t bytes = RowCells::blockSizeOf(cells);
+  if (arena_) {
+    char* block = bytes == 0 ? nullptr : arena_->allocate(bytes);
+    if (block) RowCells::writeBlock(block, cells);
+    placed_.push_back(block);
+    return;
+  }
   if (bytes == 0) {
     starts_.push_back(Grid::kNoBlock);
     return;
@@ -46,6 +52,11 @@ void PendingRows::add(std::span<const std::string> cells) { addCells(cells); }
 void PendingRows::add(std::span<const std::string_view> cells) { addCells(cells); }
 
 void PendingRows::moveTo(Grid& fg) {
+  if (arena_) {
+    fg.appendRowBlocks(placed_);
+    placed_.clear();
+    return;
+  }
   // The room left over goes back to the system rather than to the grid.
   if (blocks_ && used_ < capacity_) blocks_ = used_ > 0 ? resized(std::move(blocks_), used_) : nullptr;
   lastCapacity_ = std::max(lastCapacity_, capacity_);

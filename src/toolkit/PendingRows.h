@@ -8,6 +8,12 @@
 // of their own that the grid then takes over: handing a million rows to
 // the grid copies no cell, and the thread handing them over only counts
 // them in.
+//
+// Where one thread builds batch after batch, the batches can share memory
+// instead, an arena of that thread's (writeInto): its large slabs lie on
+// huge pages where the system offers them, and first writing hundreds of
+// megabytes of rows one small page at a time cost the walk more than
+// building them.
 
 #include <cstddef>
 #include <span>
@@ -24,7 +30,13 @@ class PendingRows {
  public:
   void add(std::span<const std::string> cells);
   void add(std::span<const std::string_view> cells);
-  std::size_t size() const { return starts_.size(); }
+  std::size_t size() const { return starts_.size() + placed_.size(); }
+
+  // Rows added from here on have their blocks in `arena`, not in memory of
+  // the batch's own; nullptr goes back to memory of its own. Said only of
+  // an empty batch. Whoever holds the arena hands it to the grid
+  // (Grid::adoptRowMemory) once the rows written in it are in the grid.
+  void writeInto(RowArena* arena) { arena_ = arena; }
 
   // Appends the rows to the grid in the order they were added and forgets
   // them.
@@ -42,6 +54,9 @@ class PendingRows {
   // The room the last batch took: the next starts with that much.
   std::size_t lastCapacity_ = 0;
   std::vector<std::size_t> starts_;  // where each row's block starts, or Grid::kNoBlock
+  // Written into an arena: each row's block, or nullptr.
+  RowArena* arena_ = nullptr;
+  std::vector<char*> placed_;
 };
 
 }  // namespace vxe

@@ -58,17 +58,13 @@ struct Stretch {
   }
 };
 
-}  // namespace
-
-void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& query, const RecordRowsBody& body,
-                             Procedure* proc) {
+// The walk of forEachRecordSideBySide, on `threads` threads, the rows
+// each builds written in its arena.
+void buildSideBySide(RetrievalContext& context, qb::QueryCollection& query, const RecordRowsBody& body, Procedure* proc,
+                     std::size_t records, std::size_t threads, std::vector<RowArena>& arenas) {
   Grid& fg = context.window.fg;
-  fg.setRedraw(false);
-  const int count = query.Count();
-  LoadingProgress progress(context.window, count);
-  const std::size_t records = static_cast<std::size_t>(std::max(count, 0));
+  LoadingProgress progress(context.window, static_cast<int>(records));
   const std::size_t chunkSize = std::max<std::size_t>(context.recordsPerChunk, 1);
-  const std::size_t threads = threadsFor((records + chunkSize - 1) / chunkSize, 1);
   // A few chunks a thread in each stretch: a thread that ends its chunk
   // early takes another rather than waiting for the slowest.
   const std::size_t stretchSize = threads * 4 * chunkSize;
@@ -100,10 +96,11 @@ void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& que
       // Nothing the job reads lives in this loop: should handing over a
       // job fail, the jobs handed over before are still running while the
       // walk unwinds, until the pool (declared after their data) goes.
-      pool.submit([&stretch, &bodies, &procedures, builder, chunks, chunkSize] {
+      pool.submit([&stretch, &bodies, &procedures, &arenas, builder, chunks, chunkSize] {
         std::atomic<std::size_t>& firstFailed = stretch.firstFailed;
         for (std::size_t chunk = stretch.nextChunk++; chunk < chunks && chunk < firstFailed;
              chunk = stretch.nextChunk++) {
+          stretch.rows[chunk].writeInto(&arenas[builder]);
           const std::size_t end = std::min(stretch.records.size(), (chunk + 1) * chunkSize);
           for (std::size_t r = chunk * chunkSize; r < end; ++r) {
             try {
@@ -142,6 +139,31 @@ void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& que
       std::rethrow_exception(stretch.fetchFailure);
     }
   }
+}
+
+}  // namespace
+
+void forEachRecordSideBySide(RetrievalContext& context, qb::QueryCollection& query, const RecordRowsBody& body,
+                             Procedure* proc) {
+  Grid& fg = context.window.fg;
+  fg.setRedraw(false);
+  const std::size_t records = static_cast<std::size_t>(std::max(query.Count(), 0));
+  const std::size_t chunkSize = std::max<std::size_t>(context.recordsPerChunk, 1);
+  const std::size_t threads = threadsFor((records + chunkSize - 1) / chunkSize, 1);
+  // Each thread writes the rows it builds in an arena of its own (see
+  // PendingRows::writeInto). The grid takes them over once the walk's
+  // threads are gone, however it ended: rows from each may be in the grid.
+  std::vector<RowArena> arenas(threads);
+  const auto handOver = [&] {
+    for (RowArena& arena : arenas) fg.adoptRowMemory(std::move(arena));
+  };
+  try {
+    buildSideBySide(context, query, body, proc, records, threads, arenas);
+  } catch (...) {
+    handOver();
+    throw;
+  }
+  handOver();
 }
 
 void sortOnFirstColumn(Grid& fg) {

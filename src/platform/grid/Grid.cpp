@@ -150,17 +150,27 @@ void Grid::appendRow(RowCells cells) {
   if (listener_) listener_->gridRowsAppended(row, row);
 }
 
-void Grid::appendRowBlocks(RowArena::Slab blocks, std::size_t bytes, std::span<const std::size_t> starts) {
-  char* const base = blocks.get();
-  arena_.adopt(std::move(blocks), bytes);
-  if (starts.empty()) return;
+template <class BlockOf>
+void Grid::appendRows(std::size_t count, BlockOf blockOf) {
+  if (count == 0) return;
   const int first = Rows();
-  for (const std::size_t start : starts) {
-    RowCells cells = start == kNoBlock ? RowCells() : RowCells::atBlock(base + start);
+  for (std::size_t i = 0; i < count; ++i) {
+    char* const block = blockOf(i);
+    RowCells cells = block ? RowCells::atBlock(block) : RowCells();
     if (cells.size() > Cols()) cells.truncate(arena_, Cols());
     rows_.push_back(RowData{std::move(cells), nullptr});
   }
   if (listener_) listener_->gridRowsAppended(first, Rows() - 1);
+}
+
+void Grid::appendRowBlocks(RowArena::Slab blocks, std::size_t bytes, std::span<const std::size_t> starts) {
+  char* const base = blocks.get();
+  arena_.adopt(std::move(blocks), bytes);
+  appendRows(starts.size(), [&](std::size_t i) { return starts[i] == kNoBlock ? nullptr : base + starts[i]; });
+}
+
+void Grid::appendRowBlocks(std::span<char* const> blocks) {
+  appendRows(blocks.size(), [&](std::size_t i) { return blocks[i]; });
 }
 
 void Grid::AddItem(std::string_view tabSeparatedCells) {

@@ -107,6 +107,13 @@ class Grid {
   // no cell is copied.
   static constexpr std::size_t kNoBlock = static_cast<std::size_t>(-1);
   void appendRowBlocks(RowArena::Slab blocks, std::size_t bytes, std::span<const std::size_t> starts);
+  // Appends rows whose blocks (nullptr for a row of empty cells) lie in an
+  // arena the grid does not hold yet: rows built batch after batch on one
+  // thread share one (see PendingRows::writeInto). Its holder hands it over
+  // with adoptRowMemory once no more of its rows are appended, and before
+  // the grid is cleared or goes.
+  void appendRowBlocks(std::span<char* const> blocks);
+  void adoptRowMemory(RowArena&& arena) { arena_.adopt(std::move(arena)); }
 
   // Removes one row; the rows below move up.
   void RemoveItem(int row);
@@ -263,6 +270,9 @@ class Grid {
   void checkRow(int row) const;
   void checkCol(int col) const;
   void appendRow(RowCells cells);
+  // Appends `count` rows, row i's block at blockOf(i) (nullptr: empty cells).
+  template <class BlockOf>
+  void appendRows(std::size_t count, BlockOf blockOf);
   // Keeps the rows whose flag in keep is set (one per row), in one pass.
   int compactRows(const std::vector<bool>& keep);
   void keepCurrentCellInside();

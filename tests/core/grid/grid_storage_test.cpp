@@ -179,30 +179,38 @@ TEST(GridStorage, RowsHandedOverInABatchReadAsAddedOneByOne) {
       {wide, "z"},
       {"Zoë", "", "ü"},
   };
-  for (const int rounds : {1, 3}) {
-    Grid added, handed;
-    test::fillGrid(added, {{"A", "B", "C"}});
-    test::fillGrid(handed, {{"A", "B", "C"}});
-    PendingRows batch;  // used again after each hand-over
-    for (int round = 0; round < rounds; ++round) {
-      for (const auto& cells : shapes) {
-        added.AddItem(cells);
-        batch.add(cells);
+  // In memory of the batch's own, or in an arena the batches share, which
+  // the grid takes over after the last of them -- here once the rows are
+  // in it, as the walk hands its threads' arenas over.
+  for (const bool inArena : {false, true})
+    for (const int rounds : {1, 3}) {
+      SCOPED_TRACE(std::string(inArena ? "in an arena, " : "") + std::to_string(rounds) + " rounds");
+      Grid added, handed;
+      test::fillGrid(added, {{"A", "B", "C"}});
+      test::fillGrid(handed, {{"A", "B", "C"}});
+      RowArena shared;
+      PendingRows batch;  // used again after each hand-over
+      for (int round = 0; round < rounds; ++round) {
+        if (inArena) batch.writeInto(&shared);
+        for (const auto& cells : shapes) {
+          added.AddItem(cells);
+          batch.add(cells);
+        }
+        batch.moveTo(handed);
+        EXPECT_EQ(batch.size(), 0u);
       }
-      batch.moveTo(handed);
-      EXPECT_EQ(batch.size(), 0u);
+      handed.adoptRowMemory(std::move(shared));
+      ASSERT_EQ(test::tableOf(handed), test::tableOf(added));
+      // The rows handed over are the grid's own: edited, sorted and removed
+      // like any other.
+      for (Grid* grid : {&added, &handed}) {
+        grid->setTextMatrix(2, 1, "edited");
+        grid->setCol(0);
+        grid->Sort(sortset::StringAscending);
+        grid->RemoveItem(1);
+      }
+      EXPECT_EQ(test::tableOf(handed), test::tableOf(added));
     }
-    ASSERT_EQ(test::tableOf(handed), test::tableOf(added));
-    // The rows handed over are the grid's own: edited, sorted and removed
-    // like any other.
-    for (Grid* grid : {&added, &handed}) {
-      grid->setTextMatrix(2, 1, "edited");
-      grid->setCol(0);
-      grid->Sort(sortset::StringAscending);
-      grid->RemoveItem(1);
-    }
-    EXPECT_EQ(test::tableOf(handed), test::tableOf(added));
-  }
 }
 
 }  // namespace
