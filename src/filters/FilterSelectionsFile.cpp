@@ -14,11 +14,8 @@ namespace vxe {
 std::string filterSelectionsText(const FilterLists& lists) {
   std::string text = kFilterSelectionsHeader;
   for (const FilterKind kind : kFilterKinds) {
-    const ListBox& list = lists[kind];
-    for (int i = 0; i < list.listCount(); ++i) {
-      if (!list.isChecked(i)) continue;
-      text.append("\r\n").append(filterKindWord(kind)).append("\t").append(list.list(i));
-    }
+    for (const std::string& entry : lists[kind].checkedTexts())
+      text.append("\r\n").append(filterKindWord(kind)).append("\t").append(entry);
   }
   return text;
 }

@@ -104,8 +104,7 @@ bool kindNarrowsType(std::string_view exportType, FilterKind kind, bool linesSup
 
 std::vector<std::string> checkedFilterValues(FilterKind kind, const ListBox& list) {
   std::vector<std::string> values;
-  for (int i = 0; i < list.listCount(); ++i)
-    if (list.isChecked(i)) values.push_back(filterValue(kind, list.list(i)));
+  for (const std::string& text : list.checkedTexts()) values.push_back(filterValue(kind, text));
   return values;
 }
 

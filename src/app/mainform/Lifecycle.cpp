@@ -46,7 +46,7 @@ void MainForm::Form_Activate() {
     startupCheckpoint("filter selections");
 
     proc.at(766);
-    if (!commandLine().holds("/AUTORUN")) return;
+    if (!runsUnattended()) return;
     proc.at(767);
     std::string result;
     if (commandLine().holds("/AUTORUN 1")) {
