@@ -1,14 +1,13 @@
-// A map file of any bytes read onto a field map: the reader never fails but
-// with its one run-time error, and a map saved from what it read reads back
-// the same.
+// A map file of any bytes read onto a field map: the reader never throws, a
+// file it refuses changes no row, and a map saved from what it read reads
+// back the same.
 
 #include <string>
 #include <vector>
 
 #include "FuzzInput.h"
-#include "platform/RuntimeError.h"
-#include "platform/files/OldTextEncoding.h"
 #include "run/fieldmap/MapFileFormat.h"
+#include "run/fieldmap/MapFileRead.h"
 
 namespace {
 
@@ -25,16 +24,7 @@ std::vector<FieldMapEntry> freshRows() {
 // The rows as the dialog has them after reading a file's bytes.
 std::vector<FieldMapEntry> readMap(std::string bytes) {
   std::vector<FieldMapEntry> rows = freshRows();
-  const std::string text = utf8FromFileBytes(std::move(bytes));
-  const MapFileBody body = mapFileBody(text);
-  try {
-    if (body.versioned)
-      applyVersionedLines(rows, body.text);
-    else
-      applyLegacyLines(rows, body.text);
-  } catch (const RuntimeError& e) {
-    fuzz::require(e.number() == err::SubscriptOutOfRange, "the map reader fails only with error 9");
-  }
+  if (readMapFileBytes(rows, std::move(bytes))) fuzz::require(rows == freshRows(), "a refused map changes no row");
   return rows;
 }
 

@@ -127,8 +127,9 @@ std::string MainForm::AutoRun(int iType) {
         cmdSelectFields_Click();
         proc.at(7052);
         OKButton_Click();
-        // A map its OK refused leaves the grid as retrieved: exporting that
-        // would pass every column off as the chosen ones.
+        // A map its OK refused, or whose file the dialog refused to read,
+        // leaves the grid as retrieved: exporting that would pass every
+        // column off as the chosen ones.
         if (!frmExportOptions || frmExportOptions->outcome() != FieldMapOutcome::Applied) {
           sta.setSimpleText("AutoRun - Field map refused");
           autoRunResult_ = kFieldMapRefused;

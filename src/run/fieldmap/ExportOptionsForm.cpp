@@ -7,12 +7,12 @@
 #include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
 #include "platform/files/AtomicFile.h"
-#include "platform/files/OldTextEncoding.h"
 #include "platform/grid/Grid.h"
 #include "run/fieldmap/ColumnPlan.h"
 #include "run/fieldmap/FieldMapCheck.h"
 #include "run/fieldmap/MapFileChoice.h"
 #include "run/fieldmap/MapFileFormat.h"
+#include "run/fieldmap/MapFileRead.h"
 
 namespace vxe {
 
@@ -161,12 +161,15 @@ void ExportOptionsForm::OKButton_Click() {
     return;
   }
 
-  // The map keeps the rows in their dialog order.
-  if (chkSaveMap.value() == CheckBox::Checked) SaveMap();
+  // The unattended run would export every column under the refused map's
+  // name; the load has said why already.
+  if (context_.unattended && mapRefused_) return;
 
   Grid& grid = context_.mainGrid;
   applyColumnPlan(grid, planColumns(check.rows, grid.Cols()));
   if (grid.Cols() > 0) grid.AutoSize(0, grid.Cols() - 1);
+  // The map is written back once it is applied whole, in its dialog order.
+  if (chkSaveMap.value() == CheckBox::Checked) SaveMap();
   unload(FieldMapOutcome::Applied);
 }
 
@@ -180,7 +183,6 @@ void ExportOptionsForm::cmdLoadMap_Click() {
     const std::string file = context_.dialogs.fileDialog(request);
     if (file.empty()) return;
     dlg1FileName_ = file;
-    lblCurrentMap.setCaption(file);
     LoadSavedMap(file);
   } catch (...) {
     proc.report(context_.dialogs);
@@ -215,13 +217,21 @@ void ExportOptionsForm::cmdSaveMap_Click() {
 // --- the map file ------------------------------------------------------------
 
 void ExportOptionsForm::LoadMap() {
-  // Nothing here is worth a message: without a usable map the dialog shows
-  // the columns as they are.
+  // Nothing here is worth a message but a refused map: without a usable map
+  // the dialog shows the columns as they are.
   try {
     const MapFileChoice choice =
         chooseMapFile(context_.commandLineParts, context_.settings, context_.userFolder, context_.exportType);
     lblCurrentMap.setCaption(choice.path);
-    readMapFile(choice.openPath);
+    std::vector<FieldMapEntry> entries = fg.entries();
+    if (const std::optional<MapFileFault> fault = readMapFile(choice.openPath, entries)) {
+      mapRefused_ = true;
+      chkSaveMap.setValue(CheckBox::Unchecked);
+      reportRefusedMap(choice.openPath, *fault,
+                       context_.unattended ? "" : " \"Save Map\" is cleared, so OK leaves the file as it is.");
+      return;
+    }
+    fg.setEntries(entries);
   } catch (...) {
   }
 }
@@ -230,38 +240,26 @@ void ExportOptionsForm::LoadSavedMap(const std::string& path) {
   try {
     std::vector<FieldMapEntry> entries = fg.entries();
     for (FieldMapEntry& entry : entries) entry.IncludeField = entry.FieldLabel = entry.StaticDefault = "";
-    fg.setEntries(entries);
+    if (const std::optional<MapFileFault> fault = readMapFile(path, entries)) {
+      reportRefusedMap(path, *fault, " The fields and the current map are kept as they were.");
+      return;
+    }
     lblCurrentMap.setCaption(path);
-    readMapFile(path);
+    fg.setEntries(entries);
   } catch (...) {
   }
 }
 
-void ExportOptionsForm::readMapFile(const std::string& path) {
-  const std::optional<std::string> bytes = readWholeFile(path);
-  if (!bytes || bytes->empty()) return;
-  const std::string text = utf8FromFileBytes(*bytes);
-  const MapFileBody body = mapFileBody(text);
-  if (body.versioned) {
-    LoadMap3(body.text);
-    return;
-  }
-  std::vector<FieldMapEntry> entries = fg.entries();
-  applyLegacyLines(entries, body.text);
-  fg.setEntries(entries);
+std::optional<MapFileFault> ExportOptionsForm::readMapFile(const std::string& path, std::vector<FieldMapEntry>& rows) {
+  std::optional<std::string> bytes = readWholeFile(path);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  return readMapFileBytes(rows, std::move(*bytes));
 }
 
-void ExportOptionsForm::LoadMap3(std::string_view text) {
-  Procedure proc("Error in frmExportOptions: Sub LoadMap3");
-  std::vector<FieldMapEntry> entries = fg.entries();
-  try {
-    applyVersionedLines(entries, text);
-    fg.setEntries(entries);
-  } catch (...) {
-    // The lines before the faulty one stay applied.
-    fg.setEntries(entries);
-    proc.report(context_.dialogs);
-  }
+void ExportOptionsForm::reportRefusedMap(const std::string& path, const MapFileFault& fault, std::string_view outcome) {
+  context_.dialogs.message("The " + context_.exportType + " field map \"" + path + "\" cannot be applied: " +
+                               fault.reason + ".\r\rNothing of it was applied." + std::string(outcome),
+                           MsgButtons::OK, MsgIcon::Critical, title());
 }
 
 void ExportOptionsForm::SaveMap() {

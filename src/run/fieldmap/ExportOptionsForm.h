@@ -22,7 +22,8 @@
 // gFieldMapApplied = True and "Select Fields" disabled; Cancelled means
 // gFieldMapApplied = False and "Select Fields" enabled; Closed (the close
 // box) changes neither. When OK refuses (a blank label, a cell that does
-// not read), the dialog stays loaded and the callback does not run. The
+// not read; unattended, a map file the load refused), the dialog stays
+// loaded and the callback does not run. The
 // callback runs inside the handler: keep the form alive until the handler
 // has returned (drop it after exec() returns, or later in the event loop).
 //
@@ -44,6 +45,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "run/fieldmap/FieldMapGrid.h"
+#include "run/fieldmap/MapFileFault.h"
 
 namespace vxe {
 
@@ -106,16 +108,24 @@ class ExportOptionsForm {
   void closeBox();
 
   // --- the map file -------------------------------------------------------
+  // A map file is applied whole or not at all. One its reader refuses (see
+  // readMapFileBytes) is named in a box with the line at fault, changes no
+  // row and is never written over by what the dialog holds instead.
+  //
   // Chooses the map file of the export type, shows its path and applies it
   // over the rows; a missing or unreadable file changes nothing, silently.
+  // A refused file clears "Save Map", so that OK leaves it as it is; the
+  // unattended OK refuses to go on without it.
   void LoadMap();
-  // Empties Include, Label and Static of every row, then applies the file.
+  // Empties Include, Label and Static of every row, then applies the file
+  // and shows its path. A refused file leaves the rows and the current map
+  // path as they were.
   void LoadSavedMap(const std::string& path);
-  // Applies the lines after a versioned file's header.
-  void LoadMap3(std::string_view text);
   // Writes the rows to the current map path and, when the file was written,
   // records that path for the export type.
   void SaveMap();
+  // Whether the load refused the export type's map file.
+  bool mapRefused() const { return mapRefused_; }
 
   // --- life cycle -------------------------------------------------------
   bool loaded() const { return !outcome_; }
@@ -126,13 +136,16 @@ class ExportOptionsForm {
  private:
   const std::string& title() const { return context_.writeFileContext.applicationTitle; }
   void unload(FieldMapOutcome outcome);
-  void readMapFile(const std::string& path);
+  // Reads the file over the rows; a file that cannot be read leaves them.
+  std::optional<MapFileFault> readMapFile(const std::string& path, std::vector<FieldMapEntry>& rows);
+  void reportRefusedMap(const std::string& path, const MapFileFault& fault, std::string_view outcome);
   bool writeMapFile(const std::string& path, const std::string& text);
   std::vector<std::string> gridCaptions() const;
 
   ExportOptionsContext context_;
   std::string dlg1FileName_;  // the file dialog keeps the last name chosen
   std::optional<FieldMapOutcome> outcome_;
+  bool mapRefused_ = false;
   ChangeObservers observers_;
 };
 

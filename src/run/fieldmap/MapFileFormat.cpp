@@ -1,6 +1,7 @@
 #include "run/fieldmap/MapFileFormat.h"
 
-#include "platform/RuntimeError.h"
+#include <algorithm>
+#include <vector>
 
 namespace vxe {
 
@@ -18,7 +19,7 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
   return out;
 }
 
-bool isBlankLine(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+bool isBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 std::vector<std::string_view> splitAtCommas(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -51,12 +52,11 @@ std::string mapFileText(std::span<const FieldMapEntry> rows) {
 std::vector<std::string_view> mapFileLines(std::string_view text) {
   std::vector<std::string_view> lines;
   for (;;) {
-    const auto lf = text.find('\n');
-    std::string_view line = text.substr(0, lf);
-    if (lf != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
-    lines.push_back(line);
-    if (lf == std::string_view::npos) return lines;
-    text.remove_prefix(lf + 1);
+    const auto end = text.find_first_of("\r\n");
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) return lines;
+    const bool crLf = text.compare(end, 2, "\r\n") == 0;
+    text.remove_prefix(end + (crLf ? 2 : 1));
   }
 }
 
@@ -73,19 +73,32 @@ bool isBlankMapText(std::string_view fileText) {
   return fileText.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-void applyVersionedLines(std::span<FieldMapEntry> rows, std::string_view body) {
+std::optional<MapFileFault> applyVersionedLines(std::span<FieldMapEntry> rows, std::string_view body) {
+  std::vector<FieldMapEntry> mapped(rows.begin(), rows.end());
+  bool anyLine = false;
+  bool anyNamed = false;
+  int lineNumber = 0;
   for (const std::string_view line : mapFileLines(body)) {
+    ++lineNumber;
     if (isBlankLine(line)) continue;
+    anyLine = true;
     const std::vector<std::string_view> fields = splitAtCommas(line);
     const std::string name = restoreCommas(fields[0]);
-    for (FieldMapEntry& row : rows) {
+    for (FieldMapEntry& row : mapped) {
       if (row.FieldName != name) continue;
-      for (int col = mapcol::IncludeField; col < mapcol::Count; ++col) {
-        if (static_cast<std::size_t>(col) >= fields.size()) raise(err::SubscriptOutOfRange);
-        entryField(row, col) = restoreCommas(fields[static_cast<std::size_t>(col)]);
+      anyNamed = true;
+      if (fields.size() < mapcol::Count) {
+        return MapFileFault{lineNumber, "line " + std::to_string(lineNumber) + " names " + name + " but has " +
+                                            std::to_string(fields.size()) + " of the " + std::to_string(mapcol::Count) +
+                                            " fields of a map line (name, include, label, static value, order)"};
       }
+      for (int col = mapcol::IncludeField; col < mapcol::Count; ++col)
+        entryField(row, col) = restoreCommas(fields[static_cast<std::size_t>(col)]);
     }
   }
+  if (anyLine && !anyNamed) return MapFileFault{0, "no line names a field of this export type"};
+  std::copy(mapped.begin(), mapped.end(), rows.begin());
+  return std::nullopt;
 }
 
 void applyLegacyLines(std::span<FieldMapEntry> rows, std::string_view body) {

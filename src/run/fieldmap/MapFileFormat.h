@@ -5,7 +5,8 @@
 //   FieldName,IncludeField,FieldLabel,StaticDefault,FieldOrder     one line per row
 //   ...
 //
-// Lines end with CR LF. A comma inside any field is written as the macron
+// Lines are written ending with CR LF; a line read ends at CR LF, LF or a
+// lone CR, whatever a Windows, Linux or old Mac editor left. A comma inside any field is written as the macron
 // "¯" (character 175, U+00AF) and read back as a comma, so labels and static
 // texts with commas survive; a macron typed by the user comes back as a comma.
 // Files are written as UTF-8. Files of the program's earlier versions ("[VXE
@@ -15,16 +16,19 @@
 // page, and one a Windows editor saved as "Unicode" (UTF-16 with its
 // byte-order mark, either order) as UTF-16.
 //
-// The readers never fail on odd content, with one exception kept on purpose:
-// a versioned line that names a row but has fewer than five fields raises
-// run-time error 9 after filling the fields it has (see applyVersionedLines).
+// A map is applied whole or not at all: the versioned reader refuses a file
+// it cannot read as a whole and then changes no row (see
+// applyVersionedLines); the legacy reader takes any text.
 
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
 #include "run/fieldmap/FieldMapEntry.h"
+#include "run/fieldmap/MapFileFault.h"
 
 namespace vxe {
 
@@ -40,8 +44,8 @@ std::string restoreCommas(std::string_view field);
 // row. No line end follows the last line; writeFile adds it.
 std::string mapFileText(std::span<const FieldMapEntry> rows);
 
-// The text split at LF, a CR before each LF removed. A text without LF is
-// one line; a text ending in a line end has an empty last line.
+// The text split at its line ends: CR LF, LF or a lone CR. A text without
+// one is one line; a text ending in a line end has an empty last line.
 std::vector<std::string_view> mapFileLines(std::string_view text);
 
 // Which reader a file's text goes to, and the text it reads: a file whose
@@ -60,11 +64,16 @@ bool isBlankMapText(std::string_view fileText);
 
 // Versioned lines, in file order: every row whose FieldName equals the
 // line's first field exactly gets the next four fields; a later line naming
-// the same row wins. Blank lines, lines naming no row and fields after the
-// fifth are ignored. A line that names a row but lacks a field fills the
-// fields it has and raises error 9; the rows already filled keep their new
-// values and the lines after it are not read.
-void applyVersionedLines(std::span<FieldMapEntry> rows, std::string_view body);
+// the same row wins. Blank lines, lines naming no row (a field this export
+// type lacks) and fields after the fifth are passed over.
+//
+// The body is refused, no row changed, when a line names a row but lacks a
+// field (cut short by hand), or when it holds lines and none names a row (a
+// spreadsheet saved it with semicolons, say): applied, either would leave
+// rows the user mapped at their defaults. The first fault in file order is
+// returned; its line counts the header's line as line 1, on which the body
+// begins.
+std::optional<MapFileFault> applyVersionedLines(std::span<FieldMapEntry> rows, std::string_view body);
 
 // Legacy lines, by position: line k (from 0, empty lines counted) fills row
 // k with Include, Label, then Order (its line number from 1 when missing) and

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/RuntimeError.h"
 #include "platform/files/OldTextEncoding.h"
 #include "run/fieldmap/MapFileFormat.h"
 
@@ -23,10 +24,11 @@ std::vector<FieldMapEntry> defaultRows(const std::vector<std::string>& names) {
 // The rows after reading a whole file's text, whichever reader it takes.
 std::vector<FieldMapEntry> afterReading(std::vector<FieldMapEntry> rows, const std::string& fileText) {
   const MapFileBody body = mapFileBody(fileText);
-  if (body.versioned)
-    applyVersionedLines(rows, body.text);
-  else
+  if (body.versioned) {
+    EXPECT_EQ(applyVersionedLines(rows, body.text), std::nullopt) << fileText;
+  } else {
     applyLegacyLines(rows, body.text);
+  }
   return rows;
 }
 
@@ -74,6 +76,12 @@ TEST(MapFileFormat, TakesTheHeaderOnlyFromTheFirstLineAndReadsWhatFollows) {
       {"current header", "[VXE 5.0 Map]\r\nB,False,Bee,s,1\r\n", mapped},
       {"earlier version's header", "[VXE 3.0 Map]\r\nB,False,Bee,s,1\r\n", mapped},
       {"line feeds only", "[VXE 5.0 Map]\nB,False,Bee,s,1\n", mapped},
+      {"carriage returns only",
+       "[VXE 5.0 Map]\rA,False,Ay,,2\rB,False,Bee,s,1\r",
+       {{"A", "False", "Ay", "", "2"}, mapped[1]}},
+      {"line ends of every kind",
+       "[VXE 5.0 Map]\rA,False,Ay,,2\nB,False,Bee,s,1\r\n",
+       {{"A", "False", "Ay", "", "2"}, mapped[1]}},
       {"no line end at all", "[VXE 5.0 Map]\r\nB,False,Bee,s,1", mapped},
       {"a header's text inside a row is a label like any other",
        "[VXE 5.0 Map]\r\nA,True,[VXE 3.0 Map],,2\r\nB,False,Bee,s,1\r\n",
@@ -109,21 +117,47 @@ TEST(MapFileFormat, VersionedLinesMatchRowsByExactName) {
                   }));
 }
 
-TEST(MapFileFormat, AShortLineNamingARowStopsTheReadingWithError9) {
-  std::vector<FieldMapEntry> rows = defaultRows({"A", "B", "C"});
-  try {
-    applyVersionedLines(rows,
-                        "\r\nA,False,Ay,,3"
-                        "\r\nNobody,x"  // short, but names no row: harmless
-                        "\r\nB,False,Bee"
-                        "\r\nC,False,Cee,,1");
-    FAIL() << "no error";
-  } catch (const RuntimeError& e) {
-    EXPECT_EQ(e.number(), err::SubscriptOutOfRange);
+TEST(MapFileFormat, ALineEndsAtCrLfLfOrALoneCr) {
+  using Lines = std::vector<std::string_view>;
+  EXPECT_EQ(mapFileLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
+  EXPECT_EQ(mapFileLines("a\r\r\nb\n\r"), (Lines{"a", "", "b", "", ""})) << "CR, then CR LF";
+  EXPECT_EQ(mapFileLines("a"), (Lines{"a"}));
+  EXPECT_EQ(mapFileLines(""), (Lines{""}));
+}
+
+TEST(MapFileFormat, AVersionedBodyThatCannotBeReadWholeIsRefusedAndChangesNoRow) {
+  const std::vector<FieldMapEntry> fresh = defaultRows({"RefNumber", "Memo", "Amount"});
+  struct Case {
+    const char* what;
+    std::string body;  // after the header, on the header's line
+    std::optional<MapFileFault> fault;
+  };
+  const std::string kFields = " of the 5 fields of a map line (name, include, label, static value, order)";
+  const std::vector<Case> cases = {
+      {"a line cut short after the label", "\r\nMemo,True,Note,,2\r\nRefNumber,True,Ref\r\nAmount,True,Total,,1\r\n",
+       MapFileFault{3, "line 3 names RefNumber but has 3" + kFields}},
+      {"a line with its name alone", "\nRefNumber\n", MapFileFault{2, "line 2 names RefNumber but has 1" + kFields}},
+      {"the first short line is named, with lone CR ends", "\rMemo,False\rAmount,True\r",
+       MapFileFault{2, "line 2 names Memo but has 2" + kFields}},
+      {"a spreadsheet's semicolons", ";;;;\r\nRefNumber;True;Ref;;1\r\nMemo;True;Note;;2\r\n",
+       MapFileFault{0, "no line names a field of this export type"}},
+      {"another type's map", "\r\nVendor,False,Supplier,,1\r\nDue Date,True,Due,,2\r\n",
+       MapFileFault{0, "no line names a field of this export type"}},
+      // What still applies: the lines of fields this type lacks are passed
+      // over, short or not, among lines that apply.
+      {"short and unknown lines among lines that apply", "\r\nNobody,x\r\nMemo,True,Note,,2\r\nOther,True,Z,,1\r\n",
+       std::nullopt},
+      {"nothing after the header", "\r\n \r\n\t\r\n", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::vector<FieldMapEntry> rows = fresh;
+    EXPECT_EQ(applyVersionedLines(rows, c.body), c.fault) << c.what;
+    if (c.fault) {
+      EXPECT_EQ(rows, fresh) << c.what << ": a refused map changes no row";
+    } else {
+      EXPECT_EQ(rows[1].FieldLabel, c.body.find("Note") != std::string::npos ? "Note" : "Memo") << c.what;
+    }
   }
-  EXPECT_EQ(rows[0], (FieldMapEntry{"A", "False", "Ay", "", "3"}));
-  EXPECT_EQ(rows[1], (FieldMapEntry{"B", "False", "Bee", "", "2"})) << "filled up to the missing field";
-  EXPECT_EQ(rows[2], (FieldMapEntry{"C", "True", "C", "", "3"})) << "lines after it are not read";
 }
 
 TEST(MapFileFormat, LegacyLinesFillRowsByPosition) {
@@ -145,6 +179,9 @@ TEST(MapFileFormat, LegacyLinesFillRowsByPosition) {
       {"lines past the last row are ignored",
        "True,1\nTrue,2\nTrue,3\nTrue,4\nTrue,5\n",
        {{"A", "True", "1", "", "1"}, {"B", "True", "2", "", "2"}, {"C", "True", "3", "", "3"}}},
+      {"lone CR ends, an empty line counted",
+       "False,Ay\r\rTrue,Cee\r",
+       {{"A", "False", "Ay", "", "1"}, {"B", "True", "B", "old", "2"}, {"C", "True", "Cee", "", "3"}}},
   };
   for (const Case& c : cases) {
     std::vector<FieldMapEntry> rows = defaultRows({"A", "B", "C"});

@@ -187,7 +187,7 @@ TEST_F(MapFilesTest, NothingToReadLeavesTheDefaults) {
   };
   const std::vector<Case> cases = {
       {"empty file", ""},
-      {"another type's map", "[VXE 5.0 Map]\r\nVendor,False,Supplier,,1\r\nDue Date,True,Due,,2\r\n"},
+      {"header alone", "[VXE 5.0 Map]\r\n"},
   };
   for (const Case& c : cases) {
     writeFileBytes(defaultMap(), c.bytes);
@@ -199,15 +199,88 @@ TEST_F(MapFilesTest, NothingToReadLeavesTheDefaults) {
   EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-TEST_F(MapFilesTest, AShortLineIsReportedAndTheLinesAfterItAreNotRead) {
-  writeFileBytes(defaultMap(), "[VXE 5.0 Map]\r\nCustomer,True,Client,,2\r\nMemo,False\r\nAmount,True,Total,,6\r\n");
+// Maps no reader can apply whole, each with the reason the box gives.
+struct RefusedMap {
+  const char* what;
+  std::string bytes;
+  std::string reason;
+};
+const std::vector<RefusedMap> kRefusedMaps = {
+    {"a line cut short", "[VXE 5.0 Map]\r\nCustomer,True,Client,,2\r\nMemo,True,Note\r\nAmount,True,Total,,6\r\n",
+     "line 3 names Memo but has 3 of the 5 fields of a map line (name, include, label, static value, order)"},
+    {"a spreadsheet's semicolons", "[VXE 5.0 Map];;;;\r\nCustomer;True;Client;;2\r\n",
+     "no line names a field of this export type"},
+    {"UTF-16 that lost a byte",
+     [] {
+       std::string bytes = "\xFF\xFE";
+       for (const char c : std::string("[VXE 5.0 Map]\r\nCustomer,True,Client,,2\r\nMemo,True,Note,,4\r\n"))
+         bytes += {c, '\0'};
+       return bytes.erase(40, 1);
+     }(),
+     "this UTF-16 file lost or gained a byte in line 2: no line break stands where its rows should be"},
+};
+
+TEST_F(MapFilesTest, AMapRefusedAtLoadIsNamedAndNeitherAppliedNorWrittenOver) {
+  fs::remove(defaultMap());
+  const std::vector<FieldMapEntry> fresh = open()->fg.entries();
+  for (const RefusedMap& map : kRefusedMaps) {
+    for (const bool unattendedRun : {false, true}) {
+      SCOPED_TRACE(std::string(map.what) + (unattendedRun ? ", unattended" : ", in the window"));
+      test::fillGrid(grid, test::kInvoiceGrid);
+      dialogs = test::FakeDialogs();
+      settings.clear();
+      outcomes.clear();
+      unattended = unattendedRun;
+      writeFileBytes(defaultMap(), map.bytes);
+
+      const auto form = open();
+      ASSERT_EQ(dialogs.boxes().size(), 1u);
+      EXPECT_EQ(dialogs.lastBox().title, FieldMapFixture::kTitle);
+      EXPECT_EQ(dialogs.lastBox().icon, MsgIcon::Critical);
+      EXPECT_EQ(dialogs.lastBox().text,
+                "The Invoice field map \"" + defaultMap() + "\" cannot be applied: " + map.reason +
+                    ".\r\rNothing of it was applied." +
+                    (unattendedRun ? "" : " \"Save Map\" is cleared, so OK leaves the file as it is."));
+      EXPECT_EQ(form->fg.entries(), fresh) << "not one row of the map is applied";
+      EXPECT_EQ(form->lblCurrentMap.caption(), defaultMap());
+      EXPECT_TRUE(form->mapRefused());
+
+      form->OKButton.click();
+      if (unattendedRun) {
+        // The run must not export the columns as retrieved under the map's name.
+        EXPECT_TRUE(form->loaded());
+        EXPECT_TRUE(outcomes.empty());
+        EXPECT_EQ(tableOf(grid), test::kInvoiceGrid);
+        EXPECT_EQ(dialogs.boxes().size(), 1u) << "the load said it already";
+      } else {
+        EXPECT_EQ(outcomes, std::vector<FieldMapOutcome>{FieldMapOutcome::Applied}) << "the rows as shown apply";
+      }
+      EXPECT_EQ(readFileBytes(defaultMap()), map.bytes) << "the refused file is kept byte for byte";
+      EXPECT_TRUE(settings.writes().empty());
+    }
+  }
+}
+
+TEST_F(MapFilesTest, LoadMapOfARefusedFileKeepsTheRowsAndTheCurrentMap) {
+  writeFileBytes(defaultMap(), "[VXE 5.0 Map]\r\nMemo,True,Note,,4\r\n");
   const auto form = open();
-  ASSERT_EQ(dialogs.boxes().size(), 1u);
-  EXPECT_EQ(dialogs.lastBox().title, "Error in frmExportOptions: Sub LoadMap3");
-  EXPECT_EQ(dialogs.lastBox().text, "Line: 0 Subscript out of range\r\r(Error #9)");
-  EXPECT_EQ(form->fg.TextMatrix(2, mapcol::FieldLabel), "Client");
-  EXPECT_EQ(form->fg.TextMatrix(4, mapcol::IncludeField), "False");
-  EXPECT_EQ(form->fg.TextMatrix(6, mapcol::FieldLabel), "Amount");
+  const std::vector<FieldMapEntry> before = form->fg.entries();
+  for (const RefusedMap& map : kRefusedMaps) {
+    SCOPED_TRACE(map.what);
+    const std::string file = scratch.file("refused.dat");
+    writeFileBytes(file, map.bytes);
+    dialogs.chooseFileNext(file);
+    form->cmdLoadMap.click();
+    EXPECT_EQ(dialogs.lastBox().text, "The Invoice field map \"" + file + "\" cannot be applied: " + map.reason +
+                                          ".\r\rNothing of it was applied. The fields and the current map are kept "
+                                          "as they were.");
+    EXPECT_EQ(form->fg.entries(), before);
+    EXPECT_EQ(form->lblCurrentMap.caption(), defaultMap());
+  }
+  form->OKButton.click();
+  EXPECT_EQ(form->outcome(), FieldMapOutcome::Applied);
+  EXPECT_NE(readFileBytes(defaultMap()).find("Memo,True,Note,,4\r\n"), std::string::npos);
+  EXPECT_EQ(readFileBytes(scratch.file("refused.dat")), kRefusedMaps.back().bytes);
 }
 
 TEST_F(MapFilesTest, LoadMapEmptiesTheRowsTheFileDoesNotName) {

@@ -1,0 +1,20 @@
+#include "run/fieldmap/MapFileRead.h"
+
+#include <utility>
+
+#include "platform/files/OldTextEncoding.h"
+#include "run/fieldmap/MapFileFormat.h"
+#include "run/fieldmap/Utf16Damage.h"
+
+namespace vxe {
+
+std::optional<MapFileFault> readMapFileBytes(std::span<FieldMapEntry> rows, std::string bytes) {
+  if (std::optional<MapFileFault> damage = findUtf16Damage(bytes)) return damage;
+  const std::string text = utf8FromFileBytes(std::move(bytes));
+  const MapFileBody body = mapFileBody(text);
+  if (body.versioned) return applyVersionedLines(rows, body.text);
+  applyLegacyLines(rows, body.text);
+  return std::nullopt;
+}
+
+}  // namespace vxe

@@ -1,0 +1,19 @@
+#pragma once
+// A map file's bytes read over the rows of a field map, whole or not at all.
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "run/fieldmap/FieldMapEntry.h"
+#include "run/fieldmap/MapFileFault.h"
+
+namespace vxe {
+
+// Applies the file to the rows with the reader its first line calls for
+// (see MapFileFormat.h), or returns why it cannot be applied and leaves the
+// rows as they were: a UTF-16 file that lost or gained a byte
+// (findUtf16Damage), or a versioned body the reader refuses.
+std::optional<MapFileFault> readMapFileBytes(std::span<FieldMapEntry> rows, std::string bytes);
+
+}  // namespace vxe
