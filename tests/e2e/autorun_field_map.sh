@@ -77,25 +77,46 @@ export_invoices "$home/refused.csv" "1" && fail "the run with a refused map ende
 [ "$(stamps)" = "$before" ] || fail "the export time moved with a refused map"
 grep -q "The saved field map could not be applied" "$home/stderr.txt" || fail "the refusal was not reported"
 
-# A damaged map is refused the same way, naming the row it damages: a stray
-# byte after UTF-16 text (a tool that took the file for bytes), in either
-# byte order, marks the last row; a NUL in a label marks its own.
-last_row="$(head -n 1 "$home/all.csv" | tr -d '\r' | awk -F, '{ print $NF }')"
-damaged() {  # <what> <python writing the map from the UTF-8 one> <row named>
-  python3 -c "import sys; text = open(sys.argv[1], encoding='utf-8', newline='').read()
-$2" "$home/map-utf8.dat" "$folder/Invoice map.dat"
-  export_invoices "$home/damaged.csv" "1" && fail "the run with $1 ended with status 0"
-  [ ! -e "$home/damaged.csv" ] || fail "a file was written with $1"
-  grep -qF "A field cannot hold a NUL or U+FFFD (what a map file in UTF-16 with a byte added or lost reads as): $3" \
-    "$home/stderr.txt" || fail "the row of $1 was not named"
+# A map no reader can apply whole is refused before anything is exported,
+# naming the file and its line, and is kept byte for byte: a line cut short
+# by hand, a UTF-16 map that lost a byte (where the header's line feed
+# was, or after its last line), a spreadsheet's semicolons.
+refused_map() {  # <what> <text the refusal holds> <python writing the map to sys.argv[1]>
+  local map="$home/refused map.dat"
+  python3 -c "import sys
+$3" "$map"
+  cp "$map" "$home/refused-copy.dat"
+  program /AUTORUN 1 "/MAP_FILE=$map" /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 \
+    /EXPORTFORMAT=CSV /NOEXCEL "/FILENAME=$home/refused.csv"
+  [ $? -eq 1 ] || fail "the run with $1 did not end with status 1"
+  [ ! -e "$home/refused.csv" ] || fail "a file was written with $1"
+  [ "$(stamps)" = "$before" ] || fail "the export time moved with $1"
+  cmp -s "$map" "$home/refused-copy.dat" || fail "the map with $1 was changed"
+  grep -qF "The Invoice field map \"$map\" cannot be applied: $2" "$home/stderr.txt" || fail "$1 was not named"
   grep -q "The saved field map could not be applied" "$home/stderr.txt" || fail "the refusal of $1 was not reported"
+  ! grep -q "Error in\|Subscript" "$home/stderr.txt" || fail "an internal error was shown for $1"
 }
-damaged "a stray byte after UTF-16LE" 'open(sys.argv[2], "wb").write(("\ufeff" + text).encode("utf-16-le") + b"\n")' \
-  "$last_row"
-damaged "a stray byte after UTF-16BE" 'open(sys.argv[2], "wb").write(("\ufeff" + text).encode("utf-16-be") + b"\0")' \
-  "$last_row"
-damaged "a NUL in a label" 'open(sys.argv[2], "w", encoding="utf-8", newline="").write(text.replace(",Source,", ",Sou\0rce,"))' \
-  "Other"
+refused_map "a short line" "line 3 names RefNumber but has 3 of the 5 fields" \
+  'open(sys.argv[1], "wb").write(b"[VXE 5.0 Map]\r\nMemo,True,Note,,2\r\nRefNumber,True,Ref\r\n")'
+refused_map "a UTF-16 map that lost byte 31" "this UTF-16 file lost or gained a byte in line 2" '
+data = "\ufeff[VXE 5.0 Map]\r\nRefNumber,True,Ref,,1\r\nMemo,True,Note,,2\r\n".encode("utf-16-le")
+open(sys.argv[1], "wb").write(data[:31] + data[32:])'
+lines=$(grep -c . "$home/map-utf8.dat")
+refused_map "a stray byte after UTF-16LE" \
+  "this UTF-16 file has an odd number of bytes: a byte was lost or gained in line $lines or after it" \
+  "open(sys.argv[1], 'wb').write(('\ufeff' + open('$home/map-utf8.dat', encoding='utf-8', newline='').read()).encode('utf-16-le') + b'\n')"
+refused_map "a spreadsheet's semicolons" "no line names a field of this export type" \
+  'open(sys.argv[1], "wb").write(b"[VXE 5.0 Map];;;;\r\nRefNumber;True;Ref;;1\r\nMemo;True;Note;;2\r\n")'
+
+# A NUL in a label is refused by OK, naming its row.
+python3 -c 'import sys; text = open(sys.argv[1], encoding="utf-8", newline="").read()
+open(sys.argv[2], "w", encoding="utf-8", newline="").write(text.replace(",Source,", ",Sou\0rce,"))' \
+  "$home/map-utf8.dat" "$folder/Invoice map.dat"
+export_invoices "$home/damaged.csv" "1" && fail "the run with a NUL in a label ended with status 0"
+[ ! -e "$home/damaged.csv" ] || fail "a file was written with a NUL in a label"
+grep -qF "A field cannot hold a NUL or U+FFFD (what a map file in UTF-16 with a byte added or lost reads as): Other" \
+  "$home/stderr.txt" || fail "the row of the NUL was not named"
+
 # A map that holds no entry (blank lines after a byte-order mark) is as
 # good as none: the run refuses it rather than export every column.
 printf '\xef\xbb\xbf\r\n\r\n' >"$folder/Invoice map.dat"
