@@ -6,9 +6,10 @@
 //   ...
 //
 // Lines are written ending with CR LF; a line read ends at CR LF, LF or a
-// lone CR, whatever a Windows, Linux or old Mac editor left. A comma inside any field is written as the macron
-// "¯" (character 175, U+00AF) and read back as a comma, so labels and static
-// texts with commas survive; a macron typed by the user comes back as a comma.
+// lone CR, whatever a Windows, Linux or old Mac editor left. A comma inside
+// any field is written as the macron "¯" (character 175, U+00AF) and read
+// back as a comma, so labels and static texts with commas survive; a macron
+// typed by the user comes back as a comma.
 // Files are written as UTF-8. Files of the program's earlier versions ("[VXE
 // 3.0 Map]" and the older files without a header, read by position) were
 // written in the Windows code page; the reader takes the file's text through
@@ -20,12 +21,11 @@
 // it cannot read as a whole and then changes no row (see
 // applyVersionedLines); the legacy reader takes any text.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <optional>
 
 #include "run/fieldmap/FieldMapEntry.h"
 #include "run/fieldmap/MapFileFault.h"
