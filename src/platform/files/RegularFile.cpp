@@ -143,7 +143,13 @@ OpenedFile openRegularFile(const std::string& path, FileOpening how) {
   }
   const std::filesystem::path file(std::u8string(path.begin(), path.end()));
   OpenedFile opened(::_wopen(file.c_str(), flags, _S_IREAD | _S_IWRITE));
-  if (!opened) return systemError(errno);
+  if (!opened) {
+    const int error = errno;
+    std::error_code looked;
+    if (error == ENOENT && std::filesystem::is_symlink(std::filesystem::symlink_status(file, looked)))
+      return OpenedFile(make_error_code(NotRegularFile::DanglingLink));
+    return systemError(error);
+  }
   struct _stat64 status {};
   if (::_fstat64(opened.descriptor(), &status) != 0) return systemError(errno);
   if ((status.st_mode & _S_IFMT) != _S_IFREG)
