@@ -5,9 +5,10 @@
 // read, and a run would hang unheard. The path is opened without waiting and
 // then what was opened is looked at, so nothing put there between a look and
 // the open can block either. A symbolic link is followed; what it leads to
-// must be a regular file like any other, and a link that leads nowhere is
-// refused as one, never taken for a missing file: the name is the user's,
-// and what it was to hold is not there to read.
+// must be a regular file like any other. A link that leads nowhere is
+// refused as one, never taken for a missing file (the name is the user's,
+// and what it was to hold is not there to read), unless the opening makes
+// the file it leads to.
 //
 //   OpenedFile file = openRegularFile(path, FileOpening::Read);
 //   if (!file) ... file.error() ...      // a system error or a NotRegularFile
