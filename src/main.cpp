@@ -39,6 +39,7 @@
 #include "platform/qt/QtSystemInfo.h"
 #include "platform/qt/WindowWork.h"
 #include "product/InstallationSettings.h"
+#include "product/ProductInfo.h"
 #include "qb/QBGlobals.h"
 #include "ui/QtStartupWindows.h"
 
@@ -139,6 +140,15 @@ int main(int argc, char** argv) {
   QtSettingsStore settings;
   QtShell shell;
   QtFolders folders;
+  // Without its documents folder the program has no place for the files
+  // the user keeps; any other place would be the wrong one.
+  if (const std::string refusal = folders.documentsRefusal(); !refusal.empty()) {
+    ConsoleDialogs consoleDialogs;
+    QtDialogs windowDialogs;
+    (headless ? static_cast<Dialogs&>(consoleDialogs) : windowDialogs)
+        .message(refusal, MsgButtons::OK, MsgIcon::Critical, kApplicationTitle);
+    return 1;
+  }
   SystemClock clock;
   QtSystemInfo systemInfo;
   // The export types' locks live beside the settings that hold their times.

@@ -151,7 +151,7 @@ accepted /LOG_ERROR /TXN=Invoice "${dates[@]}" /NOEXCEL
 rm -f "$log"
 mkdir "$log"
 accepted /LOG_ERROR /TXN=Invoice "${dates[@]}" /NOEXCEL
-grep -qF "The connection log \"$log\" could not be written: Is a directory." "$home/stderr.txt" ||
+grep -qF "The connection log \"$log\" could not be written: it is a folder, not a regular file." "$home/stderr.txt" ||
   fail "a log that could not be written was not told"
 bin="$shared_bin"
 

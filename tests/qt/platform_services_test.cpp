@@ -94,6 +94,8 @@ class PlatformServicesTest : public QObject {
   void aSavedNameWithoutExtensionGetsTheFiltersOwn();
   void fileDialogsOpenInTheStartFolderThenWhereTheLastChoseAFile();
   void foldersArePlausible();
+  void documentsFolderOnlyFromARegularFile_data();
+  void documentsFolderOnlyFromARegularFile();
   void memoryFiguresFromMeminfo();
   void machineFactsArePlausible();
   void regionalSettingsComeFromTheLocale_data();
@@ -364,7 +366,7 @@ auto withinSeconds(int seconds, Work work) {
   auto result = task.get_future();
   std::thread thread(std::move(task));
   if (result.wait_for(std::chrono::seconds(seconds)) == std::future_status::timeout) {
-    qCritical("FAIL: the settings store still waits after %d seconds", seconds);
+    qCritical("FAIL: still waiting after %d seconds", seconds);
     std::_Exit(1);
   }
   thread.join();
@@ -373,29 +375,48 @@ auto withinSeconds(int seconds, Work work) {
 
 }  // namespace
 
-// Something other than a regular file at the settings path, or at that of
-// the lock file QSettings takes beside it to write, is never opened: the
-// store reads no values from it, keeps what it is given for the run, and
-// says of every write what stands in the way; what stands there stays.
+// Something other than a regular file at the settings path (a link that
+// leads nowhere too), or anything but a plain file at that of the lock file
+// QSettings takes beside it to write, is never opened: the store reads no
+// values from it, keeps what it is given for the run, and says of every
+// write what stands in the way, at once; what stands there stays, and a
+// file a link there leads to keeps what it holds.
 void PlatformServicesTest::settingsNeverOpenWhatIsNoRegularFile_data() {
   QTest::addColumn<QString>("inTheWay");  // under the settings folder
-  QTest::addColumn<QString>("leadsTo");   // where a link there leads; "" makes a FIFO
+  QTest::addColumn<QString>("made");      // "fifo", "folder", or where a link there leads ("%d": the scratch
+                                          // folder; a name ending ".fifo" is made a FIFO, ".file" a file)
   QTest::addColumn<bool>("userStore");    // the user's own store, not one on a path
-  QTest::addColumn<QString>("failure");   // the write's, "%1" for the path in the way
+  QTest::addColumn<QString>("failure");   // the write's, "%1" for the path in the way, "%2" where it leads
   QTest::newRow("a FIFO as the file") << "KWT_VXE7.ini"
-                                      << "" << false << "the settings file's name is taken by a FIFO";
+                                      << "fifo" << false << "the settings file's name is taken by a FIFO";
   QTest::newRow("a FIFO as the user's file") << "KWT_VXE7.ini"
-                                             << "" << true << "the settings file's name is taken by a FIFO";
+                                             << "fifo" << true << "the settings file's name is taken by a FIFO";
   QTest::newRow("a link to an endless device")
       << "KWT_VXE7.ini"
-      << "/dev/zero" << false << "the settings file's name is taken by a character device";
+      << "/dev/zero" << false << "the settings file's name is taken by a link to a character device (\"%2\")";
+  QTest::newRow("a link that leads nowhere as the file")
+      << "KWT_VXE7.ini"
+      << "%d/gone/KWT_VXE7.ini" << false
+      << "the settings file's name is taken by a link that leads nowhere (to \"%2\")";
   QTest::newRow("a FIFO as the lock file") << "KWT_VXE7.ini.lock"
-                                           << "" << false << "the name of its lock file %1 is taken by a FIFO";
+                                           << "fifo" << false << "the name of its lock file %1 is taken by a FIFO";
+  QTest::newRow("a folder as the lock file")
+      << "KWT_VXE7.ini.lock"
+      << "folder" << false << "the name of its lock file %1 is taken by a folder";
+  QTest::newRow("a link that leads nowhere as the lock file")
+      << "KWT_VXE7.ini.lock"
+      << "%d/gone/lock" << false << "the name of its lock file %1 is taken by a link that leads nowhere (to \"%2\")";
+  QTest::newRow("a link to a file as the lock file")
+      << "KWT_VXE7.ini.lock"
+      << "%d/kept.file" << false << "the name of its lock file %1 is taken by a link (to \"%2\")";
+  QTest::newRow("a link to a FIFO as the lock file")
+      << "KWT_VXE7.ini.lock"
+      << "%d/lock.fifo" << false << "the name of its lock file %1 is taken by a link to a FIFO (\"%2\")";
 }
 
 void PlatformServicesTest::settingsNeverOpenWhatIsNoRegularFile() {
   QFETCH(QString, inTheWay);
-  QFETCH(QString, leadsTo);
+  QFETCH(QString, made);
   QFETCH(bool, userStore);
   QFETCH(QString, failure);
   QTemporaryDir dir;
@@ -414,15 +435,21 @@ void PlatformServicesTest::settingsNeverOpenWhatIsNoRegularFile() {
   const bool readable = !inTheWay.endsWith(QStringLiteral(".lock"));
   if (!readable) writeIni(path, "[settings]\ntxntype=Invoice\n");
   const QString blocker = folder + QLatin1Char('/') + inTheWay;
-  if (leadsTo.isEmpty())
+  const QString leadsTo = QString(made).replace(QStringLiteral("%d"), dir.path());
+  if (made == QLatin1String("fifo")) {
     QCOMPARE(::mkfifo(QFile::encodeName(blocker).constData(), 0600), 0);
-  else
+  } else if (made == QLatin1String("folder")) {
+    QVERIFY(QDir().mkdir(blocker));
+  } else {
+    if (leadsTo.endsWith(QLatin1String(".fifo"))) QCOMPARE(::mkfifo(QFile::encodeName(leadsTo).constData(), 0600), 0);
+    if (leadsTo.endsWith(QLatin1String(".file"))) writeIni(leadsTo, "kept\n");
     QVERIFY(QFile::link(leadsTo, blocker));
+  }
 
   struct Seen {
     std::string location, before, after, failure;
   };
-  const Seen seen = withinSeconds(20, [&] {
+  const Seen seen = withinSeconds(10, [&] {
     std::unique_ptr<QtSettingsStore> store =
         userStore ? std::make_unique<QtSettingsStore>() : std::make_unique<QtSettingsStore>(path);
     Seen s{store->location(), store->get("Settings", "TxnType"), {}, {}};
@@ -440,9 +467,18 @@ void PlatformServicesTest::settingsNeverOpenWhatIsNoRegularFile() {
   QCOMPARE(seen.before, std::string(readable ? "" : "Invoice"));
   QCOMPARE(seen.after, std::string("Bill"));
   QCOMPARE(QString::fromStdString(seen.failure),
-           failure.contains(QLatin1String("%1")) ? failure.arg(blocker) : failure);
+           QString(failure).replace(QStringLiteral("%1"), blocker).replace(QStringLiteral("%2"), leadsTo));
   const QFileInfo after(blocker);
-  QVERIFY(leadsTo.isEmpty() ? !after.isFile() && after.exists() : after.isSymLink());
+  if (made == QLatin1String("fifo") || made == QLatin1String("folder")) {
+    QVERIFY(!after.isSymLink() && !after.isFile() && after.exists());
+  } else {
+    QCOMPARE(after.symLinkTarget(), QFileInfo(leadsTo).absoluteFilePath());
+    if (leadsTo.endsWith(QLatin1String(".file"))) {
+      QFile kept(leadsTo);
+      QVERIFY(kept.open(QIODevice::ReadOnly));
+      QCOMPARE(kept.readAll(), QByteArray("kept\n"));
+    }
+  }
   if (!readable) QCOMPARE(QtSettingsStore(path).get("Settings", "TxnType"), std::string("Invoice"));
 }
 
@@ -765,6 +801,71 @@ void PlatformServicesTest::foldersArePlausible() {
   }
   QCOMPARE(QDir::cleanPath(QString::fromStdString(folders.programFolder())),
            QDir::cleanPath(QStringLiteral(VXE_BIN_DIR)));
+}
+
+// The file that names the documents folder is looked at before Qt reads
+// it: a FIFO there would stop the program for ever, and anything else that
+// cannot be read would be passed over for ~/Documents, a folder the user
+// did not name. Either is refused at once, naming the file and what stands
+// there; no file at all leaves the documents folder to its default.
+void PlatformServicesTest::documentsFolderOnlyFromARegularFile_data() {
+  QTest::addColumn<QString>("made");     // "fifo", "folder", "file", "none", or where a link there leads
+  QTest::addColumn<QString>("refusal");  // "" for none; "%1" the file, "%2" where a link leads
+  QTest::newRow("a file") << "file"
+                          << "";
+  QTest::newRow("no file") << "none"
+                           << "";
+  QTest::newRow("a FIFO") << "fifo"
+                          << "The documents folder cannot be told: \"%1\", which names it, cannot be read: it is a "
+                             "FIFO, not a regular file. The program stops; nothing was exported.";
+  QTest::newRow("a link to a FIFO") << "%d/dirs.fifo"
+                                    << "\"%1\", which names it, cannot be read: it is a link to a FIFO (\"%2\")";
+  QTest::newRow("a link that leads nowhere")
+      << "%d/gone/user-dirs.dirs"
+      << "\"%1\", which names it, cannot be read: it is a link that leads nowhere (to \"%2\")";
+  QTest::newRow("a folder") << "folder"
+                            << "\"%1\", which names it, cannot be read: it is a folder";
+}
+
+void PlatformServicesTest::documentsFolderOnlyFromARegularFile() {
+  QFETCH(QString, made);
+  QFETCH(QString, refusal);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString userDirs = dir.filePath(QStringLiteral("user-dirs.dirs"));
+  const QString named = dir.filePath(QStringLiteral("my documents"));
+  const QString leadsTo = QString(made).replace(QStringLiteral("%d"), dir.path());
+  if (made == QLatin1String("fifo")) {
+    QCOMPARE(::mkfifo(QFile::encodeName(userDirs).constData(), 0600), 0);
+  } else if (made == QLatin1String("folder")) {
+    QVERIFY(QDir().mkdir(userDirs));
+  } else if (made == QLatin1String("file")) {
+    writeIni(userDirs, "XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(named) + "\"\n");
+  } else if (made != QLatin1String("none")) {
+    if (leadsTo.endsWith(QLatin1String(".fifo"))) QCOMPARE(::mkfifo(QFile::encodeName(leadsTo).constData(), 0600), 0);
+    QVERIFY(QFile::link(leadsTo, userDirs));
+  }
+  const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+  const std::pair<std::string, std::string> seen = withinSeconds(10, [] {
+    const QtFolders folders;
+    std::string why = folders.documentsRefusal();
+    return std::pair(why, why.empty() ? folders.documents() : std::string());
+  });
+  if (configHome.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", configHome);
+
+  const QString said = QString::fromStdString(seen.first);
+  if (refusal.isEmpty()) {
+    QCOMPARE(said, QString());
+    if (made == QLatin1String("file")) QCOMPARE(QString::fromStdString(seen.second), named);
+  } else {
+    const QString expected =
+        QString(refusal).replace(QStringLiteral("%1"), userDirs).replace(QStringLiteral("%2"), leadsTo);
+    QVERIFY2(said.contains(expected), qPrintable(said));
+  }
 }
 
 void PlatformServicesTest::memoryFiguresFromMeminfo() {

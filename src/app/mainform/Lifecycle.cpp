@@ -190,8 +190,8 @@ std::optional<std::string> MainForm::fieldMapRefusal() const {
     // often a line end or blank lines.
     if (isBlankMapText(utf8FromFileBytes(readTextFile(choice.openPath))))
       return switchRefusal("AUTORUN 1", noMap + "is empty");
-  } catch (const RuntimeError&) {
-    return switchRefusal("AUTORUN 1", noMap + "cannot be read");
+  } catch (const RuntimeError& error) {
+    return switchRefusal("AUTORUN 1", noMap + "cannot be read: " + error.description());
   }
   return std::nullopt;
 }

@@ -132,10 +132,13 @@ std::error_code appendToFile(const std::string& path, std::string_view bytes) {
 std::string readTextFile(const std::string& path) {
   OpenedFile file = openRegularFile(path, FileOpening::Read);
   if (!file) {
-    // A folder has no text; a pipe or a device would block the read or never end it.
+    // A folder has no text; a pipe or a device would block the read or never
+    // end it; a link that leads nowhere holds none. Each is named, so that
+    // the user knows what to mend.
     const std::error_code& error = file.error();
     if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) raise(err::FileNotFound);
     if (error == std::errc::permission_denied) raise(err::PermissionDenied);
+    if (isNotRegularFile(error)) throw RuntimeError(err::PathFileAccessError, notRegularFileText(path, error));
     raise(err::PathFileAccessError);
   }
   std::unique_ptr<std::FILE, CloseFile> in(toStream(std::move(file), "rb"));
@@ -153,8 +156,10 @@ bool isReadableFile(const std::string& path) {
 
 bool FileExists(const std::string& path) {
   if (path.empty()) return false;
+  // The name itself counts, not what it leads to: a link that leads nowhere
+  // is there, and no missing file.
   std::error_code ec;
-  return std::filesystem::exists(pathFromUtf8(path), ec) && !ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(pathFromUtf8(path), ec)) && !ec;
 }
 
 std::string FormatNullDate(std::string_view strValue, Dialogs& dialogs) {

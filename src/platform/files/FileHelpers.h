@@ -48,11 +48,14 @@ bool writeFile(const WriteFileContext& context, const std::string& file, const s
 std::error_code appendToFile(const std::string& path, std::string_view bytes);
 
 // The whole file as bytes. A missing file raises error 53, a folder, a FIFO,
-// a device, a socket or an unreadable file 75 (70 when access is refused), a
-// failed read 57.
+// a device, a socket, a link that leads nowhere or an unreadable file 75 (70
+// when access is refused), a failed read 57. For something other than a
+// regular file the error's description says what stands there ("it is a
+// FIFO, not a regular file"), as RegularFile.h words it.
 std::string readTextFile(const std::string& path);
 
-// True when the path names an existing file or folder; never reports.
+// True when the path names an existing file or folder, or a link, one that
+// leads nowhere too; never reports.
 bool FileExists(const std::string& path);
 
 // True when the path names a regular file that can be opened for reading;

@@ -82,8 +82,7 @@ RunLockAttempt FolderRunLocks::tryLock(const std::string& kind) {
   // A symbolic link is followed, as the settings file's is.
   OpenedFile file = openRegularFile(path.string(), FileOpening::ReadMadeWhenMissing);
   if (!file) {
-    attempt.cause = file.error() == std::errc::is_a_directory ? make_error_code(NotRegularFile::Folder).message()
-                                                              : file.error().message();
+    attempt.cause = file.error().message();
     return attempt;
   }
   const int fd = file.release();

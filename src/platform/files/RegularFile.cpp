@@ -19,9 +19,25 @@ class NotRegularFileCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "not a regular file"; }
   std::string message(int kind) const override {
-    return "it is " + std::string(notRegularFileKind({kind, *this})) + ", not a regular file";
+    const std::string what = "it is " + std::string(notRegularFileKind({kind, *this}));
+    return static_cast<NotRegularFile>(kind) == NotRegularFile::DanglingLink ? what : what + ", not a regular file";
   }
 };
+
+std::filesystem::path pathFromUtf8(const std::string& text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+std::error_code kindOf(const std::filesystem::file_status& status) {
+  switch (status.type()) {
+    case std::filesystem::file_type::directory: return NotRegularFile::Folder;
+    case std::filesystem::file_type::fifo: return NotRegularFile::Fifo;
+    case std::filesystem::file_type::socket: return NotRegularFile::Socket;
+    case std::filesystem::file_type::character: return NotRegularFile::CharacterDevice;
+    case std::filesystem::file_type::block: return NotRegularFile::BlockDevice;
+    default: return NotRegularFile::Other;
+  }
+}
 
 #ifndef _WIN32
 NotRegularFile kindOf(mode_t mode) {
@@ -62,9 +78,47 @@ std::string_view notRegularFileKind(const std::error_code& error) {
     case NotRegularFile::Socket: return "a socket";
     case NotRegularFile::CharacterDevice: return "a character device";
     case NotRegularFile::BlockDevice: return "a block device";
+    case NotRegularFile::DanglingLink: return "a link that leads nowhere";
+    case NotRegularFile::Link: return "a link";
     case NotRegularFile::Other: break;
   }
   return "something other than a file";
+}
+
+std::string whatStandsAt(const std::string& path, const std::error_code& error) {
+  if (!isNotRegularFile(error)) return error.message();
+  const std::string kind(notRegularFileKind(error));
+  const std::filesystem::path link = pathFromUtf8(path);
+  std::error_code failed;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(link, failed))) return kind;
+  const std::filesystem::path target = std::filesystem::read_symlink(link, failed);
+  if (failed) return kind;
+  const std::u8string named = target.u8string();
+  const bool leadsToFile = error == NotRegularFile::DanglingLink || error == NotRegularFile::Link;
+  // Appended piece by piece: GCC 12 warns falsely on "\"" + name + "\"".
+  std::string said = leadsToFile ? kind + " (to \"" : "a link to " + kind + " (\"";
+  said.append(named.begin(), named.end());
+  said += "\")";
+  return said;
+}
+
+std::string notRegularFileText(const std::string& path, const std::error_code& error) {
+  if (!isNotRegularFile(error)) return error.message();
+  const std::string what = "it is " + whatStandsAt(path, error);
+  return static_cast<NotRegularFile>(error.value()) == NotRegularFile::DanglingLink ? what
+                                                                                    : what + ", not a regular file";
+}
+
+std::error_code lookWithoutFollowing(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path name = pathFromUtf8(path);
+  std::error_code failed;
+  const fs::file_status itself = fs::symlink_status(name, failed);
+  if (failed || !fs::exists(itself)) return {};
+  if (!fs::is_symlink(itself)) return itself.type() == fs::file_type::regular ? std::error_code() : kindOf(itself);
+  const fs::file_status target = fs::status(name, failed);
+  if (failed || !fs::exists(target)) return NotRegularFile::DanglingLink;
+  return target.type() == fs::file_type::regular ? make_error_code(NotRegularFile::Link) : kindOf(target);
 }
 
 OpenedFile::~OpenedFile() {
@@ -89,7 +143,13 @@ OpenedFile openRegularFile(const std::string& path, FileOpening how) {
   }
   const std::filesystem::path file(std::u8string(path.begin(), path.end()));
   OpenedFile opened(::_wopen(file.c_str(), flags, _S_IREAD | _S_IWRITE));
-  if (!opened) return systemError(errno);
+  if (!opened) {
+    const int error = errno;
+    std::error_code looked;
+    if (error == ENOENT && std::filesystem::is_symlink(std::filesystem::symlink_status(file, looked)))
+      return OpenedFile(make_error_code(NotRegularFile::DanglingLink));
+    return systemError(error);
+  }
   struct _stat64 status {};
   if (::_fstat64(opened.descriptor(), &status) != 0) return systemError(errno);
   if ((status.st_mode & _S_IFMT) != _S_IFREG)
@@ -106,6 +166,12 @@ OpenedFile openRegularFile(const std::string& path, FileOpening how) {
     struct stat status {};
     if (error == ENXIO && ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
       return OpenedFile(make_error_code(kindOf(status.st_mode)));
+    // A folder opened to be written: the system says only "Is a directory".
+    if (error == EISDIR) return OpenedFile(make_error_code(NotRegularFile::Folder));
+    // A name that is there but leads nowhere (to a missing file, or round
+    // in a loop of links) is no missing file.
+    if ((error == ENOENT || error == ELOOP) && ::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+      return OpenedFile(make_error_code(NotRegularFile::DanglingLink));
     return systemError(error);
   }
   OpenedFile opened(fd);

@@ -5,13 +5,14 @@
 // read, and a run would hang unheard. The path is opened without waiting and
 // then what was opened is looked at, so nothing put there between a look and
 // the open can block either. A symbolic link is followed; what it leads to
-// must be a regular file like any other.
+// must be a regular file like any other. A link that leads nowhere is
+// refused as one, never taken for a missing file (the name is the user's,
+// and what it was to hold is not there to read), unless the opening makes
+// the file it leads to.
 //
 //   OpenedFile file = openRegularFile(path, FileOpening::Read);
 //   if (!file) ... file.error() ...      // a system error or a NotRegularFile
 //   std::FILE* in = toStream(std::move(file), "rb");
-//
-// A folder opened to be written keeps the system's own error (EISDIR).
 
 #include <cstdio>
 #include <string>
@@ -29,15 +30,33 @@ enum class FileOpening {
 };
 
 // What stands at a path instead of a regular file.
-enum class NotRegularFile { Folder = 1, Fifo, Socket, CharacterDevice, BlockDevice, Other };
+// Link is a link to a regular file, refused only where no link may stand
+// (see lookWithoutFollowing).
+enum class NotRegularFile { Folder = 1, Fifo, Socket, CharacterDevice, BlockDevice, Other, DanglingLink, Link };
 
 const std::error_category& notRegularFileCategory();
 inline std::error_code make_error_code(NotRegularFile kind) {
   return {static_cast<int>(kind), notRegularFileCategory()};
 }
 inline bool isNotRegularFile(const std::error_code& error) { return error.category() == notRegularFileCategory(); }
-// "a FIFO", "a folder", ...: what a NotRegularFile error found at the path.
+// "a FIFO", "a folder", "a link that leads nowhere", ...: what a
+// NotRegularFile error found at the path.
 std::string_view notRegularFileKind(const std::error_code& error);
+// The same, and where a link at `path` leads: "a FIFO", "a link to a FIFO
+// ("/tmp/fifo")", "a link that leads nowhere (to "/gone/map.dat")", "a link
+// (to "/home/u/x")". Any other error's own message.
+std::string whatStandsAt(const std::string& path, const std::error_code& error);
+// Why the file at `path` is refused, as a refusal says it after the file's
+// name: "it is a FIFO, not a regular file", "it is a link that leads nowhere
+// (to "/gone/map.dat")", "it is a link to a FIFO ("/tmp/fifo"), not a
+// regular file". Any other error's own message.
+std::string notRegularFileText(const std::string& path, const std::error_code& error);
+
+// What stands at `path` itself, a link not followed, looked at without
+// opening anything: no error for nothing there or a regular file, else a
+// NotRegularFile (a link to a regular file is Link). For a name where only
+// the program's own file may stand, such as a lock file.
+std::error_code lookWithoutFollowing(const std::string& path);
 
 // A descriptor of an opened regular file, closed with the object, or why
 // there is none.

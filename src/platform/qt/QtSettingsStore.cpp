@@ -116,13 +116,16 @@ std::string QtSettingsStore::refusal(bool toWrite) const {
   if (iniFile_.isEmpty()) return {};
   const std::string file = QFile::encodeName(iniFile_).toStdString();
   if (const std::error_code error = openRegularFile(file, FileOpening::Read).error(); isNotRegularFile(error))
-    return "the settings file's name is taken by " + std::string(notRegularFileKind(error));
+    return "the settings file's name is taken by " + whatStandsAt(file, error);
   if (!toWrite) return {};
-  // QSettings takes a lock file beside the file to write it, and reads one
-  // it finds there to tell whether its holder still lives.
+  // QSettings takes a lock file beside the file to write it. One it finds
+  // there it reads to tell whether its holder still lives, waits on until
+  // it is stale, and then deletes: a link there (leading nowhere, or to any
+  // file of the user's) would be waited on, for ever or for half a minute,
+  // and then lost. Only a lock file of its own, or none, is left to it.
   const std::string lock = file + ".lock";
-  if (const std::error_code error = openRegularFile(lock, FileOpening::Read).error(); isNotRegularFile(error))
-    return "the name of its lock file " + lock + " is taken by " + std::string(notRegularFileKind(error));
+  if (const std::error_code error = lookWithoutFollowing(lock))
+    return "the name of its lock file " + lock + " is taken by " + whatStandsAt(lock, error);
   return {};
 }
 

@@ -15,11 +15,13 @@
 // names (with "%" itself), which keeps every name one level deep.
 //
 // QSettings opens the INI file (and its lock file beside it, to write) as
-// it finds them, and would wait for ever on a FIFO put in their place. The
-// path is looked at without waiting before QSettings reads or writes it:
-// something other than a regular file there is never opened. The values
-// then read as none, and every write-out fails as one the file's folder
-// refused, naming what stands there; what was set is kept for this run.
+// it finds them, and would wait for ever on a FIFO put in their place, or
+// on a lock file that is a link. The path is looked at without waiting
+// before QSettings reads or writes it: something other than a regular file
+// there (a link that leads nowhere too), or anything but a plain file at the
+// lock's, is never opened. The values then read as none, and every
+// write-out fails as one the file's folder refused, naming what stands
+// there; what was set is kept for this run, and what stands there stays.
 
 #include <QObject>
 #include <QString>

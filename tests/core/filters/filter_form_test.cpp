@@ -459,7 +459,14 @@ TEST_F(FilterFormTest, ADamagedSavedFileIsReportedNamingTheFileAndLosesNoEntry) 
        {"Smith [C]", "Zed [O]"}},
       {"a folder in the file's place",
        [](const std::string& path) { fs::create_directories(path); },
-       "\" cannot be read: Path/File access error\r\r(Error #75)",
+       "\" cannot be read: it is a folder, not a regular file\r\r(Error #75)",
+       MsgIcon::Critical,
+       {}},
+      // The user's name for a file that is not there: no file would lose
+      // the saved checks unsaid.
+      {"a link that leads nowhere in the file's place",
+       [](const std::string& path) { fs::create_symlink("gone/VXE Filter.txt", path); },
+       "\" cannot be read: it is a link that leads nowhere (to \"gone/VXE Filter.txt\")\r\r(Error #75)",
        MsgIcon::Critical,
        {}},
       // Nothing is checked, and the line may have been meant for any list.

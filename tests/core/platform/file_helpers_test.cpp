@@ -135,6 +135,9 @@ TEST(FileExists, FilesAndFoldersExistTheEmptyTextDoesNot) {
   EXPECT_FALSE(FileExists(scratch.file("absent.txt")));
   EXPECT_FALSE(FileExists(scratch.file("absent/VXE Filter.txt")));
   EXPECT_FALSE(FileExists(""));
+  // A link that leads nowhere is the user's: there, though it holds nothing.
+  fs::create_symlink(scratch.file("gone/VXE Filter.txt"), scratch.file("link.txt"));
+  EXPECT_TRUE(FileExists(scratch.file("link.txt")));
 }
 
 TEST(ReadTextFile, OnlyARegularFileIsReadOthersFailAtOnce) {
@@ -143,25 +146,32 @@ TEST(ReadTextFile, OnlyARegularFileIsReadOthersFailAtOnce) {
   const std::string fifo = dir.file("map.dat");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   test::writeFileBytes(dir.file("plain.txt"), "text\r\n");
+  const std::string nowhere = dir.file("gone/map.dat");
+  fs::create_symlink(nowhere, dir.file("link.dat"));
   struct Case {
     std::string path;
     std::optional<int> error;  // none: read
+    std::string says;          // the error's description
   };
-  const Case cases[] = {{dir.file("plain.txt"), std::nullopt},
-                        {dir.file("missing.txt"), err::FileNotFound},
-                        {dir.path().string(), err::PathFileAccessError},
-                        {fifo, err::PathFileAccessError},
-                        {"/dev/zero", err::PathFileAccessError}};
+  const Case cases[] = {
+      {dir.file("plain.txt"), std::nullopt, ""},
+      {dir.file("missing.txt"), err::FileNotFound, "File not found"},
+      {dir.path().string(), err::PathFileAccessError, "it is a folder, not a regular file"},
+      {fifo, err::PathFileAccessError, "it is a FIFO, not a regular file"},
+      {"/dev/zero", err::PathFileAccessError, "it is a character device, not a regular file"},
+      {dir.file("link.dat"), err::PathFileAccessError, "it is a link that leads nowhere (to \"" + nowhere + "\")"}};
   for (const Case& c : cases) {
     try {
       EXPECT_EQ(readTextFile(c.path), "text\r\n") << c.path;
       EXPECT_FALSE(c.error) << c.path;
     } catch (const RuntimeError& e) {
       EXPECT_EQ(std::optional<int>(e.number()), c.error) << c.path;
+      EXPECT_EQ(e.description(), c.says) << c.path;
     }
   }
   EXPECT_TRUE(isReadableFile(dir.file("plain.txt")));
-  for (const std::string& path : {fifo, dir.path().string(), dir.file("missing.txt"), std::string()})
+  for (const std::string& path :
+       {fifo, dir.path().string(), dir.file("missing.txt"), dir.file("link.dat"), std::string()})
     EXPECT_FALSE(isReadableFile(path)) << path;
 }
 

@@ -50,7 +50,6 @@ TEST(RegularFile, OnlyARegularFileIsOpenedAnythingElseIsRefusedAtOnce) {
   using Make = std::function<void(const std::string& path, const test::ScratchDir&, Held&)>;
   const std::error_code opened;
   const std::error_code missing = std::make_error_code(std::errc::no_such_file_or_directory);
-  const std::error_code folderToWrite = std::make_error_code(std::errc::is_a_directory);
   struct Case {
     const char* what;
     Make make;
@@ -62,7 +61,7 @@ TEST(RegularFile, OnlyARegularFileIsOpenedAnythingElseIsRefusedAtOnce) {
        opened, opened},
       {"nothing", [](const std::string&, const test::ScratchDir&, Held&) {}, missing, opened},
       {"a folder", [](const std::string& p, const test::ScratchDir&, Held&) { fs::create_directory(p); },
-       NotRegularFile::Folder, folderToWrite},
+       NotRegularFile::Folder, NotRegularFile::Folder},
       // Opened the ordinary way, a FIFO waits for its other end for ever.
       {"a FIFO", [](const std::string& p, const test::ScratchDir&, Held&) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
        NotRegularFile::Fifo, NotRegularFile::Fifo},
@@ -90,6 +89,13 @@ TEST(RegularFile, OnlyARegularFileIsOpenedAnythingElseIsRefusedAtOnce) {
          fs::create_symlink(dir.file("target"), p);
        },
        NotRegularFile::Fifo, NotRegularFile::Fifo},
+      // A link that leads nowhere is the user's name for a file that is not
+      // there to read, no missing file; nothing is made through it either.
+      {"a link that leads nowhere",
+       [](const std::string& p, const test::ScratchDir& dir, Held&) { fs::create_symlink(dir.file("gone/target"), p); },
+       NotRegularFile::DanglingLink, NotRegularFile::DanglingLink},
+      {"a link to itself", [](const std::string& p, const test::ScratchDir&, Held&) { fs::create_symlink(p, p); },
+       NotRegularFile::DanglingLink, NotRegularFile::DanglingLink},
   };
   for (const Case& c : cases) {
     for (const FileOpening how : {FileOpening::Read, FileOpening::Append, FileOpening::Replace}) {
@@ -112,6 +118,50 @@ TEST(RegularFile, OnlyARegularFileIsOpenedAnythingElseIsRefusedAtOnce) {
       // run starts inherits it.
       EXPECT_EQ(::fcntl(file->descriptor(), F_GETFL) & O_NONBLOCK, 0);
       EXPECT_NE(::fcntl(file->descriptor(), F_GETFD) & FD_CLOEXEC, 0);
+    }
+  }
+}
+
+// A refusal names what stands in the file's place, and where a link there
+// leads; a name where only the program's own file may stand is looked at
+// without following a link or opening anything.
+TEST(RegularFile, TheRefusalSaysWhatStandsThereAndWhereALinkLeads) {
+  test::ScratchDir dir;
+  const std::string fifo = dir.file("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  test::writeFileBytes(dir.file("file"), "x");
+  fs::create_directory(dir.file("folder"));
+  const std::string gone = dir.file("gone/map.dat");
+  fs::create_symlink(gone, dir.file("nowhere"));
+  fs::create_symlink(fifo, dir.file("to fifo"));
+  fs::create_symlink(dir.file("file"), dir.file("to file"));
+  struct Case {
+    std::string name;
+    std::string refusal;     // on opening it, "" when it opens
+    std::error_code itself;  // lookWithoutFollowing
+    std::string itselfSaid;  // whatStandsAt for that
+  };
+  const Case cases[] = {
+      {"fifo", "it is a FIFO, not a regular file", NotRegularFile::Fifo, "a FIFO"},
+      {"folder", "it is a folder, not a regular file", NotRegularFile::Folder, "a folder"},
+      {"nowhere", "it is a link that leads nowhere (to \"" + gone + "\")", NotRegularFile::DanglingLink,
+       "a link that leads nowhere (to \"" + gone + "\")"},
+      {"to fifo", "it is a link to a FIFO (\"" + fifo + "\"), not a regular file", NotRegularFile::Fifo,
+       "a link to a FIFO (\"" + fifo + "\")"},
+      {"to file", "", NotRegularFile::Link, "a link (to \"" + dir.file("file") + "\")"},
+      {"file", "", {}, ""},
+      {"missing", "", {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.file(c.name);
+    const test::InterruptAfter waited(10);
+    const std::error_code opening = openRegularFile(path, FileOpening::Read).error();
+    EXPECT_EQ(isNotRegularFile(opening) ? notRegularFileText(path, opening) : std::string(), c.refusal);
+    const std::error_code itself = lookWithoutFollowing(path);
+    EXPECT_EQ(itself, c.itself) << itself.message();
+    if (itself) {
+      EXPECT_EQ(whatStandsAt(path, itself), c.itselfSaid);
     }
   }
 }

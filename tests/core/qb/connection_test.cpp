@@ -269,7 +269,7 @@ TEST(QBConnection, ALogThatCannotBeWrittenIsToldOnceAndTheConnectionGoesOn) {
          std::filesystem::create_directory(dir.file("debuglog.txt"));
          return dir.file("debuglog.txt");
        },
-       "Is a directory"},
+       "it is a folder, not a regular file"},
       {"its folder missing", [](vxe::test::ScratchDir& dir) { return dir.file("gone/debuglog.txt"); },
        "No such file or directory"},
       // Opened to append the ordinary way, a FIFO waits for a reader for ever.
