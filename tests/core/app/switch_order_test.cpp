@@ -9,6 +9,7 @@
 #include <cctype>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,8 @@ const OrderCase kCases[] = {
      "/RANGETO=1000",
      kNoRange},
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.what; }
 
 class SwitchOrder : public testing::TestWithParam<OrderCase> {};
 
