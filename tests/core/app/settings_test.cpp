@@ -307,7 +307,7 @@ TEST(SettingsTest, ADumpThatCannotBeWrittenIsToldOnceNamingTheFile) {
     std::string reason;
   };
   const Case cases[] = {
-      {"a folder", [](const std::string& path) { fs::create_directories(path); }, "Is a directory"},
+      {"a folder", [](const std::string& path) { fs::create_directories(path); }, "it is a folder, not a regular file"},
       {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
        "it is a FIFO, not a regular file"},
   };
