@@ -43,7 +43,9 @@ SavedSelections readFilterSelections(std::string_view fileText) {
   std::size_t number = 0;
   for (;;) {
     ++number;
-    const auto end = fileText.find("\r\n");
+    // A line ends at CR LF, LF or CR: whatever a Windows, Linux or old Mac
+    // editor wrote.
+    const auto end = fileText.find_first_of("\r\n");
     const std::string_view line = fileText.substr(0, end);
     if (number == 1) {
       if (line != kFilterSelectionsHeader && line.find('\t') != std::string_view::npos)
@@ -60,7 +62,8 @@ SavedSelections readFilterSelections(std::string_view fileText) {
       }
     }
     if (end == std::string_view::npos) break;
-    fileText.remove_prefix(end + 2);
+    const bool crLf = fileText.compare(end, 2, "\r\n") == 0;
+    fileText.remove_prefix(end + (crLf ? 2 : 1));
   }
   return saved;
 }

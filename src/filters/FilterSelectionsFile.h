@@ -8,8 +8,9 @@
 // escaped or enciphered.
 //
 // Reading is forgiving in the ways the file has always been read: the first
-// line is skipped whatever it holds, lines are split at CR LF only, and lines
-// that are empty or blank are passed by. A list's word is read in any letter case and with
+// line is skipped whatever it holds, and lines that are empty or blank are
+// passed by. A line ends at CR LF, LF or CR, so a file made by hand in any
+// editor reads as the program's own. A list's word is read in any letter case and with
 // blanks around it. Each line is read as UTF-8 when it is valid UTF-8, else
 // in the Windows code page the program's earlier versions wrote it in: a
 // file partly rewritten by a newer program holds both.
@@ -63,8 +64,7 @@ struct SavedSelections {
   std::vector<SavedSelection> lines;
   std::vector<UnplacedLine> unplaced;
   // The first line when it is not the header but holds a TAB: entries the
-  // skip of the first line would lose (a file without its header, or one
-  // whose lines end in LF alone and so are all one line).
+  // skip of the first line would lose (a file without its header).
   std::optional<std::string> unreadFirstLine;
 
   bool needsFill(FilterKind kind) const { return fill[static_cast<std::size_t>(kind)]; }

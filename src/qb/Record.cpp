@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/RuntimeError.h"
+#include "platform/values/ClippedText.h"
 #include "qb/QuerySession.h"
 #include "qb/ResponsePage.h"
 #include "qb/qbxml/QbErrors.h"
@@ -130,9 +131,37 @@ const char* Record::value(std::string_view path) const {
   return n ? n.child_value() : nullptr;
 }
 
+namespace {
+
+// The record a value belongs to: the element itself or the ancestor that
+// stands directly in a query's answer ("InvoiceRet" in "InvoiceQueryRs"),
+// so that a line's value names its transaction. An element of no answer is
+// its own record.
+pugi::xml_node recordOf(pugi::xml_node node) {
+  for (pugi::xml_node n = node; n && n.parent(); n = n.parent()) {
+    const std::string_view parent = n.parent().name();
+    if (parent.size() > 2 && parent.ends_with("Rs")) return n;
+  }
+  return node;
+}
+
+// The record as the company names it: its element and the identifiers it
+// has, the transaction's or list entry's ID and its reference number.
+std::string recordName(pugi::xml_node record) {
+  std::string name = record.name();
+  for (const char* id : {"TxnID", "ListID", "RefNumber"}) {
+    const pugi::xml_node value = record.child(id);
+    if (value) name += std::string(" ") + id + " \"" + clippedText(value.child_value()) + "\"";
+  }
+  return name;
+}
+
+}  // namespace
+
 void Record::typeMismatch(std::string_view path, const char* text, const char* what) const {
   throw RuntimeError(err::TypeMismatch, "Type mismatch: " + std::string(element()) + "/" + std::string(path) +
-                                            " holds \"" + text + "\", which is not " + what);
+                                            " holds \"" + clippedText(text) + "\", which is not " + what + " (record " +
+                                            recordName(recordOf(node_)) + ")");
 }
 
 bool Record::has(std::string_view path) const { return static_cast<bool>(find(path)); }

@@ -15,6 +15,17 @@ dump="$user/Documents/01 Varnley Exporter 7.0/settings.txt"
 grep -q $'^TxnType\tInvoice\r$' "$dump" || fail "the run did not lay out Invoice"
 grep -q $'^qbXML Version\t' "$dump" || fail "the dump has no qbXML version"
 
+# A dump that cannot be written (a folder in its place) is named once, and
+# the export goes on.
+rm -f "$dump" && mkdir "$dump"
+program /AUTORUN /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 "/FILENAME=$home/nodump.csv"
+status=$?
+[ "$status" -eq 0 ] && [ -s "$home/nodump.csv" ] || fail "a dump that cannot be written ended the run with status $status"
+[ "$(grep -cF "\"$dump\" could not be written" "$home/stderr.txt")" -eq 1 ] ||
+  fail "the dump that cannot be written was not named once"
+grep -q "Error occurred at line" "$home/stderr.txt" && fail "the dump's failure was told as a statement number"
+rmdir "$dump"
+
 # The same run against a company that does not exist: the program ends
 # before its window, with the connection's message and a failure status.
 program /AUTORUN "/QB_COMPANY_PATH=$home/missing.qbxml"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The unattended run of the real program takes its switches (the ranges
-# after the last /FILTER, wherever it stands) and
+# The unattended run of the real program takes its switches (each range in
+# the boxes of the /FILTER it follows, or of the last one) and
 # uses every value it is given, or refuses the run before it retrieves
 # anything: a refused run exits non-zero, writes no file, stores no export
 # time, names the switch and says why, and ends standard error with its
@@ -49,21 +49,16 @@ accepted() {
 switch() { echo "AutoRun - The switch \"$1\" $2. Nothing was exported."; }
 dates=(/FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030)
 
-# The last /FILTER decides the search and is applied before the ranges,
-# wherever it stands: a Ref No range left under a later Date filter reads as
-# no date there.
-refused "$(switch /RANGEFROM=0999 "applies nowhere: it reads as no date, and the search selected when it came was Date")" \
-  "/TXN=Invoice with Payments" /FILTER=REFNO /RANGEFROM=0999 /RANGETO=1000 "${dates[@]}" /EXPORTFORMAT=CSV /NOEXCEL
 
 refused "$(switch /FILTER=REFNO "applies nowhere: Statement Charge has no Ref No search")" \
   "/TXN=Statement Charge" /FILTER=DATE /FILTER=REFNO /RANGEFROM=A /RANGETO=B
 refused "$(switch /FILTER=SINCELASTEXPORT "applies nowhere: no last export of Invoice is stored")" \
   /TXN=Invoice /FILTER=SINCELASTEXPORT
 
-# Ranges given before their /FILTER fill the boxes of that search: in a
-# fresh settings folder (the saved search is Ref No) a date range before
-# /FILTER=DATE finds invoice 1003; once Date is saved, a Ref No range before
-# /FILTER=REFNO finds its invoices.
+# Ranges given before the first /FILTER fill the boxes of the search the
+# last /FILTER chooses: in a fresh settings folder (the saved search is Ref
+# No) a date range before /FILTER=DATE finds invoice 1003; once Date is
+# saved, a Ref No range before /FILTER=REFNO finds its invoices.
 refs() {
   python3 -c 'import csv, sys
 print(" ".join(row[4] for row in list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))[1:]))' "$1"
@@ -73,6 +68,25 @@ accepted "${headers[@]}" /RANGEFROM=12/1/2023 /RANGETO=12/10/2023 /FILTER=DATE
 [ "$(refs "$home/out.csv")" = "1003" ] || fail "a date range before /FILTER=DATE exported $(refs "$home/out.csv")"
 KEEP_USER=1 accepted "${headers[@]}" /RANGEFROM=1001 /RANGETO=1002 /FILTER=REFNO
 [ "$(refs "$home/out.csv")" = "1001 1002" ] || fail "a Ref No range before /FILTER=REFNO exported $(refs "$home/out.csv")"
+
+# A range that follows a /FILTER fills that search's boxes, and the last
+# /FILTER decides the search: this line exports by date, every invoice of
+# the sample company (no Ref No lies between 0999 and 1000).
+accepted "${headers[@]}" /FILTER=REFNO /RANGEFROM=0999 /RANGETO=1000 "${dates[@]}"
+[ "$(refs "$home/out.csv")" = "1001 1002 1003 1004 INV-A7 1005" ] || fail "two filters with their ranges exported $(refs "$home/out.csv")"
+
+# Since Last Export has no boxes: a range under it, after that filter or
+# alone over a saved Since Last Export search, is refused (no file, the
+# stored time not moved), not exported since the stored time.
+accepted "${headers[@]}" "${dates[@]}"
+KEEP_USER=1 refused "$(switch /RANGEFROM=12/1/2023 "applies nowhere: the Since Last Export search takes no range")" \
+  "${headers[@]}" /FILTER=SINCELASTEXPORT /RANGEFROM=12/1/2023 /RANGETO=12/10/2023
+# Nothing changed since that export: nothing found, the search saved.
+KEEP_USER=1 run_switches "${headers[@]}" /FILTER=SINCELASTEXPORT "/FILENAME=$home/out.csv" ||
+  fail "a run since the last export ended $?"
+grep -qix "FilterBy=2" "$user/.config/KWT_VXE7/KWT_VXE7.ini" || fail "Since Last Export was not saved"
+KEEP_USER=1 refused "$(switch /RANGETO=12/10/2023 "applies nowhere: the Since Last Export search takes no range")" \
+  "${headers[@]}" /RANGETO=12/10/2023
 # Every value is used, or the run is refused naming its part. Each row:
 # switches before the part | the part | why it is refused.
 while IFS='|' read -r before part why; do

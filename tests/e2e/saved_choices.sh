@@ -12,9 +12,12 @@ readme="$(cd "$(dirname "$0")/../.." && pwd)/README.md"
 folder="01 Varnley Exporter 7.0"
 all_dates=(/FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 /EXPORTFORMAT=CSV /NOEXCEL)
 rows_of() { python3 -c 'import csv, sys; print(len(list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))) - 1)' "$1"; }
+# save_checks [<line end>]: the window's checks, saved with CR LF ends or,
+# as an editor of another system writes them, with the end given.
 save_checks() {
+  local end="${1:-\r\n}"
   mkdir -p "$user/Documents/$folder"
-  printf '[VXE 5.0 Filter]\r\nName\tHarbor Marine [C]\r\nClass\tRetail\r\n' >"$user/Documents/$folder/VXE Filter.txt"
+  printf "[VXE 5.0 Filter]${end}Name\tHarbor Marine [C]${end}Class\tRetail${end}" >"$user/Documents/$folder/VXE Filter.txt"
 }
 last_line() { tail -n 1 "$home/stderr.txt" | tr -d '\r'; }
 
@@ -38,6 +41,17 @@ AutoRun - Records Exported"
 [ "$(tr -d '\r' <"$home/stderr.txt")" = "$expected_notice" ] ||
   fail "the run under saved checks said: $(cat "$home/stderr.txt")"
 [ $((all - 7 - 4)) -eq "$checked" ] || fail "the rows removed do not add up: $all - 11 is not $checked"
+
+# The same checks saved by hand with LF or CR line ends apply alike.
+for end in '\n' '\r'; do
+  save_checks "$end"
+  program /AUTORUN /TXN=Invoice "${all_dates[@]}" /SUPPRESSLINES=0 "/FILENAME=$home/ends.csv" ||
+    fail "the run under checks saved with $end ends ended with status $?"
+  [ "$(tr -d '\r' <"$home/stderr.txt")" = "$expected_notice" ] ||
+    fail "the run under checks saved with $end ends said: $(cat "$home/stderr.txt")"
+  cmp -s "$home/checked.csv" "$home/ends.csv" || fail "checks saved with $end ends exported $(rows_of "$home/ends.csv") rows"
+done
+save_checks
 
 # The same checks narrow nothing of a list: nothing is said of them.
 program /AUTORUN "/TXN=Vendor List" /FILTER=REFNO /RANGEFROM=A /RANGETO=ZZZZ /EXPORTFORMAT=CSV /NOEXCEL \

@@ -245,8 +245,10 @@ void MainForm::LoadFilterSelections() {
         typeWidened |= kindNarrowsType(exportType, kind, linesSuppressed);
       }
       if (typeWidened) platform_.dialogs.countErrorReport();
-      platform_.dialogs.message("Line: " + std::to_string(proc.line()) + " " + text, MsgButtons::OK,
-                                filterLost ? MsgIcon::Critical : MsgIcon::Exclamation, proc.title());
+      // A notice about the user's file, not a fault of the program: it
+      // carries the program's title and no statement number.
+      platform_.dialogs.message(text, MsgButtons::OK, filterLost ? MsgIcon::Critical : MsgIcon::Exclamation,
+                                applicationTitle());
     }
   } catch (...) {
     frm.setMousePointer(MousePointer::Default);

@@ -305,6 +305,9 @@ void MainForm::fillExportTypeList() {
 void MainForm::readValueSwitches(Procedure& proc) {
   const Locale& locale = platform_.locale;
   const std::vector<std::string>& parts = commandLine().parts();
+  // The search each valid /FILTER chose, by part: a range that follows one
+  // fills that search's boxes.
+  std::vector<std::optional<int>> filterAt(parts.size());
   proc.at(6407);
   for (std::size_t index = 0; index < parts.size(); ++index) {
     const std::string& part = parts[index];
@@ -340,6 +343,7 @@ void MainForm::readValueSwitches(Procedure& proc) {
         switchUse_.taken(index);
         filterPart_ = index;
         filterOption_ = option;
+        filterAt[index] = option;
       }
     }
 
@@ -431,39 +435,55 @@ void MainForm::readValueSwitches(Procedure& proc) {
     if (const std::optional<int> suppress = applyCheck("SUPPRESSLINES", 6521, chkSuppress)) suppressChosen_ = suppress;
   }
 
-  // The ranges come after every other switch, so that they fill the boxes
-  // of the search the run uses: the last /FILTER has been applied by now,
-  // wherever it stood, and so has /TXN, whose layout may have changed the
-  // options.
+  // The ranges come after every other switch. A range that follows a
+  // /FILTER fills the boxes of that filter's search; one given before the
+  // first /FILTER fills those of the search the run uses, which the last
+  // /FILTER decides (without any, the saved search as the type's layout
+  // leaves it): by now every /FILTER has been applied, and so has /TXN,
+  // whose layout may have changed the options.
+  const int runSearch = retrievalSearch().selected;
+  std::optional<int> searchOfRanges;
   for (std::size_t index = 0; index < parts.size(); ++index) {
     const std::string& part = parts[index];
     applyingPart_ = index;
     const std::string value = CommandSwitch::value(part);
+    if (filterAt[index]) searchOfRanges = filterAt[index];
+    const int search = searchOfRanges.value_or(runSearch);
 
-    // A range value goes to the range box of the "Ref No" option when that
-    // option is selected, else to the date picker when it reads as a date.
-    // Where a range switch itself went is kept, to be weighed against the
-    // search the run ends up with; a part that merely holds the switch's name
-    // in another value is not.
+    // A range value goes to the range box of the "Ref No" search, else to
+    // the date picker when it reads as a date. Where a range switch itself
+    // went is kept, to be weighed against the search the run ends up with;
+    // a part that merely holds the switch's name in another value is not.
+    // "Since Last Export" has no boxes: a range under it applies nowhere
+    // (its dates still reach the window's pickers, where the user sees
+    // them), since the run would export from the stored time and move it.
     auto applyRange = [&](const char* searchText, int line, TextBox& box, DatePicker& picker,
                           std::optional<std::size_t>& datePart) {
       proc.at(line);
       if (!CommandSwitch::carries(part, searchText) || value.empty()) return;
       const bool isRange = CommandSwitch::names(part, searchText);
       proc.at(line + 2);
-      if (optFilter.value(0)) {
+      if (search == 0) {
         proc.at(line + 3);
         box.setText(value);
         switchUse_.taken(index);
         if (isRange) refNoRangeParts_.push_back(index);
-      } else if (const auto date = locale.readDateTime(value)) {
+        return;
+      }
+      const auto date = locale.readDateTime(value);
+      if (date) {
         proc.at(line + 6);
         picker.setValue(date->date);
         switchUse_.taken(index);
-        if (isRange) datePart = index;
-      } else if (isRange) {
-        switchUse_.refuse(index, "applies nowhere: it reads as no date, and the search selected when it came was " +
-                                     optFilter.caption(optFilter.selected()));
+      }
+      if (!isRange) return;
+      if (search == 2) {
+        switchUse_.refuse(index, "applies nowhere: the " + optFilter.caption(2) + " search takes no range");
+      } else if (date) {
+        datePart = index;
+      } else {
+        switchUse_.refuse(index, "applies nowhere: it reads as no date, and the search whose boxes it fills is " +
+                                     optFilter.caption(search));
       }
     };
     applyRange("RANGEFROM", 6434, txtRefNoFrom, dtpFrom, dateFromPart_);
@@ -497,7 +517,7 @@ void MainForm::checkSearchSwitches() {
     return "applies nowhere: " + type + " has no " + optFilter.caption(option) + " search";
   };
 
-  // The last /FILTER decides the search (the ranges were applied after it).
+  // The last /FILTER decides the search.
   // A type without a Date search (a list) still reads its name range under
   // "Date", so only a missing Ref No or Since Last Export search or
   // last-export time, or a layout that always searches by Date, leaves a

@@ -184,6 +184,8 @@ class MainForm : public LayoutTarget {
   bool GetCustomFields();
   void GetProgramSettings();
   void SaveSettings();
+  // Writes "settings.txt"; a failure is told once, naming the file.
+  void writeSettingsDump(const std::string& dump);
 
   // ---- connection ------------------------------------------------------
   bool IsQuickBooksRunning();
@@ -378,6 +380,7 @@ class MainForm : public LayoutTarget {
   std::optional<std::string> autoRunResult_;
   ExportResult lastExport_ = ExportResult::NotWritten;
   std::string lastExportTimeNotStored_;  // why the last export's time was not stored
+  bool settingsDumpFailed_ = false;      // the last write of settings.txt failed, and was told
   // Why the unattended run refuses to run, once known (see refuseAutoRun).
   std::optional<std::string> autoRunRefusal_;
   // The error reports counted at the last start-up checkpoint, and the

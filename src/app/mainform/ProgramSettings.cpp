@@ -2,9 +2,12 @@
 // after every retrieval and before every export; and the plain-text dump of
 // them, "settings.txt" in the user folder, which nothing reads back.
 
+#include "app/Startup.h"
 #include "app/mainform/MainForm.h"
 #include "layout/LayoutTable.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/FileHelpers.h"
+#include "platform/files/RegularFile.h"
 #include "platform/values/Locale.h"
 #include "product/ProductInfo.h"
 #include "toolkit/StoredMoment.h"
@@ -200,10 +203,34 @@ void MainForm::SaveSettings() {
     }
 
     proc.at(7564);
-    writeFile(writeFileContext(), inFolder(app.userFolder, "settings.txt"), dump, 0, true);
+    writeSettingsDump(dump);
   } catch (...) {
     proc.report(platform_.dialogs);
   }
+}
+
+void MainForm::writeSettingsDump(const std::string& dump) {
+  // The folder check reports its own failures; the write goes ahead.
+  try {
+    CheckUserFolders(app, platform_.folders, platform_.dialogs);
+  } catch (...) {
+  }
+  const std::string path = inFolder(app.userFolder, "settings.txt");
+  std::error_code error = replaceFileBytes(path, dump + "\r\n");
+  // Said as every other refusal says what stands in a file's place.
+  if (error == std::errc::is_a_directory) error = make_error_code(NotRegularFile::Folder);
+  // The dump is rewritten after every retrieval and before every export:
+  // the same failure is told once, not at each of them.
+  if (!error) {
+    settingsDumpFailed_ = false;
+    return;
+  }
+  if (settingsDumpFailed_) return;
+  settingsDumpFailed_ = true;
+  // Nothing reads the dump back, so the export does not depend on it.
+  platform_.dialogs.message("The record of the settings \"" + path + "\" could not be written: " + error.message() +
+                                ". The settings themselves are kept; the export goes on without this record.",
+                            MsgButtons::OK, MsgIcon::Exclamation, applicationTitle());
 }
 
 }  // namespace vxe

@@ -115,11 +115,13 @@ bool writeFile(const WriteFileContext& context, const std::string& file, const s
   }
 }
 
-std::error_code appendToFile(const std::string& path, std::string_view bytes) {
+namespace {
+
+std::error_code writeToFile(const std::string& path, std::string_view bytes, bool append) {
   // A failure that sets no number still failed.
   auto failure = [] { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); };
   std::error_code opening;
-  std::unique_ptr<std::FILE, CloseFile> out = openForWriting(path, true, opening);
+  std::unique_ptr<std::FILE, CloseFile> out = openForWriting(path, append, opening);
   if (!out) return opening;
   errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() || std::fflush(out.get()) != 0)
@@ -127,6 +129,14 @@ std::error_code appendToFile(const std::string& path, std::string_view bytes) {
   errno = 0;
   if (std::fclose(out.release()) != 0) return failure();
   return {};
+}
+
+}  // namespace
+
+std::error_code appendToFile(const std::string& path, std::string_view bytes) { return writeToFile(path, bytes, true); }
+
+std::error_code replaceFileBytes(const std::string& path, std::string_view bytes) {
+  return writeToFile(path, bytes, false);
 }
 
 std::string readTextFile(const std::string& path) {

@@ -74,8 +74,9 @@ std::string utf8FromFileLines(std::string_view bytes) {
   out.reserve(bytes.size() + bytes.size() / 8);
   bool first = true;
   while (!bytes.empty()) {
-    // LF is one byte in both encodings, so a line is found before it is decoded.
-    const auto end = bytes.find('\n');
+    // CR and LF are one byte each in both encodings, so a line is found
+    // before it is decoded, whichever of them ends it.
+    const auto end = bytes.find_first_of("\r\n");
     std::string_view line = bytes.substr(0, end == std::string_view::npos ? bytes.size() : end + 1);
     bytes.remove_prefix(line.size());
     if (!isValidUtf8(line)) {

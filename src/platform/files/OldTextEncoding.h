@@ -21,7 +21,7 @@ namespace vxe {
 std::string utf8FromFileBytes(std::string bytes);
 
 // The same for a file of separate lines, read line by line (a line ends
-// after its LF): each line that is valid UTF-8 stays as it is, any other is
+// after its CR or LF): each line that is valid UTF-8 stays as it is, any other is
 // read as Windows-1252. A newer program that rewrote some lines of an older
 // file leaves both kinds in it, and each line must still read as written.
 // A file in UTF-16 is read whole, as above.

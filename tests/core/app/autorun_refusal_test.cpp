@@ -262,21 +262,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {},
                     refused("/MAP_FILE=/nowhere/map.dat", "names no map file that exists")},
-        // Ranges weighed against the search the run ends up with: the last
-        // filter's, wherever it stands.
+        // Ranges weighed against the search whose boxes they fill (the
+        // orders are in switch_order_test.cpp).
         RefusalCase{"a date that does not read",
                     {"/TXN=Invoice", "/FILTER=DATE", "/RANGEFROM=31/31/2024"},
                     {},
                     {},
                     refused("/RANGEFROM=31/31/2024",
-                            "applies nowhere: it reads as no date, and the search selected when it came was Date")},
-        RefusalCase{"a Ref No range left under a later date filter",
-                    {"/TXN=Invoice with Payments", "/FILTER=REFNO", "/RANGEFROM=0999", "/RANGETO=1000", "/FILTER=DATE",
-                     "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030"},
-                    {},
-                    {},
-                    refused("/RANGEFROM=0999",
-                            "applies nowhere: it reads as no date, and the search selected when it came was Date")},
+                            "applies nowhere: it reads as no date, and the search whose boxes it fills is Date")},
         RefusalCase{"a Ref No search for a type that has none",
                     {"/TXN=Statement Charge", "/FILTER=DATE", "/FILTER=REFNO", "/RANGEFROM=A", "/RANGETO=B"},
                     {},
@@ -372,7 +365,7 @@ TEST(AutoRunSwitches, AnInteractiveStartKeepsWhatItCouldRead) {
   EXPECT_FALSE(form.autoRunResult());
   EXPECT_EQ(form.lstTxn.text(), "Account List");
   EXPECT_EQ(form.optExport.selected(), 1);
-  // The last filter comes before the ranges: the date goes to its picker.
+  // A range before the first filter fills the last filter's search: the date goes to its picker.
   EXPECT_EQ(form.dtpFrom.value(), (Date{2024, 1, 1}));
   EXPECT_EQ(form.txtRefNoFrom.text(), "");
   EXPECT_TRUE(form.gIncludeInactive);
@@ -462,14 +455,24 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(m.txtRefNoFrom.text(), "1001");
                     EXPECT_EQ(m.txtRefNoTo.text(), "1002");
                   }},
-        ValidCase{"ranges between two filters, the last one deciding",
+        ValidCase{"ranges between two filters fill the first one's boxes, the last one deciding",
                   {"/FILTER=REFNO", "/RANGEFROM=11/1/2023", "/TXN=Invoice", "/RANGETO=11/30/2023", "/FILTER=DATE"},
                   {},
                   {},
                   [](const MainForm& m) {
                     EXPECT_EQ(m.optFilter.selected(), 1);
-                    EXPECT_EQ(m.dtpFrom.value(), (Date{2023, 11, 1}));
-                    EXPECT_EQ(m.dtpTo.value(), (Date{2023, 11, 30}));
+                    EXPECT_EQ(m.txtRefNoFrom.text(), "11/1/2023");
+                    EXPECT_EQ(m.txtRefNoTo.text(), "11/30/2023");
+                  }},
+        ValidCase{"each filter with its own ranges, a type with Ref No and Date",
+                  {"/TXN=Invoice with Payments", "/FILTER=REFNO", "/RANGEFROM=0999", "/RANGETO=1000", "/FILTER=DATE",
+                   "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030"},
+                  {},
+                  {},
+                  [](const MainForm& m) {
+                    EXPECT_EQ(m.optFilter.selected(), 1);
+                    EXPECT_EQ(m.dtpFrom.value(), (Date{2000, 1, 1}));
+                    EXPECT_EQ(m.dtpTo.value(), (Date{2030, 12, 31}));
                   }},
         ValidCase{"a file name that holds other switches' names",
                   {"/FILENAME=@DIR@/filters txn noexcel.csv", "/TXN=invoice", "/FILTER=DATE", "/RANGEFROM=1/1/2024",

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -293,6 +296,58 @@ TEST(SettingsTest, AConnectionThatNoLongerAnswersStopsTheSaveBeforeAnyWrite) {
   EXPECT_EQ(f.dialogs.lastBox().text, "Line: 7482 Lost the connection\r\r(Error #-2147220472)");
   EXPECT_TRUE(f.settings.writes().empty());
   EXPECT_FALSE(fs::exists(dumpPath(f)));
+}
+
+// The dump is a record nothing reads back: a dump that cannot be written
+// is told once, naming the file, and the run goes on.
+TEST(SettingsTest, ADumpThatCannotBeWrittenIsToldOnceNamingTheFile) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> block;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::string& path) { fs::create_directories(path); }, "it is a folder, not a regular file"},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+       "it is a FIFO, not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShellFixture f;
+    MainForm& form = f.start();
+    c.block(dumpPath(f));
+    for (int i = 0; i < 3; ++i) form.SaveSettings();
+    ASSERT_EQ(f.dialogs.boxes().size(), 1u);
+    const MessageBoxRequest& box = f.dialogs.lastBox();
+    EXPECT_EQ(box.title, "Varnley Exporter 7.0");
+    EXPECT_EQ(box.text, "The record of the settings \"" + dumpPath(f) + "\" could not be written: " + c.reason +
+                            ". The settings themselves are kept; the export goes on without this record.");
+    EXPECT_EQ(f.settings.get("Settings", "TxnType"), form.lstTxn.text()) << "the settings are saved";
+
+    // Once it can be written again, a later failure is told again.
+    fs::remove(dumpPath(f));
+    form.SaveSettings();
+    EXPECT_TRUE(fs::is_regular_file(dumpPath(f)));
+    fs::remove(dumpPath(f));
+    c.block(dumpPath(f));
+    form.SaveSettings();
+    EXPECT_EQ(f.dialogs.boxes().size(), 2u);
+  }
+
+  // An unattended run exports as it would have, and says so once.
+  ShellFixture f;
+  fs::create_directories(dumpPath(f));
+  const std::string out = f.scratch.file("out.csv");
+  MainForm& form = f.start({"/AUTORUN", "/TXN=Invoice", "/FILENAME=" + out});
+  form.Form_Activate();
+  EXPECT_EQ(form.autoRunResult(), std::optional<std::string>("OK"));
+  EXPECT_EQ(form.exitStatus(), 0);
+  std::size_t told = 0;
+  for (const MessageBoxRequest& box : f.dialogs.boxes()) {
+    told += box.text.find(dumpPath(f)) != std::string::npos;
+    EXPECT_EQ(box.text.find("Error occurred at line"), std::string::npos) << box.text;
+  }
+  EXPECT_EQ(told, 1u);
 }
 
 }  // namespace

@@ -300,8 +300,9 @@ TEST_F(FilterFormTest, ASavedAccountNumberMatchesNothingOnceNumbersAreOff) {
   EXPECT_TRUE(checked(next.lstAccounts).empty());
   // The entry that checks nothing is named, with the file it came from.
   ASSERT_EQ(f.dialogs.boxes().size(), 1u);
-  EXPECT_EQ(f.dialogs.lastBox().title, "Error in frmMain: Sub LoadFilterSelections");
-  EXPECT_EQ(f.dialogs.lastBox().text, "Line: 0 The saved filter selections in \"" + selectionsFile() +
+  // A notice, titled as the program and without a statement number.
+  EXPECT_EQ(f.dialogs.lastBox().title, "Varnley Exporter 7.0");
+  EXPECT_EQ(f.dialogs.lastBox().text, "The saved filter selections in \"" + selectionsFile() +
                                           "\" were not all applied:\r- Account \"1000\" matches no entry of the list" +
                                           kHowToDrop);
   // The button the box sends the user to is the one the window shows.
@@ -337,8 +338,8 @@ TEST_F(FilterFormTest, AnUnattendedRunWhoseSavedFilterChecksLessThanSavedExports
   // invoices would go out.
   for (const char* file : {
            "[VXE 5.0 Filter]\r\nName\tGone [C]\r\n",
-           // Lines ended by LF alone read as one first line, not read.
-           "[VXE 5.0 Filter]\nName\tSmith [C]\n",
+           // A file without its header: its first line is not read.
+           "Name\tSmith [C]\n",
            // A line that names no list, and no list left filtering.
            "[VXE 5.0 Filter]\r\nCustomer\tSmith\r\n",
        }) {
@@ -351,7 +352,7 @@ TEST_F(FilterFormTest, AnUnattendedRunWhoseSavedFilterChecksLessThanSavedExports
     EXPECT_EQ(run.autoRunResult(),
               std::optional<std::string>("AutoRun - Start-up failed (filter selections). Nothing was exported."));
     ASSERT_GT(f.dialogs.boxes().size(), boxesBefore);
-    EXPECT_EQ(f.dialogs.boxes()[boxesBefore].title, "Error in frmMain: Sub LoadFilterSelections");
+    EXPECT_EQ(f.dialogs.boxes()[boxesBefore].title, "Varnley Exporter 7.0");
     EXPECT_EQ(f.dialogs.boxes()[boxesBefore].icon, MsgIcon::Critical);
     EXPECT_NE(run.exitStatus(), 0);
     EXPECT_FALSE(fs::exists(out));
@@ -371,8 +372,8 @@ TEST_F(FilterFormTest, AListLeftFilteringNothingStopsOnlyARunOfATypeItNarrows) {
   const char* goneAccount = "[VXE 5.0 Filter]\r\nAccount\tGone\r\n";
   const char* goneClass = "[VXE 5.0 Filter]\r\nClass\tGone\r\n";
   const char* goneItem = "[VXE 5.0 Filter]\r\nItem\tGone [Service]\r\n";
-  // Lines ended by LF alone: what they meant to filter is unknown.
-  const char* unread = "[VXE 5.0 Filter]\nName\tSmith [C]\n";
+  // A first line not read: what it meant to filter is unknown.
+  const char* unread = "Name\tSmith [C]\r\n";
   const Case cases[] = {
       {gone, {"/TXN=Account List"}, false},
       {gone, {"/TXN=Transfer"}, false},
@@ -403,7 +404,7 @@ TEST_F(FilterFormTest, AListLeftFilteringNothingStopsOnlyARunOfATypeItNarrows) {
     const std::size_t boxesBefore = f.dialogs.boxes().size();
     run.Form_Activate();
     ASSERT_GT(f.dialogs.boxes().size(), boxesBefore);
-    EXPECT_EQ(f.dialogs.boxes()[boxesBefore].title, "Error in frmMain: Sub LoadFilterSelections");
+    EXPECT_EQ(f.dialogs.boxes()[boxesBefore].title, "Varnley Exporter 7.0");
     if (c.refused) {
       EXPECT_EQ(run.autoRunResult(),
                 std::optional<std::string>("AutoRun - Start-up failed (filter selections). Nothing was exported."));
@@ -490,8 +491,12 @@ TEST_F(FilterFormTest, ADamagedSavedFileIsReportedNamingTheFileAndLosesNoEntry) 
 
     ASSERT_EQ(fresh.dialogs.boxes().size(), 1u) << c.what;
     const auto& box = fresh.dialogs.lastBox();
-    EXPECT_EQ(box.title, "Error in frmMain: Sub LoadFilterSelections");
-    EXPECT_EQ(box.text, "Line: 0 The saved filter selections in \"" + path + c.text) << c.what;
+    // Entries not applied are a notice; a file that cannot be read stops
+    // the restore with its error box.
+    const bool notice = c.text.starts_with("\" were not all applied");
+    EXPECT_EQ(box.title, notice ? "Varnley Exporter 7.0" : "Error in frmMain: Sub LoadFilterSelections");
+    EXPECT_EQ(box.text, (notice ? "" : "Line: 0 ") + std::string("The saved filter selections in \"") + path + c.text)
+        << c.what;
     EXPECT_EQ(box.icon, c.icon) << c.what;
     EXPECT_EQ(checked(made.lstNames), c.names) << c.what;
     EXPECT_EQ(made.frm.mousePointer(), MousePointer::Default);

@@ -73,11 +73,26 @@ TEST(FilterSelectionsReadTest, FillsAndLinesOfAFile) {
        std::nullopt,
        {2, 4, 5, 6}},
       {"blank lines hold nothing", "[VXE 5.0 Filter]\r\n  \r\n\t\r\n \t \r\n", {}, {}},
-      {"lines ended by LF alone are one line",
+      // Whatever line ends an editor wrote; CR LF is one end, not two.
+      {"lines ended by LF alone",
        "[VXE 5.0 Filter]\nName\tA [C]\nClass\tEast\n",
        {true, false, true, false},
-       {},
-       "[VXE 5.0 Filter]\nName\tA [C]\nClass\tEast\n"},
+       {{FilterKind::Names, "A [C]"}, {FilterKind::Classes, "East"}}},
+      {"lines ended by CR alone",
+       "[VXE 5.0 Filter]\rName\tA [C]\rClass\tEast\r",
+       {true, false, true, false},
+       {{FilterKind::Names, "A [C]"}, {FilterKind::Classes, "East"}}},
+      {"line ends of every kind in one file, numbered as read",
+       "[VXE 5.0 Filter]\nName\tA [C]\r\nVendor\tB\rClass\tEast\n\r\nItem\tBolt [Service]",
+       {true, false, true, true},
+       {{FilterKind::Names, "A [C]"}, {FilterKind::Classes, "East"}, {FilterKind::Items, "Bolt [Service]"}},
+       std::nullopt,
+       {3}},
+      {"a file without its header, in LF",
+       "Name\tA [C]\nName\tB [E]\n",
+       {true, false, false, false},
+       {{FilterKind::Names, "B [E]"}},
+       "Name\tA [C]"},
       {"the entry ends at a second TAB",
        "[VXE 5.0 Filter]\r\nClass\tEast\tWest\r\n",
        {false, false, true, false},
@@ -227,9 +242,9 @@ TEST(FilterSelectionsReadTest, AFileSavedAsUnicodeIsReadAndNoMessageCarriesItsNu
   test::writeFileBytes(path, utf16(text + std::u16string(300, u'x'), true, false));
   const SavedSelections saved = readFilterSelections(readFilterSelectionsFile(path));
   const std::string message = unappliedSelectionsText(path, saved, {});
-  ASSERT_TRUE(saved.unreadFirstLine);
-  EXPECT_NE(message.find("is not read: \"[\xE2\x90\x80V\xE2\x90\x80X\xE2\x90\x80"
-                         "E\xE2\x90\x80"),
+  ASSERT_FALSE(saved.unplaced.empty());
+  EXPECT_NE(message.find("is not read: \"\xE2\x90\x80N\xE2\x90\x80"
+                         "a\xE2\x90\x80m\xE2\x90\x80"),
             std::string::npos)
       << message;
   EXPECT_NE(message.find("\xE2\x80\xA6\""), std::string::npos) << "the quoted text is clipped";

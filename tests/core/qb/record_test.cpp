@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/qb/QbFixtures.h"
@@ -99,6 +100,44 @@ TEST(Record, ValuesThatAreNotOfTheirTypeAreATypeMismatch) {
       EXPECT_NE(e.description().find("InvoiceRet/"), std::string::npos) << e.description();
     }
   }
+}
+
+// A value that does not read names where it stands, what it holds and the
+// record it belongs to, so that the user can find that record in the company.
+TEST(Record, AValueThatDoesNotReadNamesItsRecord) {
+  const auto mismatch = [](const std::function<void()>& read) {
+    try {
+      read();
+    } catch (const RuntimeError& e) {
+      return e.description();
+    }
+    return std::string("read as a value of its type");
+  };
+  test::OpenLibrary library;
+  library.transport->addResponse(
+      "<QBXML><QBXMLMsgsRs><InvoiceQueryRs statusCode=\"0\" statusSeverity=\"Info\"><InvoiceRet>"
+      "<TxnID>1-1</TxnID><TxnDate>31/12/2024</TxnDate><RefNumber>INV-7</RefNumber>"
+      "<InvoiceLineRet><TxnLineID>1-2</TxnLineID><Quantity>two</Quantity></InvoiceLineRet>"
+      "</InvoiceRet></InvoiceQueryRs></QBXMLMsgsRs></QBXML>");
+  library.globals.InvoiceQuery().RunWholeList();
+  const Record invoice = library.globals.InvoiceQuery().Item(1);
+  EXPECT_EQ(mismatch([&] { invoice.date("TxnDate"); }),
+            "Type mismatch: InvoiceRet/TxnDate holds \"31/12/2024\", which is not a date (record InvoiceRet TxnID "
+            "\"1-1\" RefNumber \"INV-7\")");
+  // A line's value names the transaction, not the line.
+  EXPECT_EQ(mismatch([&] { invoice.itemLines().Item(1).quantity("Quantity"); }),
+            "Type mismatch: InvoiceLineRet/Quantity holds \"two\", which is not a quantity (record InvoiceRet TxnID "
+            "\"1-1\" RefNumber \"INV-7\")");
+
+  library.transport->addResponse(
+      "<QBXML><QBXMLMsgsRs><CustomerQueryRs statusCode=\"0\" statusSeverity=\"Info\"><CustomerRet>"
+      "<ListID>80-1</ListID><Name>Acme</Name><Balance>lots</Balance>"
+      "</CustomerRet></CustomerQueryRs></QBXMLMsgsRs></QBXML>");
+  library.globals.CustomerQuery().RunWholeList();
+  const Record customer = library.globals.CustomerQuery().Item(1);
+  EXPECT_EQ(mismatch([&] { customer.amount("Balance"); }),
+            "Type mismatch: CustomerRet/Balance holds \"lots\", which is not an amount (record CustomerRet ListID "
+            "\"80-1\")");
 }
 
 TEST(Record, LinesKeepTheirOrderAndGroupLinesHoldTheirComponents) {

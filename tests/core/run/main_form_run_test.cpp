@@ -173,7 +173,9 @@ TEST(MainFormRun, AnUnattendedRunWithoutTheLockOfItsTypeExportsNothing) {
     }
     const std::string out = p.file("out.csv");
     std::vector<std::string> arguments = unattended(out);
+    // Since the last export, which takes no range.
     arguments[2] = "/FILTER=SINCELASTEXPORT";
+    arguments.erase(arguments.begin() + 3, arguments.begin() + 5);
     p.settings.set("FilterLastDate", "Invoice", "1/1/2020");
     MainForm& form = p.start(arguments);
     bool retrieved = false;
