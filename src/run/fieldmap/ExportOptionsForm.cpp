@@ -31,14 +31,6 @@ void reportWithoutLine(Dialogs& dialogs, const std::string& title) {
                   MsgIcon::Critical, title);
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-  try {
-    return readTextFile(path);
-  } catch (const RuntimeError&) {
-    return std::nullopt;
-  }
-}
-
 }  // namespace
 
 ExportOptionsForm::ExportOptionsForm(ExportOptionsContext context) : context_(std::move(context)) {
@@ -251,9 +243,18 @@ void ExportOptionsForm::LoadSavedMap(const std::string& path) {
 }
 
 std::optional<MapFileFault> ExportOptionsForm::readMapFile(const std::string& path, std::vector<FieldMapEntry>& rows) {
-  std::optional<std::string> bytes = readWholeFile(path);
-  if (!bytes || bytes->empty()) return std::nullopt;
-  return readMapFileBytes(rows, std::move(*bytes));
+  std::string bytes;
+  try {
+    bytes = readTextFile(path);
+  } catch (const RuntimeError& error) {
+    // No map saved yet leaves the columns as they are; a map that is there
+    // but cannot be read (a link that leads nowhere, a FIFO, a folder) is no
+    // map to pass over in silence.
+    if (error.number() == err::FileNotFound) return std::nullopt;
+    return MapFileFault{0, "it cannot be read: " + error.description()};
+  }
+  if (bytes.empty()) return std::nullopt;
+  return readMapFileBytes(rows, std::move(bytes));
 }
 
 void ExportOptionsForm::reportRefusedMap(const std::string& path, const MapFileFault& fault, std::string_view outcome) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,10 +194,37 @@ TEST_F(MapFilesTest, NothingToReadLeavesTheDefaults) {
     writeFileBytes(defaultMap(), c.bytes);
     EXPECT_EQ(open()->fg.entries(), fresh) << c.what;
   }
-  fs::remove(defaultMap());
-  fs::create_directory(defaultMap());  // not a file at all
+  fs::remove(defaultMap());  // no map saved yet
   EXPECT_EQ(open()->fg.entries(), fresh);
   EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+// A map that is there but cannot be read is named, never taken for no map:
+// the window would otherwise show the default columns and, with "Save Map"
+// ticked, write them where the user's map was meant to be.
+TEST_F(MapFilesTest, AMapThatCannotBeReadIsNamedNotPassedOver) {
+  fs::remove(defaultMap());
+  const std::vector<FieldMapEntry> fresh = open()->fg.entries();
+  const std::string nowhere = defaultMap() + ".gone";
+  const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+      {[&] { fs::create_directory(defaultMap()); }, "it is a folder, not a regular file"},
+      {[&] { fs::create_symlink(nowhere, defaultMap()); }, "it is a link that leads nowhere (to \"" + nowhere + "\")"},
+  };
+  for (const auto& [place, what] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove(defaultMap());
+    place();
+    dialogs = test::FakeDialogs();
+    const auto form = open();
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.lastBox().text, "The Invoice field map \"" + defaultMap() +
+                                          "\" cannot be applied: it cannot be read: " + what +
+                                          ".\r\rNothing of it was applied. \"Save Map\" is cleared, so OK leaves "
+                                          "the file as it is.");
+    EXPECT_EQ(form->fg.entries(), fresh);
+    EXPECT_EQ(form->chkSaveMap.value(), CheckBox::Unchecked);
+  }
+  fs::remove(defaultMap());
 }
 
 // Maps no reader can apply whole, each with the reason the box gives.
