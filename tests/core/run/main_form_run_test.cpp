@@ -390,6 +390,23 @@ TEST(MainFormRun, NoExportReplacesAFileTheRunReads) {
   }
 }
 
+// The save dialog would give a name that is not UTF-8 back with replacement
+// characters, another file's name: it is not offered one.
+TEST(MainFormRun, TheSaveDialogIsOfferedOnlyAFileNameInUtf8) {
+  for (const std::string& name : {std::string("caf\xC3\xA9.csv"), std::string("caf\xE9.csv")}) {
+    ProgramFixture p;
+    MainForm& form = p.start({"/TXN=Invoice", "/NOEXCEL", "/FILENAME=" + p.file(name)});
+    form.optFilter.select(0);
+    form.txtRefNoFrom.setText("1");
+    form.txtRefNoTo.setText("2");
+    form.cmdRetrieveTxns.click();
+    p.dialogs.chooseFileNext("");
+    form.cmdExportTxns.click();
+    ASSERT_EQ(p.dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(p.dialogs.fileRequests()[0].fileName, name.find('\xE9') == 3 ? "" : p.file(name));
+  }
+}
+
 // The ABA deposit list takes what was modified since its last export, as the
 // other transaction exports do: laying the grid out for the run keeps the
 // option the user chose.
