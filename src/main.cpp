@@ -106,14 +106,18 @@ bool runsHeadless() {
 // who starts the program without a display and without /AUTORUN is told so.
 bool offscreenWindowAsked() { return qEnvironmentVariable("VXE_ALLOW_OFFSCREEN_WINDOW") == QLatin1String("1"); }
 
-CommandLine commandLineOf(const QStringList& arguments) {
+// The arguments as the system gave them, once the application took its own
+// out of argv. Where paths are bytes they stay bytes: decoded as text, a
+// name in another encoding would come back with replacement characters, as
+// another file; the switches refuse a path that is not UTF-8 instead.
+CommandLine commandLineOf(int argc, char** argv) {
 #ifdef _WIN32
-  (void)arguments;
+  (void)argc;
+  (void)argv;
   return CommandLine::fromRawText(argumentsOfRawCommandLine(QString::fromWCharArray(GetCommandLineW()).toStdString()));
 #else
-  std::vector<std::string> parts;
-  for (qsizetype i = 1; i < arguments.size(); ++i) parts.push_back(arguments[i].toStdString());
-  return CommandLine::fromArguments(parts);
+  if (argc < 2) return CommandLine::fromArguments({});
+  return CommandLine::fromArguments(std::vector<std::string>(argv + 1, argv + argc));
 #endif
 }
 
@@ -129,7 +133,7 @@ int main(int argc, char** argv) {
   const bool headless = runsHeadless();
   QApplication::setApplicationName(QStringLiteral("Varnley Exporter"));
 
-  const CommandLine commandLine = commandLineOf(QCoreApplication::arguments());
+  const CommandLine commandLine = commandLineOf(argc, argv);
   if (headless && !offscreenWindowAsked()) {
     if (const std::optional<std::string> refusal = headlessStartRefusal(commandLine)) {
       std::cerr << *refusal << std::endl;

@@ -2,8 +2,10 @@
 
 #include <cctype>
 
+#include "app/CommandLine.h"
 #include "platform/values/ClippedText.h"
 #include "platform/values/TextCase.h"
+#include "platform/values/Utf8Text.h"
 
 namespace vxe {
 namespace {
@@ -50,6 +52,9 @@ constexpr ValueSwitch kValueSwitches[] = {
     {"SUPPRESSLINES", "1 or 0"},
     {"MAP_FILE", "the path of a map file"},
 };
+
+// The value switches whose value is a path.
+constexpr std::string_view kPathSwitches[] = {"QB_COMPANY_PATH", "FILENAME", "MAP_FILE"};
 
 bool contains(std::string_view text, std::string_view name) { return text.find(name) != std::string_view::npos; }
 
@@ -106,6 +111,19 @@ std::optional<std::string> SwitchUse::refusal() const {
 std::string switchRefusal(std::string_view part, std::string_view reason) {
   return "AutoRun - The switch \"/" + clippedText(trimBlanks(part)) + "\" " + std::string(reason) +
          ". Nothing was exported.";
+}
+
+std::optional<std::string> pathSwitchRefusal(std::string_view part) {
+  const std::string value = CommandSwitch::value(part);
+  const std::size_t stray = firstStrayByte(value);
+  if (stray == std::string_view::npos) return std::nullopt;
+  const std::string upper = upperCase(part);
+  for (const std::string_view name : kPathSwitches) {
+    if (!contains(upper, name)) continue;
+    return switchRefusal(strayBytesShown(part), "is not UTF-8 text (" + strayBytesShown(value.substr(stray, 1)) +
+                                                    " is none): give the path in UTF-8");
+  }
+  return std::nullopt;
 }
 
 bool holdsOnlyFlags(std::string_view part) {

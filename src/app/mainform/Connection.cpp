@@ -64,6 +64,11 @@ std::string openCompanyFileMessage(std::string_view description) {
 
 }  // namespace
 
+std::string MainForm::connectionLogFile() const {
+  if (!commandLine().holds("/LOG_ERROR", LetterCase::AsTyped)) return {};
+  return inFolder(platform_.programFolder, kDebugLogFile);
+}
+
 OpenArguments MainForm::openArguments() const {
   const InstallationSettings installation = InstallationSettings::read(platform_.settings);
   return OpenArguments{installation.applicationId, "Kestrow Consulting", 2, installation.accessCode, gCompanyPath, 0};
@@ -76,13 +81,12 @@ bool MainForm::IsQuickBooksRunning() {
     proc.at(3702);
     gConn = connections_.newConnection();
     proc.at(3703);
-    if (commandLine().holds("/LOG_ERROR", LetterCase::AsTyped)) {
+    if (const std::string log = connectionLogFile(); !log.empty()) {
       proc.at(3704);
       // An unattended run may yet be refused (a switch, a step of the
       // start-up); its log is held until it goes on to retrieve, so a
       // refused start leaves no log behind.
-      connection().setLogFile(inFolder(platform_.programFolder, kDebugLogFile),
-                              runsUnattended() ? qb::LogWrites::Held : qb::LogWrites::AtOnce);
+      connection().setLogFile(log, runsUnattended() ? qb::LogWrites::Held : qb::LogWrites::AtOnce);
     }
     proc.at(3706);
     connection().open(openArguments());

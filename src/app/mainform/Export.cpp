@@ -2,9 +2,33 @@
 // the main form.
 
 #include "app/mainform/MainForm.h"
+#include "filters/FilterSelectionsFile.h"
+#include "product/ProductInfo.h"
+#include "qb/QBGlobals.h"
 #include "run/DeleteRows.h"
+#include "run/fieldmap/ExportOptionsForm.h"
+#include "run/fieldmap/MapFileChoice.h"
 
 namespace vxe {
+
+std::vector<RunInput> MainForm::runInputs() {
+  std::vector<RunInput> inputs;
+  auto add = [&inputs](const char* what, const std::string& path) {
+    if (!path.empty()) inputs.push_back(RunInput{what, path});
+  };
+  add("the company being read", gCompanyPath.empty() ? library().DefaultCompanyPath() : gCompanyPath);
+  // The map the type's dialog reads and saves to, and the one a dialog
+  // still open shows.
+  const MapFileChoice map = chooseMapFile(commandLine().parts(), platform_.settings, app.userFolder, lstTxn.text());
+  add("the field map", map.openPath);
+  add("the field map", map.path);
+  if (frmExportOptions) add("the field map", frmExportOptions->lblCurrentMap.caption());
+  add("the filter selections file", inFolder(app.userFolder, kFilterSelectionsFileName));
+  add("the field-type file", inFolder(platform_.programFolder, kFieldLengthFile));
+  add("the settings file", platform_.settings.location());
+  add("the connection log", connectionLogFile());
+  return inputs;
+}
 
 void MainForm::optExport_Click(int index) { vxe::optExport_Click(cmdExportTxns, platform_.dialogs, index); }
 
@@ -31,7 +55,8 @@ void MainForm::cmdExportTxns_Click() {
                       return true;
                     },
                 .locale = platform_.locale,
-                .headless = platform_.headless};
+                .headless = platform_.headless,
+                .inputs = runInputs()};
   lastExport_ = vxe::cmdExportTxns_Click(job);
   lastExportTimeNotStored_ = job.timeNotStored;
 }

@@ -12,6 +12,7 @@
 #include "layout/LayoutTable.h"
 #include "platform/RuntimeError.h"
 #include "platform/values/Locale.h"
+#include "platform/values/Utf8Text.h"
 #include "product/ProductInfo.h"
 
 namespace vxe {
@@ -41,6 +42,10 @@ void MainForm::Init() {
     proc.at(6256);
     sta.setSimpleText("Initializing...");
 
+    // A path given in bytes that are not UTF-8 names no file this run may
+    // read or write: the run is refused for it before anything else.
+    for (const std::string& part : commandLine().parts())
+      if (std::optional<std::string> refusal = pathSwitchRefusal(part)) refuseAutoRun(std::move(*refusal));
     readCompanyPathSwitch(proc);
 
     proc.at(6263);
@@ -173,6 +178,11 @@ void MainForm::readCompanyPathSwitch(Procedure& proc) {
     proc.at(6259);
     if (CommandSwitch::carries(part, "QB_COMPANY_PATH")) {
       proc.at(6260);
+      // The unattended run is refused for a path that is not UTF-8 (Init):
+      // it does not open that company first, which would end the start with
+      // the company's box instead of naming the switch. The window opens the
+      // file those bytes name.
+      if (runsUnattended() && !isUtf8(CommandSwitch::value(part))) continue;
       gCompanyPath = CommandSwitch::value(part);
       // An unattended run reads the company it is given or none at all. An
       // empty path names the company open in QuickBooks.
@@ -380,7 +390,9 @@ void MainForm::readValueSwitches(Procedure& proc) {
     }
 
     proc.at(6475);
-    if (CommandSwitch::carries(part, "FILENAME") && !value.empty()) {
+    // A name that is not UTF-8 is not offered in the save dialog either,
+    // which would give it back with replacement characters in it.
+    if (CommandSwitch::carries(part, "FILENAME") && !value.empty() && isUtf8(value)) {
       proc.at(6477);
       gExportFileName = value;
       switchUse_.taken(index);

@@ -364,6 +364,10 @@ class MainForm : public LayoutTarget {
   void setCapabilityFlags(Procedure& proc);
   void fillExportTypeList();
   OpenArguments openArguments() const;
+  // The connection's log file: "" unless /LOG_ERROR asks for one.
+  std::string connectionLogFile() const;
+  // The files this run reads or keeps beside it, which no export replaces.
+  std::vector<RunInput> runInputs();
   WindowParts windowParts();
   // The library the retrievals query: that of the connections, else the
   // program's own.

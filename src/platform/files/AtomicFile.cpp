@@ -67,14 +67,42 @@ std::string_view notAFileCause(const fs::file_status& status) {
   }
 }
 
-// The hidden temporary names of a target: "." + name + "." + 12 hex digits + ".tmp".
-std::string tempPrefixFor(const fs::path& target) {
+// What a temporary name adds to the part taken from the target's name:
+// "." before it, then "." + 12 hex digits + ".tmp".
+constexpr std::size_t kTempExtra = 18;
+// Names up to this long are kept whole in their temporary's name, which is
+// then at most 64 bytes long: every file system in use takes that.
+constexpr std::size_t kWholeNameUpTo = 46;
+
+// The part of the target's name its temporary names carry. A name the file
+// system takes must never fail for its temporary's name, so a longer name
+// loses its last 18 characters: the temporary's name is then no longer than
+// the target's, neither in bytes nor in characters (some file systems count
+// one, some the other). Two long names that differ only there share the
+// part; the sweep then also removes the other target's dead temporaries,
+// which nobody needs either.
+std::string tempNamePartOf(const std::string& name) {
+  if (name.size() <= kWholeNameUpTo) return name;
+  std::size_t end = name.size();
+  for (std::size_t dropped = 0; dropped < kTempExtra && end > 0;) {
+    --end;
+    // A character starts at any byte that does not continue one.
+    if ((static_cast<unsigned char>(name[end]) & 0xC0) != 0x80) ++dropped;
+  }
+  return name.substr(0, end);
+}
+
+// The hidden temporary names of a target: "." + its part of the name + "."
+// + 12 hex digits + ".tmp".
+std::string tempPrefixOf(const std::string& namePart) {
   // Appended piece by piece: GCC 12 warns falsely on "." + name + ".".
   std::string prefix(".");
-  prefix += target.filename().string();
+  prefix += namePart;
   prefix += '.';
   return prefix;
 }
+
+std::string tempPrefixFor(const fs::path& target) { return tempPrefixOf(tempNamePartOf(target.filename().string())); }
 
 bool isTempNameOf(const std::string& name, const std::string& prefix) {
   constexpr std::size_t kRandom = 12;
@@ -132,11 +160,13 @@ void syncFolderOf(const std::string& path) {
 void sweepStaleTemporaries(const fs::path& target) {
 #ifndef _WIN32
   const std::string prefix = tempPrefixFor(target);
+  // Earlier versions kept every name whole: their dead writers' files go too.
+  const std::string wholeNamePrefix = tempPrefixOf(target.filename().string());
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (!isTempNameOf(name, prefix)) continue;
+    if (!isTempNameOf(name, prefix) && !isTempNameOf(name, wholeNamePrefix)) continue;
     std::error_code timeError;
     const auto changed = fs::last_write_time(it->path(), timeError);
     if (timeError || fs::file_time_type::clock::now() - changed < kStaleAfter) continue;

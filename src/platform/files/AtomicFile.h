@@ -17,7 +17,9 @@
 // go round in a circle, are refused (75, "(is a named pipe)", "(is a
 // socket)", "(is a device)", "(is a folder)", "(too many levels of links)"
 // after the path). Temporary files of the same target that a killed writer
-// left behind are removed when the next one starts.
+// left behind are removed when the next one starts. The temporary file's
+// name fits wherever the target's name fits: past a short name it is no
+// longer than the target's, so a name at the file system's limit is written.
 //
 // Failures raise RuntimeError naming the path: 70 "Permission denied",
 // 76 "Path not found", 61 "Disk full", else 75 "Path/File access error"

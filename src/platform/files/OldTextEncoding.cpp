@@ -5,19 +5,10 @@
 #include <utility>
 
 #include "platform/values/TextDecoder.h"
-#include "platform/values/XmlCharacters.h"
+#include "platform/values/Utf8Text.h"
 
 namespace vxe {
 namespace {
-
-bool isValidUtf8(std::string_view bytes) {
-  for (std::size_t i = 0; i < bytes.size();) {
-    const Utf8Char c = readUtf8Char(bytes, i);
-    if (c.kind != Utf8Char::Char) return false;
-    i += c.length;
-  }
-  return true;
-}
 
 // An old file of the user's own: every byte gives a character (the five
 // Windows-1252 leaves undefined keep their own value, as Windows converts
@@ -63,7 +54,7 @@ std::optional<std::string> utf8FromUtf16File(std::string_view bytes) {
 
 std::string utf8FromFileBytes(std::string bytes) {
   if (auto text = utf8FromUtf16File(bytes)) return std::move(*text);
-  if (!isValidUtf8(bytes)) return utf8FromCp1252(bytes);
+  if (!isUtf8(bytes)) return utf8FromCp1252(bytes);
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
   return bytes;
 }
@@ -79,7 +70,7 @@ std::string utf8FromFileLines(std::string_view bytes) {
     const auto end = bytes.find_first_of("\r\n");
     std::string_view line = bytes.substr(0, end == std::string_view::npos ? bytes.size() : end + 1);
     bytes.remove_prefix(line.size());
-    if (!isValidUtf8(line)) {
+    if (!isUtf8(line)) {
       out += utf8FromCp1252(line);
     } else {
       if (first && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);

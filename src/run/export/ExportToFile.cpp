@@ -6,6 +6,7 @@
 #include "run/export/ExportFormat.h"
 #include "run/export/FormatRemoveCRLF.h"
 #include "run/export/FormatStrings.h"
+#include "run/export/RunInputs.h"
 #include "run/export/WriteABAFile.h"
 #include "toolkit/LastExportTime.h"
 #include "toolkit/StatusProgress.h"
@@ -93,6 +94,18 @@ std::string storeLastExportTime(const ExportJob& job, const qb::QbDateTime& expo
   return message + " Until it can be, \"Since Last Export\" exports these records again.";
 }
 
+// A target that is a file the run reads is refused before anything changes:
+// the write would replace that file (the company by the CSV made from it).
+// The export's steps hold no statement for it: its error box says 0.
+void refuseRunInput(Procedure& proc, const std::string& target, const std::vector<RunInput>& inputs) {
+  const std::optional<RunInput> input = inputAt(target, inputs);
+  if (!input) return;
+  proc.at(0);
+  throw RuntimeError(err::PathFileAccessError, standardErrorDescription(err::PathFileAccessError) + ": " + target +
+                                                   " (the same file as " + input->what + ", " + input->path +
+                                                   "; nothing was written)");
+}
+
 }  // namespace
 
 // The statement numbers are the steps of the export, so an error box names
@@ -126,6 +139,7 @@ ExportResult cmdExportTxns_Click(ExportJob& job) {
 
       proc.at(6);
       if (fileName.empty()) break;
+      refuseRunInput(proc, fileName, job.inputs);
 
       proc.at(7);
       if (format == ExportFormat::Excel) FormatStrings(window, job.locale);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
@@ -17,6 +18,7 @@
 #include "platform/forms/Label.h"
 #include "platform/forms/OptionGroup.h"
 #include "platform/values/Locale.h"
+#include "run/export/RunInputs.h"
 #include "toolkit/LastExportTime.h"
 #include "toolkit/WindowParts.h"
 
@@ -55,6 +57,9 @@ struct ExportJob {
   // Set by the export: why the export time could not be stored after the
   // file was written ("" when it was).
   std::string timeNotStored = {};
+
+  // The files the run reads: none of them is written over (RunInputs.h).
+  std::vector<RunInput> inputs = {};
 };
 
 enum class ExportResult {
@@ -70,7 +75,9 @@ enum class ExportResult {
 //  - with no data row: the critical box "No data to export!", nothing else;
 //  - then, once per pass: SaveSettings (its refusal ends the export, the
 //    status bar left as SaveSettings set it), the save dialog (not under AutoRun,
-//    which writes gExportFileName as it is), the column types for a
+//    which writes gExportFileName as it is), a file the run reads (inputs)
+//    refused as the target, in the export's error box at statement 0 naming
+//    both paths, with nothing written, then the column types for a
 //    workbook, the NO_CRLF blanks, and for an existing file (not under
 //    AutoRun) "Overwrite existing file?", whose Cancel starts the next pass
 //    with an empty file name;

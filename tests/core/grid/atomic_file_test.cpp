@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/RuntimeError.h"
@@ -209,44 +210,89 @@ TEST(AtomicFileReplace, ATargetThatIsNoRegularFileIsRefusedAndKept) {
   }
 }
 
-TEST(AtomicFileReplace, TemporaryFilesOfAKilledWriterAreSweptByTheNext) {
-  test::ScratchDir dir;
-  const std::string path = dir.file("out.csv");
-  test::writeFileBytes(path, "old");
+// Names of 255 bytes, the limit of the usual file systems, in characters of
+// one to four bytes.
+std::string repeated(std::string_view piece, std::size_t times, std::string_view end) {
+  std::string name;
+  for (std::size_t i = 0; i < times; ++i) name += piece;
+  return name.append(end);
+}
 
-  // A writer killed halfway: the process ends without cleaning up.
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    auto* file = new AtomicFile(path);  // never destroyed, as in a killed run
-    file->open();
-    file->write(std::string(100000, 'x'));
-    std::fflush(nullptr);
-    ::_exit(0);
+const std::string kLongNames[] = {
+    std::string(238, 'a'),
+    repeated("n", 251, ".csv"),
+    repeated("\xC3\xA9", 125, "x.csv"),           // é
+    repeated("\xE2\x82\xAC", 83, "xx.csv"),       // €
+    repeated("\xF0\x9F\x93\x84", 62, "abc.csv"),  // a page facing up
+};
+
+TEST(AtomicFileReplace, ANameAtTheFileSystemsLimitIsWritten) {
+  for (const std::string& name : kLongNames) {
+    SCOPED_TRACE(name.size());
+    for (const bool existing : {false, true}) {
+      test::ScratchDir dir;
+      const std::string path = dir.file(name);
+      if (existing) test::writeFileBytes(path, "old");
+      AtomicFile file(path);
+      file.open();
+      // No longer than the target's name, and cut between characters.
+      const std::string temp = fs::path(file.tempPath()).filename().string();
+      ASSERT_LE(temp.size(), name.size()) << temp;
+      const std::string part = temp.substr(1, temp.size() - 18);
+      EXPECT_TRUE(name.starts_with(part)) << temp;
+      EXPECT_NE(static_cast<unsigned char>(name[part.size()]) & 0xC0, 0x80) << "a character cut in two: " << temp;
+      file.write("new");
+      file.commit();
+      EXPECT_EQ(test::readFileBytes(path), "new");
+      EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{name});
+    }
   }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  std::vector<std::string> left = filesIn(dir.path());
-  ASSERT_EQ(left.size(), 2u) << "the killed writer left no temporary file";
+}
 
-  // Others that must stay: a live writer's, another target's, names of another shape.
-  AtomicFile live(path);
-  live.open();
-  for (const char* name : {".other.csv.0123456789ab.tmp", ".out.csv.xyz.tmp", "out.csv.tmp"})
-    test::writeFileBytes(dir.file(name), "keep");
-  // Old enough to count as stale, every one of them.
-  for (const auto& entry : fs::directory_iterator(dir.path()))
-    fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(2));
-  const std::string killed = left[0] == "out.csv" ? left[1] : left[0];
-  const std::string liveTemp = fs::path(live.tempPath()).filename().string();
+TEST(AtomicFileReplace, TemporaryFilesOfAKilledWriterAreSweptByTheNext) {
+  for (const std::string& name : {std::string("out.csv"), std::string(100, 'm'), kLongNames[1]}) {
+    SCOPED_TRACE(name.size());
+    test::ScratchDir dir;
+    const std::string path = dir.file(name);
+    test::writeFileBytes(path, "old");
 
-  writeAtomically(path, "new");
+    // A writer killed halfway: the process ends without cleaning up.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto* file = new AtomicFile(path);  // never destroyed, as in a killed run
+      file->open();
+      file->write(std::string(100000, 'x'));
+      std::fflush(nullptr);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::vector<std::string> left = filesIn(dir.path());
+    ASSERT_EQ(left.size(), 2u) << "the killed writer left no temporary file";
+    const std::string killed = left[0] == name ? left[1] : left[0];
+    // One that a version keeping the whole name in it left, where it fits.
+    const std::string wholeName = "." + name + ".0123456789ab.tmp";
+    if (wholeName.size() <= 255) test::writeFileBytes(dir.file(wholeName), "dead");
 
-  std::vector<std::string> expected = {".other.csv.0123456789ab.tmp", ".out.csv.xyz.tmp", liveTemp, "out.csv",
-                                       "out.csv.tmp"};
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(filesIn(dir.path()), expected) << "killed writer's file: " << killed;
-  EXPECT_EQ(test::readFileBytes(path), "new");
+    // Others that must stay: a live writer's, another target's, names of another shape.
+    AtomicFile live(path);
+    live.open();
+    for (const char* other : {".other.csv.0123456789ab.tmp", ".out.csv.xyz.tmp", "out.csv.tmp"})
+      test::writeFileBytes(dir.file(other), "keep");
+    // Old enough to count as stale, every one of them.
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(2));
+    const std::string liveTemp = fs::path(live.tempPath()).filename().string();
+
+    writeAtomically(path, "new");
+
+    std::vector<std::string> expected = {".other.csv.0123456789ab.tmp", ".out.csv.xyz.tmp", liveTemp, name,
+                                         "out.csv.tmp"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(dir.path()), expected) << "killed writer's file: " << killed;
+    EXPECT_EQ(test::readFileBytes(path), "new");
+  }
 }
 
 TEST(AtomicFileReplace, AWriteBeyondTheFileSizeLimitSaysTheFileIsTooLarge) {

@@ -2,6 +2,7 @@
 // The controls, switches and services one export reads, with fakes.
 
 #include <string>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "platform/forms/Button.h"
@@ -37,6 +38,7 @@ struct ExportFixture : WindowFixture {
   bool headless = false;
   std::optional<DateTime> retrievedAt;
   Locale locale = Locale::enUS();
+  std::vector<RunInput> inputs;
 
   ExportFixture() { optFilter.setEnabled(2, false); }
 
@@ -63,7 +65,9 @@ struct ExportFixture : WindowFixture {
                     return true;
                   },
                   locale,
-                  headless};
+                  headless,
+                  {},
+                  inputs};
     return cmdExportTxns_Click(job);
   }
 

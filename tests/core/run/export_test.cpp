@@ -431,6 +431,68 @@ TEST(ExportPasses, AWriteIntoAFolderThatDoesNotExistIsReported) {
   EXPECT_EQ(x.sta.simpleText(), "Idle");
 }
 
+TEST(ExportPasses, AFileTheRunReadsIsNeverTheTarget) {
+  // In the window and unattended, in every writer: the box names both
+  // files, and nothing is written, asked or stored.
+  struct Case {
+    const char* what;
+    ExportFormat format;
+    const char* exportType;
+    bool autoRun;
+  };
+  const Case cases[] = {
+      {"CSV in the window", ExportFormat::CSV, "Invoice", false},
+      {"CSV unattended", ExportFormat::CSV, "Invoice", true},
+      {"a workbook unattended", ExportFormat::Excel, "Invoice", true},
+      {"the ABA list in the window", ExportFormat::Tab, "Deposit ABA", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExportFixture x;
+    test::fillGrid(x.fg, {{"Ref"}, {"1"}});
+    x.format(c.format);
+    x.exportType = c.exportType;
+    x.gAutoRun = c.autoRun;
+    x.gNoExcel = true;
+    const std::string company = x.dir.file("company.qbxml");
+    const std::string map = x.dir.file("Invoice map.dat");
+    test::writeFileBytes(company, "<company/>");
+    test::writeFileBytes(map, "map");
+    x.inputs = {{"the company being read", company}, {"the field map", map}};
+    // The map by another spelling of its path.
+    fs::create_directories(x.dir.path() / "sub");
+    const std::string target = x.dir.file("sub/../Invoice map.dat");
+    if (c.autoRun) {
+      x.gExportFileName = target;
+    } else {
+      x.dialogs.chooseFileNext(target);
+    }
+
+    EXPECT_EQ(x.run(), ExportResult::Failed);
+    EXPECT_EQ(test::readFileBytes(map), "map");
+    EXPECT_EQ(test::readFileBytes(company), "<company/>");
+    ASSERT_EQ(x.dialogs.boxes().size(), 1u) << "no question before the refusal";
+    EXPECT_EQ(x.dialogs.lastBox().title, "Error in frmMain: Sub cmdExportTxns_Click");
+    EXPECT_EQ(x.dialogs.lastBox().text, "Line: 0 Path/File access error: " + target +
+                                            " (the same file as the field map, " + map +
+                                            "; nothing was written)\r\r(Error #75)");
+    EXPECT_EQ(x.stamp(), "");
+    EXPECT_TRUE(x.shell.calls.empty());
+    EXPECT_EQ(x.sta.simpleText(), "Idle");
+    EXPECT_EQ(std::distance(fs::directory_iterator(x.dir.path()), fs::directory_iterator()), 3);
+
+    // Any other file is written as ever.
+    const std::string other = x.dir.file("out.txt");
+    if (c.autoRun) {
+      x.gExportFileName = other;
+    } else {
+      x.dialogs.chooseFileNext(other);
+    }
+    EXPECT_EQ(x.run(), ExportResult::Written);
+    EXPECT_TRUE(fs::exists(other));
+  }
+}
+
 // ---- after the file: opening it and the export time -----------------------
 
 struct OpenCase {

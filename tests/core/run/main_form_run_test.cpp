@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 #include <utility>
@@ -317,6 +318,95 @@ TEST(MainFormRun, AnInteractiveSessionRetrievesDeletesRowsAndExports) {
   EXPECT_TRUE(p.shell.calls.empty()) << "NOEXCEL";
   EXPECT_EQ(p.settings.get("Settings", "TxnType"), "Invoice");
   EXPECT_TRUE(p.runLocks.asked.empty()) << "a session at the window takes no lock";
+}
+
+// Every file the run reads is refused as the target of the window's save, by
+// any path that leads to it; the box names both paths and the file stays.
+TEST(MainFormRun, NoExportReplacesAFileTheRunReads) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> switches;
+    // The input's path, once the form has started.
+    std::function<std::string(ProgramFixture& p, MainForm& form)> input;
+    const char* spelling;      // how the target leads to it: "link", "hard link" or "dotted"
+    bool mapRecorded = false;  // the type's map was saved elsewhere, as the dialog's Save As leaves it
+  };
+  const auto inUserFolder = [](const char* name) {
+    return [name](ProgramFixture&, MainForm& form) { return (fs::path(form.app.userFolder) / name).string(); };
+  };
+  const auto inProgramFolder = [](const char* name) {
+    return [name](ProgramFixture& p, MainForm&) { return (fs::path(p.folders.programFolderPath) / name).string(); };
+  };
+  const Case cases[] = {
+      {"the company being read", {}, [](ProgramFixture& p, MainForm&) { return p.file("company.qbxml"); }, "link"},
+      {"the company being read", {}, [](ProgramFixture& p, MainForm&) { return p.file("company.qbxml"); }, "hard link"},
+      {"the field map", {}, inUserFolder("Invoice map.dat"), "dotted"},
+      {"the field map", {}, [](ProgramFixture& p, MainForm&) { return p.file("chosen.dat"); }, "link", true},
+      {"the filter selections file", {}, inUserFolder("VXE Filter.txt"), "link"},
+      {"the field-type file", {}, inProgramFolder("fields.vxe"), "dotted"},
+      {"the settings file", {}, [](ProgramFixture& p, MainForm&) { return p.settings.file; }, "hard link"},
+      {"the connection log", {"/LOG_ERROR"}, inProgramFolder("debuglog.txt"), "link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " by a " + c.spelling);
+    ProgramFixture p;
+    const std::string company = p.file("company.qbxml");
+    test::writeFileBytes(company, "<company/>");
+    p.globals.SetDefaultCompanyPath(company);
+    p.settings.file = p.file("KWT_VXE7.ini");
+    test::writeFileBytes(p.settings.file, "[Settings]\r\n");
+    if (c.mapRecorded) p.settings.set("MapFiles", "Invoice", p.file("chosen.dat"));
+    std::vector<std::string> arguments = {"/TXN=Invoice", "/NOEXCEL"};
+    arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
+    MainForm& form = p.start(arguments);
+    const std::string input = c.input(p, form);
+    fs::create_directories(fs::path(input).parent_path());
+    if (!fs::exists(input)) test::writeFileBytes(input, "kept");
+    const std::string before = test::readFileBytes(input);
+    form.optFilter.select(0);
+    form.txtRefNoFrom.setText("1");
+    form.txtRefNoTo.setText("2");
+    form.cmdRetrieveTxns.click();
+    ASSERT_EQ(form.fg.Rows(), 5);
+
+    const std::string spelling = c.spelling;
+    std::string target = p.file("target.csv");
+    if (spelling == "link") fs::create_symlink(input, target);
+    if (spelling == "hard link") fs::create_hard_link(input, target);
+    if (spelling == "dotted")
+      target = (fs::path(input).parent_path() / "." / ".." / fs::path(input).parent_path().filename() /
+                fs::path(input).filename())
+                   .string();
+    p.dialogs.chooseFileNext(target);
+    const std::size_t boxesBefore = p.dialogs.boxes().size();
+    form.cmdExportTxns.click();
+
+    EXPECT_EQ(test::readFileBytes(input), before);
+    ASSERT_EQ(p.dialogs.boxes().size(), boxesBefore + 1) << "one box, no question";
+    EXPECT_EQ(p.dialogs.lastBox().title, "Error in frmMain: Sub cmdExportTxns_Click");
+    const std::string text = p.dialogs.lastBox().text;
+    EXPECT_TRUE(text.starts_with("Line: 0 Path/File access error: " + target + " (the same file as " + c.what + ", "))
+        << text;
+    EXPECT_NE(text.find(input + "; nothing was written)"), std::string::npos) << text;
+    EXPECT_EQ(form.lblLastDate.caption(), "");
+  }
+}
+
+// The save dialog would give a name that is not UTF-8 back with replacement
+// characters, another file's name: it is not offered one.
+TEST(MainFormRun, TheSaveDialogIsOfferedOnlyAFileNameInUtf8) {
+  for (const std::string& name : {std::string("caf\xC3\xA9.csv"), std::string("caf\xE9.csv")}) {
+    ProgramFixture p;
+    MainForm& form = p.start({"/TXN=Invoice", "/NOEXCEL", "/FILENAME=" + p.file(name)});
+    form.optFilter.select(0);
+    form.txtRefNoFrom.setText("1");
+    form.txtRefNoTo.setText("2");
+    form.cmdRetrieveTxns.click();
+    p.dialogs.chooseFileNext("");
+    form.cmdExportTxns.click();
+    ASSERT_EQ(p.dialogs.fileRequests().size(), 1u);
+    EXPECT_EQ(p.dialogs.fileRequests()[0].fileName, name.find('\xE9') == 3 ? "" : p.file(name));
+  }
 }
 
 // The ABA deposit list takes what was modified since its last export, as the

@@ -1,0 +1,23 @@
+#pragma once
+// Bytes that are meant as UTF-8 text and may be none: a path typed in
+// another encoding, say, whose bytes name a file UTF-8 cannot spell.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace vxe {
+
+// Where the first byte is that belongs to no UTF-8 character (a surrogate's
+// bytes and those of a character cut off by the end belong to none); npos
+// when there is none.
+std::size_t firstStrayByte(std::string_view bytes);
+
+inline bool isUtf8(std::string_view bytes) { return firstStrayByte(bytes) == std::string_view::npos; }
+
+// The bytes as text a message can quote: each byte that belongs to no UTF-8
+// character written as "\x" and two hex digits ("caf\xE9.csv"), the rest
+// as it is.
+std::string strayBytesShown(std::string_view bytes);
+
+}  // namespace vxe
