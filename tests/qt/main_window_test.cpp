@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
@@ -525,6 +527,52 @@ class MainWindowTest : public QObject {
         }
       }
     }
+  }
+
+  // On an 800 x 600 screen the To box's calendar opens whole within the
+  // screen's work area: moved left off the screen's right edge, and above the
+  // box where there is no room below it.
+  void theCalendarOpensWithinTheScreensWorkArea() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    showAt800x600(*window);
+    const QRect available = window->screen()->availableGeometry();
+    auto* to = child<DateBox>(window.get(), "dtpTo");
+    const auto dropCalendar = [&]() -> QRect {
+      to->setFocus(Qt::TabFocusReason);
+      window->findChild<QScrollArea*>()->ensureWidgetVisible(to->dropButton(), 0, 0);
+      QTest::mouseClick(to->dropButton(), Qt::LeftButton);
+      QWidget* popup = QApplication::activePopupWidget();
+      if (!popup || !popup->findChild<QCalendarWidget*>()) return {};
+      const QRect where = popup->frameGeometry();
+      popup->close();
+      return where;
+    };
+    const auto describe = [](const QRect& r) {
+      return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+
+    const QRect below = dropCalendar();
+    QVERIFY(!below.isEmpty());
+    const QRect box(to->mapToGlobal(QPoint(0, 0)), to->size());
+    QVERIFY2(available.contains(below), qPrintable(describe(below)));
+    QVERIFY2(below.top() >= box.bottom(), qPrintable(describe(below)));
+    // Under the box, or moved left no further than the screen's edge asks.
+    QVERIFY2(below.left() == box.left() || below.right() == available.right(), qPrintable(describe(below)));
+
+    // The window moved down until the box nears the screen's foot.
+    window->move(window->x(), window->y() + available.bottom() - box.bottom() - 10);
+    QTRY_VERIFY(to->mapToGlobal(QPoint(0, to->height())).y() > available.bottom() - 20);
+    const QRect above = dropCalendar();
+    const QRect movedBox(to->mapToGlobal(QPoint(0, 0)), to->size());
+    QVERIFY(!above.isEmpty());
+    QVERIFY2(available.contains(above), qPrintable(describe(above)));
+    QVERIFY2(above.bottom() <= movedBox.top(), qPrintable(describe(above)));
   }
 
   // The window opens with its frame, title bar and borders, centred within
