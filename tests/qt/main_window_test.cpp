@@ -575,6 +575,44 @@ class MainWindowTest : public QObject {
     QVERIFY2(above.bottom() <= movedBox.top(), qPrintable(describe(above)));
   }
 
+  // Tab reaching the type list or the grid, empty or holding rows, shows
+  // it in the frame the view draws around itself, in the offscreen style as
+  // on the desktop; the view's rows stay where they were.
+  void theTypeListAndTheGridShowTheFocus() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Wide enough that Tab scrolls the canvas nowhere, and the grid keeps its width.
+    window->resize(1260, 760);
+    QTRY_COMPARE(window->size(), QSize(1260, 760));
+    auto* lstTxn = child<QListWidget>(window.get(), "lstTxn");
+    QTableView* grid = window->gridView();
+    QCOMPARE(grid->model()->rowCount(), 0);
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{lstTxn, grid}) {
+      const QString what = view->objectName();
+      child<QPushButton>(window.get(), "cmdAbout")->setFocus(Qt::OtherFocusReason);
+      const QRect rows = view->viewport()->geometry();
+      const QImage unfocused = view->grab().toImage();
+      int presses = 0;
+      while (QApplication::focusWidget() != view && presses++ < 100) press(*window, Qt::Key_Tab);
+      QVERIFY2(QApplication::focusWidget() == view, qPrintable(what));
+      const QImage focused = view->grab().toImage();
+      QCOMPARE(view->viewport()->geometry(), rows);
+      // The frame is what lies around the rows, on each side.
+      const int y = rows.center().y();
+      const int x = rows.center().x();
+      const QPoint frame[] = {{0, y}, {view->width() - 1, y}, {x, 0}, {x, view->height() - 1}};
+      for (const QPoint p : frame) {
+        QVERIFY2(
+            focused.pixelColor(p) != unfocused.pixelColor(p),
+            qPrintable(
+                QStringLiteral("%1 at %2, %3: %4").arg(what).arg(p.x()).arg(p.y()).arg(focused.pixelColor(p).name())));
+      }
+    }
+  }
+
   // The window opens with its frame, title bar and borders, centred within
   // the screen's work area.
   void theWindowOpensWithItsFrameCentredInTheWorkArea() {
