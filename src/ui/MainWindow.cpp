@@ -27,6 +27,7 @@
 #include "platform/qt/ClearScrollBars.h"
 #include "platform/qt/ControlBinding.h"
 #include "platform/qt/DateBox.h"
+#include "platform/qt/FocusInFrame.h"
 #include "platform/qt/FocusScrollArea.h"
 #include "platform/qt/FrameOnScreen.h"
 #include "platform/qt/GridModel.h"
@@ -118,6 +119,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
 
   auto* lstTxn = named(new QListWidget(canvas_), "lstTxn");
   bindControl(form_.lstTxn, lstTxn);
+  showFocusInFrame(*lstTxn);
   place(lstTxn, 90, 810, 2685, 2010);
 
   tabFilter_ = named(new QTabWidget(canvas_), "tabFilter");
@@ -164,6 +166,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), f
   // arrows, Home, End and the page keys move within the grid.
   gridView_->setTabKeyNavigation(false);
   gridView_->setItemDelegate(new WholeTextTips(gridView_));
+  showFocusInFrame(*gridView_);
   setTextHighRows(*gridView_);
   gridModel_->bindSelection(gridView_->selectionModel());
   gridView_->installEventFilter(this);  // the Delete key removes the selected rows

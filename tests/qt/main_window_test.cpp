@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
@@ -113,6 +115,17 @@ class MainWindowTest : public QObject {
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
     return window;
+  }
+
+  // The window as it opens on an 800 x 600 screen, at the top left of a work
+  // area 800 pixels wide (the offscreen screen's).
+  static void showAt800x600(MainWindow& window) {
+    const QRect available = window.screen()->availableGeometry();
+    QCOMPARE(available.width(), 800);
+    window.move(available.topLeft());
+    window.resize(800, 600);
+    QTRY_COMPARE(window.size(), QSize(800, 600));
+    QCoreApplication::processEvents();
   }
 
   // Real keys, through the window as the window system delivers them: to
@@ -368,6 +381,236 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(window->size(), smallest);
     QCoreApplication::processEvents();
     QCOMPARE(QPoint(across->value(), down->value()), scrolled);
+  }
+
+  // On an 800 x 600 screen the canvas shows the filter tabs cut off at the
+  // view's right edge. A click into the part of a control that shows gives it
+  // the focus and leaves the canvas where it is: what lay under the pointer
+  // stays there, and the next click aimed at Select Fields lands on it. Tab
+  // and Shift+Tab still bring the control they reach whole into view.
+  void aClickLeavesTheCanvasWhereItIsAndTabScrollsToTheFocus() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    showAt800x600(*window);
+    auto* scroll = window->findChild<QScrollArea*>();
+    QScrollBar* across = scroll->horizontalScrollBar();
+    QScrollBar* down = scroll->verticalScrollBar();
+    QVERIFY(across->maximum() > 0);
+    auto* to = child<DateBox>(window.get(), "dtpTo");
+    QTabBar* tabBar = window->filterTabs()->tabBar();
+    auto* selectFields = child<QPushButton>(window.get(), "cmdSelectFields");
+
+    auto* refNoTo = child<QLineEdit>(window.get(), "txtRefNoTo");
+    auto* lstTxn = child<QListWidget>(window.get(), "lstTxn");
+    const struct {
+      const char* what;
+      int search;        // the search option that enables the control
+      QWidget* focused;  // before the click
+      QWidget* clicked;
+      QRect part;  // where it is clicked
+    } cases[] = {
+        {"the To box", 1, lstTxn, to->lineEdit(), to->lineEdit()->rect()},
+        {"the Ref No To box", 0, lstTxn, refNoTo, refNoTo->rect()},
+        // A click on a tab takes no focus; on the focused tab bar it
+        // chooses the tab.
+        {"the last tab", 1, tabBar, tabBar, tabBar->tabRect(tabBar->count() - 1)},
+    };
+    for (const auto& c : cases) {
+      form.optFilter.select(c.search);
+      window->filterTabs()->setCurrentIndex(0);
+      c.focused->setFocus(Qt::TabFocusReason);
+      across->setValue(0);
+      down->setValue(0);
+      const QRect shown = shownPart(c.clicked, c.part);
+      QVERIFY2(!shown.isEmpty() && !wholeInView(c.clicked, c.part), c.what);
+      const QPoint onSelectFields = selectFields->mapTo(window.get(), selectFields->rect().center());
+      QVERIFY2(window->childAt(onSelectFields) == selectFields, c.what);
+
+      const QPoint at = c.clicked->mapFrom(window.get(), shown.center());
+      QTest::mouseClick(c.clicked, Qt::LeftButton, {}, at);
+      QVERIFY2(QApplication::focusWidget() == c.clicked, c.what);
+      if (c.clicked == tabBar) QVERIFY(tabBar->currentIndex() == tabBar->count() - 1);
+      QVERIFY2(across->value() == 0 && down->value() == 0,
+               qPrintable(QStringLiteral("%1: the canvas scrolled to %2, %3")
+                              .arg(QString::fromLatin1(c.what))
+                              .arg(across->value())
+                              .arg(down->value())));
+      QVERIFY2(window->childAt(shown.center()) == c.clicked, c.what);
+      QVERIFY2(window->childAt(onSelectFields) == selectFields, c.what);
+    }
+    form.optFilter.select(1);
+    window->filterTabs()->setCurrentIndex(0);
+
+    // The keys bring the To box whole into view, from either side.
+    auto* from = child<DateBox>(window.get(), "dtpFrom");
+    auto* modified = child<QCheckBox>(window.get(), "chkUseDateModified");
+    const struct {
+      QWidget* start;
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+    } moves[] = {{from->lineEdit(), Qt::Key_Tab, Qt::NoModifier}, {modified, Qt::Key_Backtab, Qt::ShiftModifier}};
+    for (const auto& m : moves) {
+      QTest::mouseClick(m.start, Qt::LeftButton, {}, QPoint(4, m.start->height() / 2));
+      QCOMPARE(QApplication::focusWidget(), m.start);
+      across->setValue(0);
+      QVERIFY(!wholeInView(to));
+      press(*window, m.key, m.modifiers);
+      QCOMPARE(QApplication::focusWidget(), to->lineEdit());
+      QVERIFY(wholeInView(to));
+    }
+  }
+
+  // Dragging the window's corner to its smallest size and back, and going
+  // to another window and back, leave the canvas scrolled where the user had
+  // it, from 800 x 600 or a size that scrolls both ways, the focus on a
+  // control cut off or not.
+  void draggingTheWindowSmallerAndBackKeepsTheScrollPosition() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    showAt800x600(*window);
+    auto* scroll = window->findChild<QScrollArea*>();
+    QScrollBar* across = scroll->horizontalScrollBar();
+    QScrollBar* down = scroll->verticalScrollBar();
+    const QSize smallest = window->minimumSize();
+    auto* to = child<DateBox>(window.get(), "dtpTo");
+    const auto drag = [&](QSize from, QSize towards) {
+      const int steps = 12;
+      for (int i = 1; i <= steps; ++i) {
+        window->resize(from + (towards - from) * i / steps);
+        QCoreApplication::processEvents();
+      }
+      QTRY_COMPARE(window->size(), towards);
+      QCoreApplication::processEvents();
+    };
+    for (const QSize start : {QSize(800, 600), QSize(700, 500)}) {
+      drag(window->size(), start);
+      QVERIFY(across->maximum() > 2);
+      for (const bool focusCutOff : {false, true}) {
+        for (const int part : {0, 1, 2}) {  // the start, the middle or the end of each bar
+          const QPoint at(across->maximum() * part / 2, down->maximum() * part / 2);
+          const QString what = QStringLiteral("from %1 x %2 at %3, %4, the focus %5")
+                                   .arg(start.width())
+                                   .arg(start.height())
+                                   .arg(at.x())
+                                   .arg(at.y())
+                                   .arg(focusCutOff ? "cut off" : "in view");
+          across->setValue(0);
+          down->setValue(0);
+          if (focusCutOff)
+            QTest::mouseClick(to->lineEdit(), Qt::LeftButton, {}, QPoint(4, to->lineEdit()->height() / 2));
+          else
+            child<QListWidget>(window.get(), "lstTxn")->setFocus(Qt::MouseFocusReason);
+          across->setValue(at.x());
+          down->setValue(at.y());
+          QVERIFY2(QPoint(across->value(), down->value()) == at, qPrintable(what));
+          drag(start, smallest);
+          // The user works in another window and comes back.
+          QWidget other;
+          other.show();
+          other.activateWindow();
+          QVERIFY(QTest::qWaitForWindowActive(&other));
+          window->activateWindow();
+          QVERIFY(QTest::qWaitForWindowActive(window.get()));
+          drag(smallest, start);
+          QVERIFY2(QPoint(across->value(), down->value()) == at,
+                   qPrintable(what + QStringLiteral(": back at %1, %2").arg(across->value()).arg(down->value())));
+        }
+      }
+    }
+  }
+
+  // On an 800 x 600 screen the To box's calendar opens whole within the
+  // screen's work area: moved left off the screen's right edge, and above the
+  // box where there is no room below it.
+  void theCalendarOpensWithinTheScreensWorkArea() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    f.selectType("Invoice");
+    form.optFilter.select(1);
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    showAt800x600(*window);
+    const QRect available = window->screen()->availableGeometry();
+    auto* to = child<DateBox>(window.get(), "dtpTo");
+    const auto dropCalendar = [&]() -> QRect {
+      to->setFocus(Qt::TabFocusReason);
+      window->findChild<QScrollArea*>()->ensureWidgetVisible(to->dropButton(), 0, 0);
+      QTest::mouseClick(to->dropButton(), Qt::LeftButton);
+      QWidget* popup = QApplication::activePopupWidget();
+      if (!popup || !popup->findChild<QCalendarWidget*>()) return {};
+      const QRect where = popup->frameGeometry();
+      popup->close();
+      return where;
+    };
+    const auto describe = [](const QRect& r) {
+      return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+
+    const QRect below = dropCalendar();
+    QVERIFY(!below.isEmpty());
+    const QRect box(to->mapToGlobal(QPoint(0, 0)), to->size());
+    QVERIFY2(available.contains(below), qPrintable(describe(below)));
+    QVERIFY2(below.top() >= box.bottom(), qPrintable(describe(below)));
+    // Under the box, or moved left no further than the screen's edge asks.
+    QVERIFY2(below.left() == box.left() || below.right() == available.right(), qPrintable(describe(below)));
+
+    // The window moved down until the box nears the screen's foot.
+    window->move(window->x(), window->y() + available.bottom() - box.bottom() - 10);
+    QTRY_VERIFY(to->mapToGlobal(QPoint(0, to->height())).y() > available.bottom() - 20);
+    const QRect above = dropCalendar();
+    const QRect movedBox(to->mapToGlobal(QPoint(0, 0)), to->size());
+    QVERIFY(!above.isEmpty());
+    QVERIFY2(available.contains(above), qPrintable(describe(above)));
+    QVERIFY2(above.bottom() <= movedBox.top(), qPrintable(describe(above)));
+  }
+
+  // Tab reaching the type list or the grid, empty or holding rows, shows
+  // it in the frame the view draws around itself, in the offscreen style as
+  // on the desktop; the view's rows stay where they were.
+  void theTypeListAndTheGridShowTheFocus() {
+    ShellFixture f;
+    MainForm& form = f.start();
+    auto window = openWindow(form);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Wide enough that Tab scrolls the canvas nowhere, and the grid keeps its width.
+    window->resize(1260, 760);
+    QTRY_COMPARE(window->size(), QSize(1260, 760));
+    auto* lstTxn = child<QListWidget>(window.get(), "lstTxn");
+    QTableView* grid = window->gridView();
+    QCOMPARE(grid->model()->rowCount(), 0);
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{lstTxn, grid}) {
+      const QString what = view->objectName();
+      child<QPushButton>(window.get(), "cmdAbout")->setFocus(Qt::OtherFocusReason);
+      const QRect rows = view->viewport()->geometry();
+      const QImage unfocused = view->grab().toImage();
+      int presses = 0;
+      while (QApplication::focusWidget() != view && presses++ < 100) press(*window, Qt::Key_Tab);
+      QVERIFY2(QApplication::focusWidget() == view, qPrintable(what));
+      const QImage focused = view->grab().toImage();
+      QCOMPARE(view->viewport()->geometry(), rows);
+      // The frame is what lies around the rows, on each side.
+      const int y = rows.center().y();
+      const int x = rows.center().x();
+      const QPoint frame[] = {{0, y}, {view->width() - 1, y}, {x, 0}, {x, view->height() - 1}};
+      for (const QPoint p : frame) {
+        QVERIFY2(
+            focused.pixelColor(p) != unfocused.pixelColor(p),
+            qPrintable(
+                QStringLiteral("%1 at %2, %3: %4").arg(what).arg(p.x()).arg(p.y()).arg(focused.pixelColor(p).name())));
+      }
+    }
   }
 
   // The window opens with its frame, title bar and borders, centred within

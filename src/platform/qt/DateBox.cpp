@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "platform/qt/PopupOnScreen.h"
 #include "platform/qt/QtLocale.h"
 
 namespace vxe {
@@ -90,8 +91,9 @@ void DateBox::dropCalendar() {
   connect(calendar, &QCalendarWidget::clicked, this, pick);
   connect(calendar, &QCalendarWidget::activated, this, pick);
   popup->adjustSize();
-  popup->move(mapToGlobal(QPoint(0, height())));
+  // Shown first, so that the frame the window system puts around it counts.
   popup->show();
+  placePopupBeside(*popup, *this);
   calendar->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/qt/FocusScrollArea.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QScrollBar>
 #include <QTabBar>
 
@@ -32,18 +33,34 @@ void showAlong(QScrollBar& bar, int start, int length, int shown, int shownLengt
   }
 }
 
+// Whether a focus change of this reason may follow the keys: Tab and
+// Shift+Tab, a mnemonic, and the focus the program moves itself (the arrows
+// among options, a control greyed with the focus handing it on). A click,
+// the window's activation and a popup closing never scroll.
+bool mayFollowKeys(Qt::FocusReason reason) {
+  switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 FocusScrollArea::FocusScrollArea(QWidget* parent) : QScrollArea(parent) {
   setFocusPolicy(Qt::NoFocus);
-  connect(qApp, &QApplication::focusChanged, this, &FocusScrollArea::focusChanged);
+  // The focus events carry their reason, and the input before them tells a
+  // key from a click where the reason does not.
+  qApp->installEventFilter(this);
 }
 
 FocusScrollArea::~FocusScrollArea() {
   // The controls inside are destroyed after this object has ceased to be a
   // FocusScrollArea, and the one with the focus gives it up as it goes: the
-  // signals that would reach this object then must not.
-  if (qApp) qApp->disconnect(this);
+  // events and signals that would reach this object then must not.
+  if (qApp) qApp->removeEventFilter(this);
   for (QTabBar* bar : findChildren<QTabBar*>()) bar->disconnect(this);
 }
 
@@ -60,21 +77,43 @@ void FocusScrollArea::showWhole(const QWidget& control) {
   showAlong(*verticalScrollBar(), inCanvas.top(), inCanvas.height(), shown.y(), viewport()->height());
 }
 
+bool FocusScrollArea::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    // A mnemonic or a shortcut takes its key before any key press is sent.
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut: lastInput_ = Input::Keys; break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress: lastInput_ = Input::Pointer; break;
+    case QEvent::FocusIn:
+      if (watched->isWidgetType()) focusIn(*static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason());
+      break;
+    default: break;
+  }
+  return QScrollArea::eventFilter(watched, event);
+}
+
 bool FocusScrollArea::focusNextPrevChild(bool next) {
   // The focus change itself shows the control; Qt's scroll area would then
   // centre a control wider than the view, tab bar and all.
   return QWidget::focusNextPrevChild(next);
 }
 
-void FocusScrollArea::focusChanged(QWidget*, QWidget* now) {
-  if (!now || !widget() || !widget()->isAncestorOf(now)) return;
-  if (auto* bar = qobject_cast<QTabBar*>(now))
-    connect(bar, &QTabBar::currentChanged, this, &FocusScrollArea::showFocus, Qt::UniqueConnection);
-  showFocus();
+void FocusScrollArea::focusIn(QWidget& widget, Qt::FocusReason reason) {
+  if (!this->widget() || !this->widget()->isAncestorOf(&widget)) return;
+  if (auto* bar = qobject_cast<QTabBar*>(&widget))
+    connect(bar, &QTabBar::currentChanged, this, &FocusScrollArea::tabChosen, Qt::UniqueConnection);
+  if (mayFollowKeys(reason) && lastInput_ != Input::Pointer) showWhole(controlOf(widget));
 }
 
-void FocusScrollArea::showFocus() {
-  if (const QWidget* focused = QApplication::focusWidget()) showWhole(controlOf(*focused));
+void FocusScrollArea::tabChosen() {
+  // The arrow keys choose a tab; a click on one leaves it where it is.
+  if (lastInput_ == Input::Pointer) return;
+  if (auto* bar = qobject_cast<QTabBar*>(QApplication::focusWidget())) showWhole(*bar);
 }
 
 }  // namespace vxe
