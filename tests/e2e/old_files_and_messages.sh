@@ -142,10 +142,10 @@ unset -f before_run
 # --- an export target that is no file ------------------------------------------
 mkfifo "$home/pipe.csv"
 attempt "${invoices[@]}" "/FILENAME=$home/pipe.csv"
-[ "$status" -ne 0 ] || fail "an export to a named pipe ended with status 0"
-[ -p "$home/pipe.csv" ] || fail "the named pipe was replaced"
-grep -qF "Path/File access error: $home/pipe.csv (is a named pipe)" "$home/stderr.txt" ||
-  fail "the refusal does not say the target is a named pipe"
+[ "$status" -ne 0 ] || fail "an export to a FIFO ended with status 0"
+[ -p "$home/pipe.csv" ] || fail "the FIFO was replaced"
+grep -qF "Path/File access error: $home/pipe.csv (is a FIFO)" "$home/stderr.txt" ||
+  fail "the refusal does not say the target is a FIFO"
 grep -qF "(Error #75)" "$home/stderr.txt" || fail "the refusal lost its error number"
 
 # --- a switch of a hundred kilobytes --------------------------------------------

@@ -58,7 +58,7 @@ int errorNumberFor(const std::error_code& ec) {
 std::string_view notAFileCause(const fs::file_status& status) {
   switch (status.type()) {
     case fs::file_type::directory: return "is a folder";
-    case fs::file_type::fifo: return "is a named pipe";
+    case fs::file_type::fifo: return "is a FIFO";
     case fs::file_type::socket: return "is a socket";
     case fs::file_type::block:
     case fs::file_type::character: return "is a device";

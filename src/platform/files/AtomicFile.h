@@ -14,7 +14,7 @@
 // replaced, the new file keeps the old one's permissions, and its data
 // reaches the disk before the rename. Only a regular file (or a name not
 // taken yet) is replaced: a pipe, socket, device or folder, or links that
-// go round in a circle, are refused (75, "(is a named pipe)", "(is a
+// go round in a circle, are refused (75, "(is a FIFO)", "(is a
 // socket)", "(is a device)", "(is a folder)", "(too many levels of links)"
 // after the path). Temporary files of the same target that a killed writer
 // left behind are removed when the next one starts. The temporary file's

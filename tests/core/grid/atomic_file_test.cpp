@@ -160,8 +160,8 @@ TEST(AtomicFileReplace, ATargetThatIsNoRegularFileIsRefusedAndKept) {
     const char* cause;   // said after the path
   };
   const Case cases[] = {
-      {"a named pipe", [](const fs::path& target) { ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0); },
-       fs::file_type::fifo, "is a named pipe"},
+      {"a FIFO", [](const fs::path& target) { ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0); }, fs::file_type::fifo,
+       "is a FIFO"},
       {"a socket",
        [](const fs::path& target) {
          const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -174,12 +174,12 @@ TEST(AtomicFileReplace, ATargetThatIsNoRegularFileIsRefusedAndKept) {
          ::close(fd);
        },
        fs::file_type::socket, "is a socket"},
-      {"a link to a named pipe",
+      {"a link to a FIFO",
        [](const fs::path& target) {
          ASSERT_EQ(::mkfifo((target.parent_path() / "pipe").c_str(), 0600), 0);
          fs::create_symlink("pipe", target);
        },
-       fs::file_type::symlink, "is a named pipe"},
+       fs::file_type::symlink, "is a FIFO"},
       {"a link to itself", [](const fs::path& target) { fs::create_symlink(target.filename(), target); },
        fs::file_type::symlink, "too many levels of links"},
       {"a folder", [](const fs::path& target) { fs::create_directory(target); }, fs::file_type::directory,
