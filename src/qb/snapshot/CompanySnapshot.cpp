@@ -17,6 +17,7 @@
 
 #include "platform/RuntimeError.h"
 #include "platform/files/ReadAheadFile.h"
+#include "platform/files/RegularFile.h"
 #include "platform/parallel/WorkerPool.h"
 #include "platform/values/TextCase.h"
 #include "qb/qbxml/QbErrors.h"
@@ -123,10 +124,16 @@ void raiseUnlessRegularFile(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path file(path);
+  // What stands there is named: a link that leads nowhere is a company the
+  // user keeps gone astray, not one never given.
+  const std::error_code standing = lookWithoutFollowing(path);
+  if (standing == NotRegularFile::DanglingLink)
+    qberr::raiseCompanyNotOpen(path, "cannot be read: " + notRegularFileText(path, standing) + ".");
   if (!fs::exists(file, ec)) qberr::raiseCompanyNotOpen(path, "does not exist.");
   if (fs::is_directory(file, ec)) qberr::raiseCompanyNotOpen(path, "is a folder, not a company.");
   // A pipe or a device would block the read, or never end it.
-  if (!fs::is_regular_file(file, ec)) qberr::raiseCompanyNotOpen(path, "is not a regular file.");
+  if (!fs::is_regular_file(file, ec))
+    qberr::raiseCompanyNotOpen(path, "cannot be read: " + notRegularFileText(path, standing) + ".");
 }
 
 const char* fieldValue(pugi::xml_node n) { return n.child_value(); }

@@ -112,7 +112,8 @@ std::unique_ptr<SnapshotBytes> SnapshotBytes::openFile(const std::string& path) 
   // would block the read, or never end it.
   OpenedFile file = openRegularFile(path, FileOpening::Read);
   if (file.error() == NotRegularFile::Folder) qberr::raiseCompanyNotOpen(path, "is a folder, not a company.");
-  if (isNotRegularFile(file.error())) qberr::raiseCompanyNotOpen(path, "is not a regular file.");
+  if (isNotRegularFile(file.error()))
+    qberr::raiseCompanyNotOpen(path, "cannot be read: " + notRegularFileText(path, file.error()) + ".");
   if (!file) qberr::raiseCompanyNotOpen(path, "cannot be read.");
   struct stat st {};
   if (::fstat(file.descriptor(), &st) != 0) qberr::raiseCompanyNotOpen(path, "cannot be read.");

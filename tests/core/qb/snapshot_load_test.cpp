@@ -732,18 +732,27 @@ TEST(CompanySnapshot, ATemporaryFileThatCannotBeMadeNamesItsFolderAndTheRoomNeed
   std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
 }
 
-TEST(CompanySnapshot, APathThatIsNoRegularFileIsRefusedWithoutReadingIt) {
-  // A pipe would block the read until a writer came, a device might never end it.
+TEST(CompanySnapshot, APathThatIsNoRegularFileIsRefusedNamingWhatStandsThere) {
+  // A pipe would block the read until a writer came, a device might never
+  // end it; a link that leads nowhere is a company gone astray, not a
+  // missing one.
   vxe::test::ScratchDir dir;
   const std::string fifo = dir.file("company.qbxml");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+  const std::string dangling = dir.file("gone.qbxml");
+  ASSERT_EQ(::symlink(dir.file("nowhere.qbxml").c_str(), dangling.c_str()), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {fifo, "cannot be read: it is a FIFO, not a regular file."},
+      {"/dev/zero", "cannot be read: it is a character device, not a regular file."},
+      {dangling, "cannot be read: it is a link that leads nowhere (to \"" + dir.file("nowhere.qbxml") + "\")."},
+  };
+  for (const auto& [path, said] : cases) {
     try {
       CompanySnapshot::load(path);
       ADD_FAILURE() << path << ": loaded";
     } catch (const RuntimeError& e) {
       EXPECT_EQ(e.number(), qberr::CompanyNotOpen) << path;
-      EXPECT_NE(e.description().find("\"" + path + "\" is not a regular file."), std::string::npos) << e.description();
+      EXPECT_NE(e.description().find("\"" + path + "\" " + said), std::string::npos) << e.description();
     }
   }
 }
