@@ -117,9 +117,8 @@ std::optional<std::string> pathSwitchRefusal(std::string_view part) {
   const std::string value = CommandSwitch::value(part);
   const std::size_t stray = firstStrayByte(value);
   if (stray == std::string_view::npos) return std::nullopt;
-  const std::string upper = upperCase(part);
   for (const std::string_view name : kPathSwitches) {
-    if (!contains(upper, name)) continue;
+    if (!CommandSwitch::carries(part, name)) continue;
     return switchRefusal(strayBytesShown(part), "is not UTF-8 text (" + strayBytesShown(value.substr(stray, 1)) +
                                                     " is none): give the path in UTF-8");
   }

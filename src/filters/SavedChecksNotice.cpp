@@ -1,8 +1,9 @@
 #include "filters/SavedChecksNotice.h"
 
 #include <cstdio>
-#include <optional>
 #include <string_view>
+
+#include "platform/values/XmlCharacters.h"
 
 namespace vxe {
 namespace {
@@ -31,33 +32,23 @@ std::string quotedEntry(std::string_view entry, std::size_t characters) {
   std::string out = "\"";
   std::size_t seen = 0;
   for (std::size_t i = 0; i < entry.size();) {
-    std::size_t end = i + 1;
-    while (end < entry.size() && (static_cast<unsigned char>(entry[end]) & 0xC0) == 0x80) ++end;
-    if (seen == characters) {
+    if (seen++ == characters) {
       out += "\xE2\x80\xA6";
       break;
     }
-    ++seen;
-    const std::string_view character = entry.substr(i, end - i);
-    const auto first = static_cast<unsigned char>(character[0]);
-    std::optional<unsigned> escaped;
-    if (first < 0x20 || first == 0x7F) {
-      escaped = first;
-    } else if (character.size() == 2 && first == 0xC2 && static_cast<unsigned char>(character[1]) <= 0x9F) {
-      escaped = static_cast<unsigned char>(character[1]);  // U+0080 to U+009F
-    } else if (character == "\xE2\x80\xA8" || character == "\xE2\x80\xA9") {
-      escaped = character == "\xE2\x80\xA8" ? 0x2028 : 0x2029;
-    }
-    if (escaped) {
+    const Utf8Char c = readUtf8Char(entry, i);
+    const std::string_view character = entry.substr(i, c.length);
+    i += c.length;
+    const char32_t code = c.kind == Utf8Char::Char ? c.code : U'\uFFFD';
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029) {
       char hex[8];
-      std::snprintf(hex, sizeof hex, "\\u%04X", *escaped);
+      std::snprintf(hex, sizeof hex, "\\u%04X", static_cast<unsigned>(code));
       out += hex;
     } else if (character == "\"") {
       out += "\"\"";
     } else {
       out += character;
     }
-    i = end;
   }
   return out + '"';
 }

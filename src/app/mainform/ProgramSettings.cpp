@@ -7,7 +7,6 @@
 #include "layout/LayoutTable.h"
 #include "platform/RuntimeError.h"
 #include "platform/files/FileHelpers.h"
-#include "platform/files/RegularFile.h"
 #include "platform/values/Locale.h"
 #include "product/ProductInfo.h"
 #include "toolkit/StoredMoment.h"
@@ -216,9 +215,7 @@ void MainForm::writeSettingsDump(const std::string& dump) {
   } catch (...) {
   }
   const std::string path = inFolder(app.userFolder, "settings.txt");
-  std::error_code error = replaceFileBytes(path, dump + "\r\n");
-  // Said as every other refusal says what stands in a file's place.
-  if (error == std::errc::is_a_directory) error = make_error_code(NotRegularFile::Folder);
+  const std::error_code error = replaceFileBytes(path, dump + "\r\n");
   // The dump is rewritten after every retrieval and before every export:
   // the same failure is told once, not at each of them.
   if (!error) {

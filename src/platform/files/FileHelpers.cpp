@@ -16,10 +16,6 @@ std::string inFolder(const std::string& folder, const std::string& name) {
 }
 namespace {
 
-std::filesystem::path pathFromUtf8(const std::string& text) {
-  return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
 struct CloseFile {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };

@@ -24,10 +24,6 @@ class NotRegularFileCategory : public std::error_category {
   }
 };
 
-std::filesystem::path pathFromUtf8(const std::string& text) {
-  return std::filesystem::path(std::u8string(text.begin(), text.end()));
-}
-
 std::error_code kindOf(const std::filesystem::file_status& status) {
   switch (status.type()) {
     case std::filesystem::file_type::directory: return NotRegularFile::Folder;
@@ -64,6 +60,10 @@ int flagsFor(FileOpening how) {
 #endif
 
 }  // namespace
+
+std::filesystem::path pathFromUtf8(const std::string& text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
 
 const std::error_category& notRegularFileCategory() {
   static const NotRegularFileCategory category;
@@ -141,7 +141,7 @@ OpenedFile openRegularFile(const std::string& path, FileOpening how) {
     case FileOpening::Replace: flags |= _O_WRONLY | _O_CREAT | _O_TRUNC; break;
     case FileOpening::Append: flags |= _O_WRONLY | _O_CREAT | _O_APPEND; break;
   }
-  const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+  const std::filesystem::path file = pathFromUtf8(path);
   OpenedFile opened(::_wopen(file.c_str(), flags, _S_IREAD | _S_IWRITE));
   if (!opened) {
     const int error = errno;

@@ -15,12 +15,17 @@
 //   std::FILE* in = toStream(std::move(file), "rb");
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
 
 namespace vxe {
+
+// A path held as UTF-8 text, as the program holds every text, for the
+// standard library's file functions.
+std::filesystem::path pathFromUtf8(const std::string& text);
 
 enum class FileOpening {
   Read,
