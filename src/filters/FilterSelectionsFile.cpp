@@ -8,6 +8,7 @@
 #include "platform/files/OldTextEncoding.h"
 #include "platform/values/ClippedText.h"
 #include "platform/values/TextCase.h"
+#include "platform/values/TextLines.h"
 
 namespace vxe {
 
@@ -41,12 +42,8 @@ SavedSelections readFilterSelections(std::string_view fileText) {
   }
 
   std::size_t number = 0;
-  for (;;) {
+  for (const std::string_view line : textLines(fileText)) {
     ++number;
-    // A line ends at CR LF, LF or CR: whatever a Windows, Linux or old Mac
-    // editor wrote.
-    const auto end = fileText.find_first_of("\r\n");
-    const std::string_view line = fileText.substr(0, end);
     if (number == 1) {
       if (line != kFilterSelectionsHeader && line.find('\t') != std::string_view::npos)
         saved.unreadFirstLine = std::string(line);
@@ -61,9 +58,6 @@ SavedSelections readFilterSelections(std::string_view fileText) {
         saved.unplaced.push_back({number, std::string(line)});
       }
     }
-    if (end == std::string_view::npos) break;
-    const bool crLf = fileText.compare(end, 2, "\r\n") == 0;
-    fileText.remove_prefix(end + (crLf ? 2 : 1));
   }
   return saved;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/values/TextLines.h"
+
 namespace vxe {
 
 namespace {
@@ -49,17 +51,6 @@ std::string mapFileText(std::span<const FieldMapEntry> rows) {
   return text;
 }
 
-std::vector<std::string_view> mapFileLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  for (;;) {
-    const auto end = text.find_first_of("\r\n");
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) return lines;
-    const bool crLf = text.compare(end, 2, "\r\n") == 0;
-    text.remove_prefix(end + (crLf ? 2 : 1));
-  }
-}
-
 MapFileBody mapFileBody(std::string_view fileText) {
   // Only the first line can be the header: a label or static text that holds
   // a header's text is a row like any other, and the rows before it count.
@@ -78,7 +69,7 @@ std::optional<MapFileFault> applyVersionedLines(std::span<FieldMapEntry> rows, s
   bool anyLine = false;
   bool anyNamed = false;
   int lineNumber = 0;
-  for (const std::string_view line : mapFileLines(body)) {
+  for (const std::string_view line : textLines(body)) {
     ++lineNumber;
     if (isBlankLine(line)) continue;
     anyLine = true;
@@ -102,7 +93,7 @@ std::optional<MapFileFault> applyVersionedLines(std::span<FieldMapEntry> rows, s
 }
 
 void applyLegacyLines(std::span<FieldMapEntry> rows, std::string_view body) {
-  const std::vector<std::string_view> lines = mapFileLines(body);
+  const std::vector<std::string_view> lines = textLines(body);
   for (std::size_t k = 0; k < lines.size() && k < rows.size(); ++k) {
     if (lines[k].empty()) continue;
     const std::vector<std::string_view> fields = splitAtCommas(lines[k]);

@@ -44,10 +44,6 @@ std::string restoreCommas(std::string_view field);
 // row. No line end follows the last line; writeFile adds it.
 std::string mapFileText(std::span<const FieldMapEntry> rows);
 
-// The text split at its line ends: CR LF, LF or a lone CR. A text without
-// one is one line; a text ending in a line end has an empty last line.
-std::vector<std::string_view> mapFileLines(std::string_view text);
-
 // Which reader a file's text goes to, and the text it reads: a file whose
 // first line begins with a header is versioned and reads everything after
 // the header; any other file is legacy and reads the whole text.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/files/OldTextEncoding.h"
+#include "platform/values/TextLines.h"
 #include "run/fieldmap/MapFileFormat.h"
 
 namespace vxe {
@@ -119,10 +120,10 @@ TEST(MapFileFormat, VersionedLinesMatchRowsByExactName) {
 
 TEST(MapFileFormat, ALineEndsAtCrLfLfOrALoneCr) {
   using Lines = std::vector<std::string_view>;
-  EXPECT_EQ(mapFileLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
-  EXPECT_EQ(mapFileLines("a\r\r\nb\n\r"), (Lines{"a", "", "b", "", ""})) << "CR, then CR LF";
-  EXPECT_EQ(mapFileLines("a"), (Lines{"a"}));
-  EXPECT_EQ(mapFileLines(""), (Lines{""}));
+  EXPECT_EQ(textLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
+  EXPECT_EQ(textLines("a\r\r\nb\n\r"), (Lines{"a", "", "b", "", ""})) << "CR, then CR LF";
+  EXPECT_EQ(textLines("a"), (Lines{"a"}));
+  EXPECT_EQ(textLines(""), (Lines{""}));
 }
 
 TEST(MapFileFormat, AVersionedBodyThatCannotBeReadWholeIsRefusedAndChangesNoRow) {
