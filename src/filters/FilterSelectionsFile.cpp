@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "filters/QuotedEntry.h"
 #include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
 #include "platform/files/FileHelpers.h"
@@ -126,8 +127,10 @@ std::string unappliedSelectionsText(const std::string& path, const SavedSelectio
       text += "\r- " + unplacedLineText(saved.unplaced[i]);
     } else {
       const SavedSelection& entry = unapplied[i - saved.unplaced.size()];
-      text += "\r- " + std::string(filterKindWord(entry.kind)) + " \"" + clippedText(entry.entry) +
-              "\" matches no entry of the list";
+      // Quoted as the saved-checks notice quotes it: an entry that differs
+      // from the list's only in how its accents are made must not read the same.
+      text += "\r- " + std::string(filterKindWord(entry.kind)) + " " + quotedEntry(entry.entry) +
+              " matches no entry of the list";
     }
   }
   if (count > kShown) text += "\r- and " + std::to_string(count - kShown) + " more";

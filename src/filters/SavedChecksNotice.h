@@ -31,9 +31,10 @@ struct AppliedFilter {
 //   AutoRun - Saved filter checks narrowed this export (the window's Clear Filters removes them):
 //     Names, 2 checked: "Harbor Marine [C]", "Retail [C]"; 9 rows removed
 //     Accounts, 1 checked: "1000"; asked of the company
-// Each entry is quoted as typed: a `"` inside it is doubled, and a control
-// character or a line or paragraph separator is written as \u and its four
-// hex digits, so every entry stays on its line and reads back as it is.
+// Each entry is quoted as typed (QuotedEntry.h): a `"` inside it is doubled,
+// and a control character, a line or paragraph separator or a combining mark
+// is written as \u and its four hex digits, so every entry stays on its line
+// and reads back as it is.
 // A long list names its first few entries and the count of the others. A
 // kind asked of the company tells rows its grid filter removed only when
 // there were any: the report has left out what the checks exclude.

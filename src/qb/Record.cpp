@@ -133,12 +133,14 @@ const char* Record::value(std::string_view path) const {
 
 namespace {
 
-// The record a value belongs to: the element itself or the ancestor that
-// stands directly in a query's answer ("InvoiceRet" in "InvoiceQueryRs"),
-// so that a line's value names its transaction. An element of no answer is
-// its own record.
-pugi::xml_node recordOf(pugi::xml_node node) {
+// The record a value belongs to, so that a line's value names its
+// transaction: the element itself or its ancestor that is one of the
+// page's records, else the one that stands directly in a query's answer
+// ("InvoiceRet" in "InvoiceQueryRs"). Records handed over parsed stand in no
+// answer, only in the page's list. An element of neither is its own record.
+pugi::xml_node recordOf(pugi::xml_node node, const ResponsePage* page) {
   for (pugi::xml_node n = node; n && n.parent(); n = n.parent()) {
+    if (page && std::find(page->records().begin(), page->records().end(), n) != page->records().end()) return n;
     const std::string_view parent = n.parent().name();
     if (parent.size() > 2 && parent.ends_with("Rs")) return n;
   }
@@ -161,7 +163,7 @@ std::string recordName(pugi::xml_node record) {
 void Record::typeMismatch(std::string_view path, const char* text, const char* what) const {
   throw RuntimeError(err::TypeMismatch, "Type mismatch: " + std::string(element()) + "/" + std::string(path) +
                                             " holds \"" + clippedText(text) + "\", which is not " + what + " (record " +
-                                            recordName(recordOf(node_)) + ")");
+                                            recordName(recordOf(node_, page_.get())) + ")");
 }
 
 bool Record::has(std::string_view path) const { return static_cast<bool>(find(path)); }

@@ -21,7 +21,7 @@ rm -f "$dump" && mkdir "$dump"
 program /AUTORUN /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 "/FILENAME=$home/nodump.csv"
 status=$?
 [ "$status" -eq 0 ] && [ -s "$home/nodump.csv" ] || fail "a dump that cannot be written ended the run with status $status"
-[ "$(grep -cF "\"$dump\" could not be written" "$home/stderr.txt")" -eq 1 ] ||
+[ "$(grep -cF "could not be written: Path/File access error: $dump (is a folder)" "$home/stderr.txt")" -eq 1 ] ||
   fail "the dump that cannot be written was not named once"
 grep -q "Error occurred at line" "$home/stderr.txt" && fail "the dump's failure was told as a statement number"
 rmdir "$dump"

@@ -128,10 +128,11 @@ cp "$home/map-utf8.dat" "$folder/Invoice map.dat"
 
 # A map that cannot be written back after it was applied is told once,
 # naming the file, and the export goes on as it would have: a read-only
-# map file, and (for a user the permissions hold for) a read-only folder.
-written_back_fails() {  # <map file> [runner...]
-  local map="$1"
-  shift
+# map file, and (for a user the permissions hold for) a read-only folder,
+# which refuses the temporary file that would replace the map.
+written_back_fails() {  # <map file> <reason> [runner...]
+  local map="$1" reason="$2"
+  shift 2
   program_runner=("$@")
   program /AUTORUN 1 "/MAP_FILE=$map" /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 \
     /EXPORTFORMAT=CSV /NOEXCEL "/FILENAME=$home/kept.csv" || fail "the run whose map could not be saved failed"
@@ -140,7 +141,7 @@ written_back_fails() {  # <map file> [runner...]
     fail "the export with $map did not apply the map"
   [ "$(grep -c "could not be saved" "$home/stderr.txt")" -eq 1 ] || fail "not one report for $map"
   [ "$(grep -cF "$map" "$home/stderr.txt")" -eq 1 ] || fail "the map $map is not named once"
-  grep -qxF "Permission denied: $map" "$home/stderr.txt" || fail "no reason for $map"
+  grep -qxF "$reason" "$home/stderr.txt" || fail "no reason for $map"
   grep -qx "The export goes on with the map applied." "$home/stderr.txt" || fail "not told that the export went on"
   [ "$(tail -n 1 "$home/stderr.txt" | tr -d '\r')" = "AutoRun - Records Exported" ] || fail "no export with $map"
   cmp -s "$map" "$home/map-utf8.dat" || fail "the map $map was changed"
@@ -148,12 +149,13 @@ written_back_fails() {  # <map file> [runner...]
 }
 cp "$home/map-utf8.dat" "$home/read-only.dat"
 chmod 444 "$home/read-only.dat"
-written_back_fails "$home/read-only.dat"
+written_back_fails "$home/read-only.dat" "Permission denied: $home/read-only.dat"
 mkdir "$home/maps"
 cp "$home/map-utf8.dat" "$home/maps/Invoice map.dat"
+refused="Permission denied: $home/maps/Invoice map.dat (the folder \"$home/maps\" refuses the temporary file that replaces it)"
 if [ "$(id -u)" -ne 0 ]; then
   chmod 555 "$home/maps"
-  written_back_fails "$home/maps/Invoice map.dat"
+  written_back_fails "$home/maps/Invoice map.dat" "$refused"
 elif command -v setpriv >/dev/null &&
   setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$bin/varnley-exporter" -a -r "$bin/fields.vxe"; then
   # Permissions do not hold for root: the run is made as nobody, whose
@@ -161,6 +163,6 @@ elif command -v setpriv >/dev/null &&
   chown -R nobody "$user" "$home/maps"
   chmod 555 "$home/maps"
   chmod 777 "$home"
-  written_back_fails "$home/maps/Invoice map.dat" setpriv --reuid=nobody --regid=nogroup --clear-groups
+  written_back_fails "$home/maps/Invoice map.dat" "$refused" setpriv --reuid=nobody --regid=nogroup --clear-groups
 fi
 ok

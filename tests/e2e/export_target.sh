@@ -5,8 +5,10 @@
 # leaves the file byte for byte. A path switch whose bytes are not UTF-8
 # (Latin-1 "café") is refused naming the switch, and nothing is written. A
 # target name of 255 bytes, the file system's limit, is written, as text and
-# as a workbook, with no temporary file left beside it. $1: the binary
-# folder.
+# as a workbook, with no temporary file left beside it. A target that cannot
+# be written says why: a link into a missing folder leads nowhere, a name of
+# 256 bytes is too long, and a folder the user may not write refuses the
+# temporary file that replaces a file he may write. $1: the binary folder.
 source "$(dirname "$0")/lib.sh"
 e2e_begin export_target "$1"
 
@@ -62,4 +64,54 @@ for format in CSV EXCEL; do
   [ "$(ls -A "$home/long")" = "$name" ] || fail "files beside the $format target: $(ls -A "$home/long")"
   rm -rf "$home/long"
 done
+
+# ---- targets that cannot be written say why ------------------------------
+# refused <status> <error number> <what stderr says> <target>: the run ends
+# with that status and says it, nothing is written.
+refused() {
+  local expected="$1" number="$2" says="$3" target="$4"
+  attempt "${invoices[@]}" /EXPORTFORMAT=CSV "/FILENAME=$target"
+  [ "$status" -eq "$expected" ] || fail "the export to $target ended with status $status"
+  grep -qF "$says" "$home/stderr.txt" || fail "the refusal of $target does not say: $says"
+  grep -qF "(Error #$number)" "$home/stderr.txt" || fail "the refusal of $target lost its error number"
+}
+ln -s "$home/gone/feed.csv" "$home/dangling.csv"
+refused 1 76 "Path not found: $home/dangling.csv (is a link that leads nowhere (to \"$home/gone/feed.csv\"))" \
+  "$home/dangling.csv"
+[ -L "$home/dangling.csv" ] && [ ! -e "$home/gone" ] || fail "the link into a missing folder was changed"
+mkdir "$home/long"
+name="$(printf 'n%.0s' $(seq 1 252)).csv"
+refused 1 75 "Path/File access error: $home/long/$name (the name is too long: 256 bytes, where the folder takes at most 255)" \
+  "$home/long/$name"
+[ "$(ls -A "$home/long")" = "" ] || fail "files beside the target of 256 bytes: $(ls -A "$home/long")"
+
+# A file the user may write, in a folder he may not: the folder refuses the
+# temporary file written beside the file to replace it. Permissions do not
+# hold for root, whose run is then made as nobody.
+folder_refuses() {  # [runner...]
+  new_user
+  if [ "$#" -gt 0 ]; then chown -R nobody "$user"; fi
+  program_runner=("$@")
+  program /AUTORUN /NOEXCEL "${invoices[@]}" /EXPORTFORMAT=CSV "/FILENAME=$home/locked/feed.csv"
+  status=$?
+  program_runner=()
+  [ "$status" -eq 1 ] || fail "the export into a folder that refuses it ended with status $status"
+  grep -qF "Permission denied: $home/locked/feed.csv (the folder \"$home/locked\" refuses the temporary file that replaces it)" \
+    "$home/stderr.txt" || fail "the refusal does not say that the folder refuses the temporary file"
+  grep -qF "(Error #70)" "$home/stderr.txt" || fail "the folder's refusal lost its error number"
+  [ "$(cat "$home/locked/feed.csv")" = "old" ] || fail "the file in the folder that refuses was changed"
+  [ "$(ls -A "$home/locked")" = "feed.csv" ] || fail "files beside it: $(ls -A "$home/locked")"
+}
+mkdir "$home/locked"
+echo old >"$home/locked/feed.csv"
+chmod 666 "$home/locked/feed.csv"
+chmod 555 "$home/locked"
+if [ "$(id -u)" -ne 0 ]; then
+  folder_refuses
+elif command -v setpriv >/dev/null &&
+  setpriv --reuid=nobody --regid=nogroup --clear-groups test -x "$bin/varnley-exporter" -a -r "$bin/fields.vxe"; then
+  chmod 755 "$home"
+  folder_refuses setpriv --reuid=nobody --regid=nogroup --clear-groups
+fi
+chmod 755 "$home/locked"
 ok

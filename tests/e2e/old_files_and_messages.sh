@@ -90,6 +90,19 @@ attempt "/TXN=Account List" /EXPORTFORMAT=CSV "/FILENAME=$home/accounts.csv"
 grep -q 'Name "Nobody Here \[C\]" matches no entry of the list' "$home/stderr.txt" ||
   fail "the stale names entry was not named beside the account list"
 
+# Café Zoë saved with its accents as combining marks (another system's
+# decomposed text) is not the list's entry: it is refused, and quoted with
+# the marks written out, so that it does not read as the entry it is not.
+before_run() {
+  mkdir -p "$user/Documents/$folder"
+  printf '[VXE 5.0 Filter]\r\nName\tCafe\xcc\x81 Zoe\xcc\x88 [C]\r\n' >"$user/Documents/$folder/VXE Filter.txt"
+}
+attempt "${invoices[@]}" "/FILENAME=$home/decomposed.csv"
+[ "$status" -ne 0 ] || fail "a decomposed saved name ended with status 0"
+[ ! -e "$home/decomposed.csv" ] || fail "a decomposed saved name exported unfiltered"
+grep -qF 'Name "Cafe\u0301 Zoe\u0308 [C]" matches no entry of the list' "$home/stderr.txt" ||
+  fail "the decomposed saved name was not quoted with its marks written out"
+
 # --- the user folder in other letter case -------------------------------------
 shouted="01 VARNLEY EXPORTER 7.0"
 before_run() {

@@ -5,7 +5,9 @@
 #include "app/Startup.h"
 #include "app/mainform/MainForm.h"
 #include "layout/LayoutTable.h"
+#include "platform/ErrorBox.h"
 #include "platform/RuntimeError.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/FileHelpers.h"
 #include "platform/values/Locale.h"
 #include "product/ProductInfo.h"
@@ -215,19 +217,29 @@ void MainForm::writeSettingsDump(const std::string& dump) {
   } catch (...) {
   }
   const std::string path = inFolder(app.userFolder, "settings.txt");
-  const std::error_code error = replaceFileBytes(path, dump + "\r\n");
-  // The dump is rewritten after every retrieval and before every export:
-  // the same failure is told once, not at each of them.
-  if (!error) {
-    settingsDumpFailed_ = false;
+  try {
+    // Written beside and renamed over the old record, as every file the
+    // program writes: a run killed halfway leaves the last record whole,
+    // never an empty file.
+    AtomicFile file(path);
+    file.open();
+    file.write(dump + "\r\n");
+    file.commit();
+  } catch (...) {
+    // The dump is rewritten after every retrieval and before every export:
+    // the same failure is told once, not at each of them.
+    if (settingsDumpFailed_) return;
+    settingsDumpFailed_ = true;
+    // Nothing reads the dump back, so neither the retrieval nor the export
+    // that follows depends on it. The error's description names the file.
+    const RuntimeError error = asRuntimeError(std::current_exception());
+    platform_.dialogs.message("The record of the settings could not be written: " + error.description() +
+                                  ". The settings themselves are kept; retrieving and exporting go on without "
+                                  "this record.",
+                              MsgButtons::OK, MsgIcon::Exclamation, applicationTitle());
     return;
   }
-  if (settingsDumpFailed_) return;
-  settingsDumpFailed_ = true;
-  // Nothing reads the dump back, so the export does not depend on it.
-  platform_.dialogs.message("The record of the settings \"" + path + "\" could not be written: " + error.message() +
-                                ". The settings themselves are kept; the export goes on without this record.",
-                            MsgButtons::OK, MsgIcon::Exclamation, applicationTitle());
+  settingsDumpFailed_ = false;
 }
 
 }  // namespace vxe

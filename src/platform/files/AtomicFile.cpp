@@ -15,6 +15,7 @@
 #endif
 
 #include "platform/RuntimeError.h"
+#include "platform/files/RegularFile.h"
 
 namespace vxe {
 
@@ -65,6 +66,20 @@ std::string_view notAFileCause(const fs::file_status& status) {
     case fs::file_type::symlink: return "too many levels of links";
     default: return "is not a regular file";
   }
+}
+
+// Why a name the system calls too long is refused: the file's own name past
+// what its folder takes, or else the path as a whole.
+std::string nameTooLongCause(const fs::path& file) {
+  const std::string name = file.filename().string();
+#ifndef _WIN32
+  const fs::path parent = file.parent_path();
+  const long limit = ::pathconf(parent.empty() ? "." : parent.c_str(), _PC_NAME_MAX);
+  if (limit > 0 && name.size() > static_cast<std::size_t>(limit))
+    return "the name is too long: " + std::to_string(name.size()) + " bytes, where the folder takes at most " +
+           std::to_string(limit);
+#endif
+  return "the path is too long";
 }
 
 // What a temporary name adds to the part taken from the target's name:
@@ -205,6 +220,28 @@ AtomicFile::~AtomicFile() {
 
 void AtomicFile::fail(int errorNumber) const { raiseFileError(errorNumber, target_); }
 
+void AtomicFile::failToMakeTemporary(int systemError, bool replacing) const {
+  const fs::path real(real_);
+  std::error_code ec;
+  // The file a link names is made where it leads; when even its folder is
+  // missing, the link leads nowhere, and "Path not found" alone would send
+  // the user looking for a path he never typed.
+  if ((systemError == ENOENT || systemError == ENOTDIR) && fs::is_symlink(fs::symlink_status(target_, ec)))
+    raiseWithCause(err::PathNotFound, target_,
+                   "is " + whatStandsAt(target_, make_error_code(NotRegularFile::DanglingLink)));
+  // The file itself may be writable: what refuses is its folder, where the
+  // new content is written first.
+  if (systemError == EACCES || systemError == EPERM) {
+    std::string folder = real.parent_path().string();
+    if (folder.empty()) folder = ".";
+    raiseWithCause(err::PermissionDenied, target_,
+                   "the folder \"" + folder + "\" refuses " +
+                       (replacing ? "the temporary file that replaces it" : "the new file"));
+  }
+  if (systemError == ENAMETOOLONG) raiseWithCause(err::PathFileAccessError, target_, nameTooLongCause(real));
+  fail(systemError);
+}
+
 void AtomicFile::closeFile() {
   if (file_) std::fclose(file_);
   file_ = nullptr;
@@ -247,7 +284,7 @@ std::FILE* AtomicFile::open() {
   for (int attempt = 0; attempt < 16 && !file_; ++attempt) {
     temp_ = tempNameFor(real);
     file_ = std::fopen(temp_.c_str(), "wbx");
-    if (!file_ && errno != EEXIST) fail(errno);
+    if (!file_ && errno != EEXIST) failToMakeTemporary(errno, fs::exists(status));
   }
   if (!file_) fail(EEXIST);
   created_ = true;

@@ -24,6 +24,11 @@
 // Failures raise RuntimeError naming the path: 70 "Permission denied",
 // 76 "Path not found", 61 "Disk full", else 75 "Path/File access error"
 // (with "(file too large)" when the file reached the system's size limit).
+// Where the temporary file cannot be made, the cause says why: "(the
+// folder "/out" refuses the temporary file that replaces it)" (70), "(is a
+// link that leads nowhere (to "/gone/feed.csv"))" (76, a link into a
+// missing folder), "(the name is too long: 256 bytes, where the folder
+// takes at most 255)" (75).
 
 #include <cstdint>
 #include <cstdio>
@@ -56,6 +61,10 @@ class AtomicFile {
 
  private:
   [[noreturn]] void fail(int errorNumber) const;
+  // The error for a temporary file that could not be made, saying what
+  // stands in the way: a link that leads nowhere, a folder that refuses the
+  // file, a name too long. `replacing`: the target is there.
+  [[noreturn]] void failToMakeTemporary(int systemError, bool replacing) const;
   void closeFile();
   void releaseLock();
   // Sends what was written since the last call to the disk without waiting

@@ -111,13 +111,11 @@ bool writeFile(const WriteFileContext& context, const std::string& file, const s
   }
 }
 
-namespace {
-
-std::error_code writeToFile(const std::string& path, std::string_view bytes, bool append) {
+std::error_code appendToFile(const std::string& path, std::string_view bytes) {
   // A failure that sets no number still failed.
   auto failure = [] { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); };
   std::error_code opening;
-  std::unique_ptr<std::FILE, CloseFile> out = openForWriting(path, append, opening);
+  std::unique_ptr<std::FILE, CloseFile> out = openForWriting(path, true, opening);
   if (!out) return opening;
   errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), out.get()) != bytes.size() || std::fflush(out.get()) != 0)
@@ -125,14 +123,6 @@ std::error_code writeToFile(const std::string& path, std::string_view bytes, boo
   errno = 0;
   if (std::fclose(out.release()) != 0) return failure();
   return {};
-}
-
-}  // namespace
-
-std::error_code appendToFile(const std::string& path, std::string_view bytes) { return writeToFile(path, bytes, true); }
-
-std::error_code replaceFileBytes(const std::string& path, std::string_view bytes) {
-  return writeToFile(path, bytes, false);
 }
 
 std::string readTextFile(const std::string& path) {

@@ -46,8 +46,6 @@ bool writeFile(const WriteFileContext& context, const std::string& file, const s
 // the user may not write, a full disk), a NotRegularFile one when a FIFO, a
 // device or a socket stands in its place; no error when the bytes are in.
 std::error_code appendToFile(const std::string& path, std::string_view bytes);
-// The same, but the file is emptied first when it is there.
-std::error_code replaceFileBytes(const std::string& path, std::string_view bytes);
 
 // The whole file as bytes. A missing file raises error 53, a folder, a FIFO,
 // a device, a socket, a link that leads nowhere or an unreadable file 75 (70

@@ -307,9 +307,17 @@ TEST(SettingsTest, ADumpThatCannotBeWrittenIsToldOnceNamingTheFile) {
     std::string reason;
   };
   const Case cases[] = {
-      {"a folder", [](const std::string& path) { fs::create_directories(path); }, "it is a folder, not a regular file"},
+      {"a folder", [](const std::string& path) { fs::create_directories(path); },
+       "Path/File access error: {} (is a folder)"},
       {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
-       "it is a FIFO, not a regular file"},
+       "Path/File access error: {} (is a FIFO)"},
+      // A file the user made read-only is not replaced behind his back.
+      {"a read-only file",
+       [](const std::string& path) {
+         test::writeFileBytes(path, "kept");
+         fs::permissions(path, fs::perms::owner_read);
+       },
+       "Permission denied: {}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -320,15 +328,21 @@ TEST(SettingsTest, ADumpThatCannotBeWrittenIsToldOnceNamingTheFile) {
     ASSERT_EQ(f.dialogs.boxes().size(), 1u);
     const MessageBoxRequest& box = f.dialogs.lastBox();
     EXPECT_EQ(box.title, "Varnley Exporter 7.0");
-    EXPECT_EQ(box.text, "The record of the settings \"" + dumpPath(f) + "\" could not be written: " + c.reason +
-                            ". The settings themselves are kept; the export goes on without this record.");
+    std::string reason = c.reason;
+    reason.replace(reason.find("{}"), 2, dumpPath(f));
+    // Written after a retrieval as well as before an export: the box speaks of both.
+    EXPECT_EQ(box.text, "The record of the settings could not be written: " + reason +
+                            ". The settings themselves are kept; retrieving and exporting go on without this record.");
     EXPECT_EQ(f.settings.get("Settings", "TxnType"), form.lstTxn.text()) << "the settings are saved";
+    if (fs::is_regular_file(dumpPath(f))) {
+      EXPECT_EQ(test::readFileBytes(dumpPath(f)), "kept");
+    }
 
     // Once it can be written again, a later failure is told again.
-    fs::remove(dumpPath(f));
+    fs::remove_all(dumpPath(f));
     form.SaveSettings();
     EXPECT_TRUE(fs::is_regular_file(dumpPath(f)));
-    fs::remove(dumpPath(f));
+    fs::remove_all(dumpPath(f));
     c.block(dumpPath(f));
     form.SaveSettings();
     EXPECT_EQ(f.dialogs.boxes().size(), 2u);
@@ -348,6 +362,35 @@ TEST(SettingsTest, ADumpThatCannotBeWrittenIsToldOnceNamingTheFile) {
     EXPECT_EQ(box.text.find("Error occurred at line"), std::string::npos) << box.text;
   }
   EXPECT_EQ(told, 1u);
+}
+
+// The dump is replaced whole, never emptied and written again in place: a
+// run killed between the two left an empty record. A second name of the old
+// file still holds the old record after the save, which only a new file put
+// in its place leaves so; and nothing else is left beside it.
+TEST(SettingsTest, TheDumpIsReplacedByANewFileNeverRewrittenInPlace) {
+  ShellFixture f;
+  MainForm& form = f.start();
+  form.SaveSettings();
+  const std::string written = test::readFileBytes(dumpPath(f));
+  ASSERT_FALSE(written.empty());
+  const fs::path oldName = fs::path(f.scratch.file("old settings.txt"));
+  fs::create_hard_link(dumpPath(f), oldName);
+  fs::permissions(dumpPath(f), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+  form.txtRefNoFrom.setText("INV-7");
+  form.SaveSettings();
+
+  EXPECT_TRUE(f.dialogs.boxes().empty());
+  EXPECT_EQ(test::readFileBytes(oldName.string()), written) << "the old file was written over";
+  EXPECT_NE(test::readFileBytes(dumpPath(f)).find("INV-7"), std::string::npos);
+  EXPECT_EQ(fs::status(dumpPath(f)).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  std::vector<std::string> beside;
+  for (const auto& entry : fs::directory_iterator(f.userFolder()))
+    if (entry.path().filename().string().find("settings.txt") != std::string::npos)
+      beside.push_back(entry.path().filename().string());
+  EXPECT_EQ(beside, std::vector<std::string>{"settings.txt"});
 }
 
 }  // namespace

@@ -196,6 +196,16 @@ TEST(FilterSelectionsCheckTest, TheMessageNamesTheFileAndEveryEntryNotApplied) {
          return text + "\r- and 1 more" + drop;
        }(),
        {{2, "Customer\tAcme"}, {7, "Class"}}},
+      // Refused rightly (the list holds the precomposed letters), the entry
+      // is quoted so that it does not read as the list's entry it is not.
+      {"an entry whose accents are combining marks",
+       {},
+       {{FilterKind::Names, "Cafe\xCC\x81 Zoe\xCC\x88 [C]"}},
+       head + "\r- Name \"Cafe\\u0301 Zoe\\u0308 [C]\" matches no entry of the list" + drop},
+      {"an entry with a quote and a line feed",
+       {},
+       {{FilterKind::Names, "Say \"Hi\"\nLtd [C]"}},
+       head + "\r- Name \"Say \"\"Hi\"\"\\u000ALtd [C]\" matches no entry of the list" + drop},
       {"a long entry quoted in part",
        {},
        {{FilterKind::Accounts, std::string(250, 'a')}},

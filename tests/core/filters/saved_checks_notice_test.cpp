@@ -49,6 +49,18 @@ TEST(SavedChecksNoticeTest, QuotesEachEntryAsTypedOnItsOwnLine) {
       // What is neither a control nor a separator stays as it is.
       {"letters beyond ASCII and a no-break space", "Caf\xC3\xA9\xC2\xA0Zo\xC3\xAB",
        "\"Caf\xC3\xA9\xC2\xA0Zo\xC3\xAB\""},
+      // A combining mark would join the letter before it and read as the
+      // precomposed letter the list may hold instead.
+      {"accents made of a letter and a combining mark", "Cafe\xCC\x81 Zoe\xCC\x88 [C]",
+       "\"Cafe\\u0301 Zoe\\u0308 [C]\""},
+      {"marks of the other combining blocks",
+       "a\xE1\xAA\xB0"
+       "b\xE1\xB7\x80"
+       "c\xE2\x83\x9D"
+       "d\xEF\xB8\xA0",
+       "\"a\\u1AB0b\\u1DC0c\\u20DDd\\uFE20\""},
+      {"a vowel sign that takes its own space", "\xE0\xA4\x95\xE0\xA4\xBE", "\"\xE0\xA4\x95\\u093E\""},
+      {"a mark beyond U+FFFF, as its surrogates", "x\xF0\x9D\x85\xA5", "\"x\\uD834\\uDD65\""},
       // Cut after 60 characters, an escaped one counting as one.
       {"a long entry", std::string(59, 'x') + "\xE2\x80\xA8" + "yz",
        "\"" + std::string(59, 'x') + "\\u2028\xE2\x80\xA6\""},

@@ -210,6 +210,88 @@ TEST(AtomicFileReplace, ATargetThatIsNoRegularFileIsRefusedAndKept) {
   }
 }
 
+// Where the temporary file cannot be made, the message says what stands in
+// the way rather than leave the user with a bare "Permission denied" for a
+// file he may write, or "Path not found" for a path he never typed.
+TEST(AtomicFileReplace, ATemporaryFileThatCannotBeMadeSaysWhy) {
+  struct Case {
+    const char* what;
+    // Makes what stands in the way in dir and returns the target.
+    std::function<fs::path(const fs::path& dir)> make;
+    int number;
+    // Said after the target's path; "{dir}" stands for the scratch folder.
+    std::string cause;
+    bool asUser;  // permissions do not hold for root
+  };
+  const Case cases[] = {
+      {"a link into a missing folder",
+       [](const fs::path& dir) {
+         fs::create_symlink(dir / "gone" / "feed.csv", dir / "out.csv");
+         return dir / "out.csv";
+       },
+       err::PathNotFound, "is a link that leads nowhere (to \"{dir}/gone/feed.csv\")", false},
+      {"a relative link into a missing folder",
+       [](const fs::path& dir) {
+         fs::create_symlink("gone/feed.csv", dir / "out.csv");
+         return dir / "out.csv";
+       },
+       err::PathNotFound, "is a link that leads nowhere (to \"gone/feed.csv\")", false},
+      {"a name of 256 bytes", [](const fs::path& dir) { return dir / (std::string(252, 'n') + ".csv"); },
+       err::PathFileAccessError, "the name is too long: 256 bytes, where the folder takes at most 255", false},
+      {"a writable file in a folder the user may not write",
+       [](const fs::path& dir) {
+         fs::create_directory(dir / "locked");
+         test::writeFileBytes((dir / "locked" / "feed.csv").string(), "old");
+         fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+         return dir / "locked" / "feed.csv";
+       },
+       err::PermissionDenied, "the folder \"{dir}/locked\" refuses the temporary file that replaces it", true},
+      {"a link to a writable file in a folder the user may not write",
+       [](const fs::path& dir) {
+         fs::create_directory(dir / "locked");
+         test::writeFileBytes((dir / "locked" / "feed.csv").string(), "old");
+         fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+         fs::create_symlink(dir / "locked" / "feed.csv", dir / "out.csv");
+         return dir / "out.csv";
+       },
+       err::PermissionDenied, "the folder \"{dir}/locked\" refuses the temporary file that replaces it", true},
+      {"a new file in a folder the user may not write",
+       [](const fs::path& dir) {
+         fs::create_directory(dir / "locked");
+         fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+         return dir / "locked" / "feed.csv";
+       },
+       err::PermissionDenied, "the folder \"{dir}/locked\" refuses the new file", true},
+  };
+  for (const Case& c : cases) {
+    if (c.asUser && ::geteuid() == 0) continue;  // root writes anywhere; the end-to-end run drops to a user
+    test::ScratchDir dir;
+    const fs::path target = c.make(dir.path());
+    const std::vector<std::string> before = filesIn(dir.path());
+    std::string cause = c.cause;
+    if (const auto at = cause.find("{dir}"); at != std::string::npos) cause.replace(at, 5, dir.path().string());
+    try {
+      writeAtomically(target.string(), "new");
+      ADD_FAILURE() << c.what << ": written";
+    } catch (const RuntimeError& e) {
+      EXPECT_EQ(e.number(), c.number) << c.what;
+      EXPECT_EQ(e.description(), standardErrorDescription(c.number) + ": " + target.string() + " (" + cause + ")")
+          << c.what;
+    }
+    EXPECT_EQ(filesIn(dir.path()), before) << c.what;
+    // The folder that refused keeps what it held: the old file, or nothing.
+    const fs::path locked = dir.path() / "locked";
+    if (fs::exists(locked)) {
+      fs::permissions(locked, fs::perms::owner_all);
+      const bool old = fs::exists(locked / "feed.csv");
+      EXPECT_EQ(filesIn(locked), old ? std::vector<std::string>{"feed.csv"} : std::vector<std::string>{}) << c.what;
+      if (old) {
+        EXPECT_EQ(test::readFileBytes((locked / "feed.csv").string()), "old") << c.what;
+      }
+    }
+  }
+}
+
 // Names of 255 bytes, the limit of the usual file systems, in characters of
 // one to four bytes.
 std::string repeated(std::string_view piece, std::size_t times, std::string_view end) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "core/qb/QbFixtures.h"
 #include "platform/RuntimeError.h"
@@ -138,6 +139,50 @@ TEST(Record, AValueThatDoesNotReadNamesItsRecord) {
   EXPECT_EQ(mismatch([&] { customer.amount("Balance"); }),
             "Type mismatch: CustomerRet/Balance holds \"lots\", which is not an amount (record CustomerRet ListID "
             "\"80-1\")");
+}
+
+// The same from the company itself, whether its answer comes as text or
+// with its records handed over parsed (as the program reads it): a line's
+// value, also one inside a group line, names its transaction.
+TEST(Record, ALineValueThatDoesNotReadNamesItsTransactionHoweverTheAnswerCame) {
+  std::string company = test::kSmallCompany;
+  for (const auto& [good, bad] : {std::pair<std::string, std::string>{"<Desc>Labor</Desc><Quantity>2</Quantity>",
+                                                                      "<Desc>Labor</Desc><Quantity>two</Quantity>"},
+                                  {"<Quantity>3</Quantity><Amount>30.00", "<Quantity>three</Quantity><Amount>30.00"}}) {
+    const auto at = company.find(good);
+    ASSERT_NE(at, std::string::npos) << good;
+    company.replace(at, good.size(), bad);
+  }
+  const std::string invoice = "(record InvoiceRet TxnID \"100-1700000100\" RefNumber \"1\")";
+  struct Case {
+    const char* what;
+    std::function<double(const Record& invoice)> read;
+    std::string description;
+  };
+  const Case cases[] = {
+      {"a line", [](const Record& r) { return *r.itemLines().Item(1).quantity("Quantity"); },
+       "Type mismatch: InvoiceLineRet/Quantity holds \"two\", which is not a quantity " + invoice},
+      {"a line of a group line",
+       [](const Record& r) { return *r.itemLines().Item(2).itemLines().Item(2).quantity("Quantity"); },
+       "Type mismatch: InvoiceLineRet/Quantity holds \"three\", which is not a quantity " + invoice},
+  };
+  for (const bool parsed : {false, true}) {
+    test::OpenLibrary library(CompanySnapshot::fromText(company, "company with a bad quantity"));
+    if (parsed) library.answerParsed();
+    QueryCollection& invoices = library.globals.InvoiceQuery();
+    invoices.RunRefRange("1", "1", true);
+    ASSERT_EQ(invoices.Count(), 1);
+    const Record first = invoices.Item(1);
+    for (const Case& c : cases) {
+      try {
+        c.read(first);
+        ADD_FAILURE() << c.what << ": read as a quantity";
+      } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), err::TypeMismatch);
+        EXPECT_EQ(e.description(), c.description) << c.what << (parsed ? ", handed over parsed" : ", as text");
+      }
+    }
+  }
 }
 
 TEST(Record, LinesKeepTheirOrderAndGroupLinesHoldTheirComponents) {
