@@ -112,6 +112,17 @@ done <<'ROWS'
 /TXN=Invoice /FILTER=DATE /RANGETO=1/1/2000|/RANGEFROM=12/31/2030|gives a date range whose From is after its To (1/1/2000)
 ROWS
 
+# A value that is not UTF-8 (Latin-1 "Café") is refused naming its switch,
+# and nothing is saved: the settings and their record stay byte for byte.
+accepted "/TXN=Customer List" /FILTER=REFNO /RANGEFROM=A /RANGETO=Z /EXPORTFORMAT=CSV /NOEXCEL
+record="$user/Documents/01 Varnley Exporter 7.0/settings.txt"
+cp "$user/.config/KWT_VXE7/KWT_VXE7.ini" "$home/ini.before"
+cp "$record" "$home/record.before"
+KEEP_USER=1 refused "$(switch '/RANGEFROM=Caf\xE9' "is not UTF-8 text (\\xE9 is none): give it in UTF-8")" \
+  "/TXN=Customer List" /FILTER=REFNO "/RANGEFROM=Caf"$'\xe9' /RANGETO=Z /EXPORTFORMAT=CSV /NOEXCEL
+cmp -s "$user/.config/KWT_VXE7/KWT_VXE7.ini" "$home/ini.before" || fail "the refused Latin-1 range changed the settings"
+cmp -s "$record" "$home/record.before" || fail "the refused Latin-1 range changed $record"
+
 # The unattended run with the field map, and no map saved for the type.
 run_switches 1 /TXN=Invoice "${dates[@]}" "/FILENAME=$home/out.csv"
 [ $? -ne 0 ] || fail "/AUTORUN 1 without a map ended with status 0"

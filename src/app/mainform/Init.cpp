@@ -42,10 +42,11 @@ void MainForm::Init() {
     proc.at(6256);
     sta.setSimpleText("Initializing...");
 
-    // A path given in bytes that are not UTF-8 names no file this run may
-    // read or write: the run is refused for it before anything else.
+    // A switch given in bytes that are not UTF-8 is refused before anything
+    // else: a path names no file this run may read or write, and any other
+    // value would be saved as no text.
     for (const std::string& part : commandLine().parts())
-      if (std::optional<std::string> refusal = pathSwitchRefusal(part)) refuseAutoRun(std::move(*refusal));
+      if (std::optional<std::string> refusal = notUtf8SwitchRefusal(part)) refuseAutoRun(std::move(*refusal));
     readCompanyPathSwitch(proc);
 
     proc.at(6263);
@@ -321,6 +322,11 @@ void MainForm::readValueSwitches(Procedure& proc) {
   proc.at(6407);
   for (std::size_t index = 0; index < parts.size(); ++index) {
     const std::string& part = parts[index];
+    // A value that is not UTF-8 is refused (Init); the window does not take
+    // it either: its boxes would show replacement characters, the save
+    // dialog would give a name back with them in it, and the settings would
+    // keep the value as no text.
+    if (!isUtf8(part)) continue;
     applyingPart_ = index;
     const std::string value = CommandSwitch::value(part);
     const std::string upperValue = upperCase(value);
@@ -390,9 +396,7 @@ void MainForm::readValueSwitches(Procedure& proc) {
     }
 
     proc.at(6475);
-    // A name that is not UTF-8 is not offered in the save dialog either,
-    // which would give it back with replacement characters in it.
-    if (CommandSwitch::carries(part, "FILENAME") && !value.empty() && isUtf8(value)) {
+    if (CommandSwitch::carries(part, "FILENAME") && !value.empty()) {
       proc.at(6477);
       gExportFileName = value;
       switchUse_.taken(index);
@@ -457,6 +461,7 @@ void MainForm::readValueSwitches(Procedure& proc) {
   std::optional<int> searchOfRanges;
   for (std::size_t index = 0; index < parts.size(); ++index) {
     const std::string& part = parts[index];
+    if (!isUtf8(part)) continue;
     applyingPart_ = index;
     const std::string value = CommandSwitch::value(part);
     if (filterAt[index]) searchOfRanges = filterAt[index];
