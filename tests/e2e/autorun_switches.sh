@@ -66,8 +66,18 @@ print(" ".join(row[4] for row in list(csv.reader(open(sys.argv[1], newline="", e
 headers=(/TXN=Invoice /SUPPRESSLINES=1 /EXPORTFORMAT=CSV /NOEXCEL)
 accepted "${headers[@]}" /RANGEFROM=12/1/2023 /RANGETO=12/10/2023 /FILTER=DATE
 [ "$(refs "$home/out.csv")" = "1003" ] || fail "a date range before /FILTER=DATE exported $(refs "$home/out.csv")"
+# Dates that follow /FILTER=REFNO fill its boxes, and the last /FILTER
+# decides: the run searches by the Date range saved above and says so, and
+# where the dates went.
+KEEP_USER=1 accepted "${headers[@]}" /FILTER=REFNO /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 /FILTER=DATE
+[ "$(refs "$home/out.csv")" = "1003" ] || fail "the saved Date range exported $(refs "$home/out.csv")"
+grep -qxF "AutoRun - The Date search runs on its saved range, 12/1/2023 to 12/10/2023: no range given on the \
+command line fills its boxes. /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 filled the boxes of the Ref No search (a range \
+fills the boxes of the /FILTER it follows, and the last /FILTER decides the search)." "$home/stderr.txt" ||
+  fail "the run on the saved Date range did not say which range it used"
 KEEP_USER=1 accepted "${headers[@]}" /RANGEFROM=1001 /RANGETO=1002 /FILTER=REFNO
 [ "$(refs "$home/out.csv")" = "1001 1002" ] || fail "a Ref No range before /FILTER=REFNO exported $(refs "$home/out.csv")"
+grep -q "search runs on" "$home/stderr.txt" && fail "a run given its own range spoke of another"
 
 # A range that follows a /FILTER fills that search's boxes, and the last
 # /FILTER decides the search: this line exports by date, every invoice of

@@ -11,6 +11,7 @@
 #include "layout/ExportTypes.h"
 #include "layout/LayoutTable.h"
 #include "platform/RuntimeError.h"
+#include "platform/values/ClippedText.h"
 #include "platform/values/Locale.h"
 #include "platform/values/Utf8Text.h"
 #include "product/ProductInfo.h"
@@ -479,6 +480,7 @@ void MainForm::readValueSwitches(Procedure& proc) {
       proc.at(line);
       if (!CommandSwitch::carries(part, searchText) || value.empty()) return;
       const bool isRange = CommandSwitch::names(part, searchText);
+      if (isRange) rangeSearches_.emplace_back(index, search);
       proc.at(line + 2);
       if (search == 0) {
         proc.at(line + 3);
@@ -551,6 +553,7 @@ void MainForm::checkSearchSwitches() {
   }
   if (!search.enabled[0])
     for (const std::size_t part : refNoRangeParts_) switchUse_.refuse(part, noSearch(0));
+  rangeNotice_ = rangeNotice(search.selected);
   if (search.readsDates() && dtpFrom.value() > dtpTo.value()) {
     const Locale& locale = platform_.locale;
     if (dateFromPart_) {
@@ -561,6 +564,34 @@ void MainForm::checkSearchSwitches() {
                         "gives a date range whose To is before its From (" + locale.dateText(dtpFrom.value()) + ")");
     }
   }
+}
+
+std::string MainForm::rangeNotice(int search) const {
+  // Since Last Export has no boxes; a range under it is refused.
+  if (search != 0 && search != 1) return {};
+  std::string given;
+  std::optional<int> filled;
+  for (const auto& [part, boxes] : rangeSearches_) {
+    if (boxes == search) return {};
+    given += given.empty() ? "/" : " /";
+    given += trimBlanks(commandLine().parts()[part]);
+    filled = boxes;
+  }
+  if (!filled) return {};
+  // The boxes hold what the settings restored, or what the start put in
+  // them when nothing was restored.
+  const SettingsStore& store = platform_.settings;
+  const bool byDate = search == 1;
+  const bool saved =
+      byDate ? datesRestored_ : !store.get("Settings", "RefFrom").empty() || !store.get("Settings", "RefTo").empty();
+  const Locale& locale = platform_.locale;
+  const std::string range = byDate ? locale.dateText(dtpFrom.value()) + " to " + locale.dateText(dtpTo.value())
+                                   : "\"" + txtRefNoFrom.text() + "\" to \"" + txtRefNoTo.text() + "\"";
+  return "AutoRun - The " + optFilter.caption(search) + " search runs on " +
+         (saved ? "its saved range, " : "the range its boxes start with (no saved range was restored), ") + range +
+         ": no range given on the command line fills its boxes. " + clippedText(given) + " filled the boxes of the " +
+         optFilter.caption(*filled) +
+         " search (a range fills the boxes of the /FILTER it follows, and the last /FILTER decides the search).\n";
 }
 
 void MainForm::checkMapFileSwitches() {
