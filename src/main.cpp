@@ -141,18 +141,19 @@ int main(int argc, char** argv) {
     }
   }
 
-  QtSettingsStore settings;
-  QtShell shell;
   QtFolders folders;
-  // Without its documents folder the program has no place for the files
-  // the user keeps; any other place would be the wrong one.
-  if (const std::string refusal = folders.documentsRefusal(); !refusal.empty()) {
+  // Without its own folders the program has no place for the files the
+  // user keeps; any other place would be the wrong one. Told before the
+  // settings are read or anything is made.
+  if (const std::string refusal = folders.foldersRefusal(); !refusal.empty()) {
     ConsoleDialogs consoleDialogs;
     QtDialogs windowDialogs;
     (headless ? static_cast<Dialogs&>(consoleDialogs) : windowDialogs)
         .message(refusal, MsgButtons::OK, MsgIcon::Critical, kApplicationTitle);
     return 1;
   }
+  QtSettingsStore settings;
+  QtShell shell;
   SystemClock clock;
   QtSystemInfo systemInfo;
   // The export types' locks live beside the settings that hold their times.

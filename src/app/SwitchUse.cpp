@@ -1,6 +1,8 @@
 #include "app/SwitchUse.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "app/CommandLine.h"
 #include "platform/values/ClippedText.h"
@@ -113,16 +115,15 @@ std::string switchRefusal(std::string_view part, std::string_view reason) {
          ". Nothing was exported.";
 }
 
-std::optional<std::string> pathSwitchRefusal(std::string_view part) {
-  const std::string value = CommandSwitch::value(part);
-  const std::size_t stray = firstStrayByte(value);
+std::optional<std::string> notUtf8SwitchRefusal(std::string_view part) {
+  const std::size_t stray = firstStrayByte(part);
   if (stray == std::string_view::npos) return std::nullopt;
-  for (const std::string_view name : kPathSwitches) {
-    if (!CommandSwitch::carries(part, name)) continue;
-    return switchRefusal(strayBytesShown(part), "is not UTF-8 text (" + strayBytesShown(value.substr(stray, 1)) +
-                                                    " is none): give the path in UTF-8");
-  }
-  return std::nullopt;
+  const auto isPath = [part](std::string_view name) { return CommandSwitch::carries(part, name); };
+  const char* const give = std::any_of(std::begin(kPathSwitches), std::end(kPathSwitches), isPath)
+                               ? "give the path in UTF-8"
+                               : "give it in UTF-8";
+  return switchRefusal(strayBytesShown(part),
+                       "is not UTF-8 text (" + strayBytesShown(part.substr(stray, 1)) + " is none): " + give);
 }
 
 bool holdsOnlyFlags(std::string_view part) {

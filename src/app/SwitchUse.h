@@ -49,12 +49,13 @@ class SwitchUse {
 // it does not echo a value of any length.
 std::string switchRefusal(std::string_view part, std::string_view reason);
 
-// The unattended run's message for a part that carries a switch whose value
-// is a path (QB_COMPANY_PATH, FILENAME, MAP_FILE) when that value is not
-// UTF-8 text; nothing for any other part. A path is taken as its bytes: one
-// typed in another encoding would otherwise be decoded with replacement
-// characters into another name, and two such names into one file.
-std::optional<std::string> pathSwitchRefusal(std::string_view part);
+// The unattended run's message for a part whose bytes are not UTF-8 text;
+// nothing for a part that is. A path (QB_COMPANY_PATH, FILENAME, MAP_FILE)
+// is taken as its bytes: one typed in another encoding would otherwise be
+// decoded with replacement characters into another name, and two such names
+// into one file. Any other value would reach the settings so, its raw bytes
+// the settings record and replacement characters the settings file.
+std::optional<std::string> notUtf8SwitchRefusal(std::string_view part);
 
 // True when the part holds nothing but switches that take no value (flags
 // such as "NOEXCEL", "DEPOSIT ABA", "AUTORUN 1"): the part is used by being

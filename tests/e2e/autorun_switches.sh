@@ -66,8 +66,18 @@ print(" ".join(row[4] for row in list(csv.reader(open(sys.argv[1], newline="", e
 headers=(/TXN=Invoice /SUPPRESSLINES=1 /EXPORTFORMAT=CSV /NOEXCEL)
 accepted "${headers[@]}" /RANGEFROM=12/1/2023 /RANGETO=12/10/2023 /FILTER=DATE
 [ "$(refs "$home/out.csv")" = "1003" ] || fail "a date range before /FILTER=DATE exported $(refs "$home/out.csv")"
+# Dates that follow /FILTER=REFNO fill its boxes, and the last /FILTER
+# decides: the run searches by the Date range saved above and says so, and
+# where the dates went.
+KEEP_USER=1 accepted "${headers[@]}" /FILTER=REFNO /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 /FILTER=DATE
+[ "$(refs "$home/out.csv")" = "1003" ] || fail "the saved Date range exported $(refs "$home/out.csv")"
+grep -qxF "AutoRun - The Date search runs on its saved range, 12/1/2023 to 12/10/2023: no range given on the \
+command line fills its boxes. /RANGEFROM=1/1/2000 /RANGETO=12/31/2030 filled the boxes of the Ref No search (a range \
+fills the boxes of the /FILTER it follows, and the last /FILTER decides the search)." "$home/stderr.txt" ||
+  fail "the run on the saved Date range did not say which range it used"
 KEEP_USER=1 accepted "${headers[@]}" /RANGEFROM=1001 /RANGETO=1002 /FILTER=REFNO
 [ "$(refs "$home/out.csv")" = "1001 1002" ] || fail "a Ref No range before /FILTER=REFNO exported $(refs "$home/out.csv")"
+grep -q "search runs on" "$home/stderr.txt" && fail "a run given its own range spoke of another"
 
 # A range that follows a /FILTER fills that search's boxes, and the last
 # /FILTER decides the search: this line exports by date, every invoice of
@@ -111,6 +121,17 @@ done <<'ROWS'
 |/USER_FIELDS=-5|is not understood: USER_FIELDS takes a number of columns, 0 or more
 /TXN=Invoice /FILTER=DATE /RANGETO=1/1/2000|/RANGEFROM=12/31/2030|gives a date range whose From is after its To (1/1/2000)
 ROWS
+
+# A value that is not UTF-8 (Latin-1 "Café") is refused naming its switch,
+# and nothing is saved: the settings and their record stay byte for byte.
+accepted "/TXN=Customer List" /FILTER=REFNO /RANGEFROM=A /RANGETO=Z /EXPORTFORMAT=CSV /NOEXCEL
+record="$user/Documents/01 Varnley Exporter 7.0/settings.txt"
+cp "$user/.config/KWT_VXE7/KWT_VXE7.ini" "$home/ini.before"
+cp "$record" "$home/record.before"
+KEEP_USER=1 refused "$(switch '/RANGEFROM=Caf\xE9' "is not UTF-8 text (\\xE9 is none): give it in UTF-8")" \
+  "/TXN=Customer List" /FILTER=REFNO "/RANGEFROM=Caf"$'\xe9' /RANGETO=Z /EXPORTFORMAT=CSV /NOEXCEL
+cmp -s "$user/.config/KWT_VXE7/KWT_VXE7.ini" "$home/ini.before" || fail "the refused Latin-1 range changed the settings"
+cmp -s "$record" "$home/record.before" || fail "the refused Latin-1 range changed $record"
 
 # The unattended run with the field map, and no map saved for the type.
 run_switches 1 /TXN=Invoice "${dates[@]}" "/FILENAME=$home/out.csv"

@@ -4,7 +4,9 @@
 # on standard error with the rows they removed; a report run leaves the
 # saved "Suppress Transaction Lines" as it found it; and the README's way to
 # run apart from the window (settings and documents of the script's own)
-# keeps the window's checks and choices out of the run.
+# keeps the window's checks and choices out of the run. A home or documents
+# folder named in bytes that are not UTF-8 stops the program before it
+# reads or writes anything.
 # $1: the binary folder.
 source "$(dirname "$0")/lib.sh"
 e2e_begin saved_choices "$1"
@@ -99,4 +101,83 @@ grep -q "Saved filter checks" "$home/stderr.txt" && fail "the run apart took the
 grep -qi '^TxnType=Invoice' "$user/.config/KWT_VXE7/KWT_VXE7.ini" &&
   grep -qi '^ExportFormat=2' "$user/.config/KWT_VXE7/KWT_VXE7.ini" ||
   fail "the run apart changed the window's settings"
+
+# --- folders named in bytes that are not UTF-8 ------------------------------
+# The home, configuration, data or documents folder named in Latin-1, the
+# checks saved in the documents folder: the run stops at once naming the
+# variable or the file and the byte, status 1; nothing is exported, and no
+# folder is made (none named with U+FFFD beside the real one), nothing
+# written. The window says so in a box before it opens (here offscreen,
+# where the box goes to standard error and the window would be
+# photographed). A home named in UTF-8 is the home used.
+new_user
+latin="$home/h"$'\xe9'
+# <HOME> | <XDG_CONFIG_HOME> | <XDG_DATA_HOME> | <the documents folder user-dirs.dirs names> | <what the refusal names>
+folder_cases=(
+  "$latin||||HOME"
+  "$user|$user/c"$'\xe9'"|||XDG_CONFIG_HOME"
+  "$user||$user/d"$'\xe9'"||XDG_DATA_HOME"
+  "$user|||\$HOME/Dok"$'\xe9'"|The documents folder that \"$user/.config/user-dirs.dirs\" names"
+)
+# folders_run <HOME> <XDG_CONFIG_HOME> <XDG_DATA_HOME> <argument>...: the
+# program with only the folder variables given; its status is returned.
+folders_run() {
+  local vars=("HOME=$1")
+  [ -z "$2" ] || vars+=("XDG_CONFIG_HOME=$2")
+  [ -z "$3" ] || vars+=("XDG_DATA_HOME=$3")
+  shift 3
+  env -u XDG_CONFIG_HOME -u XDG_DATA_HOME QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$user/runtime" "${vars[@]}" \
+    timeout 120 "$bin/varnley-exporter" "$@" 2>"$home/stderr.txt"
+}
+everything() { (cd "$home" && find . ! -path ./stderr.txt ! -path './user/runtime*' | LC_ALL=C sort); }
+for entry in "${folder_cases[@]}"; do
+  IFS='|' read -r folder_home config data documents named <<<"$entry"
+  new_user
+  rm -rf "$latin"
+  mkdir -p "$folder_home/.config"
+  if [ -n "$documents" ]; then
+    printf 'XDG_DOCUMENTS_DIR="%s"\n' "$documents" >"$user/.config/user-dirs.dirs"
+    checks="${documents/\$HOME/$folder_home}/$folder"
+    value="$documents"
+  else
+    checks="$folder_home/Documents/$folder"
+    value="$folder_home"
+    [ -z "$config" ] || value="$config"
+    [ -z "$data" ] || value="$data"
+  fi
+  mkdir -p "$checks"
+  printf '[VXE 5.0 Filter]\r\nName\tHarbor Marine [C]\r\n' >"$checks/VXE Filter.txt"
+  said="$named (\"${value//$'\xe9'/\\xE9}\") holds the byte 0xE9, which is not UTF-8"
+  before="$(everything)"
+
+  folders_run "$folder_home" "$config" "$data" /AUTORUN /TXN=Invoice "${all_dates[@]}" "/FILENAME=$home/bytes.csv"
+  status=$?
+  [ "$status" -eq 1 ] || fail "the run with $named in Latin-1 ended with status $status"
+  grep -qF "$said" "$home/stderr.txt" || fail "the run with $named in Latin-1 did not say: $said"
+  [ ! -e "$home/bytes.csv" ] || fail "the run with $named in Latin-1 exported"
+  [ "$(everything)" = "$before" ] ||
+    fail "the run with $named in Latin-1 made: $(diff <(echo "$before") <(everything) | grep '^>' | cat -v)"
+
+  VXE_ALLOW_OFFSCREEN_WINDOW=1 VXE_SCREENSHOT="$home/window.png" folders_run "$folder_home" "$config" "$data"
+  status=$?
+  [ "$status" -eq 1 ] || fail "the window with $named in Latin-1 ended with status $status"
+  grep -qF "$said" "$home/stderr.txt" || fail "the window with $named in Latin-1 did not say: $said"
+  [ ! -e "$home/window.png" ] || fail "the window opened with $named in Latin-1"
+  [ "$(everything)" = "$before" ] || fail "the window with $named in Latin-1 made something"
+done
+rm -rf "$latin"
+
+# The same home and documents folder named in UTF-8 are the ones used:
+# the checks saved there narrow the export.
+new_user
+utf8_home="$home/h"$'\xc3\xa9'
+mkdir -p "$utf8_home/.config" "$utf8_home/Dok"$'\xc3\xa9'"/$folder"
+printf 'XDG_DOCUMENTS_DIR="$HOME/Dok\xc3\xa9"\n' >"$utf8_home/.config/user-dirs.dirs"
+printf '[VXE 5.0 Filter]\r\nName\tHarbor Marine [C]\r\n' >"$utf8_home/Dok"$'\xc3\xa9'"/$folder/VXE Filter.txt"
+folders_run "$utf8_home" "" "" /AUTORUN /TXN=Invoice "${all_dates[@]}" /SUPPRESSLINES=0 "/FILENAME=$home/utf8.csv" ||
+  fail "the run with a home named in UTF-8 ended with status $?"
+grep -qF 'Names, 1 checked: "Harbor Marine [C]"; 7 rows removed' "$home/stderr.txt" ||
+  fail "the checks saved in the documents folder named in UTF-8 were not applied"
+[ -z "$(find "$home" -name "*"$'\xef\xbf\xbd'"*")" ] || fail "a folder named with U+FFFD was made"
+rm -rf "$utf8_home"
 ok

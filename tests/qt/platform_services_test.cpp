@@ -19,6 +19,8 @@
 #include <future>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,6 +98,8 @@ class PlatformServicesTest : public QObject {
   void foldersArePlausible();
   void documentsFolderOnlyFromARegularFile_data();
   void documentsFolderOnlyFromARegularFile();
+  void foldersNamedInOtherBytesAreRefused_data();
+  void foldersNamedInOtherBytesAreRefused();
   void memoryFiguresFromMeminfo();
   void machineFactsArePlausible();
   void regionalSettingsComeFromTheLocale_data();
@@ -849,7 +853,7 @@ void PlatformServicesTest::documentsFolderOnlyFromARegularFile() {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
   const std::pair<std::string, std::string> seen = withinSeconds(10, [] {
     const QtFolders folders;
-    std::string why = folders.documentsRefusal();
+    std::string why = folders.foldersRefusal();
     return std::pair(why, why.empty() ? folders.documents() : std::string());
   });
   if (configHome.isNull())
@@ -865,6 +869,78 @@ void PlatformServicesTest::documentsFolderOnlyFromARegularFile() {
     const QString expected =
         QString(refusal).replace(QStringLiteral("%1"), userDirs).replace(QStringLiteral("%2"), leadsTo);
     QVERIFY2(said.contains(expected), qPrintable(said));
+  }
+}
+
+// The folders the program finds for itself are taken as their bytes: a
+// name that is not UTF-8 would come back from Qt with U+FFFD in it, another
+// folder. It is refused naming the variable or the file and the byte; a
+// name in UTF-8 is the folder used.
+void PlatformServicesTest::foldersNamedInOtherBytesAreRefused_data() {
+  // "%d" stands for a scratch folder, which is HOME, XDG_CONFIG_HOME and
+  // (with "/data") XDG_DATA_HOME unless the row names one of them.
+  QTest::addColumn<QByteArray>("variable");   // the variable set, "" for none
+  QTest::addColumn<QByteArray>("value");      // its bytes
+  QTest::addColumn<QByteArray>("documents");  // what user-dirs.dirs names, "" for no file
+  QTest::addColumn<QString>("refusal");       // what the refusal says, "" for none
+  QTest::addColumn<QString>("folder");        // the documents folder when there is no refusal
+  const QString stops = QStringLiteral(". The program stops rather than use a folder of another name");
+  QTest::newRow("HOME in Latin-1") << QByteArray("HOME") << QByteArray("%d/h\xE9") << QByteArray()
+                                   << "HOME (\"%d/h\\xE9\") holds the byte 0xE9, which is not UTF-8" + stops
+                                   << QString();
+  QTest::newRow("XDG_CONFIG_HOME in Latin-1")
+      << QByteArray("XDG_CONFIG_HOME") << QByteArray("%d/c\xE9") << QByteArray()
+      << "XDG_CONFIG_HOME (\"%d/c\\xE9\") holds the byte 0xE9, which is not UTF-8" + stops << QString();
+  QTest::newRow("XDG_DATA_HOME cut off") << QByteArray("XDG_DATA_HOME") << QByteArray("%d/d\xC3") << QByteArray()
+                                         << "XDG_DATA_HOME (\"%d/d\\xC3\") holds the byte 0xC3, which is not UTF-8" +
+                                                stops
+                                         << QString();
+  QTest::newRow("the documents folder in Latin-1")
+      << QByteArray() << QByteArray() << QByteArray("$HOME/Dok\xE9")
+      << "The documents folder that \"%d/user-dirs.dirs\" names (\"$HOME/Dok\\xE9\") holds the byte 0xE9, which "
+         "is not UTF-8" +
+             stops
+      << QString();
+  QTest::newRow("the documents folder in UTF-8")
+      << QByteArray() << QByteArray() << QByteArray("$HOME/Dok\xC3\xA9") << QString() << QStringLiteral("%d/Dok\u00E9");
+  QTest::newRow("HOME in UTF-8, no file") << QByteArray("HOME") << QByteArray("%d/h\xC3\xA9") << QByteArray()
+                                          << QString() << QStringLiteral("%d/h\u00E9/Documents");
+}
+
+void PlatformServicesTest::foldersNamedInOtherBytesAreRefused() {
+  QFETCH(QByteArray, variable);
+  QFETCH(QByteArray, value);
+  QFETCH(QByteArray, documents);
+  QFETCH(QString, refusal);
+  QFETCH(QString, folder);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QByteArray scratch = QFile::encodeName(dir.path());
+  if (!documents.isEmpty())
+    writeIni(dir.filePath(QStringLiteral("user-dirs.dirs")), "XDG_DOCUMENTS_DIR=\"" + documents + "\"\n");
+  const char* const names[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+  std::vector<std::pair<const char*, QByteArray>> before;
+  for (const char* name : names) before.emplace_back(name, qgetenv(name));
+  qputenv("HOME", scratch);
+  qputenv("XDG_CONFIG_HOME", scratch);
+  qputenv("XDG_DATA_HOME", scratch + "/data");
+  if (!variable.isEmpty()) qputenv(variable.constData(), QByteArray(value).replace("%d", scratch));
+  const QtFolders folders;
+  const QString said = QString::fromStdString(folders.foldersRefusal());
+  const QString used = said.isEmpty() ? QString::fromStdString(folders.documents()) : QString();
+  for (const auto& [name, old] : before) {
+    if (old.isNull())
+      qunsetenv(name);
+    else
+      qputenv(name, old);
+  }
+
+  if (refusal.isEmpty()) {
+    QCOMPARE(said, QString());
+    QCOMPARE(used, QString(folder).replace(QStringLiteral("%d"), dir.path()));
+  } else {
+    const QString expected = QString(refusal).replace(QStringLiteral("%d"), dir.path());
+    QVERIFY2(said.startsWith(expected), qPrintable(said));
   }
 }
 

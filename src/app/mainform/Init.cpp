@@ -11,6 +11,7 @@
 #include "layout/ExportTypes.h"
 #include "layout/LayoutTable.h"
 #include "platform/RuntimeError.h"
+#include "platform/values/ClippedText.h"
 #include "platform/values/Locale.h"
 #include "platform/values/Utf8Text.h"
 #include "product/ProductInfo.h"
@@ -42,10 +43,11 @@ void MainForm::Init() {
     proc.at(6256);
     sta.setSimpleText("Initializing...");
 
-    // A path given in bytes that are not UTF-8 names no file this run may
-    // read or write: the run is refused for it before anything else.
+    // A switch given in bytes that are not UTF-8 is refused before anything
+    // else: a path names no file this run may read or write, and any other
+    // value would be saved as no text.
     for (const std::string& part : commandLine().parts())
-      if (std::optional<std::string> refusal = pathSwitchRefusal(part)) refuseAutoRun(std::move(*refusal));
+      if (std::optional<std::string> refusal = notUtf8SwitchRefusal(part)) refuseAutoRun(std::move(*refusal));
     readCompanyPathSwitch(proc);
 
     proc.at(6263);
@@ -321,6 +323,11 @@ void MainForm::readValueSwitches(Procedure& proc) {
   proc.at(6407);
   for (std::size_t index = 0; index < parts.size(); ++index) {
     const std::string& part = parts[index];
+    // A value that is not UTF-8 is refused (Init); the window does not take
+    // it either: its boxes would show replacement characters, the save
+    // dialog would give a name back with them in it, and the settings would
+    // keep the value as no text.
+    if (!isUtf8(part)) continue;
     applyingPart_ = index;
     const std::string value = CommandSwitch::value(part);
     const std::string upperValue = upperCase(value);
@@ -390,9 +397,7 @@ void MainForm::readValueSwitches(Procedure& proc) {
     }
 
     proc.at(6475);
-    // A name that is not UTF-8 is not offered in the save dialog either,
-    // which would give it back with replacement characters in it.
-    if (CommandSwitch::carries(part, "FILENAME") && !value.empty() && isUtf8(value)) {
+    if (CommandSwitch::carries(part, "FILENAME") && !value.empty()) {
       proc.at(6477);
       gExportFileName = value;
       switchUse_.taken(index);
@@ -457,6 +462,7 @@ void MainForm::readValueSwitches(Procedure& proc) {
   std::optional<int> searchOfRanges;
   for (std::size_t index = 0; index < parts.size(); ++index) {
     const std::string& part = parts[index];
+    if (!isUtf8(part)) continue;
     applyingPart_ = index;
     const std::string value = CommandSwitch::value(part);
     if (filterAt[index]) searchOfRanges = filterAt[index];
@@ -474,6 +480,7 @@ void MainForm::readValueSwitches(Procedure& proc) {
       proc.at(line);
       if (!CommandSwitch::carries(part, searchText) || value.empty()) return;
       const bool isRange = CommandSwitch::names(part, searchText);
+      if (isRange) rangeSearches_.emplace_back(index, search);
       proc.at(line + 2);
       if (search == 0) {
         proc.at(line + 3);
@@ -546,6 +553,7 @@ void MainForm::checkSearchSwitches() {
   }
   if (!search.enabled[0])
     for (const std::size_t part : refNoRangeParts_) switchUse_.refuse(part, noSearch(0));
+  rangeNotice_ = rangeNotice(search.selected);
   if (search.readsDates() && dtpFrom.value() > dtpTo.value()) {
     const Locale& locale = platform_.locale;
     if (dateFromPart_) {
@@ -556,6 +564,34 @@ void MainForm::checkSearchSwitches() {
                         "gives a date range whose To is before its From (" + locale.dateText(dtpFrom.value()) + ")");
     }
   }
+}
+
+std::string MainForm::rangeNotice(int search) const {
+  // Since Last Export has no boxes; a range under it is refused.
+  if (search != 0 && search != 1) return {};
+  std::string given;
+  std::optional<int> filled;
+  for (const auto& [part, boxes] : rangeSearches_) {
+    if (boxes == search) return {};
+    given += given.empty() ? "/" : " /";
+    given += trimBlanks(commandLine().parts()[part]);
+    filled = boxes;
+  }
+  if (!filled) return {};
+  // The boxes hold what the settings restored, or what the start put in
+  // them when nothing was restored.
+  const SettingsStore& store = platform_.settings;
+  const bool byDate = search == 1;
+  const bool saved =
+      byDate ? datesRestored_ : !store.get("Settings", "RefFrom").empty() || !store.get("Settings", "RefTo").empty();
+  const Locale& locale = platform_.locale;
+  const std::string range = byDate ? locale.dateText(dtpFrom.value()) + " to " + locale.dateText(dtpTo.value())
+                                   : "\"" + txtRefNoFrom.text() + "\" to \"" + txtRefNoTo.text() + "\"";
+  return "AutoRun - The " + optFilter.caption(search) + " search runs on " +
+         (saved ? "its saved range, " : "the range its boxes start with (no saved range was restored), ") + range +
+         ": no range given on the command line fills its boxes. " + clippedText(given) + " filled the boxes of the " +
+         optFilter.caption(*filled) +
+         " search (a range fills the boxes of the /FILTER it follows, and the last /FILTER decides the search).\n";
 }
 
 void MainForm::checkMapFileSwitches() {

@@ -2,6 +2,7 @@
 // unattended run, the unload, and the command buttons around a retrieval.
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "app/mainform/MainForm.h"
@@ -98,8 +99,11 @@ std::string MainForm::AutoRun(int iType) {
       autoRunResult_ = runLockRefusal(lstTxn.text(), typeLock);
       return *autoRunResult_;
     }
-    // The run goes ahead: the start-up's connection log is written now.
+    // The run goes ahead: the start-up's connection log is written now,
+    // and a script hears which range it searches by when the ranges it gave
+    // went elsewhere.
     if (gConn) gConn->releaseLog();
+    *platform_.console << rangeNotice_ << std::flush;
     const unsigned long errorsBefore = platform_.dialogs.errorReports();
     proc.at(7045);
     sta.setPanelText(1, "AutoRun - Loading Data...");

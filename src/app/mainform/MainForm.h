@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "about/AboutBoxTexts.h"
@@ -355,6 +356,10 @@ class MainForm : public LayoutTarget {
   // nowhere for the type the run retrieves, and the map file switches of a
   // run that applies no map.
   void checkSearchSwitches();
+  // "" unless ranges given on the command line all filled the boxes of
+  // searches other than `search`, the one the run uses; then which range
+  // the run searches by and where the given ones went.
+  std::string rangeNotice(int search) const;
   // The search the retrieval of the selected type runs with, once it has
   // laid the type out afresh.
   SearchAfterLayout retrievalSearch();
@@ -400,6 +405,14 @@ class MainForm : public LayoutTarget {
   std::optional<std::size_t> dateToPart_;
   std::optional<std::size_t> filterPart_;
   int filterOption_ = 0;
+  // Each range switch, by part, with the search whose boxes it filled; and
+  // what an unattended run that goes ahead says on standard error when none
+  // of them filled the boxes of the search it runs (see rangeNotice).
+  std::vector<std::pair<std::size_t, int>> rangeSearches_;
+  std::string rangeNotice_;
+  // Whether the settings restored a saved date into a date box (a saved
+  // text that does not read leaves the box as it was).
+  bool datesRestored_ = false;
   // "Suppress Transaction Lines" as the saved settings and the switches left
   // it, before a report's layout ticked it: what an unattended report run
   // saves (see suppressToSave).

@@ -73,11 +73,19 @@ void MainForm::GetProgramSettings() {
     // A run given both dates on its command line never needs the stored
     // ones, so one that no longer reads does not stop it.
     const bool datesGiven = commandLineGivesDates();
-    if (const std::string from = get("DateFrom"); !from.empty())
-      if (const auto date = storedDate(from, "DateFrom", store, platform_.locale, datesGiven)) dtpFrom.setValue(*date);
+    if (const std::string from = get("DateFrom"); !from.empty()) {
+      if (const auto date = storedDate(from, "DateFrom", store, platform_.locale, datesGiven)) {
+        dtpFrom.setValue(*date);
+        datesRestored_ = true;
+      }
+    }
     // Saved as "Dateto": names compare without letter case.
-    if (const std::string to = get("DateTo"); !to.empty())
-      if (const auto date = storedDate(to, "DateTo", store, platform_.locale, datesGiven)) dtpTo.setValue(*date);
+    if (const std::string to = get("DateTo"); !to.empty()) {
+      if (const auto date = storedDate(to, "DateTo", store, platform_.locale, datesGiven)) {
+        dtpTo.setValue(*date);
+        datesRestored_ = true;
+      }
+    }
 
     if (const std::string from = get("RefFrom"); !from.empty()) txtRefNoFrom.setText(from);
     if (const std::string to = get("RefTo"); !to.empty()) txtRefNoTo.setText(to);

@@ -6,7 +6,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "platform/files/RegularFile.h"
+#include <cstdlib>
+#include <optional>
+
+#include "platform/RuntimeError.h"
+#include "platform/files/FileHelpers.h"
+#include "platform/files/UserDirs.h"
+#include "platform/values/Utf8Text.h"
 
 namespace vxe {
 namespace {
@@ -23,22 +29,38 @@ bool isInside(const QString& path, const QString& folder) {
 
 }  // namespace
 
-std::string QtFolders::documentsRefusal() const {
+std::string QtFolders::foldersRefusal() const {
+#ifndef Q_OS_WIN
+  constexpr const char* kStops = ". The program stops rather than use a folder of another name; nothing was exported.";
+  // The variables' own bytes, as the system holds them.
+  for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+    const char* value = std::getenv(variable);
+    if (const std::string verdict = notUtf8Verdict(variable, value ? value : ""); !verdict.empty())
+      return verdict + kStops;
+  }
+#endif
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-  // Where QStandardPaths looks for the file; asking for the configuration
-  // folder itself reads nothing.
+  // Where QStandardPaths looks for the file, its name UTF-8 by now; asking
+  // for the configuration folder itself reads nothing.
   const std::string userDirs =
       QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                         QLatin1String("/user-dirs.dirs"))
           .toStdString();
-  const std::error_code error = openRegularFile(userDirs, FileOpening::Read).error();
-  if (!error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return {};
-  return "The documents folder cannot be told: \"" + userDirs +
-         "\", which names it, cannot be read: " + notRegularFileText(userDirs, error) +
-         ". The program stops; nothing was exported.";
-#else
-  return {};
+  // Read without waiting on whatever stands there (see RegularFile.h).
+  std::string text;
+  try {
+    text = readTextFile(userDirs);
+  } catch (const RuntimeError& error) {
+    if (error.number() == err::FileNotFound) return {};
+    return "The documents folder cannot be told: \"" + userDirs +
+           "\", which names it, cannot be read: " + error.description() + ". The program stops; nothing was exported.";
+  }
+  if (const std::optional<std::string> documents = userDirsValue(text, "DOCUMENTS")) {
+    const std::string verdict = notUtf8Verdict("The documents folder that \"" + userDirs + "\" names", *documents);
+    if (!verdict.empty()) return verdict + kStops;
+  }
 #endif
+  return {};
 }
 
 std::string QtFolders::documents() const {

@@ -35,4 +35,12 @@ std::string strayBytesShown(std::string_view bytes) {
   return shown;
 }
 
+std::string notUtf8Verdict(std::string_view what, std::string_view bytes) {
+  const std::size_t stray = firstStrayByte(bytes);
+  if (stray == std::string_view::npos) return {};
+  char code[5];
+  std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(bytes[stray]));
+  return std::string(what) + " (\"" + strayBytesShown(bytes) + "\") holds the byte " + code + ", which is not UTF-8";
+}
+
 }  // namespace vxe

@@ -20,4 +20,9 @@ inline bool isUtf8(std::string_view bytes) { return firstStrayByte(bytes) == std
 // as it is.
 std::string strayBytesShown(std::string_view bytes);
 
+// What a message says of a name whose bytes are not UTF-8, naming it and its
+// first stray byte: `HOME ("/home/h\xE9") holds the byte 0xE9, which is not
+// UTF-8`; "" when the bytes are UTF-8.
+std::string notUtf8Verdict(std::string_view what, std::string_view bytes);
+
 }  // namespace vxe

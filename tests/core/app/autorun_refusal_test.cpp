@@ -363,6 +363,28 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {},
                     refused("/FILENAME=out\\xC3", "is not UTF-8 text (\\xC3 is none): give the path in UTF-8")},
+        // Any other switch whose bytes are not UTF-8: its value would be
+        // saved as no text.
+        RefusalCase{"a Ref No range in Latin-1",
+                    {"/TXN=Customer", "List", "/FILTER=REFNO", "/RANGEFROM=Caf\xE9", "/RANGETO=Z"},
+                    {},
+                    {},
+                    refused("/RANGEFROM=Caf\\xE9", "is not UTF-8 text (\\xE9 is none): give it in UTF-8")},
+        RefusalCase{"an export type in Latin-1",
+                    {"/TXN=Customer", "L\xEFst"},
+                    {},
+                    {},
+                    refused("/TXN=Customer L\\xEFst", "is not UTF-8 text (\\xEF is none): give it in UTF-8")},
+        RefusalCase{"a paid status with a byte cut off",
+                    {"/PAIDSTATUS=PAID\xC3"},
+                    {},
+                    {},
+                    refused("/PAIDSTATUS=PAID\\xC3", "is not UTF-8 text (\\xC3 is none): give it in UTF-8")},
+        RefusalCase{"a flag run on into a stray byte",
+                    {"/NOEXCEL\xA0"},
+                    {},
+                    {},
+                    refused("/NOEXCEL\\xA0", "is not UTF-8 text (\\xA0 is none): give it in UTF-8")},
         RefusalCase{"a stored date that does not read",
                     {},
                     {{"Settings", "DateFrom", "garbage"}},
@@ -397,6 +419,20 @@ TEST(AutoRunSwitches, AnInteractiveStartKeepsWhatItCouldRead) {
   EXPECT_EQ(form.optFilter.selected(), 2);
   EXPECT_TRUE(form.optFilter.enabled(2));
   EXPECT_EQ(form.exitStatus(), 0);
+  EXPECT_TRUE(f.dialogs.boxes().empty());
+}
+
+TEST(AutoRunSwitches, AnInteractiveStartTakesNoValueThatIsNotUtf8) {
+  // The window would show the value with replacement characters and save
+  // it as no text: it keeps what its boxes held.
+  ShellFixture f;
+  f.settings.set("Settings", "RefFrom", "A");
+  MainForm& form =
+      f.start({"/TXN=Customer", "List", "/FILTER=REFNO", "/RANGEFROM=Caf\xE9", "/RANGETO=Z", "/USEDATEMODIFIED=\xE9"});
+  form.Form_Activate();
+  EXPECT_EQ(form.txtRefNoFrom.text(), "A");
+  EXPECT_EQ(form.txtRefNoTo.text(), "Z");
+  EXPECT_EQ(form.chkUseDateModified.value(), CheckBox::Unchecked);
   EXPECT_TRUE(f.dialogs.boxes().empty());
 }
 

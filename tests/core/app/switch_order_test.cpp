@@ -3,6 +3,8 @@
 // ranges before the first /FILTER fill those of the search the last /FILTER
 // chooses (without any, the saved search's), and the last /FILTER decides
 // the search. Since Last Export has no boxes: a range under it is refused.
+// A run whose search got none of the ranges given says on standard error
+// which range it searches by and where the given ones went.
 
 #include <gtest/gtest.h>
 
@@ -42,10 +44,21 @@ struct OrderCase {
   Boxes boxes = {};              // the boxes the run searches with, when it runs
   std::string refusedPart = "";  // the switch the run is refused for
   std::string reason = "";
+  Args saved = {};          // "key=value" settings saved by an earlier run
+  std::string notice = "";  // what the run says of its range on standard error
 };
 
 const std::string kReadsNoDate = "applies nowhere: it reads as no date, and the search whose boxes it fills is Date";
 const std::string kNoRange = "applies nowhere: the Since Last Export search takes no range";
+// A run whose search got no range from the command line while the ranges
+// given there filled another search's boxes.
+std::string rangeNotice(const std::string& search, const std::string& range, const std::string& given,
+                        const std::string& filled) {
+  return "AutoRun - The " + search + " search runs on " + range +
+         ": no range given on the command line fills its boxes. " + given + " filled the boxes of the " + filled +
+         " search (a range fills the boxes of the /FILTER it follows, and the last /FILTER decides the search).\n";
+}
+const Args kSavedDecember = {"FilterBy=1", "DateFrom=12/1/2023", "Dateto=12/10/2023"};
 
 const OrderCase kCases[] = {
     {"ranges after the filter",
@@ -84,7 +97,49 @@ const OrderCase kCases[] = {
      {"/FILTER=REFNO", "/RANGEFROM=1/1/2000", "/FILTER=DATE"},
      "",
      kDate,
-     {"1/1/2000", ""}},
+     {"1/1/2000", ""},
+     "",
+     "",
+     {},
+     rangeNotice("Date", "the range its boxes start with (no saved range was restored), 1/15/2024 to 1/15/2024",
+                 "/RANGEFROM=1/1/2000", "Ref No")},
+    // The run searches by a range saved earlier: it says so, and where the
+    // ranges it was given went.
+    {.what = "dates after Ref No, Date last, over a saved date range",
+     .arguments = {"/FILTER=REFNO", "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030", "/FILTER=DATE"},
+     .savedSearch = "",
+     .search = kDate,
+     .boxes = {"1/1/2000", "12/31/2030", {2023, 12, 1}, {2023, 12, 10}},
+     .saved = kSavedDecember,
+     .notice = rangeNotice("Date", "its saved range, 12/1/2023 to 12/10/2023",
+                           "/RANGEFROM=1/1/2000 /RANGETO=12/31/2030", "Ref No")},
+    {.what = "ref nos after Date, Ref No last, over a saved Ref No range",
+     .arguments = {"/FILTER=DATE", "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030", "/FILTER=REFNO"},
+     .savedSearch = "1",
+     .search = kRefNo,
+     .boxes = {"1001", "1002", {2000, 1, 1}, {2030, 12, 31}},
+     .saved = {"RefFrom=1001", "RefTo=1002"},
+     .notice = rangeNotice("Ref No", "its saved range, \"1001\" to \"1002\"", "/RANGEFROM=1/1/2000 /RANGETO=12/31/2030",
+                           "Date")},
+    // Saved dates that do not read are passed over when the command line
+    // gives dates, here to the other search.
+    {.what = "dates after Ref No, Date last, over saved dates that do not read",
+     .arguments = {"/FILTER=REFNO", "/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030", "/FILTER=DATE"},
+     .savedSearch = "1",
+     .search = kDate,
+     .boxes = {"1/1/2000", "12/31/2030"},
+     .saved = {"DateFrom=garbage", "Dateto=garbage"},
+     .notice =
+         rangeNotice("Date", "the range its boxes start with (no saved range was restored), 1/15/2024 to 1/15/2024",
+                     "/RANGEFROM=1/1/2000 /RANGETO=12/31/2030", "Ref No")},
+    // One range of the run's own search is a range given for it: nothing
+    // to say.
+    {.what = "one date for Date beside ref nos for Ref No",
+     .arguments = {"/FILTER=REFNO", "/RANGEFROM=0999", "/RANGETO=1000", "/FILTER=DATE", "/RANGETO=12/31/2030"},
+     .savedSearch = "",
+     .search = kDate,
+     .boxes = {"0999", "1000", {2023, 12, 1}, {2030, 12, 31}},
+     .saved = kSavedDecember},
     {"ranges alone, the saved search being Date",
      {"/RANGEFROM=1/1/2000", "/RANGETO=12/31/2030"},
      "1",
@@ -156,6 +211,10 @@ TEST_P(SwitchOrder, RangesFillTheBoxesOfTheirSearch) {
   ShellFixture f;
   f.settings.set("FilterLastDate", "Invoice", kStored);
   if (*c.savedSearch) f.settings.set("Settings", "FilterBy", c.savedSearch);
+  for (const std::string& setting : c.saved) {
+    const auto equals = setting.find('=');
+    f.settings.set("Settings", setting.substr(0, equals), setting.substr(equals + 1));
+  }
   const std::string out = f.scratch.file("out.csv");
   Args arguments = {"/AUTORUN", "/TXN=Invoice"};
   arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
@@ -179,6 +238,7 @@ TEST_P(SwitchOrder, RangesFillTheBoxesOfTheirSearch) {
   EXPECT_EQ(form.txtRefNoTo.text(), c.boxes.refTo);
   EXPECT_EQ(form.dtpFrom.value(), c.boxes.dateFrom);
   EXPECT_EQ(form.dtpTo.value(), c.boxes.dateTo);
+  EXPECT_EQ(f.console.str(), c.notice);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SwitchOrder, testing::ValuesIn(kCases), [](const auto& param) {

@@ -35,5 +35,25 @@ TEST(Utf8Text, StrayBytesAreFoundAndShownByTheirCodes) {
   }
 }
 
+// A name the program takes as its bytes is refused naming the first byte
+// that is none of UTF-8, the name shown as a message can quote it.
+TEST(Utf8Text, AVerdictNamesTheFirstStrayByte) {
+  struct Case {
+    std::string_view what;
+    std::string_view bytes;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {"HOME", "/home/ren\xC3\xA9", ""},
+      {"HOME", "", ""},
+      {"HOME", "/tmp/x/h\xE9", "HOME (\"/tmp/x/h\\xE9\") holds the byte 0xE9, which is not UTF-8"},
+      {"XDG_DATA_HOME", "/d\xC3\xA9/\xE8t\xE9",
+       "XDG_DATA_HOME (\"/d\xC3\xA9/\\xE8t\\xE9\") holds the byte 0xE8, which is not UTF-8"},
+      {"The folder", "s\xED\xA0\x80z", "The folder (\"s\\xED\\xA0\\x80z\") holds the byte 0xED, which is not UTF-8"},
+      {"The folder", "end\xE2\x82", "The folder (\"end\\xE2\\x82\") holds the byte 0xE2, which is not UTF-8"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(notUtf8Verdict(c.what, c.bytes), c.verdict) << c.verdict;
+}
+
 }  // namespace
 }  // namespace vxe
