@@ -214,7 +214,7 @@ void MainForm::writeSettingsDump(const std::string& dump) {
     CheckUserFolders(app, platform_.folders, platform_.dialogs);
   } catch (...) {
   }
-  const std::string path = inFolder(app.userFolder, "settings.txt");
+  const std::string path = inFolder(app.userFolder, kSettingsRecordFile);
   const std::error_code error = replaceFileBytes(path, dump + "\r\n");
   // The dump is rewritten after every retrieval and before every export:
   // the same failure is told once, not at each of them.

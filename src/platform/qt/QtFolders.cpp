@@ -25,17 +25,24 @@ bool isInside(const QString& path, const QString& folder) {
 
 std::string QtFolders::documentsRefusal() const {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-  // Where QStandardPaths looks for the file; asking for the configuration
-  // folder itself reads nothing.
-  const std::string userDirs =
-      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                        QLatin1String("/user-dirs.dirs"))
-          .toStdString();
+  const std::string userDirs = folderNamesFile();
   const std::error_code error = openRegularFile(userDirs, FileOpening::Read).error();
   if (!error || error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return {};
   return "The documents folder cannot be told: \"" + userDirs +
          "\", which names it, cannot be read: " + notRegularFileText(userDirs, error) +
          ". The program stops; nothing was exported.";
+#else
+  return {};
+#endif
+}
+
+std::string QtFolders::folderNamesFile() const {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+  // Where QStandardPaths looks for the file; asking for the configuration
+  // folder itself reads nothing.
+  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QLatin1String("/user-dirs.dirs"))
+      .toStdString();
 #else
   return {};
 #endif

@@ -25,6 +25,7 @@ class QtFolders : public Folders {
   // ordinary user on Linux has none).
   std::string commonAppData() const override;
   std::string programFolder() const override;
+  std::string folderNamesFile() const override;
 };
 
 }  // namespace vxe

@@ -123,7 +123,7 @@ std::string QtSettingsStore::refusal(bool toWrite) const {
   // it is stale, and then deletes: a link there (leading nowhere, or to any
   // file of the user's) would be waited on, for ever or for half a minute,
   // and then lost. Only a lock file of its own, or none, is left to it.
-  const std::string lock = file + ".lock";
+  const std::string lock = lockLocation();
   if (const std::error_code error = lookWithoutFollowing(lock))
     return "the name of its lock file " + lock + " is taken by " + whatStandsAt(lock, error);
   return {};
@@ -165,6 +165,10 @@ std::string QtSettingsStore::get(const std::string& section, const std::string& 
 
 std::string QtSettingsStore::location() const {
   return iniFile_.isEmpty() ? settings_->fileName().toStdString() : iniFile_.toStdString();
+}
+
+std::string QtSettingsStore::lockLocation() const {
+  return iniFile_.isEmpty() ? std::string() : QFile::encodeName(iniFile_ + QLatin1String(".lock")).toStdString();
 }
 
 void QtSettingsStore::set(const std::string& section, const std::string& key, const std::string& value) {

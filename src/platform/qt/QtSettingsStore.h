@@ -45,6 +45,7 @@ class QtSettingsStore : public SettingsStore {
   std::string get(const std::string& section, const std::string& key) const override;
   void set(const std::string& section, const std::string& key, const std::string& value) override;
   std::string location() const override;
+  std::string lockLocation() const override;
   std::string writeFailure() const override;
   void holdWrites() override;
   void releaseWrites() override;
