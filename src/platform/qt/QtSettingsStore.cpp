@@ -195,7 +195,9 @@ std::string QtSettingsStore::writeFailure() const { return failure_; }
 void QtSettingsStore::writeOut() {
   unwritten_ = false;
   // The values stay with the store, to be handed over at a later write-out.
-  if (std::string refused = refusal(true); !refused.empty()) {
+  std::string refused = refusal(true);
+  if (refused.empty() && !iniFile_.isEmpty()) refused = lockWait_.refusal(lockLocation());
+  if (!refused.empty()) {
     failure_ = std::move(refused);
     return;
   }
