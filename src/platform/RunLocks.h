@@ -31,6 +31,12 @@ class RunLocks {
  public:
   virtual ~RunLocks() = default;
   virtual RunLockAttempt tryLock(const std::string& kind) = 0;
+  // The file that holds the lock of a kind, whether taken or not; "" when
+  // locks are kept in no file.
+  virtual std::string lockFileOf(const std::string& kind) const {
+    static_cast<void>(kind);
+    return {};
+  }
 };
 
 }  // namespace vxe

@@ -18,6 +18,9 @@ class SettingsStore {
   // Where the values are kept, for a message that sends the user there: a
   // file's path or a registry key; "" when the store has no such place.
   virtual std::string location() const { return {}; }
+  // The file the store locks beside its own to write it; "" when it keeps
+  // none.
+  virtual std::string lockLocation() const { return {}; }
   // Why the values set so far did not all reach the place they are kept
   // ("" when they did, or are held and not yet written out). A store that
   // cannot write keeps the values for this run only; a caller for whom that

@@ -30,6 +30,10 @@ inline constexpr const char* kFieldLengthFile = "fields.vxe";
 inline constexpr const char* kHelpFile = "vxe.chm";
 inline constexpr const char* kDebugLogFile = "debuglog.txt";
 
+// The record of the settings in the user folder, written for the user to
+// read; the program never reads it back.
+inline constexpr const char* kSettingsRecordFile = "settings.txt";
+
 // The colour schemes in the user folder.
 inline constexpr const char* kColorSchemeFolder = "color schemes";
 inline constexpr const char* kDefaultColorScheme = "Varnley 7";

@@ -2,7 +2,11 @@
 # Where an unattended export may write. A target that is a file the run
 # reads (the company, the settings file), by the same path, a link, a hard
 # link or another spelling, ends the run with status 1, names both paths and
-# leaves the file byte for byte. A path switch whose bytes are not UTF-8
+# leaves the file byte for byte. So does one that is a file the run reads,
+# locks or keeps beside those, or its place while it is not there (the
+# file that names the documents folder, the record of the settings, the
+# settings file's lock, the export type's lock, the connection log without
+# /LOG_ERROR): nothing is written there. A path switch whose bytes are not UTF-8
 # (Latin-1 "café") is refused naming the switch, and nothing is written. A
 # target name of 255 bytes, the file system's limit, is written, as text and
 # as a workbook, with no temporary file left beside it. A target that cannot
@@ -11,6 +15,12 @@
 # temporary file that replaces a file he may write. $1: the binary folder.
 source "$(dirname "$0")/lib.sh"
 e2e_begin export_target "$1"
+
+# A private copy of the program: the connection log lives in its folder.
+shared_bin="$bin"
+bin="$home/program"
+mkdir -p "$bin"
+cp "$shared_bin/varnley-exporter" "$shared_bin/fields.vxe" "$shared_bin/sample-company.qbxml" "$bin/"
 
 invoices=(/TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 /RANGETO=12/31/2030)
 company="$home/company.qbxml"
@@ -40,6 +50,37 @@ for entry in "${cases[@]}"; do
   [ -L "$home/link.csv" ] || fail "the link to the company was replaced"
 done
 [ "$(ls -A "$home/sub")" = "" ] || fail "a file was written beside a refused target"
+
+# ---- a file the run reads, locks or keeps beside those -------------------
+documents="$user/Documents/01 Varnley Exporter 7.0"
+config="$user/.config"
+# <what the message calls it> | <the file> | <the target leading to it> | <made before the run: "" or "names">
+cases=(
+  "the file that names the documents folder|$config/user-dirs.dirs|$config/user-dirs.dirs|names"
+  "the file that names the documents folder|$config/user-dirs.dirs|$config/KWT_VXE7/../user-dirs.dirs|"
+  "the record of the settings|$documents/settings.txt|$documents/settings.txt|"
+  "the settings file's lock|$config/KWT_VXE7/KWT_VXE7.ini.lock|$config/KWT_VXE7/KWT_VXE7.ini.lock|"
+  "the lock of the Invoice exports|$config/KWT_VXE7/export-Invoice.lock|$config/KWT_VXE7/export-Invoice.lock|"
+  "the lock of the Check exports|$config/KWT_VXE7/export-Check.lock|$config/./KWT_VXE7/export-Check.lock|"
+  "the connection log|$bin/debuglog.txt|$bin/debuglog.txt|"
+)
+before_run() {
+  # The documents folder where it would be without the file.
+  if [ "$made" = names ]; then
+    mkdir -p "$config"
+    echo 'XDG_DOCUMENTS_DIR="$HOME/Documents"' >"$config/user-dirs.dirs"
+  fi
+}
+for entry in "${cases[@]}"; do
+  IFS='|' read -r what file target made <<<"$entry"
+  rm -f "$bin/debuglog.txt"
+  attempt "${invoices[@]}" /EXPORTFORMAT=CSV "/QB_COMPANY_PATH=$company" "/FILENAME=$target"
+  [ "$status" -eq 1 ] || fail "a target that is $what ($target) ended with status $status"
+  grep -qF "$target (the same file as $what, $file; nothing was written)" "$home/stderr.txt" ||
+    fail "the refusal of $target does not name both files"
+  ! grep -qs "^TxnId," "$file" || fail "the export was written over $what"
+done
+unset -f before_run
 
 # ---- paths that are not UTF-8 --------------------------------------------
 latin1=$'caf\xe9.csv'

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/RuntimeError.h"
@@ -83,6 +85,8 @@ class PlatformServicesTest : public QObject {
   void settingsSlashesInNamesDoNotNest();
   void settingsNeverOpenWhatIsNoRegularFile_data();
   void settingsNeverOpenWhatIsNoRegularFile();
+  void settingsLockIsTakenOnlyFromARunThatEnded_data();
+  void settingsLockIsTakenOnlyFromARunThatEnded();
   void qtFilterFromTheDialogForm_data();
   void qtFilterFromTheDialogForm();
   void onlyHttpsAndMailtoOpen_data();
@@ -484,6 +488,98 @@ void PlatformServicesTest::settingsNeverOpenWhatIsNoRegularFile() {
     }
   }
   if (!readable) QCOMPARE(QtSettingsStore(path).get("Settings", "TxnType"), std::string("Invoice"));
+}
+
+// QSettings locks the file beside the settings to write them, and would
+// wait on whatever it finds there until it judged it stale, then delete
+// it. A plain file at the lock's path is left to it only when it is a lock
+// of the program's whose holder has ended (then taken over at once) or is
+// gone; a live holder is waited on for a few seconds and named; anything
+// else is named at once. A refused write stores nothing, and the file at
+// the lock's path stays byte for byte, its mode too.
+void PlatformServicesTest::settingsLockIsTakenOnlyFromARunThatEnded_data() {
+  QTest::addColumn<QByteArray>("lock");  // "%pid": this process, "%ended": one reaped, "%name" this program,
+                                         // "%host" this host, "%machine" this machine's id
+  QTest::addColumn<uint>("mode");
+  QTest::addColumn<QString>("failure");  // "" when the write goes through; "%1" for the lock's path
+  QTest::newRow("a lock of a run that ended") << QByteArray("%ended\n%name\n%host\n") << 0644u << QString();
+  QTest::newRow("a lock of a run before the last boot")
+      << QByteArray("%pid\n%name\n%host\n%machine\nan-earlier-boot\n") << 0644u << QString();
+  QTest::newRow("a lock whose process now runs another program")
+      << QByteArray("1\n%name\n%host\n") << 0644u << QString();
+  QTest::newRow("a lock of a run that runs")
+      << QByteArray("%pid\n%name\n%host\n") << 0644u
+      << QStringLiteral("its lock file %1 is held by process %pid (%name) on host \"%host\", which still runs");
+  QTest::newRow("a lock of a run on another machine")
+      << QByteArray("4242\n%name\nanother-host\n") << 0644u
+      << QStringLiteral(
+             "its lock file %1 is held by process 4242 (%name) on host \"another-host\", another machine, where "
+             "whether it still runs cannot be told");
+  QTest::newRow("a file of other text")
+      << QByteArray("Invoice,1001,Acme\r\n") << 0640u
+      << QStringLiteral("its lock file %1 holds no lock of this program's (other text); it was left as it is");
+  QTest::newRow("an empty file") << QByteArray() << 0600u
+                                 << QStringLiteral(
+                                        "its lock file %1 is an empty file, no lock of this program's; it was left "
+                                        "as it is");
+  // Permissions do not hold for root, who reads anything.
+  if (::geteuid() != 0)
+    QTest::newRow("a file this user cannot read")
+        << QByteArray("%ended\n%name\n%host\n") << 0000u
+        << QStringLiteral(
+               "its lock file %1 cannot be read (Permission denied), so whether a run holds it cannot be told; it "
+               "was left as it is");
+}
+
+void PlatformServicesTest::settingsLockIsTakenOnlyFromARunThatEnded() {
+  QFETCH(QByteArray, lock);
+  QFETCH(uint, mode);
+  QFETCH(QString, failure);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("KWT_VXE7.ini"));
+  const QString lockPath = path + QStringLiteral(".lock");
+  writeIni(path, "[settings]\ntxntype=Invoice\n");
+
+  const pid_t ended = ::fork();
+  QVERIFY(ended >= 0);
+  if (ended == 0) ::_exit(0);
+  QCOMPARE(::waitpid(ended, nullptr, 0), ended);
+  const QList<std::pair<QString, QString>> facts = {
+      {QStringLiteral("%pid"), QString::number(QCoreApplication::applicationPid())},
+      {QStringLiteral("%ended"), QString::number(ended)},
+      {QStringLiteral("%name"), QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName()},
+      {QStringLiteral("%host"), QSysInfo::machineHostName()},
+      {QStringLiteral("%machine"), QString::fromLatin1(QSysInfo::machineUniqueId())},
+  };
+  QString text = QString::fromUtf8(lock);
+  for (const auto& [name, fact] : facts) {
+    text.replace(name, fact);
+    failure.replace(name, fact);
+  }
+  writeIni(lockPath, text.toUtf8());
+  QCOMPARE(::chmod(QFile::encodeName(lockPath).constData(), mode), 0);
+
+  const std::string seen = withinSeconds(60, [&] {
+    QtSettingsStore store(path);
+    store.set("Settings", "TxnType", "Bill");
+    return store.writeFailure();
+  });
+
+  QCOMPARE(QString::fromStdString(seen), QString(failure).replace(QStringLiteral("%1"), lockPath));
+  if (failure.isEmpty()) {
+    QCOMPARE(QtSettingsStore(path).get("Settings", "TxnType"), std::string("Bill"));
+    QVERIFY2(!QFileInfo::exists(lockPath), "the lock taken over is let go with the write");
+    return;
+  }
+  QCOMPARE(QtSettingsStore(path).get("Settings", "TxnType"), std::string("Invoice"));
+  struct stat after {};
+  QCOMPARE(::stat(QFile::encodeName(lockPath).constData(), &after), 0);
+  QCOMPARE(after.st_mode & 07777u, mode);
+  QVERIFY(::chmod(QFile::encodeName(lockPath).constData(), 0600) == 0);
+  QFile kept(lockPath);
+  QVERIFY(kept.open(QIODevice::ReadOnly));
+  QCOMPARE(kept.readAll(), text.toUtf8());
 }
 
 void PlatformServicesTest::settingsSlashesInNamesDoNotNest() {

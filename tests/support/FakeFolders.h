@@ -18,11 +18,13 @@ class FakeFolders : public Folders {
   std::string userAppData() const override { return userAppDataPath; }
   std::string commonAppData() const override { return commonAppDataPath; }
   std::string programFolder() const override { return programFolderPath; }
+  std::string folderNamesFile() const override { return folderNamesFilePath; }
 
   std::string documentsPath;
   std::string userAppDataPath;
   std::string commonAppDataPath;
   std::string programFolderPath;
+  std::string folderNamesFilePath;
 };
 
 }  // namespace vxe::test

@@ -19,7 +19,7 @@ class FakeRunLocks : public RunLocks {
   RunLockAttempt tryLock(const std::string& kind) override {
     asked.push_back(kind);
     RunLockAttempt attempt;
-    attempt.where = "/fake/locks/" + kind + ".lock";
+    attempt.where = lockFileOf(kind);
     if (const auto failing = failures.find(kind); failing != failures.end()) {
       attempt.cause = failing->second;
     } else if (busy.contains(kind) || held_.contains(kind)) {
@@ -31,9 +31,12 @@ class FakeRunLocks : public RunLocks {
     return attempt;
   }
 
+  std::string lockFileOf(const std::string& kind) const override { return folder + "/" + kind + ".lock"; }
+
   // The kinds whose locks are held now.
   const std::multiset<std::string>& held() const { return held_; }
 
+  std::string folder = "/fake/locks";           // where the lock files are said to be
   std::set<std::string> busy;                   // held by another process
   std::map<std::string, std::string> failures;  // kind -> cause
   std::vector<std::string> asked;

@@ -24,10 +24,13 @@ class FakeSettingsStore : public SettingsStore {
   std::string get(const std::string& section, const std::string& key) const override;
   void set(const std::string& section, const std::string& key, const std::string& value) override;
   std::string location() const override { return file; }
+  std::string lockLocation() const override { return lockFile; }
   std::string writeFailure() const override { return failure; }
 
   // Where the store says it keeps the settings.
   std::string file = "/fake/KWT_VXE7.ini";
+  // The lock file the store says it takes beside it.
+  std::string lockFile = "/fake/KWT_VXE7.ini.lock";
   // What writeFailure reports: a test sets it to stand for a store that
   // cannot write (the values are still kept, as the real store keeps them).
   std::string failure;

@@ -13,8 +13,8 @@ namespace vxe {
 
 std::vector<RunInput> MainForm::runInputs() {
   std::vector<RunInput> inputs;
-  auto add = [&inputs](const char* what, const std::string& path) {
-    if (!path.empty()) inputs.push_back(RunInput{what, path});
+  auto add = [&inputs](std::string what, const std::string& path) {
+    if (!path.empty()) inputs.push_back(RunInput{std::move(what), path});
   };
   add("the company being read", gCompanyPath.empty() ? library().DefaultCompanyPath() : gCompanyPath);
   // The map the type's dialog reads and saves to, and the one a dialog
@@ -25,8 +25,16 @@ std::vector<RunInput> MainForm::runInputs() {
   if (frmExportOptions) add("the field map", frmExportOptions->lblCurrentMap.caption());
   add("the filter selections file", inFolder(app.userFolder, kFilterSelectionsFileName));
   add("the field-type file", inFolder(platform_.programFolder, kFieldLengthFile));
+  add("the file that names the documents folder", platform_.folders.folderNamesFile());
   add("the settings file", platform_.settings.location());
-  add("the connection log", connectionLogFile());
+  add("the settings file's lock", platform_.settings.lockLocation());
+  add("the record of the settings", inFolder(app.userFolder, kSettingsRecordFile));
+  // Every type's, not only this run's: a run of another type may hold its
+  // lock now, or take it later.
+  for (int i = 0; i < lstTxn.listCount(); ++i)
+    add("the lock of the " + lstTxn.list(i) + " exports", platform_.runLocks.lockFileOf(lstTxn.list(i)));
+  // With or without /LOG_ERROR: the log keeps the exchanges of earlier runs.
+  add("the connection log", inFolder(platform_.programFolder, kDebugLogFile));
   return inputs;
 }
 

@@ -224,7 +224,7 @@ void MainForm::writeSettingsDump(const std::string& dump) {
     CheckUserFolders(app, platform_.folders, platform_.dialogs);
   } catch (...) {
   }
-  const std::string path = inFolder(app.userFolder, "settings.txt");
+  const std::string path = inFolder(app.userFolder, kSettingsRecordFile);
   try {
     // Written beside and renamed over the old record, as every file the
     // program writes: a run killed halfway leaves the last record whole,

@@ -55,13 +55,18 @@ std::string FolderRunLocks::fileNameFor(const std::string& kind) {
   return name + ".lock";
 }
 
+std::string FolderRunLocks::lockFileOf(const std::string& kind) const {
+  if (folder_.empty()) return {};
+  return (fs::path(folder_) / fileNameFor(kind)).string();
+}
+
 RunLockAttempt FolderRunLocks::tryLock(const std::string& kind) {
   RunLockAttempt attempt;
   if (folder_.empty()) {
     attempt.cause = "there is no settings folder to keep it in";
     return attempt;
   }
-  const fs::path path = fs::path(folder_) / fileNameFor(kind);
+  const fs::path path = lockFileOf(kind);
   attempt.where = path.string();
   std::error_code ec;
   fs::create_directories(folder_, ec);

@@ -18,6 +18,7 @@ class FolderRunLocks : public RunLocks {
   explicit FolderRunLocks(std::string folder);
   // Makes the folder when it is missing (a first run has no settings yet).
   RunLockAttempt tryLock(const std::string& kind) override;
+  std::string lockFileOf(const std::string& kind) const override;
 
   // The file of a kind: "export-" + the kind + ".lock", every byte of the
   // kind but ASCII letters, digits, "-" and "_" written as %XX, so that any

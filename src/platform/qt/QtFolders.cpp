@@ -40,12 +40,8 @@ std::string QtFolders::foldersRefusal() const {
   }
 #endif
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-  // Where QStandardPaths looks for the file, its name UTF-8 by now; asking
-  // for the configuration folder itself reads nothing.
-  const std::string userDirs =
-      QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                        QLatin1String("/user-dirs.dirs"))
-          .toStdString();
+  // Its name is UTF-8 by now: the variables were checked above.
+  const std::string userDirs = folderNamesFile();
   // Read without waiting on whatever stands there (see RegularFile.h).
   std::string text;
   try {
@@ -61,6 +57,18 @@ std::string QtFolders::foldersRefusal() const {
   }
 #endif
   return {};
+}
+
+std::string QtFolders::folderNamesFile() const {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+  // Where QStandardPaths looks for the file; asking for the configuration
+  // folder itself reads nothing.
+  return QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QLatin1String("/user-dirs.dirs"))
+      .toStdString();
+#else
+  return {};
+#endif
 }
 
 std::string QtFolders::documents() const {

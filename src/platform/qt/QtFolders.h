@@ -35,6 +35,7 @@ class QtFolders : public Folders {
   // ordinary user on Linux has none).
   std::string commonAppData() const override;
   std::string programFolder() const override;
+  std::string folderNamesFile() const override;
 };
 
 }  // namespace vxe

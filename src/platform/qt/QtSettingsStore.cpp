@@ -123,7 +123,7 @@ std::string QtSettingsStore::refusal(bool toWrite) const {
   // it is stale, and then deletes: a link there (leading nowhere, or to any
   // file of the user's) would be waited on, for ever or for half a minute,
   // and then lost. Only a lock file of its own, or none, is left to it.
-  const std::string lock = file + ".lock";
+  const std::string lock = lockLocation();
   if (const std::error_code error = lookWithoutFollowing(lock))
     return "the name of its lock file " + lock + " is taken by " + whatStandsAt(lock, error);
   return {};
@@ -167,6 +167,10 @@ std::string QtSettingsStore::location() const {
   return iniFile_.isEmpty() ? settings_->fileName().toStdString() : iniFile_.toStdString();
 }
 
+std::string QtSettingsStore::lockLocation() const {
+  return iniFile_.isEmpty() ? std::string() : QFile::encodeName(iniFile_ + QLatin1String(".lock")).toStdString();
+}
+
 void QtSettingsStore::set(const std::string& section, const std::string& key, const std::string& value) {
   if (section.empty() || key.empty()) raise(err::InvalidProcedureCall);
   unsaved_.push_back({section, key, value});
@@ -191,7 +195,9 @@ std::string QtSettingsStore::writeFailure() const { return failure_; }
 void QtSettingsStore::writeOut() {
   unwritten_ = false;
   // The values stay with the store, to be handed over at a later write-out.
-  if (std::string refused = refusal(true); !refused.empty()) {
+  std::string refused = refusal(true);
+  if (refused.empty() && !iniFile_.isEmpty()) refused = lockWait_.refusal(lockLocation());
+  if (!refused.empty()) {
     failure_ = std::move(refused);
     return;
   }

@@ -22,6 +22,9 @@
 // lock's, is never opened. The values then read as none, and every
 // write-out fails as one the file's folder refused, naming what stands
 // there; what was set is kept for this run, and what stands there stays.
+// A plain file at the lock's path is left to QSettings only when it is a
+// lock of the program's that is free or may be taken over (LockFileWait.h);
+// else the write-out fails the same way.
 
 #include <QObject>
 #include <QString>
@@ -29,6 +32,7 @@
 #include <vector>
 
 #include "platform/SettingsStore.h"
+#include "platform/qt/LockFileWait.h"
 
 class QSettings;
 
@@ -45,6 +49,7 @@ class QtSettingsStore : public SettingsStore {
   std::string get(const std::string& section, const std::string& key) const override;
   void set(const std::string& section, const std::string& key, const std::string& value) override;
   std::string location() const override;
+  std::string lockLocation() const override;
   std::string writeFailure() const override;
   void holdWrites() override;
   void releaseWrites() override;
@@ -69,6 +74,7 @@ class QtSettingsStore : public SettingsStore {
 
   QString iniFile_;  // "" for the registry
   std::unique_ptr<QObject> writesWhenAsked_;
+  LockFileWait lockWait_;
   std::unique_ptr<QSettings> settings_;  // none while the INI file may not be read
   std::vector<Value> unsaved_;           // set, not yet handed to QSettings
   int holds_ = 0;

@@ -6,7 +6,7 @@ namespace vxe {
 
 std::optional<RunInput> inputAt(const std::string& target, const std::vector<RunInput>& inputs) {
   for (const RunInput& input : inputs)
-    if (isSameFile(target, input.path)) return input;
+    if (isSamePlace(target, input.path)) return input;
   return std::nullopt;
 }
 

@@ -86,5 +86,36 @@ TEST(SameFile, PathsThatNameNothingAreNoFileEvenWhenSpeltAlike) {
   EXPECT_FALSE(isSameFile("", ""));
 }
 
+// A file not there yet has its place: the same name in the same folder,
+// however the folder is reached. A file that is there is its own place.
+TEST(SameFile, ThePlaceOfAFileNotThereYetIsItsNameInItsFolder) {
+  struct Case {
+    const char* what;
+    const char* first;  // under the scratch folder; "data" holds file.txt, "link" leads to "data"
+    const char* second;
+    bool same;
+  };
+  const Case cases[] = {
+      {"a name not taken, by itself", "data/new.lock", "data/new.lock", true},
+      {"a name not taken, spelt another way", "data/sub/../new.lock", "data/./new.lock", true},
+      {"a name not taken, through a link to its folder", "link/new.lock", "data/new.lock", true},
+      {"a file there, and its path", "data/file.txt", "link/file.txt", true},
+      {"another name in the folder", "data/new.lock", "data/other.lock", false},
+      {"the same name in another folder", "data/new.lock", "data/sub/new.lock", false},
+      {"a file there, and another name beside it", "data/file.txt", "data/new.lock", false},
+      {"a folder not there", "gone/new.lock", "gone/new.lock", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ScratchDir dir;
+    fs::create_directories(dir.path() / "data/sub");
+    test::writeFileBytes(dir.file("data/file.txt"), "company");
+    fs::create_directory_symlink(dir.path() / "data", dir.path() / "link");
+    EXPECT_EQ(isSamePlace(dir.file(c.first), dir.file(c.second)), c.same);
+    EXPECT_EQ(isSamePlace(dir.file(c.second), dir.file(c.first)), c.same);
+  }
+  EXPECT_FALSE(isSamePlace("", ""));
+}
+
 }  // namespace
 }  // namespace vxe

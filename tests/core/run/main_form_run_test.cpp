@@ -320,8 +320,9 @@ TEST(MainFormRun, AnInteractiveSessionRetrievesDeletesRowsAndExports) {
   EXPECT_TRUE(p.runLocks.asked.empty()) << "a session at the window takes no lock";
 }
 
-// Every file the run reads is refused as the target of the window's save, by
-// any path that leads to it; the box names both paths and the file stays.
+// Every file the run reads, locks or keeps is refused as the target of the
+// window's save, by any path that leads to it, and so is the place of one
+// not there yet; the box names both paths and the file stays.
 TEST(MainFormRun, NoExportReplacesAFileTheRunReads) {
   struct Case {
     const char* what;
@@ -330,12 +331,16 @@ TEST(MainFormRun, NoExportReplacesAFileTheRunReads) {
     std::function<std::string(ProgramFixture& p, MainForm& form)> input;
     const char* spelling;      // how the target leads to it: "link", "hard link" or "dotted"
     bool mapRecorded = false;  // the type's map was saved elsewhere, as the dialog's Save As leaves it
+    bool absent = false;       // the input is not there (a lock not held, a log not yet written)
   };
   const auto inUserFolder = [](const char* name) {
     return [name](ProgramFixture&, MainForm& form) { return (fs::path(form.app.userFolder) / name).string(); };
   };
   const auto inProgramFolder = [](const char* name) {
     return [name](ProgramFixture& p, MainForm&) { return (fs::path(p.folders.programFolderPath) / name).string(); };
+  };
+  const auto inConfig = [](const char* name) {
+    return [name](ProgramFixture& p, MainForm&) { return p.file(std::string("config/") + name); };
   };
   const Case cases[] = {
       {"the company being read", {}, [](ProgramFixture& p, MainForm&) { return p.file("company.qbxml"); }, "link"},
@@ -346,6 +351,16 @@ TEST(MainFormRun, NoExportReplacesAFileTheRunReads) {
       {"the field-type file", {}, inProgramFolder("fields.vxe"), "dotted"},
       {"the settings file", {}, [](ProgramFixture& p, MainForm&) { return p.settings.file; }, "hard link"},
       {"the connection log", {"/LOG_ERROR"}, inProgramFolder("debuglog.txt"), "link"},
+      // What the run reads, locks or keeps beside those, whatever the switches.
+      {"the connection log", {}, inProgramFolder("debuglog.txt"), "hard link"},
+      {"the connection log", {}, inProgramFolder("debuglog.txt"), "dotted", false, true},
+      {"the file that names the documents folder", {}, inConfig("user-dirs.dirs"), "link"},
+      {"the file that names the documents folder", {}, inConfig("user-dirs.dirs"), "dotted", false, true},
+      {"the record of the settings", {}, inUserFolder("settings.txt"), "link"},
+      {"the settings file's lock", {}, inConfig("KWT_VXE7/KWT_VXE7.ini.lock"), "dotted", false, true},
+      {"the settings file's lock", {}, inConfig("KWT_VXE7/KWT_VXE7.ini.lock"), "link"},
+      {"the lock of the Invoice exports", {}, inConfig("KWT_VXE7/Invoice.lock"), "link"},
+      {"the lock of the Bill exports", {}, inConfig("KWT_VXE7/Bill.lock"), "dotted", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " by a " + c.spelling);
@@ -355,14 +370,16 @@ TEST(MainFormRun, NoExportReplacesAFileTheRunReads) {
     p.globals.SetDefaultCompanyPath(company);
     p.settings.file = p.file("KWT_VXE7.ini");
     test::writeFileBytes(p.settings.file, "[Settings]\r\n");
+    p.settings.lockFile = p.file("config/KWT_VXE7/KWT_VXE7.ini.lock");
+    p.folders.folderNamesFilePath = p.file("config/user-dirs.dirs");
+    p.runLocks.folder = p.file("config/KWT_VXE7");
     if (c.mapRecorded) p.settings.set("MapFiles", "Invoice", p.file("chosen.dat"));
     std::vector<std::string> arguments = {"/TXN=Invoice", "/NOEXCEL"};
     arguments.insert(arguments.end(), c.switches.begin(), c.switches.end());
     MainForm& form = p.start(arguments);
     const std::string input = c.input(p, form);
     fs::create_directories(fs::path(input).parent_path());
-    if (!fs::exists(input)) test::writeFileBytes(input, "kept");
-    const std::string before = test::readFileBytes(input);
+    if (!c.absent && !fs::exists(input)) test::writeFileBytes(input, "kept");
     form.optFilter.select(0);
     form.txtRefNoFrom.setText("1");
     form.txtRefNoTo.setText("2");
@@ -379,9 +396,16 @@ TEST(MainFormRun, NoExportReplacesAFileTheRunReads) {
                    .string();
     p.dialogs.chooseFileNext(target);
     const std::size_t boxesBefore = p.dialogs.boxes().size();
+    // As the retrieval left it (the record of the settings is written anew
+    // after each).
+    const std::string before = c.absent ? "" : test::readFileBytes(input);
     form.cmdExportTxns.click();
 
-    EXPECT_EQ(test::readFileBytes(input), before);
+    if (c.absent) {
+      EXPECT_FALSE(fs::exists(input)) << "nothing was written in its place";
+    } else {
+      EXPECT_EQ(test::readFileBytes(input), before);
+    }
     ASSERT_EQ(p.dialogs.boxes().size(), boxesBefore + 1) << "one box, no question";
     EXPECT_EQ(p.dialogs.lastBox().title, "Error in frmMain: Sub cmdExportTxns_Click");
     const std::string text = p.dialogs.lastBox().text;
