@@ -163,4 +163,19 @@ elif command -v setpriv >/dev/null &&
   chmod 777 "$home"
   written_back_fails "$home/maps/Invoice map.dat" setpriv --reuid=nobody --regid=nogroup --clear-groups
 fi
+
+# A map without a header is read by position. One converted to CR LF twice
+# (CR CR LF) has one line end per line, not an empty line after each: it is
+# applied row for row and written back so.
+printf 'False,Id\r\r\nTrue,Client\r\r\nTrue,Account\r\r\n' >"$home/positional.dat"
+program /AUTORUN 1 "/MAP_FILE=$home/positional.dat" /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 \
+  /RANGETO=12/31/2030 /EXPORTFORMAT=CSV /NOEXCEL "/FILENAME=$home/positional.csv" ||
+  fail "the run with a CR CR LF map read by position ended with status $?"
+case "$(head -n 1 "$home/positional.csv" | tr -d '\r')" in
+  Client,Account,TxnDate,*) ;;
+  *) fail "the CR CR LF map read by position exported: $(head -n 1 "$home/positional.csv")" ;;
+esac
+for line in "TxnId,False,Id,,1" "Customer,True,Client,,2" "Customer Account Number,True,Account,,3"; do
+  grep -qxF "$line"$'\r' "$home/positional.dat" || fail "the CR CR LF map was not written back with $line"
+done
 ok

@@ -23,11 +23,16 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 
 bool isBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
+// No field ends in a CR: the last field's would be taken for part of the
+// line end when the map is read again (see mapLines), so every field drops
+// its CRs alike and a map reads the same after it is saved.
 std::vector<std::string_view> splitAtCommas(std::string_view line) {
   std::vector<std::string_view> fields;
   for (;;) {
     const auto comma = line.find(',');
-    fields.push_back(line.substr(0, comma));
+    std::string_view field = line.substr(0, comma);
+    while (field.ends_with('\r')) field.remove_suffix(1);
+    fields.push_back(field);
     if (comma == std::string_view::npos) return fields;
     line.remove_prefix(comma + 1);
   }
@@ -51,6 +56,14 @@ std::string mapFileText(std::span<const FieldMapEntry> rows) {
   return text;
 }
 
+std::vector<std::string_view> mapLines(std::string_view text) {
+  std::vector<std::string_view> lines = textLines(text);
+  for (std::string_view& line : lines) {
+    while (line.ends_with('\r')) line.remove_suffix(1);
+  }
+  return lines;
+}
+
 MapFileBody mapFileBody(std::string_view fileText) {
   // Only the first line can be the header: a label or static text that holds
   // a header's text is a row like any other, and the rows before it count.
@@ -69,7 +82,7 @@ std::optional<MapFileFault> applyVersionedLines(std::span<FieldMapEntry> rows, s
   bool anyLine = false;
   bool anyNamed = false;
   int lineNumber = 0;
-  for (const std::string_view line : textLines(body)) {
+  for (const std::string_view line : mapLines(body)) {
     ++lineNumber;
     if (isBlankLine(line)) continue;
     anyLine = true;
@@ -93,7 +106,7 @@ std::optional<MapFileFault> applyVersionedLines(std::span<FieldMapEntry> rows, s
 }
 
 void applyLegacyLines(std::span<FieldMapEntry> rows, std::string_view body) {
-  const std::vector<std::string_view> lines = textLines(body);
+  const std::vector<std::string_view> lines = mapLines(body);
   for (std::size_t k = 0; k < lines.size() && k < rows.size(); ++k) {
     if (lines[k].empty()) continue;
     const std::vector<std::string_view> fields = splitAtCommas(lines[k]);

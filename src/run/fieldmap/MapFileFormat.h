@@ -5,8 +5,10 @@
 //   FieldName,IncludeField,FieldLabel,StaticDefault,FieldOrder     one line per row
 //   ...
 //
-// Lines are written ending with CR LF; a line read ends at CR LF, LF or a
-// lone CR, whatever a Windows, Linux or old Mac editor left. A comma inside
+// Lines are written ending with CR LF; a line read ends where textLines
+// says (at CR LF in a file that holds one, else at LF or a lone CR), and
+// since no field holds a CR, the CRs before a line's end belong to the end:
+// a file converted to CR LF twice (CR CR LF) reads as it was. A comma inside
 // any field is written as the macron "¯" (character 175, U+00AF) and read
 // back as a comma, so labels and static texts with commas survive; a macron
 // typed by the user comes back as a comma.
@@ -43,6 +45,9 @@ std::string restoreCommas(std::string_view field);
 // The whole file for these rows: the header, then CR LF and one line per
 // row. No line end follows the last line; writeFile adds it.
 std::string mapFileText(std::span<const FieldMapEntry> rows);
+
+// A map file's lines (see above), without their line ends.
+std::vector<std::string_view> mapLines(std::string_view text);
 
 // Which reader a file's text goes to, and the text it reads: a file whose
 // first line begins with a header is versioned and reads everything after

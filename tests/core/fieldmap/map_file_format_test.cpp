@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/files/OldTextEncoding.h"
-#include "platform/values/TextLines.h"
 #include "run/fieldmap/MapFileFormat.h"
 
 namespace vxe {
@@ -80,9 +79,11 @@ TEST(MapFileFormat, TakesTheHeaderOnlyFromTheFirstLineAndReadsWhatFollows) {
       {"carriage returns only",
        "[VXE 5.0 Map]\rA,False,Ay,,2\rB,False,Bee,s,1\r",
        {{"A", "False", "Ay", "", "2"}, mapped[1]}},
-      {"line ends of every kind",
-       "[VXE 5.0 Map]\rA,False,Ay,,2\nB,False,Bee,s,1\r\n",
+      {"LF and CR in a file without CR LF",
+       "[VXE 5.0 Map]\rA,False,Ay,,2\nB,False,Bee,s,1\n",
        {{"A", "False", "Ay", "", "2"}, mapped[1]}},
+      {"a file converted to CR LF twice", "[VXE 5.0 Map]\r\r\nB,False,Bee,s,1\r\r\n", mapped},
+      {"CRs at the end of fields, as of the line", "[VXE 5.0 Map]\r\nB\r,False\r,Bee,s\r,1\r\r,x\r\r\n", mapped},
       {"no line end at all", "[VXE 5.0 Map]\r\nB,False,Bee,s,1", mapped},
       {"a header's text inside a row is a label like any other",
        "[VXE 5.0 Map]\r\nA,True,[VXE 3.0 Map],,2\r\nB,False,Bee,s,1\r\n",
@@ -118,12 +119,23 @@ TEST(MapFileFormat, VersionedLinesMatchRowsByExactName) {
                   }));
 }
 
-TEST(MapFileFormat, ALineEndsAtCrLfLfOrALoneCr) {
+TEST(MapFileFormat, ALineEndsAsTextLinesSaysWithTheCrsBeforeItsEnd) {
+  // No field of a map holds a CR: the CRs that stand before a line end are
+  // part of it, so a file converted to CR LF twice reads as it was.
   using Lines = std::vector<std::string_view>;
-  EXPECT_EQ(textLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
-  EXPECT_EQ(textLines("a\r\r\nb\n\r"), (Lines{"a", "", "b", "", ""})) << "CR, then CR LF";
-  EXPECT_EQ(textLines("a"), (Lines{"a"}));
-  EXPECT_EQ(textLines(""), (Lines{""}));
+  struct Case {
+    const char* what;
+    std::string_view text;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"CR LF", "a\r\nb\r\n", {"a", "b", ""}},
+      {"CR CR LF", "a\r\r\nb\r\r\n", {"a", "b", ""}},
+      {"CR CR CR LF", "a\r\r\r\nb", {"a", "b"}},
+      {"an LF inside a line of a CR LF file stays", "a\nb\r\r\nc", {"a\nb", "c"}},
+      {"lone CRs without CR LF: an empty line between", "a\r\rb\r", {"a", "", "b", ""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mapLines(c.text), c.lines) << c.what;
 }
 
 TEST(MapFileFormat, AVersionedBodyThatCannotBeReadWholeIsRefusedAndChangesNoRow) {

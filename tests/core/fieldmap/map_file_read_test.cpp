@@ -56,6 +56,15 @@ TEST(MapFileRead, AUtf16MapThatLostOrGainedAByteIsRefusedNamingTheLine) {
       {"a stray byte after the last line end", le + "\n", odd(3)},
       {"big endian, a stray byte after the last line end", be + std::string(1, '\0'), odd(3)},
       {"the last line end cut in half", le.substr(0, le.size() - 1), odd(3)},
+      // Lines counted as the reader splits them: CR CR LF ends one line.
+      {"converted to CR LF twice, a byte lost in the last row",
+       [&] {
+         std::string text = kMap;
+         for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 3))
+           text.insert(at, "\r");
+         return lost(utf16(text, true), 100);
+       }(),
+       outOfStep(3)},
   };
   for (const Case& c : cases) {
     std::vector<FieldMapEntry> rows = freshRows();
@@ -76,12 +85,17 @@ TEST(MapFileRead, EachLineEndAndEncodingReadsTheSameMap) {
       {"CR LF", kMap},
       {"LF", withEnds(kMap, "\n")},
       {"CR", withEnds(kMap, "\r")},
+      {"CR CR LF", withEnds(kMap, "\r\r\n")},
       {"UTF-16LE with CR ends", utf16(withEnds(kMap, "\r"), true)},
       {"UTF-16BE with LF ends", utf16(withEnds(kMap, "\n"), false)},
       {"legacy, CR LF", legacy},
       {"legacy, LF", withEnds(legacy, "\n")},
       {"legacy, CR", withEnds(legacy, "\r")},
       {"legacy in UTF-16LE, CR", utf16(withEnds(legacy, "\r"), true)},
+      // Converted to CR LF twice: still one line end, not an empty line
+      // that would apply every later line to the row after its own.
+      {"legacy, CR CR LF", withEnds(legacy, "\r\r\n")},
+      {"legacy in UTF-16BE, CR CR LF", utf16(withEnds(legacy, "\r\r\n"), false)},
   };
   for (const auto& [what, bytes] : files) {
     std::vector<FieldMapEntry> rows = freshRows();
