@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/values/ClippedText.h"
+#include "platform/values/TextCase.h"
 #include "platform/values/TextLines.h"
 
 namespace vxe {
@@ -38,6 +40,11 @@ std::vector<std::string_view> splitAtCommas(std::string_view line) {
   }
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+std::string lineNumbered(int number) { return "line " + std::to_string(number); }
+
 }  // namespace
 
 std::string escapeCommas(std::string_view field) { return replaceAll(field, ",", kCommaEscape); }
@@ -62,6 +69,49 @@ std::vector<std::string_view> mapLines(std::string_view text) {
     while (line.ends_with('\r')) line.remove_suffix(1);
   }
   return lines;
+}
+
+std::optional<MapFileFault> findDamagedCharacter(std::string_view fileText) {
+  int number = 0;
+  for (const std::string_view line : mapLines(fileText)) {
+    ++number;
+    if (line.find('\0') != std::string_view::npos) {
+      return MapFileFault{number, lineNumbered(number) +
+                                      " holds a NUL, which no map's text holds: the file is damaged or is "
+                                      "no map"};
+    }
+    if (line.find(kReplacementCharacter) != std::string_view::npos) {
+      return MapFileFault{number, lineNumbered(number) +
+                                      " holds U+FFFD, which stands where bytes are no character: the file is damaged "
+                                      "or is no map"};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<MapFileFault> findMisplacedHeader(std::string_view fileText) {
+  int number = 0;
+  for (const std::string_view line : mapLines(fileText)) {
+    ++number;
+    std::string_view rest = trimBlanks(line, " \t");
+    bool secondMark = false;
+    while (rest.starts_with(kByteOrderMark)) {
+      rest = trimBlanks(rest.substr(kByteOrderMark.size()), " \t");
+      secondMark = true;
+    }
+    const std::string_view header = equalsNoCase(rest, kMapHeader)           ? kMapHeader
+                                    : equalsNoCase(rest, kMapHeaderVersion3) ? kMapHeaderVersion3
+                                                                             : std::string_view();
+    if (header.empty()) continue;
+    std::string where = lineNumbered(number) + " holds it";
+    if (secondMark) {
+      where += " after a second byte-order mark";
+    } else if (number == 1) {
+      where += " as \"" + clippedText(line) + "\", not exactly " + std::string(header);
+    }
+    return MapFileFault{number, "the header is not the first line: " + where};
+  }
+  return std::nullopt;
 }
 
 MapFileBody mapFileBody(std::string_view fileText) {

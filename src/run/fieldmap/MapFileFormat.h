@@ -21,7 +21,9 @@
 //
 // A map is applied whole or not at all: the versioned reader refuses a file
 // it cannot read as a whole and then changes no row (see
-// applyVersionedLines); the legacy reader takes any text.
+// applyVersionedLines); the legacy reader takes any text that is text (see
+// findDamagedCharacter) and holds no header out of place (see
+// findMisplacedHeader).
 
 #include <optional>
 #include <span>
@@ -57,6 +59,20 @@ struct MapFileBody {
   std::string_view text;
 };
 MapFileBody mapFileBody(std::string_view fileText);
+
+// A whole file's text that holds a NUL or U+FFFD (what reading puts where
+// bytes are no character) is no map's text: a UTF-16 map that lost a byte
+// of its byte-order mark reads as every other character a NUL, one that
+// lost a byte further on as characters of no script. Applied, it would show
+// and save garbled rows. The first such line is named.
+std::optional<MapFileFault> findDamagedCharacter(std::string_view fileText);
+
+// The text of a file that is not versioned (mapFileBody) but holds a
+// header that is not its first line, or one on the first line in other
+// letters (lower case, blanks or a second byte-order mark before it): read
+// by position, its rows would be read one line off and the header itself
+// as a row. The line that holds it is named.
+std::optional<MapFileFault> findMisplacedHeader(std::string_view fileText);
 
 // True when the text holds nothing but blanks and line ends: what an editor
 // leaves of an emptied file (blank lines, a line end after the byte-order

@@ -246,14 +246,30 @@ const std::vector<RefusedMap> kRefusedMaps = {
        return bytes.erase(40, 1);
      }(),
      "this UTF-16 file lost or gained a byte in line 2: no line break stands where its rows should be"},
+    {"UTF-16 that lost a byte of its byte-order mark",
+     [] {
+       std::string bytes = "\xFF";
+       for (const char c : std::string("[VXE 5.0 Map]\r\nCustomer,True,Client,,2\r\nMemo,True,Note,,4\r\n"))
+         bytes += {c, '\0'};
+       return bytes;
+     }(),
+     "line 1 holds a NUL, which no map's text holds: the file is damaged or is no map"},
+    {"a NUL in a field name", "[VXE 5.0 Map]\r\nCus" + std::string(1, '\0') + "tomer,True,Client,,2\r\n",
+     "line 2 holds a NUL, which no map's text holds: the file is damaged or is no map"},
+    {"a blank line before the header", "\r\n[VXE 5.0 Map]\r\nCustomer,True,Client,,2\r\n",
+     "the header is not the first line: line 2 holds it"},
 };
 
 TEST_F(MapFilesTest, AMapRefusedAtLoadIsNamedAndNeitherAppliedNorWrittenOver) {
   fs::remove(defaultMap());
   const std::vector<FieldMapEntry> fresh = open()->fg.entries();
+  enum class Then { Ok, ClearMapThenOk, UnattendedOk };
   for (const RefusedMap& map : kRefusedMaps) {
-    for (const bool unattendedRun : {false, true}) {
-      SCOPED_TRACE(std::string(map.what) + (unattendedRun ? ", unattended" : ", in the window"));
+    for (const Then then : {Then::Ok, Then::ClearMapThenOk, Then::UnattendedOk}) {
+      const bool unattendedRun = then == Then::UnattendedOk;
+      SCOPED_TRACE(std::string(map.what) + (unattendedRun                  ? ", unattended"
+                                            : then == Then::ClearMapThenOk ? ", Clear Map then OK in the window"
+                                                                           : ", OK in the window"));
       test::fillGrid(grid, test::kInvoiceGrid);
       dialogs = test::FakeDialogs();
       settings.clear();
@@ -273,6 +289,10 @@ TEST_F(MapFilesTest, AMapRefusedAtLoadIsNamedAndNeitherAppliedNorWrittenOver) {
       EXPECT_EQ(form->lblCurrentMap.caption(), defaultMap());
       EXPECT_TRUE(form->mapRefused());
 
+      if (then == Then::ClearMapThenOk) {
+        dialogs.answerNext(MsgAnswer::OK);
+        form->cmdClearMap.click();
+      }
       form->OKButton.click();
       if (unattendedRun) {
         // The run must not export the columns as retrieved under the map's name.
@@ -280,6 +300,9 @@ TEST_F(MapFilesTest, AMapRefusedAtLoadIsNamedAndNeitherAppliedNorWrittenOver) {
         EXPECT_TRUE(outcomes.empty());
         EXPECT_EQ(tableOf(grid), test::kInvoiceGrid);
         EXPECT_EQ(dialogs.boxes().size(), 1u) << "the load said it already";
+      } else if (then == Then::ClearMapThenOk) {
+        EXPECT_EQ(outcomes, std::vector<FieldMapOutcome>{FieldMapOutcome::Applied});
+        EXPECT_EQ(dialogs.boxes().size(), 2u) << "the refusal and Clear Map's question";
       } else {
         EXPECT_EQ(outcomes, std::vector<FieldMapOutcome>{FieldMapOutcome::Applied}) << "the rows as shown apply";
       }
