@@ -51,7 +51,7 @@ std::string escapeCommas(std::string_view field) { return replaceAll(field, ",",
 
 std::string restoreCommas(std::string_view field) { return replaceAll(field, kCommaEscape, ","); }
 
-std::string mapFileText(std::span<const FieldMapEntry> rows) {
+std::string mapFileText(std::span<const FieldMapEntry> rows, std::span<const KeptMapLine> kept) {
   std::string text(kMapHeader);
   for (const FieldMapEntry& row : rows) {
     text += "\r\n";
@@ -60,6 +60,7 @@ std::string mapFileText(std::span<const FieldMapEntry> rows) {
       text += escapeCommas(entryField(row, col));
     }
   }
+  for (const KeptMapLine& line : kept) text.append("\r\n").append(line.text);
   return text;
 }
 
@@ -127,8 +128,10 @@ bool isBlankMapText(std::string_view fileText) {
   return fileText.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-std::optional<MapFileFault> applyVersionedLines(std::span<FieldMapEntry> rows, std::string_view body) {
+std::optional<MapFileFault> applyVersionedLines(std::span<FieldMapEntry> rows, std::string_view body,
+                                                std::vector<KeptMapLine>* kept) {
   std::vector<FieldMapEntry> mapped(rows.begin(), rows.end());
+  std::vector<KeptMapLine> unnamed;
   bool anyLine = false;
   bool anyNamed = false;
   int lineNumber = 0;
@@ -138,9 +141,10 @@ std::optional<MapFileFault> applyVersionedLines(std::span<FieldMapEntry> rows, s
     anyLine = true;
     const std::vector<std::string_view> fields = splitAtCommas(line);
     const std::string name = restoreCommas(fields[0]);
+    bool namesARow = false;
     for (FieldMapEntry& row : mapped) {
       if (row.FieldName != name) continue;
-      anyNamed = true;
+      anyNamed = namesARow = true;
       if (fields.size() < mapcol::Count) {
         return MapFileFault{lineNumber, "line " + std::to_string(lineNumber) + " names " + name + " but has " +
                                             std::to_string(fields.size()) + " of the " + std::to_string(mapcol::Count) +
@@ -149,15 +153,22 @@ std::optional<MapFileFault> applyVersionedLines(std::span<FieldMapEntry> rows, s
       for (int col = mapcol::IncludeField; col < mapcol::Count; ++col)
         entryField(row, col) = restoreCommas(fields[static_cast<std::size_t>(col)]);
     }
+    if (!namesARow) unnamed.push_back({lineNumber, std::string(line), name});
   }
   if (anyLine && !anyNamed) return MapFileFault{0, "no line names a field of this export type"};
   std::copy(mapped.begin(), mapped.end(), rows.begin());
+  if (kept) kept->insert(kept->end(), unnamed.begin(), unnamed.end());
   return std::nullopt;
 }
 
-void applyLegacyLines(std::span<FieldMapEntry> rows, std::string_view body) {
+void applyLegacyLines(std::span<FieldMapEntry> rows, std::string_view body, std::vector<KeptMapLine>* kept) {
   const std::vector<std::string_view> lines = mapLines(body);
-  for (std::size_t k = 0; k < lines.size() && k < rows.size(); ++k) {
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (k >= rows.size()) {
+      if (kept && !isBlankLine(lines[k]))
+        kept->push_back({static_cast<int>(k + 1), std::string(lines[k]), std::nullopt});
+      continue;
+    }
     if (lines[k].empty()) continue;
     const std::vector<std::string_view> fields = splitAtCommas(lines[k]);
     FieldMapEntry& row = rows[k];

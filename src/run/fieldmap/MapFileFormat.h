@@ -24,6 +24,9 @@
 // applyVersionedLines); the legacy reader takes any text that is text (see
 // findDamagedCharacter) and holds no header out of place (see
 // findMisplacedHeader).
+//
+// A map file is the user's: the lines that give no row of this dialog are
+// kept (KeptMapLine) and written back after the rows, unchanged.
 
 #include <optional>
 #include <span>
@@ -32,6 +35,7 @@
 #include <vector>
 
 #include "run/fieldmap/FieldMapEntry.h"
+#include "run/fieldmap/KeptMapLine.h"
 #include "run/fieldmap/MapFileFault.h"
 
 namespace vxe {
@@ -45,8 +49,9 @@ std::string escapeCommas(std::string_view field);
 std::string restoreCommas(std::string_view field);
 
 // The whole file for these rows: the header, then CR LF and one line per
-// row. No line end follows the last line; writeFile adds it.
-std::string mapFileText(std::span<const FieldMapEntry> rows);
+// row, then each kept line's text as it was read. No line end follows the
+// last line; the writer adds it.
+std::string mapFileText(std::span<const FieldMapEntry> rows, std::span<const KeptMapLine> kept = {});
 
 // A map file's lines (see above), without their line ends.
 std::vector<std::string_view> mapLines(std::string_view text);
@@ -89,13 +94,16 @@ bool isBlankMapText(std::string_view fileText);
 // spreadsheet saved it with semicolons, say): applied, either would leave
 // rows the user mapped at their defaults. The first fault in file order is
 // returned; its line counts the header's line as line 1, on which the body
-// begins.
-std::optional<MapFileFault> applyVersionedLines(std::span<FieldMapEntry> rows, std::string_view body);
+// begins. When applied, the lines that are not blank and name no row are
+// added to `kept`, when given, in file order.
+std::optional<MapFileFault> applyVersionedLines(std::span<FieldMapEntry> rows, std::string_view body,
+                                                std::vector<KeptMapLine>* kept = nullptr);
 
 // Legacy lines, by position: line k (from 0, empty lines counted) fills row
 // k with Include, Label, then Order (its line number from 1 when missing) and
 // Static (empty when missing). A line with a single field leaves Label as it
-// was; lines beyond the last row are ignored.
-void applyLegacyLines(std::span<FieldMapEntry> rows, std::string_view body);
+// was. Lines beyond the last row apply to no row; those that are not blank
+// are added to `kept`, when given, with no name.
+void applyLegacyLines(std::span<FieldMapEntry> rows, std::string_view body, std::vector<KeptMapLine>* kept = nullptr);
 
 }  // namespace vxe

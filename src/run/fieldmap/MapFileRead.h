@@ -4,8 +4,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "run/fieldmap/FieldMapEntry.h"
+#include "run/fieldmap/KeptMapLine.h"
 #include "run/fieldmap/MapFileFault.h"
 
 namespace vxe {
@@ -15,7 +17,9 @@ namespace vxe {
 // rows as they were: bytes that are not a map's text (a UTF-16 file that
 // lost or gained a byte, findUtf16Damage; a NUL or U+FFFD,
 // findDamagedCharacter), a header out of its place (findMisplacedHeader),
-// or a versioned body the reader refuses.
-std::optional<MapFileFault> readMapFileBytes(std::span<FieldMapEntry> rows, std::string bytes);
+// or a versioned body the reader refuses. Once applied, the lines that gave
+// no row are added to `kept`, when given.
+std::optional<MapFileFault> readMapFileBytes(std::span<FieldMapEntry> rows, std::string bytes,
+                                             std::vector<KeptMapLine>* kept = nullptr);
 
 }  // namespace vxe

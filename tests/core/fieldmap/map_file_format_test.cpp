@@ -135,6 +135,63 @@ TEST(MapFileFormat, ALineEndsAsTextLinesSaysWithTheCrsBeforeItsEnd) {
   for (const Case& c : cases) EXPECT_EQ(mapLines(c.text), c.lines) << c.what;
 }
 
+TEST(MapFileFormat, TheLinesThatGiveNoRowAreKeptAndWrittenAfterTheRows) {
+  const std::vector<FieldMapEntry> fresh = defaultRows({"RefNumber", "Memo"});
+  struct Case {
+    const char* what;
+    std::string text;  // the whole file
+    std::vector<KeptMapLine> kept;
+  };
+  const std::vector<Case> cases = {
+      {"the other line mode's column, a switch's, a misspelt name and one in other capitals",
+       "[VXE 5.0 Map]\r\nRefNumber,True,Ref,,1\r\nTxnLine Amount,True,Amt,,2\r\nCustomer Email,False,Customer "
+       "Email,,9\r\nMemo,True,Note,,3\r\nRefNumbe,True,Ref,,1\r\nmemo,False,x,,4\r\n",
+       {{3, "TxnLine Amount,True,Amt,,2", "TxnLine Amount"},
+        {4, "Customer Email,False,Customer Email,,9", "Customer Email"},
+        {6, "RefNumbe,True,Ref,,1", "RefNumbe"},
+        {7, "memo,False,x,,4", "memo"}}},
+      {"kept as read: short, with escaped commas, blanks and extra fields; blank lines are not",
+       "[VXE 5.0 Map]\nMemo,True,Note,,3\n\n  \nUser Defined 2,True,Batch" + kMacron + " night,NIGHTLY,4,x\nOther\n",
+       {{5, "User Defined 2,True,Batch" + kMacron + " night,NIGHTLY,4,x", "User Defined 2"}, {6, "Other", "Other"}}},
+      {"a line on the header's own line",
+       "[VXE 5.0 Map]Other,True,O,,1\r\nMemo,True,Note,,3\r\n",
+       {{1, "Other,True,O,,1", "Other"}}},
+      {"read by position: the lines past the last row, with no name",
+       "True,Ref,1\r\nTrue,Note,2\r\n\r\nFalse,Amt,3\r\n",
+       {{4, "False,Amt,3", std::nullopt}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<FieldMapEntry> rows = fresh;
+    std::vector<KeptMapLine> kept;
+    const MapFileBody body = mapFileBody(c.text);
+    if (body.versioned) {
+      EXPECT_EQ(applyVersionedLines(rows, body.text, &kept), std::nullopt) << c.what;
+    } else {
+      applyLegacyLines(rows, body.text, &kept);
+    }
+    EXPECT_EQ(kept, c.kept) << c.what;
+    EXPECT_EQ(rows[1].FieldLabel, "Note") << c.what;
+
+    // Written back: the rows, then each kept line as read, in CR LF.
+    std::string expected = "[VXE 5.0 Map]\r\nRefNumber,True," + rows[0].FieldLabel + ",," + rows[0].FieldOrder +
+                           "\r\nMemo,True,Note,," + rows[1].FieldOrder;
+    for (const KeptMapLine& line : c.kept) expected += "\r\n" + line.text;
+    EXPECT_EQ(mapFileText(rows, kept), expected) << c.what;
+    // and read again, they are kept again and give the same rows.
+    std::vector<FieldMapEntry> again = fresh;
+    std::vector<KeptMapLine> keptAgain;
+    EXPECT_EQ(applyVersionedLines(again, mapFileBody(expected).text, &keptAgain), std::nullopt) << c.what;
+    EXPECT_EQ(again, rows) << c.what;
+    EXPECT_EQ(keptAgain.size(), c.kept.size()) << c.what;
+  }
+
+  // A refused body keeps nothing.
+  std::vector<FieldMapEntry> rows = fresh;
+  std::vector<KeptMapLine> kept;
+  EXPECT_NE(applyVersionedLines(rows, "\r\nOther,True,O,,1\r\nMemo,True\r\n", &kept), std::nullopt);
+  EXPECT_TRUE(kept.empty());
+}
+
 TEST(MapFileFormat, AVersionedBodyThatCannotBeReadWholeIsRefusedAndChangesNoRow) {
   const std::vector<FieldMapEntry> fresh = defaultRows({"RefNumber", "Memo", "Amount"});
   struct Case {

@@ -145,8 +145,10 @@ TEST(MapFileRead, AMapWhoseBytesAreNotAMapsTextIsRefusedNamingTheLine) {
   };
   for (const Case& c : cases) {
     std::vector<FieldMapEntry> rows = freshRows();
-    EXPECT_EQ(readMapFileBytes(rows, c.bytes), std::optional<MapFileFault>(c.fault)) << c.what;
+    std::vector<KeptMapLine> kept;
+    EXPECT_EQ(readMapFileBytes(rows, c.bytes, &kept), std::optional<MapFileFault>(c.fault)) << c.what;
     EXPECT_EQ(rows, freshRows()) << c.what << ": a refused map changes no row";
+    EXPECT_TRUE(kept.empty()) << c.what;
   }
 }
 
