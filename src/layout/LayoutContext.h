@@ -28,6 +28,9 @@ struct FieldTypeRow {
   std::string code;
 };
 
+// The most "User Defined" columns the switch adds.
+inline constexpr int kMostUserDefinedColumns = 100;
+
 struct LayoutContext {
   // Capability flags, from the interface version and the company preferences.
   bool multiCurrency = false;

@@ -108,14 +108,25 @@ refused_map "a stray byte after UTF-16LE" \
 refused_map "a spreadsheet's semicolons" "no line names a field of this export type" \
   'open(sys.argv[1], "wb").write(b"[VXE 5.0 Map];;;;\r\nRefNumber;True;Ref;;1\r\nMemo;True;Note;;2\r\n")'
 
-# A NUL in a label is refused by OK, naming its row.
-python3 -c 'import sys; text = open(sys.argv[1], encoding="utf-8", newline="").read()
-open(sys.argv[2], "w", encoding="utf-8", newline="").write(text.replace(",Source,", ",Sou\0rce,"))' \
-  "$home/map-utf8.dat" "$folder/Invoice map.dat"
-export_invoices "$home/damaged.csv" "1" && fail "the run with a NUL in a label ended with status 0"
-[ ! -e "$home/damaged.csv" ] || fail "a file was written with a NUL in a label"
-grep -qF "A field cannot hold a NUL or U+FFFD (what a map file in UTF-16 with a byte added or lost reads as): Other" \
-  "$home/stderr.txt" || fail "the row of the NUL was not named"
+# A map whose bytes are no map's text is refused as it is read, naming its
+# line: a NUL anywhere (a UTF-16 map that lost a byte of its byte-order mark
+# reads as every other character a NUL), and a header that is not the first
+# line, which read by position would apply every row one line off.
+refused_map "a NUL in a label" "line 2 holds a NUL, which no map's text holds: the file is damaged or is no map" \
+  'open(sys.argv[1], "wb").write(b"[VXE 5.0 Map]\r\nRefNumber,True,Re\0f,,1\r\nMemo,True,Note,,2\r\n")'
+refused_map "a NUL in a field name" "line 3 holds a NUL" \
+  'open(sys.argv[1], "wb").write(b"[VXE 5.0 Map]\r\nMemo,True,Note,,2\r\nRef\0Number,True,Ref,,1\r\n")'
+refused_map "a UTF-16 map that lost a byte of its byte-order mark" "line 1 holds a NUL" '
+data = "\ufeff[VXE 5.0 Map]\r\nRefNumber,True,Ref,,1\r\nMemo,True,Note,,2\r\n".encode("utf-16-le")
+open(sys.argv[1], "wb").write(data[:1] + data[2:])'
+refused_map "a blank line before the header" "the header is not the first line: line 2 holds it" \
+  'open(sys.argv[1], "wb").write(b"\r\n[VXE 5.0 Map]\r\nRefNumber,True,Ref,,1\r\n")'
+refused_map "the header in lower case" \
+  'the header is not the first line: line 1 holds it as "[vxe 5.0 map]", not exactly [VXE 5.0 Map]' \
+  'open(sys.argv[1], "wb").write(b"[vxe 5.0 map]\r\nRefNumber,True,Ref,,1\r\n")'
+refused_map "a second byte-order mark" \
+  "the header is not the first line: line 1 holds it after a second byte-order mark" \
+  'open(sys.argv[1], "wb").write(b"\xef\xbb\xbf\xef\xbb\xbf[VXE 5.0 Map]\r\nRefNumber,True,Ref,,1\r\n")'
 
 # A map that holds no entry (blank lines after a byte-order mark) is as
 # good as none: the run refuses it rather than export every column.
@@ -165,4 +176,19 @@ elif command -v setpriv >/dev/null &&
   chmod 777 "$home"
   written_back_fails "$home/maps/Invoice map.dat" "$refused" setpriv --reuid=nobody --regid=nogroup --clear-groups
 fi
+
+# A map without a header is read by position. One converted to CR LF twice
+# (CR CR LF) has one line end per line, not an empty line after each: it is
+# applied row for row and written back so.
+printf 'False,Id\r\r\nTrue,Client\r\r\nTrue,Account\r\r\n' >"$home/positional.dat"
+program /AUTORUN 1 "/MAP_FILE=$home/positional.dat" /TXN=Invoice /FILTER=DATE /RANGEFROM=1/1/2000 \
+  /RANGETO=12/31/2030 /EXPORTFORMAT=CSV /NOEXCEL "/FILENAME=$home/positional.csv" ||
+  fail "the run with a CR CR LF map read by position ended with status $?"
+case "$(head -n 1 "$home/positional.csv" | tr -d '\r')" in
+  Client,Account,TxnDate,*) ;;
+  *) fail "the CR CR LF map read by position exported: $(head -n 1 "$home/positional.csv")" ;;
+esac
+for line in "TxnId,False,Id,,1" "Customer,True,Client,,2" "Customer Account Number,True,Account,,3"; do
+  grep -qxF "$line"$'\r' "$home/positional.dat" || fail "the CR CR LF map was not written back with $line"
+done
 ok

@@ -55,6 +55,28 @@ for end in '\n' '\r'; do
 done
 save_checks
 
+# A name the company holds with a line break in it (a line feed or a
+# carriage return) is saved with the break inside its entry: the file's
+# lines end at CR LF, so the entry stays one and its check applies.
+for break in '&#10;' '&#13;'; do
+  sed "s/Harbor Marine/Harbor\\${break}Marine/g" "$bin/sample-company.qbxml" >"$home/break.qbxml"
+  code="$( [ "$break" = '&#10;' ] && echo 000A || echo 000D)"
+  byte="$( [ "$break" = '&#10;' ] && echo '\n' || echo '\r')"
+  mkdir -p "$user/Documents/$folder"
+  rm -f "$user/Documents/$folder/VXE Filter.txt"
+  program /AUTORUN "/QB_COMPANY_PATH=$home/break.qbxml" /TXN=Invoice "${all_dates[@]}" /SUPPRESSLINES=0 \
+    "/FILENAME=$home/break-all.csv" || fail "the company with $break in a name ended with status $?"
+  printf "[VXE 5.0 Filter]\r\nName\tHarbor${byte}Marine [C]\r\n" >"$user/Documents/$folder/VXE Filter.txt"
+  program /AUTORUN "/QB_COMPANY_PATH=$home/break.qbxml" /TXN=Invoice "${all_dates[@]}" /SUPPRESSLINES=0 \
+    "/FILENAME=$home/break.csv" || fail "the check of a name holding $break ended with status $?"
+  [ "$(tr -d '\r' <"$home/stderr.txt")" = "AutoRun - Saved filter checks narrowed this export (the window's Clear Filters removes them):
+  Names, 1 checked: \"Harbor\\u${code}Marine [C]\"; 7 rows removed
+AutoRun - Records Exported" ] || fail "the check of a name holding $break said: $(cat "$home/stderr.txt")"
+  [ $(($(rows_of "$home/break-all.csv") - 7)) -eq "$(rows_of "$home/break.csv")" ] ||
+    fail "the check of a name holding $break kept $(rows_of "$home/break.csv") rows"
+done
+save_checks
+
 # The same checks narrow nothing of a list: nothing is said of them.
 program /AUTORUN "/TXN=Vendor List" /FILTER=REFNO /RANGEFROM=A /RANGETO=ZZZZ /EXPORTFORMAT=CSV /NOEXCEL \
   "/FILENAME=$home/vendors.csv" || fail "the vendor list under saved checks ended with status $?"

@@ -29,7 +29,8 @@ using namespace vxe;
 namespace {
 
 // A main grid of four columns, one of them a spare user-defined one, and the
-// field-map dialog loaded over it.
+// field-map dialog loaded over it, with the type's map file holding the
+// bytes given, when any.
 struct Setup {
   test::ScratchDir scratch;
   Grid grid;
@@ -38,7 +39,10 @@ struct Setup {
   std::vector<FieldMapOutcome> outcomes;
   std::unique_ptr<ExportOptionsForm> form;
 
-  Setup() {
+  std::string mapFile() const { return scratch.file("Invoice map.dat"); }
+
+  explicit Setup(const std::string& mapBytes = {}) {
+    if (!mapBytes.empty()) test::writeFileBytes(mapFile(), mapBytes);
     grid.setCols(4);
     const std::vector<std::string> captions = {"TxnId", "Customer", "Memo", "User Defined 1"};
     for (int c = 0; c < 4; ++c) {
@@ -252,6 +256,65 @@ class ExportOptionsDialogTest : public QObject {
     for (int r = 0; r < dialog.tableModel()->rowCount(); ++r) {
       QVERIFY(dialog.table()->rowHeight(r) >= line);
       QVERIFY(dialog.table()->rowHeight(r) <= line + 4);
+    }
+  }
+
+  // A map file whose bytes are no map's text is named in one box as the
+  // dialog opens; the window shows the rows as retrieved with "Save Map"
+  // cleared, and neither OK nor Clear Map then OK writes over the file that
+  // one byte would repair.
+  void aMapRefusedAtLoadIsOneBoxAndTheWindowLeavesItsFile() {
+    std::string lostMark = "\xFF";  // UTF-16 that lost the second byte of its byte-order mark
+    for (const char c : std::string("[VXE 5.0 Map]\r\nCustomer,True,Client,,1\r\n")) lostMark += {c, '\0'};
+    struct Map {
+      const char* what;
+      std::string bytes;
+      std::string reason;
+    };
+    const Map maps[] = {
+        {"a lost byte of the byte-order mark", lostMark,
+         "line 1 holds a NUL, which no map's text holds: the file is damaged or is no map"},
+        {"a NUL in a field name",
+         "[VXE 5.0 Map]\r\nMemo,True,Note,,1\r\nCust" + std::string(1, '\0') + "omer,True,Client,,2\r\n",
+         "line 3 holds a NUL, which no map's text holds: the file is damaged or is no map"},
+        {"a blank line before the header", "\r\n[VXE 5.0 Map]\r\nCustomer,True,Client,,1\r\n",
+         "the header is not the first line: line 2 holds it"},
+    };
+    for (const Map& map : maps) {
+      for (const bool clearMapFirst : {false, true}) {
+        const QByteArray what = QByteArray(map.what) + (clearMapFirst ? ", Clear Map then OK" : ", OK");
+        Setup s(map.bytes);
+        QVERIFY2(s.dialogs.boxes().size() == 1, what);
+        QCOMPARE(s.dialogs.lastBox().text, "The Invoice field map \"" + s.mapFile() +
+                                               "\" cannot be applied: " + map.reason +
+                                               ".\r\rNothing of it was applied. \"Save Map\" is cleared, so OK "
+                                               "leaves the file as it is.");
+        QCOMPARE(s.dialogs.lastBox().icon, MsgIcon::Critical);
+
+        ExportOptionsDialog dialog(*s.form);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY2(!child<QCheckBox>(dialog, "chkSaveMap")->isChecked(), what);
+        QCOMPARE(child<QLabel>(dialog, "lblCurrentMap")->text(), QString::fromStdString(s.mapFile()));
+        const char* captions[] = {"TxnId", "Customer", "Memo", "User Defined 1"};
+        for (int r = 0; r < 4; ++r) {
+          QCOMPARE(cell(dialog, r, mapcol::FieldLabel).data().toString(), QString::fromLatin1(captions[r]));
+          QCOMPARE(cell(dialog, r, mapcol::FieldOrder).data().toString(), QString::number(r + 1));
+          QCOMPARE(cell(dialog, r, mapcol::IncludeField).data(Qt::CheckStateRole).value<Qt::CheckState>(),
+                   r < 3 ? Qt::Checked : Qt::Unchecked);
+        }
+
+        if (clearMapFirst) {
+          s.dialogs.answerNext(MsgAnswer::OK);
+          QTest::mouseClick(child<QPushButton>(dialog, "cmdClearMap"), Qt::LeftButton);
+        }
+        QTest::mouseClick(child<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
+        QVERIFY2(!dialog.isVisible(), what);
+        QCOMPARE(s.outcomes, std::vector<FieldMapOutcome>{FieldMapOutcome::Applied});
+        QCOMPARE(s.grid.TextMatrix(0, 1), std::string("Customer"));
+        QVERIFY2(test::readFileBytes(s.mapFile()) == map.bytes, what);
+        QVERIFY2(s.dialogs.boxes().size() == (clearMapFirst ? 2u : 1u), what);
+      }
     }
   }
 

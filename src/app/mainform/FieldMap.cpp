@@ -4,6 +4,8 @@
 
 #include "app/mainform/MainForm.h"
 #include "run/fieldmap/ExportOptionsForm.h"
+#include "run/fieldmap/FieldMapNames.h"
+#include "run/fieldmap/UnknownMapLines.h"
 #include "toolkit/StatusProgress.h"
 
 namespace vxe {
@@ -33,6 +35,7 @@ void MainForm::cmdSelectFields_Click() {
                            },
                            runsUnattended()});
   frmExportOptions->Form_Load();
+  if (runsUnattended()) tellUnknownMapLines();
   const bool modal = !runsUnattended();
   if (!showExportOptions) return;
   if (!modal) {
@@ -45,6 +48,17 @@ void MainForm::cmdSelectFields_Click() {
   // how far it has come.
   const GridProgressScope progress(windowParts(), kApplyingFieldMap);
   showExportOptions(*frmExportOptions, true);
+}
+
+void MainForm::tellUnknownMapLines() {
+  // Only lines that named no row of the dialog can name no column at all:
+  // the check of every layout of the type is made only when there are some.
+  const std::vector<KeptMapLine>& kept = frmExportOptions->keptLines();
+  if (kept.empty()) return;
+  const LayoutExtras extras{kMostUserDefinedColumns, layout.customFieldsLoaded, layout.customFields};
+  *platform_.console << unknownMapLinesNotice(lstTxn.text(), frmExportOptions->mapReadFrom(), kept,
+                                              everyFieldMapName(lstTxn.text(), extras))
+                     << std::flush;
 }
 
 void MainForm::OKButton_Click() {

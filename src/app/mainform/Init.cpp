@@ -301,7 +301,7 @@ void MainForm::readFlagSwitches(Procedure& proc) {
         // A negative count adds no column: no number of columns was given.
         if (layout.userFieldCount >= 0) switchUse_.taken(index);
         proc.at(6356);
-        if (layout.userFieldCount > 100) layout.userFieldCount = 100;
+        if (layout.userFieldCount > kMostUserDefinedColumns) layout.userFieldCount = kMostUserDefinedColumns;
       }
     }
   }

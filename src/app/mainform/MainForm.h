@@ -366,6 +366,9 @@ class MainForm : public LayoutTarget {
   void checkMapFileSwitches();
   // The unattended run with the field map needs a saved map to apply.
   std::optional<std::string> fieldMapRefusal() const;
+  // Names on standard error the lines of the field map just loaded that name
+  // no column the export type has in any line mode or with any switch.
+  void tellUnknownMapLines();
   void setCapabilityFlags(Procedure& proc);
   void fillExportTypeList();
   OpenArguments openArguments() const;

@@ -3,13 +3,13 @@
 namespace vxe {
 
 std::vector<std::string_view> textLines(std::string_view text) {
+  const bool windowsEnds = text.find("\r\n") != std::string_view::npos;
   std::vector<std::string_view> lines;
   for (;;) {
-    const auto end = text.find_first_of("\r\n");
+    const auto end = windowsEnds ? text.find("\r\n") : text.find_first_of("\r\n");
     lines.push_back(text.substr(0, end));
     if (end == std::string_view::npos) return lines;
-    const bool crLf = text.compare(end, 2, "\r\n") == 0;
-    text.remove_prefix(end + (crLf ? 2 : 1));
+    text.remove_prefix(end + (windowsEnds ? 2 : 1));
   }
 }
 

@@ -1,6 +1,11 @@
 #pragma once
-// The lines of a text file the user may have written in any editor: a line
-// ends at CR LF (Windows), LF (Linux) or a lone CR (an old Mac).
+// The lines of a text file the user may have written in any editor.
+//
+// A file that holds a CR LF anywhere was written by this program or a
+// Windows editor: its lines end at CR LF only, and a lone LF or CR inside
+// a line belongs to it (an entry holding a line break, a name the company
+// keeps with one, stays one entry). A file with no CR LF came from a Linux
+// editor (LF) or an old Mac one (a lone CR): it is split at either.
 
 #include <string_view>
 #include <vector>

@@ -10,6 +10,7 @@
 #include "platform/grid/Grid.h"
 #include "run/fieldmap/ColumnPlan.h"
 #include "run/fieldmap/FieldMapCheck.h"
+#include "run/fieldmap/FieldMapNames.h"
 #include "run/fieldmap/MapFileChoice.h"
 #include "run/fieldmap/MapFileFormat.h"
 #include "run/fieldmap/MapFileRead.h"
@@ -65,6 +66,7 @@ std::vector<std::string> ExportOptionsForm::gridCaptions() const {
 void ExportOptionsForm::Form_Load() {
   try {
     const std::vector<std::string> captions = gridCaptions();
+    const std::vector<std::string> names = fieldMapNames(captions);
     std::vector<FieldMapGrid::Row> rows;
     std::string orders;
     for (std::size_t c = 0; c < captions.size(); ++c) {
@@ -72,20 +74,9 @@ void ExportOptionsForm::Form_Load() {
       // The layouts' spare "User Defined" columns stay out until chosen.
       const bool userDefined = caption.find("User Defined") != std::string::npos;
       const std::string order = std::to_string(c + 1);
-      rows.push_back({{caption, userDefined ? "False" : "True", caption, "", order}, static_cast<int>(c), caption});
+      rows.push_back({{names[c], userDefined ? "False" : "True", caption, "", order}, static_cast<int>(c), caption});
       orders += (c == 0 ? "" : "|") + order;
     }
-
-    // The invoice-like layouts have two "Class" columns; the second is named
-    // "Class1" so that a map file can tell them apart.
-    int classRows = 0;
-    FieldMapGrid::Row* lastClass = nullptr;
-    for (FieldMapGrid::Row& row : rows) {
-      if (row.entry.FieldName != "Class") continue;
-      ++classRows;
-      lastClass = &row;
-    }
-    if (classRows > 1) lastClass->entry.FieldName = "Class1";
 
     fg.setColComboList(mapcol::FieldOrder, orders);
     fg.setRows(std::move(rows));
@@ -215,8 +206,11 @@ void ExportOptionsForm::LoadMap() {
     const MapFileChoice choice =
         chooseMapFile(context_.commandLineParts, context_.settings, context_.userFolder, context_.exportType);
     lblCurrentMap.setCaption(choice.path);
+    keptLines_.clear();
+    mapReadFrom_.clear();
     std::vector<FieldMapEntry> entries = fg.entries();
-    if (const std::optional<MapFileFault> fault = readMapFile(choice.openPath, entries)) {
+    std::vector<KeptMapLine> kept;
+    if (const std::optional<MapFileFault> fault = readMapFile(choice.openPath, entries, kept)) {
       mapRefused_ = true;
       chkSaveMap.setValue(CheckBox::Unchecked);
       reportRefusedMap(choice.openPath, *fault,
@@ -224,6 +218,8 @@ void ExportOptionsForm::LoadMap() {
       return;
     }
     fg.setEntries(entries);
+    keptLines_ = std::move(kept);
+    mapReadFrom_ = choice.openPath;
   } catch (...) {
   }
 }
@@ -232,17 +228,21 @@ void ExportOptionsForm::LoadSavedMap(const std::string& path) {
   try {
     std::vector<FieldMapEntry> entries = fg.entries();
     for (FieldMapEntry& entry : entries) entry.IncludeField = entry.FieldLabel = entry.StaticDefault = "";
-    if (const std::optional<MapFileFault> fault = readMapFile(path, entries)) {
+    std::vector<KeptMapLine> kept;
+    if (const std::optional<MapFileFault> fault = readMapFile(path, entries, kept)) {
       reportRefusedMap(path, *fault, " The fields and the current map are kept as they were.");
       return;
     }
     lblCurrentMap.setCaption(path);
     fg.setEntries(entries);
+    keptLines_ = std::move(kept);
+    mapReadFrom_ = path;
   } catch (...) {
   }
 }
 
-std::optional<MapFileFault> ExportOptionsForm::readMapFile(const std::string& path, std::vector<FieldMapEntry>& rows) {
+std::optional<MapFileFault> ExportOptionsForm::readMapFile(const std::string& path, std::vector<FieldMapEntry>& rows,
+                                                           std::vector<KeptMapLine>& kept) {
   std::string bytes;
   try {
     bytes = readTextFile(path);
@@ -254,7 +254,7 @@ std::optional<MapFileFault> ExportOptionsForm::readMapFile(const std::string& pa
     return MapFileFault{0, "it cannot be read: " + error.description()};
   }
   if (bytes.empty()) return std::nullopt;
-  return readMapFileBytes(rows, std::move(bytes));
+  return readMapFileBytes(rows, std::move(bytes), &kept);
 }
 
 void ExportOptionsForm::reportRefusedMap(const std::string& path, const MapFileFault& fault, std::string_view outcome) {
@@ -265,7 +265,8 @@ void ExportOptionsForm::reportRefusedMap(const std::string& path, const MapFileF
 
 void ExportOptionsForm::SaveMap() {
   const std::string path = lblCurrentMap.caption();
-  if (writeMapFile(path, mapFileText(fg.entries()))) context_.settings.set(kMapFilesSection, context_.exportType, path);
+  if (writeMapFile(path, mapFileText(fg.entries(), keptLines_)))
+    context_.settings.set(kMapFilesSection, context_.exportType, path);
 }
 
 bool ExportOptionsForm::writeMapFile(const std::string& path, const std::string& text) {

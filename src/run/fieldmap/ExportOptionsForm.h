@@ -45,6 +45,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Label.h"
 #include "run/fieldmap/FieldMapGrid.h"
+#include "run/fieldmap/KeptMapLine.h"
 #include "run/fieldmap/MapFileFault.h"
 
 namespace vxe {
@@ -112,20 +113,30 @@ class ExportOptionsForm {
   // readMapFileBytes) is named in a box with the line at fault, changes no
   // row and is never written over by what the dialog holds instead.
   //
+  // A map file is the user's: the lines of the file last read that gave no
+  // row of this dialog (another line mode's columns, a switch's, another
+  // type's, a misspelt name) are kept and written after the rows whenever
+  // the map is saved. Clear Map forgets none of them.
+  //
   // Chooses the map file of the export type, shows its path and applies it
   // over the rows; a missing or unreadable file changes nothing, silently.
   // A refused file clears "Save Map", so that OK leaves it as it is; the
   // unattended OK refuses to go on without it.
   void LoadMap();
   // Empties Include, Label and Static of every row, then applies the file
-  // and shows its path. A refused file leaves the rows and the current map
-  // path as they were.
+  // and shows its path; its lines are the ones kept from then on. A refused
+  // file leaves the rows, the current map path and the kept lines as they
+  // were.
   void LoadSavedMap(const std::string& path);
-  // Writes the rows to the current map path and, when the file was written,
-  // records that path for the export type.
+  // Writes the rows and the kept lines to the current map path and, when the
+  // file was written, records that path for the export type.
   void SaveMap();
   // Whether the load refused the export type's map file.
   bool mapRefused() const { return mapRefused_; }
+  // The lines kept from the map file last read, and the file they come from
+  // ("" when the type's map was refused).
+  const std::vector<KeptMapLine>& keptLines() const { return keptLines_; }
+  const std::string& mapReadFrom() const { return mapReadFrom_; }
 
   // --- life cycle -------------------------------------------------------
   bool loaded() const { return !outcome_; }
@@ -137,7 +148,8 @@ class ExportOptionsForm {
   const std::string& title() const { return context_.writeFileContext.applicationTitle; }
   void unload(FieldMapOutcome outcome);
   // Reads the file over the rows; a file that cannot be read leaves them.
-  std::optional<MapFileFault> readMapFile(const std::string& path, std::vector<FieldMapEntry>& rows);
+  std::optional<MapFileFault> readMapFile(const std::string& path, std::vector<FieldMapEntry>& rows,
+                                          std::vector<KeptMapLine>& kept);
   void reportRefusedMap(const std::string& path, const MapFileFault& fault, std::string_view outcome);
   bool writeMapFile(const std::string& path, const std::string& text);
   std::vector<std::string> gridCaptions() const;
@@ -146,6 +158,8 @@ class ExportOptionsForm {
   std::string dlg1FileName_;  // the file dialog keeps the last name chosen
   std::optional<FieldMapOutcome> outcome_;
   bool mapRefused_ = false;
+  std::vector<KeptMapLine> keptLines_;
+  std::string mapReadFrom_;
   ChangeObservers observers_;
 };
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/files/OldTextEncoding.h"
-#include "platform/values/TextLines.h"
 #include "run/fieldmap/MapFileFormat.h"
 
 namespace vxe {
@@ -80,16 +79,15 @@ TEST(MapFileFormat, TakesTheHeaderOnlyFromTheFirstLineAndReadsWhatFollows) {
       {"carriage returns only",
        "[VXE 5.0 Map]\rA,False,Ay,,2\rB,False,Bee,s,1\r",
        {{"A", "False", "Ay", "", "2"}, mapped[1]}},
-      {"line ends of every kind",
-       "[VXE 5.0 Map]\rA,False,Ay,,2\nB,False,Bee,s,1\r\n",
+      {"LF and CR in a file without CR LF",
+       "[VXE 5.0 Map]\rA,False,Ay,,2\nB,False,Bee,s,1\n",
        {{"A", "False", "Ay", "", "2"}, mapped[1]}},
+      {"a file converted to CR LF twice", "[VXE 5.0 Map]\r\r\nB,False,Bee,s,1\r\r\n", mapped},
+      {"CRs at the end of fields, as of the line", "[VXE 5.0 Map]\r\nB\r,False\r,Bee,s\r,1\r\r,x\r\r\n", mapped},
       {"no line end at all", "[VXE 5.0 Map]\r\nB,False,Bee,s,1", mapped},
       {"a header's text inside a row is a label like any other",
        "[VXE 5.0 Map]\r\nA,True,[VXE 3.0 Map],,2\r\nB,False,Bee,s,1\r\n",
        {{"A", "True", "[VXE 3.0 Map]", "", "2"}, mapped[1]}},
-      {"a header on a later line makes no versioned file: read by position",
-       "A,Lbl,2,st\r\n[VXE 5.0 Map]\r\n",
-       {{"A", "A", "Lbl", "st", "2"}, {"B", "[VXE 5.0 Map]", "B", "", "2"}}},
       {"data on the header's own line", "[VXE 5.0 Map]B,False,Bee,s,1\r\n", mapped},
       {"both headers: the earlier version's is the one used",
        "[VXE 3.0 Map]\r\nB,False,Bee,s,1\r\n[VXE 5.0 Map]\r\nA,False,Later,,2\r\n",
@@ -118,12 +116,80 @@ TEST(MapFileFormat, VersionedLinesMatchRowsByExactName) {
                   }));
 }
 
-TEST(MapFileFormat, ALineEndsAtCrLfLfOrALoneCr) {
+TEST(MapFileFormat, ALineEndsAsTextLinesSaysWithTheCrsBeforeItsEnd) {
+  // No field of a map holds a CR: the CRs that stand before a line end are
+  // part of it, so a file converted to CR LF twice reads as it was.
   using Lines = std::vector<std::string_view>;
-  EXPECT_EQ(textLines("a\r\nb\nc\rd"), (Lines{"a", "b", "c", "d"}));
-  EXPECT_EQ(textLines("a\r\r\nb\n\r"), (Lines{"a", "", "b", "", ""})) << "CR, then CR LF";
-  EXPECT_EQ(textLines("a"), (Lines{"a"}));
-  EXPECT_EQ(textLines(""), (Lines{""}));
+  struct Case {
+    const char* what;
+    std::string_view text;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"CR LF", "a\r\nb\r\n", {"a", "b", ""}},
+      {"CR CR LF", "a\r\r\nb\r\r\n", {"a", "b", ""}},
+      {"CR CR CR LF", "a\r\r\r\nb", {"a", "b"}},
+      {"an LF inside a line of a CR LF file stays", "a\nb\r\r\nc", {"a\nb", "c"}},
+      {"lone CRs without CR LF: an empty line between", "a\r\rb\r", {"a", "", "b", ""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mapLines(c.text), c.lines) << c.what;
+}
+
+TEST(MapFileFormat, TheLinesThatGiveNoRowAreKeptAndWrittenAfterTheRows) {
+  const std::vector<FieldMapEntry> fresh = defaultRows({"RefNumber", "Memo"});
+  struct Case {
+    const char* what;
+    std::string text;  // the whole file
+    std::vector<KeptMapLine> kept;
+  };
+  const std::vector<Case> cases = {
+      {"the other line mode's column, a switch's, a misspelt name and one in other capitals",
+       "[VXE 5.0 Map]\r\nRefNumber,True,Ref,,1\r\nTxnLine Amount,True,Amt,,2\r\nCustomer Email,False,Customer "
+       "Email,,9\r\nMemo,True,Note,,3\r\nRefNumbe,True,Ref,,1\r\nmemo,False,x,,4\r\n",
+       {{3, "TxnLine Amount,True,Amt,,2", "TxnLine Amount"},
+        {4, "Customer Email,False,Customer Email,,9", "Customer Email"},
+        {6, "RefNumbe,True,Ref,,1", "RefNumbe"},
+        {7, "memo,False,x,,4", "memo"}}},
+      {"kept as read: short, with escaped commas, blanks and extra fields; blank lines are not",
+       "[VXE 5.0 Map]\nMemo,True,Note,,3\n\n  \nUser Defined 2,True,Batch" + kMacron + " night,NIGHTLY,4,x\nOther\n",
+       {{5, "User Defined 2,True,Batch" + kMacron + " night,NIGHTLY,4,x", "User Defined 2"}, {6, "Other", "Other"}}},
+      {"a line on the header's own line",
+       "[VXE 5.0 Map]Other,True,O,,1\r\nMemo,True,Note,,3\r\n",
+       {{1, "Other,True,O,,1", "Other"}}},
+      {"read by position: the lines past the last row, with no name",
+       "True,Ref,1\r\nTrue,Note,2\r\n\r\nFalse,Amt,3\r\n",
+       {{4, "False,Amt,3", std::nullopt}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<FieldMapEntry> rows = fresh;
+    std::vector<KeptMapLine> kept;
+    const MapFileBody body = mapFileBody(c.text);
+    if (body.versioned) {
+      EXPECT_EQ(applyVersionedLines(rows, body.text, &kept), std::nullopt) << c.what;
+    } else {
+      applyLegacyLines(rows, body.text, &kept);
+    }
+    EXPECT_EQ(kept, c.kept) << c.what;
+    EXPECT_EQ(rows[1].FieldLabel, "Note") << c.what;
+
+    // Written back: the rows, then each kept line as read, in CR LF.
+    std::string expected = "[VXE 5.0 Map]\r\nRefNumber,True," + rows[0].FieldLabel + ",," + rows[0].FieldOrder +
+                           "\r\nMemo,True,Note,," + rows[1].FieldOrder;
+    for (const KeptMapLine& line : c.kept) expected += "\r\n" + line.text;
+    EXPECT_EQ(mapFileText(rows, kept), expected) << c.what;
+    // and read again, they are kept again and give the same rows.
+    std::vector<FieldMapEntry> again = fresh;
+    std::vector<KeptMapLine> keptAgain;
+    EXPECT_EQ(applyVersionedLines(again, mapFileBody(expected).text, &keptAgain), std::nullopt) << c.what;
+    EXPECT_EQ(again, rows) << c.what;
+    EXPECT_EQ(keptAgain.size(), c.kept.size()) << c.what;
+  }
+
+  // A refused body keeps nothing.
+  std::vector<FieldMapEntry> rows = fresh;
+  std::vector<KeptMapLine> kept;
+  EXPECT_NE(applyVersionedLines(rows, "\r\nOther,True,O,,1\r\nMemo,True\r\n", &kept), std::nullopt);
+  EXPECT_TRUE(kept.empty());
 }
 
 TEST(MapFileFormat, AVersionedBodyThatCannotBeReadWholeIsRefusedAndChangesNoRow) {

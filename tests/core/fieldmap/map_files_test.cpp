@@ -246,14 +246,30 @@ const std::vector<RefusedMap> kRefusedMaps = {
        return bytes.erase(40, 1);
      }(),
      "this UTF-16 file lost or gained a byte in line 2: no line break stands where its rows should be"},
+    {"UTF-16 that lost a byte of its byte-order mark",
+     [] {
+       std::string bytes = "\xFF";
+       for (const char c : std::string("[VXE 5.0 Map]\r\nCustomer,True,Client,,2\r\nMemo,True,Note,,4\r\n"))
+         bytes += {c, '\0'};
+       return bytes;
+     }(),
+     "line 1 holds a NUL, which no map's text holds: the file is damaged or is no map"},
+    {"a NUL in a field name", "[VXE 5.0 Map]\r\nCus" + std::string(1, '\0') + "tomer,True,Client,,2\r\n",
+     "line 2 holds a NUL, which no map's text holds: the file is damaged or is no map"},
+    {"a blank line before the header", "\r\n[VXE 5.0 Map]\r\nCustomer,True,Client,,2\r\n",
+     "the header is not the first line: line 2 holds it"},
 };
 
 TEST_F(MapFilesTest, AMapRefusedAtLoadIsNamedAndNeitherAppliedNorWrittenOver) {
   fs::remove(defaultMap());
   const std::vector<FieldMapEntry> fresh = open()->fg.entries();
+  enum class Then { Ok, ClearMapThenOk, UnattendedOk };
   for (const RefusedMap& map : kRefusedMaps) {
-    for (const bool unattendedRun : {false, true}) {
-      SCOPED_TRACE(std::string(map.what) + (unattendedRun ? ", unattended" : ", in the window"));
+    for (const Then then : {Then::Ok, Then::ClearMapThenOk, Then::UnattendedOk}) {
+      const bool unattendedRun = then == Then::UnattendedOk;
+      SCOPED_TRACE(std::string(map.what) + (unattendedRun                  ? ", unattended"
+                                            : then == Then::ClearMapThenOk ? ", Clear Map then OK in the window"
+                                                                           : ", OK in the window"));
       test::fillGrid(grid, test::kInvoiceGrid);
       dialogs = test::FakeDialogs();
       settings.clear();
@@ -272,7 +288,12 @@ TEST_F(MapFilesTest, AMapRefusedAtLoadIsNamedAndNeitherAppliedNorWrittenOver) {
       EXPECT_EQ(form->fg.entries(), fresh) << "not one row of the map is applied";
       EXPECT_EQ(form->lblCurrentMap.caption(), defaultMap());
       EXPECT_TRUE(form->mapRefused());
+      EXPECT_TRUE(form->keptLines().empty());
 
+      if (then == Then::ClearMapThenOk) {
+        dialogs.answerNext(MsgAnswer::OK);
+        form->cmdClearMap.click();
+      }
       form->OKButton.click();
       if (unattendedRun) {
         // The run must not export the columns as retrieved under the map's name.
@@ -280,6 +301,9 @@ TEST_F(MapFilesTest, AMapRefusedAtLoadIsNamedAndNeitherAppliedNorWrittenOver) {
         EXPECT_TRUE(outcomes.empty());
         EXPECT_EQ(tableOf(grid), test::kInvoiceGrid);
         EXPECT_EQ(dialogs.boxes().size(), 1u) << "the load said it already";
+      } else if (then == Then::ClearMapThenOk) {
+        EXPECT_EQ(outcomes, std::vector<FieldMapOutcome>{FieldMapOutcome::Applied});
+        EXPECT_EQ(dialogs.boxes().size(), 2u) << "the refusal and Clear Map's question";
       } else {
         EXPECT_EQ(outcomes, std::vector<FieldMapOutcome>{FieldMapOutcome::Applied}) << "the rows as shown apply";
       }
@@ -332,6 +356,128 @@ TEST_F(MapFilesTest, LoadMapEmptiesTheRowsTheFileDoesNotName) {
   form->OKButton.click();  // the emptied labels must be filled first
   EXPECT_EQ(dialogs.lastBox().icon, MsgIcon::Critical);
   EXPECT_TRUE(form->loaded());
+}
+
+// The map file is the user's: the lines of columns this grid lacks (the other
+// line mode's, a switch's, another type's) and lines that name no column at
+// all are written back after the rows, unchanged, however the map is saved.
+TEST_F(MapFilesTest, EverySaveWritesTheLinesThatGaveNoRowAfterTheRows) {
+  const std::vector<std::string> keptLines = {"TxnLine Amount,True,Amt,,2",
+                                              "Customer Email,False,Customer Email,,9",
+                                              "User Defined 2,True,Batch,NIGHTLY,8",
+                                              "Vendor,True,Supplier" + kMacron + " main,,3",
+                                              "RefNumbe,True,Ref,,1",
+                                              "memo,False,x,,4"};
+  auto joined = [](const std::vector<std::string>& lines, const std::string& end) {
+    std::string text;
+    for (const std::string& line : lines) text += line + end;
+    return text;
+  };
+  // Read with LF ends, the lines of other columns among the rows.
+  const std::string userMap = "[VXE 5.0 Map]\n" + keptLines[0] + "\nMemo,True,Note,,4\n" +
+                              joined({keptLines.begin() + 1, keptLines.end()}, "\n") + "\n";
+  const std::string rows =
+      "[VXE 5.0 Map]\r\nTxnId,True,TxnId,,1\r\nCustomer,True,Customer,,2\r\nClass,True,Class,,3\r\n"
+      "Memo,True,Note,,4\r\nClass1,True,Class,,5\r\nAmount,True,Amount,,6\r\nUser Defined 1,False,User Defined "
+      "1,,7\r\n";
+  const std::string otherMap = "[VXE 5.0 Map]\r\nMemo,True,Other,,4\r\nShip Date,True,Shipped,,9\r\n";
+  const std::string other = scratch.file("other.dat");
+  const std::string refused = scratch.file("refused.dat");
+  const std::string chosen = scratch.file("chosen.dat");
+
+  struct Case {
+    const char* what;
+    bool unattended;
+    std::function<void(ExportOptionsForm&)> save;
+    std::string file;      // the file written
+    std::string expected;  // what it holds then
+  };
+  const std::vector<Case> cases = {
+      {"OK with Save Map ticked", false, [](ExportOptionsForm& form) { form.OKButton.click(); }, defaultMap(),
+       rows + joined(keptLines, "\r\n")},
+      {"the unattended run's OK", true, [](ExportOptionsForm& form) { form.OKButton_Click(); }, defaultMap(),
+       rows + joined(keptLines, "\r\n")},
+      {"Save As another file", false,
+       [&](ExportOptionsForm& form) {
+         dialogs.chooseFileNext(chosen);
+         form.cmdSaveMap.click();
+       },
+       chosen, rows + joined(keptLines, "\r\n")},
+      {"Clear Map, then OK", false,
+       [&](ExportOptionsForm& form) {
+         dialogs.answerNext(MsgAnswer::OK);
+         form.cmdClearMap.click();
+         form.OKButton.click();
+       },
+       defaultMap(),
+       "[VXE 5.0 Map]\r\nTxnId,True,TxnId,,1\r\nCustomer,True,Customer,,2\r\nClass,True,Class,,3\r\n"
+       "Memo,True,Memo,,4\r\nClass1,True,Class1,,5\r\nAmount,True,Amount,,6\r\nUser Defined 1,True,User Defined "
+       "1,,7\r\n" +
+           joined(keptLines, "\r\n")},
+      {"a Load Map the reader refuses, then OK", false,
+       [&](ExportOptionsForm& form) {
+         writeFileBytes(refused, "[VXE 5.0 Map]\r\nMemo,True\r\nShip Date,True,Shipped,,9\r\n");
+         dialogs.chooseFileNext(refused);
+         form.cmdLoadMap.click();
+         form.OKButton.click();
+       },
+       defaultMap(), rows + joined(keptLines, "\r\n")},
+      {"Load Map of another file, then OK: that file's lines are kept", false,
+       [&](ExportOptionsForm& form) {
+         writeFileBytes(other, otherMap);
+         dialogs.chooseFileNext(other);
+         form.cmdLoadMap.click();
+         // The rows the file does not name are emptied: filled in to pass.
+         for (int r = 1; r < form.fg.Rows(); ++r) {
+           if (!form.fg.TextMatrix(r, mapcol::FieldLabel).empty()) continue;
+           form.fg.setTextMatrix(r, mapcol::IncludeField, "True");
+           form.fg.setTextMatrix(r, mapcol::FieldLabel, form.fg.TextMatrix(r, mapcol::FieldName));
+         }
+         form.OKButton.click();
+       },
+       other,
+       "[VXE 5.0 Map]\r\nTxnId,True,TxnId,,1\r\nCustomer,True,Customer,,2\r\nClass,True,Class,,3\r\n"
+       "Memo,True,Other,,4\r\nClass1,True,Class1,,5\r\nAmount,True,Amount,,6\r\nUser Defined 1,True,User "
+       "Defined 1,,7\r\nShip Date,True,Shipped,,9\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::fillGrid(grid, test::kInvoiceGrid);
+    dialogs = test::FakeDialogs();
+    settings.clear();
+    unattended = c.unattended;
+    fs::remove(chosen);
+    writeFileBytes(defaultMap(), userMap);
+    const auto form = open();
+    c.save(*form);
+    EXPECT_EQ(readFileBytes(c.file), c.expected);
+    if (c.file != defaultMap()) {
+      EXPECT_EQ(readFileBytes(defaultMap()), userMap) << "the type's map is left alone";
+    }
+  }
+
+  // What was kept reads the same at the next load, and is kept again.
+  test::fillGrid(grid, test::kInvoiceGrid);
+  settings.clear();
+  writeFileBytes(defaultMap(), rows + joined(keptLines, "\r\n"));
+  const auto form = open();
+  EXPECT_EQ(form->fg.row(4).entry, (FieldMapEntry{"Memo", "True", "Note", "", "4"}));
+  form->OKButton.click();
+  EXPECT_EQ(readFileBytes(defaultMap()), rows + joined(keptLines, "\r\n"));
+}
+
+// A map read by position names no column: its lines past the last row are
+// written after the rows as they were, and the rows by name.
+TEST_F(MapFilesTest, AMapReadByPositionKeepsItsLinesPastTheRows) {
+  writeFileBytes(defaultMap(),
+                 "True,Id\r\r\nTrue,Client\r\r\nTrue,Class\r\r\nFalse,Memo\r\r\nTrue,Class\r\r\nTrue,"
+                 "Total\r\r\nFalse,User Defined 1\r\r\nTrue,Amt,2\r\r\n\r\r\nFalse,Qty,9\r\r\n");
+  const auto form = open();
+  form->OKButton.click();
+  EXPECT_EQ(readFileBytes(defaultMap()),
+            "[VXE 5.0 Map]\r\nTxnId,True,Id,,1\r\nCustomer,True,Client,,2\r\nClass,True,Class,,3\r\n"
+            "Memo,False,Memo,,4\r\nClass1,True,Class,,5\r\nAmount,True,Total,,6\r\nUser Defined 1,False,User "
+            "Defined 1,,7\r\nTrue,Amt,2\r\nFalse,Qty,9\r\n");
 }
 
 TEST_F(MapFilesTest, SaveAsAsksBeforeReplacingAFileAndAsksAgainOnCancel) {
