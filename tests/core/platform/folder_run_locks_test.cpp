@@ -79,17 +79,29 @@ TEST(FolderRunLocks, AProgramTheHolderStartsDoesNotKeepTheLock) {
 
   // "cat" reading a pipe that stays open: it lives until the test closes it.
   int pipeFds[2];
+  int echoFds[2];
   ASSERT_EQ(::pipe(pipeFds), 0);
+  ASSERT_EQ(::pipe(echoFds), 0);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, echoFds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+  posix_spawn_file_actions_addclose(&actions, echoFds[0]);
   char cat[] = "cat";
   char* argv[] = {cat, nullptr};
   pid_t child = 0;
   ASSERT_EQ(posix_spawnp(&child, "cat", &actions, nullptr, argv, environ), 0);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipeFds[0]);
+  ::close(echoFds[1]);
+  // The spawn returns once the child starts its program, a moment before the
+  // system closes the descriptors it must not keep: a byte echoed back says
+  // that "cat" runs, so what it holds now it would hold for its whole life.
+  char echoed = 0;
+  ASSERT_EQ(::write(pipeFds[1], "x", 1), 1);
+  ASSERT_EQ(::read(echoFds[0], &echoed, 1), 1);
+  ::close(echoFds[0]);
 
   held.lock.reset();
   const RunLockAttempt next = locks.tryLock("Invoice");
