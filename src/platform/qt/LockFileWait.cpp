@@ -18,7 +18,7 @@ constexpr std::chrono::seconds kLongestWait{3};
 constexpr std::chrono::milliseconds kPause{100};
 
 // This machine as the toolkit's lock names it in the files it writes.
-ThisMachine thisMachine() {
+ThisMachine machineHere() {
   ThisMachine machine;
   machine.program = processProgramHere(QCoreApplication::applicationPid());
   machine.host = QSysInfo::machineHostName().toStdString();
@@ -43,7 +43,10 @@ bool takeOver(const std::string& lockPath) {
 
 std::string LockFileWait::refusal(const std::string& lockPath) {
   using State = LockFileLook::State;
-  const ThisMachine machine = thisMachine();
+  // What names this machine and program stays for the process's life: read
+  // at the first write, not at each.
+  if (!machine_) machine_ = machineHere();
+  const ThisMachine& machine = *machine_;
   const std::string lockFile = "its lock file " + lockPath;
   const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
   while (true) {

@@ -15,7 +15,10 @@
 // - anything else (a file that cannot be read, an empty file that stays
 //   empty, other text): refused at once, naming it, and left as it is.
 
+#include <optional>
 #include <string>
+
+#include "platform/files/LockFileHolder.h"
 
 namespace vxe {
 
@@ -27,6 +30,7 @@ class LockFileWait {
 
  private:
   std::string waitedOn_;  // what the lock file held whose holder was waited on to the end
+  std::optional<ThisMachine> machine_;
 };
 
 }  // namespace vxe
